@@ -1,0 +1,23 @@
+#include "ephemeris/DateTimeLST.h"
+
+#include <cmath>
+
+#include "base/NumberFormat.h"
+
+namespace orbalt {
+
+std::string DateTimeLST::ToString() const
+{
+    return std::to_string(month_) + "/" + std::to_string(day_) + "/" + std::to_string(year_) + " " +
+           std::to_string(hour_) + ":" + NumberFormat::FormatInteger(minute_, 2) + ":" +
+           NumberFormat::Format(seconds_, "00.000");
+}
+
+bool DateTimeLST::operator==(const DateTimeLST& other) const
+{
+    auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    return year_ == other.year_ && month_ == other.month_ && day_ == other.day_ && hour_ == other.hour_ &&
+           minute_ == other.minute_ && same(seconds_, other.seconds_) && same(timeZoneOffset_, other.timeZoneOffset_);
+}
+
+}  // namespace orbalt

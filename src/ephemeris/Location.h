@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "ephemeris/ILocation.h"
+
+namespace orbalt {
+
+// An observer on the Earth: a named place with its time zone.
+class Location : public ILocation {
+public:
+    Location() = default;
+    Location(std::string name, std::string timeZoneId, double latitude, double longitude, double height);
+
+    const std::string& Name() const override { return name_; }
+    const std::string& TimeZoneId() const { return timeZoneId_; }
+    double Latitude() const override { return latitude_; }
+    double Longitude() const override { return longitude_; }
+    double Height() const override { return height_; }
+
+    void SetName(std::string name) { name_ = std::move(name); }
+    void SetTimeZoneId(std::string timeZoneId) { timeZoneId_ = std::move(timeZoneId); }
+    void SetLatitude(double latitude) { latitude_ = latitude; }
+    void SetLongitude(double longitude) { longitude_ = longitude; }
+    void SetHeight(double height) { height_ = height; }
+
+    // Ordinal comparison of the names; a missing other location is an argument-null error.
+    int CompareTo(const Location* other) const;
+
+private:
+    std::string name_;
+    std::string timeZoneId_;
+    double latitude_ = 0.0;
+    double longitude_ = 0.0;
+    double height_ = 0.0;
+};
+
+}  // namespace orbalt

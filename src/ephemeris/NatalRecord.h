@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "base/LocalDateTime.h"
+#include "ephemeris/ILocation.h"
+
+namespace orbalt {
+
+// A person's or an event's birth data: the local clock time of birth, read in the
+// birth place's time zone, and the place itself.
+class NatalRecord : public ILocation {
+public:
+    NatalRecord() = default;
+    NatalRecord(std::string name, LocalDateTime natalDateTime, std::string timeZoneId, std::string locationName,
+                double latitude, double longitude, double height);
+
+    const std::string& Name() const override { return name_; }
+    const LocalDateTime& NatalDateTime() const { return natalDateTime_; }
+    const std::string& TimeZoneId() const { return timeZoneId_; }
+    const std::string& LocationName() const { return locationName_; }
+    double Latitude() const override { return latitude_; }
+    double Longitude() const override { return longitude_; }
+    double Height() const override { return height_; }
+
+    void SetName(std::string name) { name_ = std::move(name); }
+    void SetNatalDateTime(LocalDateTime value) { natalDateTime_ = value; }
+    void SetTimeZoneId(std::string timeZoneId) { timeZoneId_ = std::move(timeZoneId); }
+    void SetLocationName(std::string locationName) { locationName_ = std::move(locationName); }
+    void SetLatitude(double latitude) { latitude_ = latitude; }
+    void SetLongitude(double longitude) { longitude_ = longitude; }
+    void SetHeight(double height) { height_ = height; }
+
+    // Ordinal comparison of the names; a missing other record is an argument-null error.
+    int CompareTo(const NatalRecord* other) const;
+
+private:
+    std::string name_;
+    LocalDateTime natalDateTime_;
+    std::string timeZoneId_;
+    std::string locationName_;
+    double latitude_ = 0.0;
+    double longitude_ = 0.0;
+    double height_ = 0.0;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,165 @@
+#include "ephemeris/SwissEphemeris.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+#include <swephexp.h>
+
+namespace orbalt {
+
+namespace {
+
+std::mutex pathMutex;
+std::optional<std::string> dataPath;
+std::atomic<std::uint64_t> pathGeneration{0};
+thread_local std::uint64_t threadPathGeneration = 0;
+
+void ApplyOnThisThread(const std::optional<std::string>& path, std::uint64_t generation)
+{
+    if (!path)
+        return;
+    std::string copy = *path;
+    swe_set_ephe_path(copy.data());
+    threadPathGeneration = generation;
+}
+
+}  // namespace
+
+std::string ErrorText::Take()
+{
+    Buffer.back() = '\0';
+    std::string text(Buffer.data());
+    Buffer.fill('\0');
+    return text;
+}
+
+void Compute::SetDataPath(const std::string& path)
+{
+    std::uint64_t generation;
+    {
+        std::lock_guard lock(pathMutex);
+        dataPath = path;
+        generation = ++pathGeneration;
+    }
+    ApplyOnThisThread(path, generation);
+}
+
+std::optional<std::string> Compute::DataPath()
+{
+    std::lock_guard lock(pathMutex);
+    return dataPath;
+}
+
+void Compute::ApplyDataPath()
+{
+    std::optional<std::string> path;
+    std::uint64_t generation;
+    {
+        std::lock_guard lock(pathMutex);
+        path = dataPath;
+        generation = pathGeneration.load();
+    }
+    ApplyOnThisThread(path, generation);
+}
+
+void Compute::EnsureThreadPath()
+{
+    if (threadPathGeneration != pathGeneration.load(std::memory_order_acquire))
+        ApplyDataPath();
+}
+
+void Compute::Close()
+{
+    swe_close();
+    threadPathGeneration = 0;
+}
+
+void Compute::SetTopo(double longitude, double latitude, double heightMetres)
+{
+    EnsureThreadPath();
+    swe_set_topo(longitude, latitude, heightMetres);
+}
+
+int Compute::CalcUt(double julDayUt, int body, int flags, double results[6], ErrorText& error)
+{
+    EnsureThreadPath();
+    return swe_calc_ut(julDayUt, body, flags, results, error.Buffer.data());
+}
+
+int Compute::HousesEx2(double julDayUt, int flags, double latitude, double longitude, int houseSystem,
+                       double cusps[14], double angles[10], double cuspSpeeds[14], double angleSpeeds[10],
+                       ErrorText& error)
+{
+    EnsureThreadPath();
+    return swe_houses_ex2(julDayUt, flags, latitude, longitude, houseSystem, cusps, angles, cuspSpeeds,
+                          angleSpeeds, error.Buffer.data());
+}
+
+Compute::CalendarFields Compute::UtcTimeZone(const CalendarFields& local, double timeZoneOffsetHours)
+{
+    EnsureThreadPath();
+    CalendarFields utc;
+    swe_utc_time_zone(local.Year, local.Month, local.Day, local.Hour, local.Minute, local.Seconds,
+                      timeZoneOffsetHours, &utc.Year, &utc.Month, &utc.Day, &utc.Hour, &utc.Minute, &utc.Seconds);
+    return utc;
+}
+
+int Compute::UtcToJd(const CalendarFields& utc, double results[2], ErrorText& error)
+{
+    EnsureThreadPath();
+    return swe_utc_to_jd(utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Seconds, SE_GREG_CAL, results,
+                         error.Buffer.data());
+}
+
+Compute::CalendarFields Compute::JdUt1ToUtc(double julDayUt)
+{
+    EnsureThreadPath();
+    CalendarFields utc;
+    swe_jdut1_to_utc(julDayUt, SE_GREG_CAL, &utc.Year, &utc.Month, &utc.Day, &utc.Hour, &utc.Minute, &utc.Seconds);
+    return utc;
+}
+
+int Compute::SolEclipseWhenGlob(double startJulDayUt, int flags, int typeFilter, double times[10], ErrorText& error)
+{
+    EnsureThreadPath();
+    return swe_sol_eclipse_when_glob(startJulDayUt, flags, typeFilter, times, 0, error.Buffer.data());
+}
+
+int Compute::SolEclipseWhere(double julDayUt, int flags, double geographic[10], double attributes[20],
+                             ErrorText& error)
+{
+    EnsureThreadPath();
+    return swe_sol_eclipse_where(julDayUt, flags, geographic, attributes, error.Buffer.data());
+}
+
+int Compute::LunEclipseWhen(double startJulDayUt, int flags, int typeFilter, double times[10], ErrorText& error)
+{
+    EnsureThreadPath();
+    return swe_lun_eclipse_when(startJulDayUt, flags, typeFilter, times, 0, error.Buffer.data());
+}
+
+int Compute::LunEclipseHow(double julDayUt, int flags, double observer[3], double attributes[20], ErrorText& error)
+{
+    EnsureThreadPath();
+    return swe_lun_eclipse_how(julDayUt, flags, observer, attributes, error.Buffer.data());
+}
+
+int Compute::PhenoUt(double julDayUt, int body, int flags, double attributes[20], ErrorText& error)
+{
+    EnsureThreadPath();
+    return swe_pheno_ut(julDayUt, body, flags, attributes, error.Buffer.data());
+}
+
+int Compute::HeliacalUt(double startJulDayUt, double observer[3], double atmosphere[4], double observerData[6],
+                        const std::string& objectName, int eventType, int flags, double results[50],
+                        ErrorText& error)
+{
+    EnsureThreadPath();
+    char name[256] = {};
+    std::strncpy(name, objectName.c_str(), sizeof name - 1);
+    return swe_heliacal_ut(startJulDayUt, observer, atmosphere, observerData, name, eventType, flags, results,
+                           error.Buffer.data());
+}
+
+}  // namespace orbalt

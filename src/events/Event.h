@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/LocalDateTime.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "events/EventType.h"
+
+namespace orbalt {
+
+// One found event: its instant, its local time in the study's zone, its kind, a sentence
+// and the row of column values, written once as text when the event is made.
+class Event {
+public:
+    // As made by an event factory: the local time and the type name are derived here.
+    Event(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId, orbalt::EventType eventType,
+          std::string eventDescription, std::vector<std::string> eventMetrics);
+    // As read back from a document: every value kept as stored.
+    Event(const DateTimeUTC& dateTimeUtc, const LocalDateTime& dateTime, orbalt::EventType eventType,
+          std::string eventTypeName, std::string eventDescription, std::vector<std::string> eventMetrics);
+
+    const DateTimeUTC& DateTimeUtc() const { return dateTimeUtc_; }
+    const LocalDateTime& DateTime() const { return dateTime_; }
+    orbalt::EventType EventType() const { return eventType_; }
+    const std::string& EventTypeName() const { return eventTypeName_; }
+    const std::string& EventDescription() const { return eventDescription_; }
+    const std::vector<std::string>& EventMetrics() const { return eventMetrics_; }
+
+    // Adds the last column's value ("Event Interval") after the results are sorted.
+    void AppendMetric(std::string value) { eventMetrics_.push_back(std::move(value)); }
+
+private:
+    DateTimeUTC dateTimeUtc_;
+    LocalDateTime dateTime_;
+    orbalt::EventType eventType_;
+    std::string eventTypeName_;
+    std::string eventDescription_;
+    std::vector<std::string> eventMetrics_;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,38 @@
+#include "TestSupport.h"
+
+#include <filesystem>
+#include <mutex>
+
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+
+namespace orbalt::test {
+
+void InitializeEphemeris(const std::string& programPath)
+{
+    std::filesystem::path folder = std::filesystem::absolute(programPath).parent_path() / "Ephemerides";
+    Ephemeris::Initialize(folder.string());
+}
+
+void EnsurePool()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { SwissEphemerisThreadPool::InitializeAsync(8).get(); });
+}
+
+Location Greenwich() { return Location("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0); }
+
+Location NewYork() { return Location("New York", "America/New_York", 40.7128, -74.006, 33.0); }
+
+double JulianDay(int year, int month, int day, int hour, int minute, double seconds)
+{
+    return DateTimeUTC::UtcToJulianDayNbr(year, month, day, hour, minute, seconds);
+}
+
+LocalDateTime Local(int year, int month, int day, int hour, int minute, int second)
+{
+    return LocalDateTime::FromFields(year, month, day, hour, minute, second);
+}
+
+}  // namespace orbalt::test

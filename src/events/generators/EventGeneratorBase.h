@@ -1,0 +1,171 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/Errors.h"
+#include "base/LocalDateTime.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Location.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "events/Event.h"
+#include "events/generators/BodyPair.h"
+#include "events/generators/BodyPairPositions.h"
+#include "filter_script/IFilterBodyPositions.h"
+#include "filter_script/IFilterScriptRunner.h"
+
+namespace orbalt {
+
+// Receives whole percents of a run's progress.
+using ProgressCallback = std::function<void(int)>;
+
+// Base of every event generator. It holds what one search run needs besides its
+// kind-specific arguments (the ephemeris, the observer, the window in UT clamped to the
+// supported range, the optional compiled filter with its globals) and the operations all
+// searches share: positions, root finders, the filter test and the final sort.
+//
+// A run is one work item on the ephemeris worker pool: scan, refinement, filter and event
+// factories all happen on one worker. Generators are held by shared_ptr, so that a queued
+// run keeps its generator alive.
+class EventGeneratorBase : public std::enable_shared_from_this<EventGeneratorBase> {
+public:
+    EventGeneratorBase(std::shared_ptr<Ephemeris> ephemeris, Location location, const LocalDateTime& localStart,
+                       const LocalDateTime& localEnd, std::shared_ptr<IFilterScriptRunner> filterRunner);
+    virtual ~EventGeneratorBase() = default;
+    EventGeneratorBase(const EventGeneratorBase&) = delete;
+    EventGeneratorBase& operator=(const EventGeneratorBase&) = delete;
+
+    Ephemeris& GetEphemeris() const { return *ephemeris_; }
+    const Location& GetLocation() const { return location_; }
+    const DateTimeUTC& Start() const { return start_; }
+    const DateTimeUTC& End() const { return end_; }
+    bool HasFilter() const { return filterRunner_ != nullptr; }
+
+    // Positions, all from Ephemeris::GetBodyPos at one Julian day.
+    std::vector<BodyPosition> GetBodyPositions(double julDayNbr, std::span<const Body> bodies,
+                                               const ILocation& observer);
+    std::vector<BodyPairPositions> GetBodyPairPositions(double julDayNbr, std::span<const BodyPair> pairs,
+                                                        const ILocation& observer);
+    // The transiting body at the Julian day, the natal body from the dictionary.
+    std::vector<BodyPairPositions> GetTransitingBodyPairPositions(
+        double julDayNbr, const std::unordered_map<int, BodyPosition>& natalPositions, std::span<const BodyPair> pairs,
+        const ILocation& observer);
+    std::vector<std::pair<Body, BodyPosition>> CalculateNatalPositions(std::span<const Body> natalBodies,
+                                                                       double natalJulDayNbr,
+                                                                       const ILocation& observer);
+    // A body number listed twice raises an argument error.
+    std::unordered_map<int, BodyPosition> CalculateNatalPositionsDict(std::span<const Body> natalBodies,
+                                                                     double natalJulDayNbr,
+                                                                     const ILocation& observer);
+
+    // Refills the filter globals with the positions at the Julian day and the event's own
+    // positions, then runs the filter. Only for generators that were given a filter.
+    bool ApplyFilter(double julDayNbr, const ILocation& observer, std::span<const BodyPosition> positions);
+
+    // Sorts by Julian day and appends each event's "Event Interval": empty for the first,
+    // else the days since the previous event written "0.000". Call once per list.
+    static void PostProcessEvents(std::vector<Event>& events);
+
+    // Root finders. Instants are Julian days (UT).
+    // Bisection: predicate(t) is true once the event has happened by t.
+    static double ComputeEventTimeGeneric(double t0, double t1, const std::function<bool(double)>& predicate,
+                                          double tolerance);
+    // f(x, a, b) is called with the trial instant and the current bracket.
+    static double ComputeEventTimeForZeroCrossing(double t0, double t1, double f0, double f1,
+                                                  const std::function<double(double, double, double)>& f);
+    double ComputeEventTimeForMetricZeroCrossing(double t0, double t1, int bodyNbr, int component, double f0,
+                                                 double f1, const ILocation& observer);
+    double ComputeEventTimeForMetricThreshold(double t0, double t1, int bodyNbr, int component, double threshold,
+                                              double value0, const ILocation& observer, bool wrap);
+    // value - threshold, brought into [-180, 180] by one correction when wrap is set.
+    static double ComputeSignedErrorForThreshold(double value, double threshold, bool wrap);
+    static double FindMinimumGoldenSection(double a, double b, const std::function<double(double)>& f,
+                                           double tolerance);
+
+protected:
+    // Runs `findEvents(events)` as one work item on the pool, then sorts the events and
+    // appends their intervals; the future carries the list, the search's error, or the
+    // cancellation.
+    template <typename FindEvents>
+    std::future<std::vector<Event>> RunSearch(FindEvents findEvents, std::stop_token token);
+
+    // Sets the study's observer on the worker when the origin is topocentric.
+    void SetObserverIfTopocentric();
+
+    // When the token has fired: empties the events and raises the cancellation.
+    static void ThrowIfCancelled(const std::stop_token& token, std::vector<Event>& events);
+
+    // The fixed-step scan of a window: samples t from start + step to end, the last step
+    // cut short to land on the end, calling sample(previousT, t) for each step; after each
+    // sample checks the token and reports the whole percent when it grew.
+    template <typename Sample>
+    void ScanSteps(double step, std::vector<Event>& events, const ProgressCallback& progress,
+                   const std::stop_token& token, Sample&& sample);
+
+    // Reports (t - s) * 100 / (e - s) as a whole percent when it grew.
+    class ProgressReporter {
+    public:
+        ProgressReporter(double start, double end, const ProgressCallback& progress)
+            : start_(start), end_(end), progress_(progress)
+        {
+        }
+        void Report(double t);
+
+    private:
+        double start_, end_;
+        const ProgressCallback& progress_;
+        int lastPercent_ = 0;
+    };
+
+    std::shared_ptr<Ephemeris> ephemeris_;
+    Location location_;
+    std::shared_ptr<IFilterScriptRunner> filterRunner_;
+    std::unique_ptr<IFilterBodyPositions> filterGlobals_;
+    DateTimeUTC start_;
+    DateTimeUTC end_;
+};
+
+template <typename FindEvents>
+std::future<std::vector<Event>> EventGeneratorBase::RunSearch(FindEvents findEvents, std::stop_token token)
+{
+    return SwissEphemerisThreadPool::RunAsync(
+        [self = shared_from_this(), findEvents = std::move(findEvents)]() mutable {
+            std::vector<Event> events;
+            events.reserve(64);
+            findEvents(events);
+            PostProcessEvents(events);
+            return events;
+        },
+        token);
+}
+
+template <typename Sample>
+void EventGeneratorBase::ScanSteps(double step, std::vector<Event>& events, const ProgressCallback& progress,
+                                   const std::stop_token& token, Sample&& sample)
+{
+    if (!(step > 0))
+        throw ArgumentOutOfRangeError("The scan step must be a positive number of days.", "step");
+    const double s = start_.JulianDayNbr();
+    const double e = end_.JulianDayNbr();
+    ProgressReporter reporter(s, e, progress);
+    double t0 = s;
+    double t = s + step;
+    while (t <= e) {
+        sample(t0, t);
+        ThrowIfCancelled(token, events);
+        reporter.Report(t);
+        t0 = t;
+        t = (step > e - t && e - t > 0) ? e : t + step;
+    }
+}
+
+}  // namespace orbalt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "events/Event.h"
+#include "events/EventType.h"
+#include "events/factories/BaseEventFactory.h"
+
+namespace orbalt {
+
+// Speed extremes of one body: the body block and the interval.
+class SpeedExtremumEventFactory : public BaseEventFactory {
+public:
+    explicit SpeedExtremumEventFactory(orbalt::ReferencePlane plane);
+
+    // eventType SpeedMaximum is worded "maximum", any other "minimum".
+    Event BuildEvent(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId, orbalt::EventType eventType,
+                     const Body& body, const BodyPosition& position) const;
+};
+
+}  // namespace orbalt

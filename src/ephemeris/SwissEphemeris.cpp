@@ -1,10 +1,13 @@
 #include "ephemeris/SwissEphemeris.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
 
 #include <swephexp.h>
+
+#include "ephemeris/SwissEphemerisCallLog.h"
 
 namespace orbalt {
 
@@ -14,6 +17,34 @@ std::mutex pathMutex;
 std::optional<std::string> dataPath;
 std::atomic<std::uint64_t> pathGeneration{0};
 thread_local std::uint64_t threadPathGeneration = 0;
+
+using Entry = SwissEphemerisCall::Entry;
+
+// Records a call when a benchmark has installed a call log; costs one relaxed load otherwise.
+void Log(Entry kind, double julianDay, int body = 0, int flags = 0, const double* geo = nullptr,
+         const Compute::CalendarFields* date = nullptr, const std::string* objectName = nullptr)
+{
+    if (!SwissEphemerisCallLog::Active())
+        return;
+    SwissEphemerisCall call;
+    call.Kind = kind;
+    call.JulianDay = julianDay;
+    call.Body = body;
+    call.Flags = flags;
+    if (geo)
+        std::copy(geo, geo + 3, call.Geo);
+    if (date) {
+        call.DateFields[0] = date->Year;
+        call.DateFields[1] = date->Month;
+        call.DateFields[2] = date->Day;
+        call.DateFields[3] = date->Hour;
+        call.DateFields[4] = date->Minute;
+        call.Geo[0] = date->Seconds;
+    }
+    if (objectName)
+        call.ObjectName = *objectName;
+    SwissEphemerisCallLog::Record(call);
+}
 
 void ApplyOnThisThread(const std::optional<std::string>& path, std::uint64_t generation)
 {
@@ -78,12 +109,15 @@ void Compute::Close()
 void Compute::SetTopo(double longitude, double latitude, double heightMetres)
 {
     EnsureThreadPath();
+    const double geo[3] = {longitude, latitude, heightMetres};
+    Log(Entry::SetTopo, 0.0, 0, 0, geo);
     swe_set_topo(longitude, latitude, heightMetres);
 }
 
 int Compute::CalcUt(double julDayUt, int body, int flags, double results[6], ErrorText& error)
 {
     EnsureThreadPath();
+    Log(Entry::CalcUt, julDayUt, body, flags);
     return swe_calc_ut(julDayUt, body, flags, results, error.Buffer.data());
 }
 
@@ -92,6 +126,8 @@ int Compute::HousesEx2(double julDayUt, int flags, double latitude, double longi
                        ErrorText& error)
 {
     EnsureThreadPath();
+    const double geo[3] = {longitude, latitude, 0.0};
+    Log(Entry::HousesEx2, julDayUt, houseSystem, flags, geo);
     return swe_houses_ex2(julDayUt, flags, latitude, longitude, houseSystem, cusps, angles, cuspSpeeds,
                           angleSpeeds, error.Buffer.data());
 }
@@ -99,6 +135,7 @@ int Compute::HousesEx2(double julDayUt, int flags, double latitude, double longi
 Compute::CalendarFields Compute::UtcTimeZone(const CalendarFields& local, double timeZoneOffsetHours)
 {
     EnsureThreadPath();
+    Log(Entry::UtcTimeZone, timeZoneOffsetHours, 0, 0, nullptr, &local);
     CalendarFields utc;
     swe_utc_time_zone(local.Year, local.Month, local.Day, local.Hour, local.Minute, local.Seconds,
                       timeZoneOffsetHours, &utc.Year, &utc.Month, &utc.Day, &utc.Hour, &utc.Minute, &utc.Seconds);
@@ -108,6 +145,7 @@ Compute::CalendarFields Compute::UtcTimeZone(const CalendarFields& local, double
 int Compute::UtcToJd(const CalendarFields& utc, double results[2], ErrorText& error)
 {
     EnsureThreadPath();
+    Log(Entry::UtcToJd, 0.0, 0, 0, nullptr, &utc);
     return swe_utc_to_jd(utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Seconds, SE_GREG_CAL, results,
                          error.Buffer.data());
 }
@@ -115,6 +153,7 @@ int Compute::UtcToJd(const CalendarFields& utc, double results[2], ErrorText& er
 Compute::CalendarFields Compute::JdUt1ToUtc(double julDayUt)
 {
     EnsureThreadPath();
+    Log(Entry::JdUt1ToUtc, julDayUt);
     CalendarFields utc;
     swe_jdut1_to_utc(julDayUt, SE_GREG_CAL, &utc.Year, &utc.Month, &utc.Day, &utc.Hour, &utc.Minute, &utc.Seconds);
     return utc;
@@ -123,6 +162,7 @@ Compute::CalendarFields Compute::JdUt1ToUtc(double julDayUt)
 int Compute::SolEclipseWhenGlob(double startJulDayUt, int flags, int typeFilter, double times[10], ErrorText& error)
 {
     EnsureThreadPath();
+    Log(Entry::SolEclipseWhenGlob, startJulDayUt, typeFilter, flags);
     return swe_sol_eclipse_when_glob(startJulDayUt, flags, typeFilter, times, 0, error.Buffer.data());
 }
 
@@ -130,24 +170,28 @@ int Compute::SolEclipseWhere(double julDayUt, int flags, double geographic[10], 
                              ErrorText& error)
 {
     EnsureThreadPath();
+    Log(Entry::SolEclipseWhere, julDayUt, 0, flags);
     return swe_sol_eclipse_where(julDayUt, flags, geographic, attributes, error.Buffer.data());
 }
 
 int Compute::LunEclipseWhen(double startJulDayUt, int flags, int typeFilter, double times[10], ErrorText& error)
 {
     EnsureThreadPath();
+    Log(Entry::LunEclipseWhen, startJulDayUt, typeFilter, flags);
     return swe_lun_eclipse_when(startJulDayUt, flags, typeFilter, times, 0, error.Buffer.data());
 }
 
 int Compute::LunEclipseHow(double julDayUt, int flags, double observer[3], double attributes[20], ErrorText& error)
 {
     EnsureThreadPath();
+    Log(Entry::LunEclipseHow, julDayUt, 0, flags, observer);
     return swe_lun_eclipse_how(julDayUt, flags, observer, attributes, error.Buffer.data());
 }
 
 int Compute::PhenoUt(double julDayUt, int body, int flags, double attributes[20], ErrorText& error)
 {
     EnsureThreadPath();
+    Log(Entry::PhenoUt, julDayUt, body, flags);
     return swe_pheno_ut(julDayUt, body, flags, attributes, error.Buffer.data());
 }
 
@@ -156,6 +200,7 @@ int Compute::HeliacalUt(double startJulDayUt, double observer[3], double atmosph
                         ErrorText& error)
 {
     EnsureThreadPath();
+    Log(Entry::HeliacalUt, startJulDayUt, eventType, flags, observer, nullptr, &objectName);
     char name[256] = {};
     std::strncpy(name, objectName.c_str(), sizeof name - 1);
     return swe_heliacal_ut(startJulDayUt, observer, atmosphere, observerData, name, eventType, flags, results,

@@ -61,11 +61,26 @@ void BaseEventFactory::AppendBodyValues(std::vector<std::string>& values, const 
     values.push_back(FiveDecimals(position.LongitudeSpeed));
 }
 
+void BaseEventFactory::AppendPositionValuesNoDirection(std::vector<std::string>& values,
+                                                       const BodyPosition& position)
+{
+    values.push_back(AngleText(position.Longitude));
+    values.push_back(PointSign(position.Longitude));
+    values.push_back(FiveDecimals(position.Latitude));
+    values.push_back(FiveDecimals(position.Distance));
+    values.push_back(FiveDecimals(position.LongitudeSpeed));
+}
+
 void BaseEventFactory::AddColumn(std::string header, int kind) { metrics_.push_back({std::move(header), kind}); }
 
 void BaseEventFactory::AddBodyColumns(const std::string& prefix)
 {
     AddColumn(prefix, EventMetric::BodyName);
+    AddPositionColumns(prefix);
+}
+
+void BaseEventFactory::AddPositionColumns(const std::string& prefix)
+{
     AddColumn(prefix + " " + GetAzimuthalAngleName(), EventMetric::AzimuthalAngle);
     AddColumn(prefix + " Sign", EventMetric::SignPosition);
     AddColumn(prefix + " " + GetPolarAngleName(), EventMetric::PolarAngle);

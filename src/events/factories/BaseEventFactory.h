@@ -47,11 +47,16 @@ public:
     // Appends the six values of a body block: name, azimuthal angle, sign, polar angle,
     // distance and speed.
     static void AppendBodyValues(std::vector<std::string>& values, const Body& body, const BodyPosition& position);
+    // Appends the five values of a body block after its name, the sign position without a
+    // direction letter: a station body, or the Sun and Moon shown beside another body.
+    static void AppendPositionValuesNoDirection(std::vector<std::string>& values, const BodyPosition& position);
 
 protected:
     void AddColumn(std::string header, int kind);
     // The six columns of a body block with the prefix ("Body", "Transiting Body" ...).
     void AddBodyColumns(const std::string& prefix);
+    // A body block without its name column, for a body every row shares ("Sun Longitude" ...).
+    void AddPositionColumns(const std::string& prefix);
     // The two columns of a point that is not a body: its angle and its sign.
     void AddPointColumns(const std::string& prefix);
     // The last column of every list.

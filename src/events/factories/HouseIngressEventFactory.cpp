@@ -1,0 +1,34 @@
+#include "events/factories/HouseIngressEventFactory.h"
+
+#include <vector>
+
+#include "base/NumberFormat.h"
+
+namespace orbalt {
+
+HouseIngressEventFactory::HouseIngressEventFactory(orbalt::ReferencePlane plane) : BaseEventFactory(plane)
+{
+    AddBodyColumns("Body");
+    AddPointColumns("House Cusp");
+    AddColumn("Ingress House", EventMetric::WholeNumber);
+    AddEventIntervalColumn();
+}
+
+Event HouseIngressEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId,
+                                           orbalt::EventType eventType, const Body& body,
+                                           const BodyPosition& position, double cuspDegree, int houseNumber) const
+{
+    std::vector<std::string> values;
+    values.reserve(Metrics().size());
+    AppendBodyValues(values, body, position);
+    values.push_back(AngleText(cuspDegree));
+    values.push_back(PointSign(cuspDegree));
+    std::string house = NumberFormat::FormatInteger(houseNumber);
+    values.push_back(house);
+
+    std::string description =
+        "Transiting " + body.Name() + " " + values[2] + " ingresses natal House number " + house + ".";
+    return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
+}
+
+}  // namespace orbalt

@@ -1,0 +1,40 @@
+#include "events/factories/CycleEventValues.h"
+
+#include <algorithm>
+
+#include "base/DateTimeFormat.h"
+#include "base/Errors.h"
+
+namespace orbalt {
+
+std::string CycleEventValues::DisplayTime(const DateTimeUTC& time, const std::string& timeZoneId,
+                                          const std::string& dateTimePattern)
+{
+    return DateTimeFormat::Format(time.ToDateTime(timeZoneId), dateTimePattern);
+}
+
+std::string CycleEventValues::DisplayTime(std::string_view timeText, const std::string& timeZoneId,
+                                          const std::string& dateTimePattern)
+{
+    return DisplayTime(DateTimeUTC::Parse(timeText), timeZoneId, dateTimePattern);
+}
+
+std::vector<std::string> CycleEventValues::Row(const Body& body, const std::vector<std::string>& values,
+                                               std::size_t count, std::initializer_list<std::size_t> timeIndexes,
+                                               const std::string& timeZoneId, const std::string& dateTimePattern)
+{
+    if (values.size() < count)
+        throw IndexOutOfRangeError("Index was out of range. Must be non-negative and less than the size of the "
+                                   "collection.");
+    std::vector<std::string> row;
+    // Room for the interval that post-processing appends.
+    row.reserve(count + 2);
+    row.push_back(body.Name());
+    for (std::size_t i = 0; i < count; ++i) {
+        bool isTime = std::find(timeIndexes.begin(), timeIndexes.end(), i) != timeIndexes.end();
+        row.push_back(isTime ? DisplayTime(values[i], timeZoneId, dateTimePattern) : values[i]);
+    }
+    return row;
+}
+
+}  // namespace orbalt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ephemeris/Body.h"
+#include "ephemeris/DateTimeUTC.h"
+
+namespace orbalt {
+
+// What the cycle factories share: the generators hand them a cycle's values already
+// written as text, with its moments in the text form of DateTimeUTC; the factories show
+// those moments as local date-times in the study's zone.
+class CycleEventValues {
+public:
+    // The local date-time of the instant in the zone, written with the custom pattern and the
+    // current culture's month names (whole seconds only).
+    static std::string DisplayTime(const DateTimeUTC& time, const std::string& timeZoneId,
+                                   const std::string& dateTimePattern);
+    // As above, for a moment in the text form of DateTimeUTC.
+    static std::string DisplayTime(std::string_view timeText, const std::string& timeZoneId,
+                                   const std::string& dateTimePattern);
+
+    // The row of a cycle: the body's name, then the first `count` values in order, the
+    // moments at `timeIndexes` rewritten by DisplayTime. Fewer than `count` values raise an
+    // index-out-of-range error before anything is read.
+    static std::vector<std::string> Row(const Body& body, const std::vector<std::string>& values, std::size_t count,
+                                        std::initializer_list<std::size_t> timeIndexes, const std::string& timeZoneId,
+                                        const std::string& dateTimePattern);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,286 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/Culture.h"
+#include "base/Errors.h"
+#include "base/Localization.h"
+#include "events/factories/InferiorPlanetaryCycleEventFactory.h"
+#include "events/factories/RetrogradeCycleEventFactory.h"
+#include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
+
+namespace orbalt {
+namespace {
+
+// Every expected text below is worked out by hand from the column and sentence rules; the
+// value texts stand for what the cycle searches write and pass through unchanged.
+
+const Body Mercury(2, "Mercury", "Me", BodyType::Planet, true);
+const Body Mars(4, "Mars", "Ma", BodyType::Planet, true);
+
+std::vector<std::string> Headers(const BaseEventFactory& factory)
+{
+    std::vector<std::string> headers;
+    for (const EventMetric& metric : factory.Metrics())
+        headers.push_back(metric.Header);
+    return headers;
+}
+
+std::vector<int> Kinds(const BaseEventFactory& factory)
+{
+    std::vector<int> kinds;
+    for (const EventMetric& metric : factory.Metrics())
+        kinds.push_back(metric.MetricKind);
+    return kinds;
+}
+
+TEST(CycleFactoryTest, RetrogradeCycleColumnsFollowTheReferencePlane)
+{
+    EXPECT_EQ(Headers(RetrogradeCycleEventFactory(ReferencePlane::Ecliptic)),
+              (std::vector<std::string>{
+                  "Body", "Pre-Shadow Entry Longitude", "Pre-Shadow Entry Sign", "Pre-Shadow Entry Latitude",
+                  "Pre-Shadow Period (days)", "Retrograde Station Date Time", "Retrograde Station Longitude",
+                  "Retrograde Station Sign", "Retrograde Station Latitude", "Retrograde Period (days)",
+                  "Direct Station Date Time", "Direct Station Longitude", "Direct Station Sign",
+                  "Direct Station Latitude", "Post-Shadow Period (days)", "Post-Shadow Exit Date Time",
+                  "Post-Shadow Exit Longitude", "Post-Shadow Exit Sign", "Post-Shadow Exit Latitude",
+                  "Event Interval"}));
+    EXPECT_EQ(Headers(RetrogradeCycleEventFactory(ReferencePlane::Equatorial)),
+              (std::vector<std::string>{
+                  "Body", "Pre-Shadow Entry Right Asc", "Pre-Shadow Entry Sign", "Pre-Shadow Entry Declination",
+                  "Pre-Shadow Period (days)", "Retrograde Station Date Time", "Retrograde Station Right Asc",
+                  "Retrograde Station Sign", "Retrograde Station Declination", "Retrograde Period (days)",
+                  "Direct Station Date Time", "Direct Station Right Asc", "Direct Station Sign",
+                  "Direct Station Declination", "Post-Shadow Period (days)", "Post-Shadow Exit Date Time",
+                  "Post-Shadow Exit Right Asc", "Post-Shadow Exit Sign", "Post-Shadow Exit Declination",
+                  "Event Interval"}));
+    EXPECT_EQ(Kinds(RetrogradeCycleEventFactory(ReferencePlane::Equatorial)),
+              (std::vector<int>{4, 2, 15, 12, 16, 7, 2, 15, 12, 16, 7, 2, 15, 12, 16, 7, 2, 15, 12, 16}));
+}
+
+TEST(CycleFactoryTest, PlanetaryCycleColumnsFollowTheReferencePlane)
+{
+    EXPECT_EQ(Headers(InferiorPlanetaryCycleEventFactory(ReferencePlane::Ecliptic)),
+              (std::vector<std::string>{
+                  "Body", "Retrograde Station Longitude", "Retrograde Station Sign",
+                  "Pre Inferior Conjunction Period (days)", "Inferior Conjunction Date Time",
+                  "Inferior Conjunction Longitude", "Inferior Conjunction Sign",
+                  "Post Inferior Conjunction Period (days)", "Direct Station Date Time", "Direct Station Longitude",
+                  "Direct Station Sign", "Pre Superior Conjunction Period (days)", "Superior Conjunction Date Time",
+                  "Superior Conjunction Longitude", "Superior Conjunction Sign",
+                  "Post Superior Conjunction Period (days)", "Event Interval"}));
+    EXPECT_EQ(Headers(InferiorPlanetaryCycleEventFactory(ReferencePlane::Equatorial)),
+              (std::vector<std::string>{
+                  "Body", "Retrograde Station Right Asc", "Retrograde Station Sign",
+                  "Pre Inferior Conjunction Period (days)", "Inferior Conjunction Date Time",
+                  "Inferior Conjunction Right Asc", "Inferior Conjunction Sign",
+                  "Post Inferior Conjunction Period (days)", "Direct Station Date Time", "Direct Station Right Asc",
+                  "Direct Station Sign", "Pre Superior Conjunction Period (days)", "Superior Conjunction Date Time",
+                  "Superior Conjunction Right Asc", "Superior Conjunction Sign",
+                  "Post Superior Conjunction Period (days)", "Event Interval"}));
+    EXPECT_EQ(Headers(SuperiorPlanetaryCycleEventFactory(ReferencePlane::Ecliptic)),
+              (std::vector<std::string>{
+                  "Body", "Retrograde Station Longitude", "Retrograde Station Sign", "Pre Opposition Period (days)",
+                  "Solar Opposition Date Time", "Solar Opposition Longitude", "Solar Opposition Sign",
+                  "Post Opposition Period (days)", "Direct Station Date Time", "Direct Station Longitude",
+                  "Direct Station Sign", "Pre Conjunction Period (days)", "Solar Conjunction Date Time",
+                  "Solar Conjunction Longitude", "Solar Conjunction Sign", "Post Conjunction Period (days)",
+                  "Event Interval"}));
+    EXPECT_EQ(Headers(SuperiorPlanetaryCycleEventFactory(ReferencePlane::Equatorial)),
+              (std::vector<std::string>{
+                  "Body", "Retrograde Station Right Asc", "Retrograde Station Sign", "Pre Opposition Period (days)",
+                  "Solar Opposition Date Time", "Solar Opposition Right Asc", "Solar Opposition Sign",
+                  "Post Opposition Period (days)", "Direct Station Date Time", "Direct Station Right Asc",
+                  "Direct Station Sign", "Pre Conjunction Period (days)", "Solar Conjunction Date Time",
+                  "Solar Conjunction Right Asc", "Solar Conjunction Sign", "Post Conjunction Period (days)",
+                  "Event Interval"}));
+    const std::vector<int> kinds{4, 2, 15, 16, 7, 2, 15, 16, 7, 2, 15, 16, 7, 2, 15, 16, 16};
+    EXPECT_EQ(Kinds(InferiorPlanetaryCycleEventFactory(ReferencePlane::Ecliptic)), kinds);
+    EXPECT_EQ(Kinds(SuperiorPlanetaryCycleEventFactory(ReferencePlane::Equatorial)), kinds);
+}
+
+// A Mercury retrograde cycle, seen from New York (EDT, UTC-4, throughout).
+const std::vector<std::string> MercuryRetrograde{
+    "158.30412", "08°Vir18'", "1.23456",  "19.324",  "2023-08-23T21:59:00.000", "171.85123",
+    "21°Vir51'", "0.54321",   "22.778",   "2023-09-15T16:39:00.500", "158.30412", "08°Vir18'",
+    "-0.12345",  "16.445",    "2023-10-02T03:20:59.999", "171.85123", "21°Vir51'", "-1.00000"};
+
+// Mercury's inferior cycle, in UTC.
+const std::vector<std::string> MercuryCycle{
+    "27.21875", "27°Ari13'", "10.250", "2024-04-11T22:14:00.000", "21.90000", "21°Ari54'R", "14.125",
+    "2024-04-25T12:14:00.000", "15.96667", "15°Ari58'", "35.000", "2024-05-30T12:14:00.000", "69.50000",
+    "09°Gem30'D", "65.375"};
+
+// Mars's superior cycle, seen from New York (EST, UTC-5, throughout).
+const std::vector<std::string> MarsCycle{
+    "126.05000", "06°Leo03'", "39.500", "2025-01-16T02:32:00.000", "116.20000", "26°Can12'R", "38.750",
+    "2025-02-24T02:32:00.000", "107.40000", "17°Can24'", "300.000", "2026-01-09T10:00:00.000", "288.90000",
+    "18°Cap54'D", "400.125"};
+
+Culture DayFirstComma()
+{
+    Culture culture;
+    culture.Name = "de-DE";
+    culture.DecimalSeparator = ",";
+    culture.GroupSeparator = ".";
+    culture.ShortDatePattern = "dd.MM.yyyy";
+    culture.AbbreviatedMonthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                     "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    return culture;
+}
+
+struct RowCase {
+    const char* name;
+    std::function<Event()> build;
+    EventType type;
+    const char* typeName;
+    LocalDateTime local;
+    std::vector<std::string> values;
+    std::string sentence;
+};
+
+class CycleFactoryRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(CycleFactoryRowTest, WritesTheRowAndTheSentence)
+{
+    const RowCase& c = GetParam();
+    Event event = c.build();
+    EXPECT_EQ(event.EventType(), c.type);
+    EXPECT_EQ(event.EventTypeName(), c.typeName);
+    EXPECT_EQ(event.DateTime(), c.local);
+    EXPECT_EQ(event.EventMetrics(), c.values);
+    EXPECT_EQ(event.EventDescription(), c.sentence);
+}
+
+// Rows without a pattern go through the production overload: this test program never sets
+// a culture for the process, so Localization picks the invariant culture's month-first form.
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, CycleFactoryRowTest,
+    testing::Values(
+        RowCase{"RetrogradeMonthFirst",
+                [] {
+                    return RetrogradeCycleEventFactory(ReferencePlane::Ecliptic)
+                        .BuildEvent(DateTimeUTC(2023, 8, 4, 14, 12, 0.0), "America/New_York",
+                                    EventType::RetrogradeCycle, Mercury, MercuryRetrograde);
+                },
+                EventType::RetrogradeCycle,
+                "Retrograde Cycle",
+                LocalDateTime::FromFields(2023, 8, 4, 10, 12, 0),
+                // Fractions of a second are dropped; 03:20 UTC on Oct 2 is still Oct 1 in New York.
+                {"Mercury", "158.30412", "08°Vir18'", "1.23456", "19.324", "Aug 23, 2023 17:59:00", "171.85123",
+                 "21°Vir51'", "0.54321", "22.778", "Sep 15, 2023 12:39:00", "158.30412", "08°Vir18'", "-0.12345",
+                 "16.445", "Oct 01, 2023 23:20:59", "171.85123", "21°Vir51'", "-1.00000"},
+                "Mercury enters its pre-retrograde shadow at 08°Vir18' on Aug 04, 2023 10:12:00. After 19.324 "
+                "days, it stations retrograde at 21°Vir51' on Aug 23, 2023 17:59:00. Following a retrograde "
+                "period of 22.778 days, it stations direct at 08°Vir18' on Sep 15, 2023 12:39:00. The "
+                "post-retrograde shadow is cleared on Oct 01, 2023 23:20:59 at 21°Vir51', after 16.445 days."},
+        RowCase{"InferiorMonthFirst",
+                [] {
+                    return InferiorPlanetaryCycleEventFactory(ReferencePlane::Ecliptic)
+                        .BuildEvent(DateTimeUTC(2024, 4, 1, 22, 14, 0.0), "Etc/UTC", EventType::InferiorPlanetaryCycle,
+                                    Mercury, MercuryCycle);
+                },
+                EventType::InferiorPlanetaryCycle,
+                "Inferior Planetary Cycle",
+                LocalDateTime::FromFields(2024, 4, 1, 22, 14, 0),
+                {"Mercury", "27.21875", "27°Ari13'", "10.250", "Apr 11, 2024 22:14:00", "21.90000", "21°Ari54'R",
+                 "14.125", "Apr 25, 2024 12:14:00", "15.96667", "15°Ari58'", "35.000", "May 30, 2024 12:14:00",
+                 "69.50000", "09°Gem30'D", "65.375"},
+                "Mercury stations retrograde 27°Ari13' → 10.250 days → inferior solar conjunction 21°Ari54'R on "
+                "Apr 11, 2024 22:14:00 → 14.125 days → stations direct 15°Ari58' on Apr 25, 2024 12:14:00 → "
+                "35.000 days → superior solar conjunction 09°Gem30'D on May 30, 2024 12:14:00 → 65.375 days "
+                "stations retrograde."},
+        RowCase{"SuperiorYearFirst",
+                [] {
+                    return SuperiorPlanetaryCycleEventFactory(ReferencePlane::Equatorial)
+                        .BuildEvent(DateTimeUTC(2024, 12, 7, 0, 0, 0.0), "America/New_York",
+                                    EventType::SuperiorPlanetaryCycle, Mars, MarsCycle, "yyyy MMM dd HH:mm:ss");
+                },
+                EventType::SuperiorPlanetaryCycle,
+                "Superior Planetary Cycle",
+                LocalDateTime::FromFields(2024, 12, 6, 19, 0, 0),
+                {"Mars", "126.05000", "06°Leo03'", "39.500", "2025 Jan 15 21:32:00", "116.20000", "26°Can12'R",
+                 "38.750", "2025 Feb 23 21:32:00", "107.40000", "17°Can24'", "300.000", "2026 Jan 09 05:00:00",
+                 "288.90000", "18°Cap54'D", "400.125"},
+                "Mars stations retrograde 06°Leo03' → 39.500 days → solar opposition 26°Can12'R on 2025 Jan 15 "
+                "21:32:00 → 38.750 days → stations direct 17°Can24' on 2025 Feb 23 21:32:00 → 300.000 days → "
+                "solar conjunction 18°Cap54'D on 2026 Jan 09 05:00:00 → 400.125 days stations retrograde."}),
+    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+// A cycle whose pre-shadow entry was not found: the search repeats the retrograde station in
+// the pre-shadow columns with a period of zero, and the event time is the station's.
+TEST(CycleFactoryTest, DayFirstCommaCultureShowsItsDatesAndKeepsTheValueTexts)
+{
+    CultureScope culture(DayFirstComma());
+    const std::vector<std::string> values{
+        "171,85123", "21°Vir51'", "0,54321", "0,000",  "2023-08-23T21:59:00.000", "171,85123",
+        "21°Vir51'", "0,54321",   "22,778",  "2023-09-15T16:39:00.000", "158,30412", "08°Vir18'",
+        "-0,12345",  "16,445",    "2023-10-02T03:20:00.000", "171,85123", "21°Vir51'", "-1,00000"};
+    RetrogradeCycleEventFactory factory(ReferencePlane::Ecliptic);
+    Event event = factory.BuildEvent(DateTimeUTC(2023, 8, 23, 21, 59, 0.0), "America/New_York",
+                                     EventType::RetrogradeCycle, Mercury, values,
+                                     Localization::LongDateTimeFormatFor(DayFirstComma().ShortDatePattern));
+    EXPECT_EQ(event.EventMetrics(),
+              (std::vector<std::string>{"Mercury", "171,85123", "21°Vir51'", "0,54321", "0,000",
+                                        "23 Aug 2023 17:59:00", "171,85123", "21°Vir51'", "0,54321", "22,778",
+                                        "15 Sep 2023 12:39:00", "158,30412", "08°Vir18'", "-0,12345", "16,445",
+                                        "01 Okt 2023 23:20:00", "171,85123", "21°Vir51'", "-1,00000"}));
+    EXPECT_EQ(event.EventDescription(),
+              "Mercury enters its pre-retrograde shadow at 21°Vir51' on 23 Aug 2023 17:59:00. After 0,000 days, "
+              "it stations retrograde at 21°Vir51' on 23 Aug 2023 17:59:00. Following a retrograde period of "
+              "22,778 days, it stations direct at 08°Vir18' on 15 Sep 2023 12:39:00. The post-retrograde shadow "
+              "is cleared on 01 Okt 2023 23:20:00 at 21°Vir51', after 16,445 days.");
+}
+
+TEST(CycleFactoryTest, ProductionPatternIsTheOneLocalizationChose)
+{
+    SuperiorPlanetaryCycleEventFactory factory(ReferencePlane::Ecliptic);
+    DateTimeUTC time(2024, 12, 7, 0, 0, 0.0);
+    Event chosen = factory.BuildEvent(time, "America/New_York", EventType::SuperiorPlanetaryCycle, Mars, MarsCycle);
+    Event given = factory.BuildEvent(time, "America/New_York", EventType::SuperiorPlanetaryCycle, Mars, MarsCycle,
+                                     Localization::LongDateTimeFormat());
+    EXPECT_EQ(chosen.EventMetrics(), given.EventMetrics());
+    EXPECT_EQ(chosen.EventDescription(), given.EventDescription());
+}
+
+TEST(CycleFactoryTest, ValueListShorterThanTheCycleIsRefused)
+{
+    std::vector<std::string> retrograde = MercuryRetrograde;
+    retrograde.pop_back();
+    EXPECT_THROW(RetrogradeCycleEventFactory(ReferencePlane::Ecliptic)
+                     .BuildEvent(DateTimeUTC(2023, 8, 4, 14, 12, 0.0), "Etc/UTC", EventType::RetrogradeCycle,
+                                 Mercury, retrograde),
+                 IndexOutOfRangeError);
+    std::vector<std::string> planetary = MercuryCycle;
+    planetary.pop_back();
+    EXPECT_THROW(InferiorPlanetaryCycleEventFactory(ReferencePlane::Ecliptic)
+                     .BuildEvent(DateTimeUTC(2024, 4, 1, 22, 14, 0.0), "Etc/UTC", EventType::InferiorPlanetaryCycle,
+                                 Mercury, planetary),
+                 IndexOutOfRangeError);
+    EXPECT_THROW(SuperiorPlanetaryCycleEventFactory(ReferencePlane::Ecliptic)
+                     .BuildEvent(DateTimeUTC(2024, 12, 7, 0, 0, 0.0), "Etc/UTC", EventType::SuperiorPlanetaryCycle,
+                                 Mars, {}),
+                 IndexOutOfRangeError);
+}
+
+TEST(CycleFactoryTest, UnreadableTimeTextOrUnknownZoneEndsTheBuild)
+{
+    InferiorPlanetaryCycleEventFactory factory(ReferencePlane::Ecliptic);
+    DateTimeUTC time(2024, 4, 1, 22, 14, 0.0);
+    std::vector<std::string> values = MercuryCycle;
+
+    values[7] = "2024-04-25";  // too short for the fixed positions
+    EXPECT_THROW(factory.BuildEvent(time, "Etc/UTC", EventType::InferiorPlanetaryCycle, Mercury, values),
+                 ArgumentOutOfRangeError);
+    values[7] = "2024-Ap-25T12:14:00.000";
+    EXPECT_THROW(factory.BuildEvent(time, "Etc/UTC", EventType::InferiorPlanetaryCycle, Mercury, values),
+                 FormatError);
+    EXPECT_THROW(factory.BuildEvent(time, "Mars/Olympus_Mons", EventType::InferiorPlanetaryCycle, Mercury,
+                                    MercuryCycle),
+                 TimeZoneNotFoundError);
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -50,6 +50,11 @@ std::string BaseEventFactory::PointSign(double longitude)
     return Format::SignPositionNoDirection(Format::Longitude(longitude));
 }
 
+std::string BaseEventFactory::BodyWithSign(const Body& body, const BodyPosition& position)
+{
+    return body.Name() + " " + BodySign(position.Longitude, position.LongitudeSpeed);
+}
+
 void BaseEventFactory::AppendBodyValues(std::vector<std::string>& values, const Body& body,
                                         const BodyPosition& position)
 {

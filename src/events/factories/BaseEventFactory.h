@@ -43,6 +43,8 @@ public:
     static std::string BodySign(double longitude, double speed);
     // The sign position of a fixed point (a degree, a cusp, a midpoint), ending in "'".
     static std::string PointSign(double longitude);
+    // A body as the sentences name it: its name, a blank and its sign position ("Mars 15°Ari23'D").
+    static std::string BodyWithSign(const Body& body, const BodyPosition& position);
 
     // Appends the six values of a body block: name, azimuthal angle, sign, polar angle,
     // distance and speed.

@@ -233,9 +233,9 @@ TEST(IngressEventTest, SignIngressOffABoundaryFailsWithTheBoundaryError)
         FAIL() << "an ingress at 45 degrees was built";
     } catch (const ArgumentError& error) {
         EXPECT_EQ(error.ParamName(), "bodyLongitude");
-        EXPECT_EQ(std::string(error.what()).rfind("The longitude/right ascension 45° is not at a zodiac sign boundary", 0),
-                  0u)
-            << error.what();
+        std::string message = error.what();
+        EXPECT_EQ(message.rfind("The longitude/right ascension 45° is not at a zodiac sign boundary", 0), 0u)
+            << message;
     }
 }
 

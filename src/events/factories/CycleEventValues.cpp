@@ -24,8 +24,8 @@ std::vector<std::string> CycleEventValues::Row(const Body& body, const std::vect
                                                const std::string& timeZoneId, const std::string& dateTimePattern)
 {
     if (values.size() < count)
-        throw IndexOutOfRangeError("Index was out of range. Must be non-negative and less than the size of the "
-                                   "collection.");
+        throw IndexOutOfRangeError(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     std::vector<std::string> row;
     // Room for the interval that post-processing appends.
     row.reserve(count + 2);

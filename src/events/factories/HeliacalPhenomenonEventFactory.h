@@ -20,8 +20,8 @@ public:
     // Only the Sun's longitude is read; ascendant and descendant are angles in degrees.
     // eventType HeliacalRising is worded "rising", any other "setting".
     Event BuildEvent(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId, orbalt::EventType eventType,
-                     const Body& body, const BodyPosition& position, const BodyPosition& sunPosition,
-                     double ascendant, double descendant) const;
+                     const Body& body, const BodyPosition& position, const BodyPosition& sunPosition, double ascendant,
+                     double descendant) const;
 };
 
 }  // namespace orbalt

@@ -33,7 +33,8 @@ Event LatitudeExtremumEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, c
     values.reserve(Metrics().size());
     AppendBodyValues(values, body, position);
 
-    bool maximum = eventType == orbalt::EventType::LatitudeMaximum || eventType == orbalt::EventType::DeclinationMaximum;
+    bool maximum =
+        eventType == orbalt::EventType::LatitudeMaximum || eventType == orbalt::EventType::DeclinationMaximum;
     std::string description = body.Name() + " reaches a " + (maximum ? "maximum" : "minimum") + " " +
                               LowerCase(GetPolarAngleName()) + " of " +
                               Number(Rounding::Round(position.Latitude, 5), "0.000") + "° at " + values[2] + ".";

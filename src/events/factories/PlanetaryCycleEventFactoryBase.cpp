@@ -34,10 +34,10 @@ Event PlanetaryCycleEventFactoryBase::BuildCycleEvent(const DateTimeUTC& time, c
 
     // The opening station is named by its place only; its date is the event's own.
     std::string sentence = body.Name() + " stations retrograde " + values[1] + " → " + values[2] + " days → " +
-                           words.FirstEventPhrase + values[5] + " on " + shown(3) + " → " + values[6] +
-                           " days → " + "stations direct " + values[9] + " on " + shown(7) + " → " + values[10] +
-                           " days → " + words.SecondEventPhrase + values[13] + " on " + shown(11) + " → " +
-                           values[14] + " days stations retrograde.";
+                           words.FirstEventPhrase + values[5] + " on " + shown(3) + " → " + values[6] + " days → " +
+                           "stations direct " + values[9] + " on " + shown(7) + " → " + values[10] + " days → " +
+                           words.SecondEventPhrase + values[13] + " on " + shown(11) + " → " + values[14] +
+                           " days stations retrograde.";
     return Event(time, timeZoneId, type, std::move(sentence), std::move(row));
 }
 

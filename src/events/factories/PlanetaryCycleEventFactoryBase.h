@@ -20,13 +20,13 @@ public:
 
     // The names that tell the two kinds apart.
     struct Words {
-        const char* FirstEvent;         // column prefix, e.g. "Inferior Conjunction"
-        const char* PreFirstPeriod;     // "Pre Inferior Conjunction Period (days)"
+        const char* FirstEvent;      // column prefix, e.g. "Inferior Conjunction"
+        const char* PreFirstPeriod;  // "Pre Inferior Conjunction Period (days)"
         const char* PostFirstPeriod;
         const char* SecondEvent;
         const char* PreSecondPeriod;
         const char* PostSecondPeriod;
-        const char* FirstEventPhrase;   // in the sentence, e.g. "inferior solar conjunction "
+        const char* FirstEventPhrase;  // in the sentence, e.g. "inferior solar conjunction "
         const char* SecondEventPhrase;
     };
 

@@ -1,0 +1,16 @@
+#include "events/factories/TSquareEventFactory.h"
+
+namespace orbalt {
+
+TSquareEventFactory::TSquareEventFactory(orbalt::ReferencePlane plane) : ConfigurationEventFactoryBase(plane, false) {}
+
+Event TSquareEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId,
+                                      orbalt::EventType eventType, const Body& body1, const BodyPosition& position1,
+                                      double angle12, const Body& body2, const BodyPosition& position2, double angle23,
+                                      const Body& body3, const BodyPosition& position3, double angle31) const
+{
+    return BuildConfigurationEvent(dateTimeUtc, timeZoneId, eventType, "A T-Square is formed by ", body1, position1,
+                                   angle12, body2, position2, angle23, body3, position3, angle31);
+}
+
+}  // namespace orbalt

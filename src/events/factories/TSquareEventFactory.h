@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "ephemeris/DateTimeUTC.h"
+#include "events/Event.h"
+#include "events/factories/ConfigurationEventFactoryBase.h"
+
+namespace orbalt {
+
+// A T-square of three transiting bodies.
+class TSquareEventFactory : public ConfigurationEventFactoryBase {
+public:
+    explicit TSquareEventFactory(orbalt::ReferencePlane plane);
+
+    Event BuildEvent(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId, orbalt::EventType eventType,
+                     const Body& body1, const BodyPosition& position1, double angle12, const Body& body2,
+                     const BodyPosition& position2, double angle23, const Body& body3, const BodyPosition& position3,
+                     double angle31) const;
+};
+
+}  // namespace orbalt

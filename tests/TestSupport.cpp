@@ -17,8 +17,10 @@ void InitializeEphemeris(const std::string& programPath)
 
 void EnsurePool()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { SwissEphemerisThreadPool::InitializeAsync(8).get(); });
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    if (!SwissEphemerisThreadPool::IsInitialized())
+        SwissEphemerisThreadPool::InitializeAsync(8).get();
 }
 
 Location Greenwich() { return Location("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0); }

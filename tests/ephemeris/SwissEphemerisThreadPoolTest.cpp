@@ -1,0 +1,153 @@
+#include <atomic>
+#include <future>
+#include <latch>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "base/Errors.h"
+#include "ephemeris/EphemerisFactory.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+
+namespace orbalt {
+namespace {
+
+// Each test starts the pool it needs and leaves it stopped.
+class SwissEphemerisThreadPoolTest : public testing::Test {
+protected:
+    void SetUp() override { SwissEphemerisThreadPool::Shutdown(); }
+    void TearDown() override { SwissEphemerisThreadPool::Shutdown(); }
+};
+
+TEST_F(SwissEphemerisThreadPoolTest, WorkerCountIsAtLeastOne)
+{
+    SwissEphemerisThreadPool::InitializeAsync(0).get();
+    EXPECT_EQ(SwissEphemerisThreadPool::WorkerCount(), 1);
+    SwissEphemerisThreadPool::Shutdown();
+    SwissEphemerisThreadPool::InitializeAsync(-3).get();
+    EXPECT_EQ(SwissEphemerisThreadPool::WorkerCount(), 1);
+    SwissEphemerisThreadPool::Shutdown();
+    SwissEphemerisThreadPool::InitializeAsync().get();
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    EXPECT_EQ(SwissEphemerisThreadPool::WorkerCount(), std::min(std::max(cores, 1), 8));
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, SecondStartIsRefusedAndLeavesThePoolRunning)
+{
+    SwissEphemerisThreadPool::InitializeAsync(2).get();
+    try {
+        SwissEphemerisThreadPool::InitializeAsync(4);
+        FAIL();
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(),
+                     "SwissEphemerisThreadPool has already been initialized. Call Shutdown() first to reinitialize.");
+    }
+    EXPECT_EQ(SwissEphemerisThreadPool::WorkerCount(), 2);
+    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 42; }).get(), 42);
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, WorkersAreNamedByIndex)
+{
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return SwissEphemerisThreadPool::CurrentWorkerName(); }).get(),
+              "SwissEphemeris-Worker-0");
+    EXPECT_EQ(SwissEphemerisThreadPool::CurrentWorkerName(), "");
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns)
+{
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    std::latch release(1);
+    auto blocker = SwissEphemerisThreadPool::RunAsync([&] { release.wait(); });
+    std::stop_source source;
+    std::atomic<bool> ran{false};
+    auto queued = SwissEphemerisThreadPool::RunAsync([&] { ran = true; }, source.get_token());
+    source.request_stop();
+    release.count_down();
+    blocker.get();
+    EXPECT_THROW(queued.get(), OperationCanceledError);
+    EXPECT_FALSE(ran);
+
+    // A token that fired before queueing queues nothing.
+    EXPECT_THROW(SwissEphemerisThreadPool::RunAsync([&] { ran = true; }, source.get_token()).get(),
+                 OperationCanceledError);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, ErrorsReachTheCallerAndTheWorkerServesTheNextItem)
+{
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    auto failing = SwissEphemerisThreadPool::RunAsync([]() -> int { throw std::runtime_error("no ephemeris here"); });
+    try {
+        failing.get();
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "no ephemeris here");
+    }
+    auto cancelled = SwissEphemerisThreadPool::RunAsync([] { throw OperationCanceledError(); });
+    EXPECT_THROW(cancelled.get(), OperationCanceledError);
+    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 7; }).get(), 7);
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, AnObserverNeverReachesTheNextItem)
+{
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    auto topocentric =
+        EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic);
+    const double jd = test::JulianDay(2024, 1, 1);
+    double withObserver = SwissEphemerisThreadPool::RunAsync([&] {
+                              topocentric->SetTopocentricLocation(test::NewYork());
+                              return topocentric->GetBodyPos(1, jd, test::NewYork()).Longitude;
+                          }).get();
+    EXPECT_GT(withObserver, 0.0);
+    // The library was closed and reopened after the first item: no observer is set now.
+    auto withoutObserver =
+        SwissEphemerisThreadPool::RunAsync([&] { return topocentric->GetBodyPos(1, jd, test::NewYork()).Longitude; });
+    try {
+        withoutObserver.get();
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "geographic position has not been set");
+    }
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, SeveralItemsRunAtOnceWithTheSameResults)
+{
+    SwissEphemerisThreadPool::InitializeAsync(4).get();
+    auto work = [](int body) {
+        auto ephemeris =
+            EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic);
+        ephemeris->SetTopocentricLocation(Location("P", "Etc/UTC", 10.0 * body, 5.0 * body, 0.0));
+        double sum = 0;
+        for (int day = 0; day < 2000; ++day)
+            sum += ephemeris->GetBodyPos(body, 2451545.0 + day, test::Greenwich()).Longitude;
+        return std::make_pair(sum, SwissEphemerisThreadPool::CurrentWorkerName());
+    };
+    std::vector<std::pair<double, std::string>> alone;
+    for (int body = 0; body < 8; ++body)
+        alone.push_back(SwissEphemerisThreadPool::RunAsync([&, body] { return work(body); }).get());
+    std::vector<std::future<std::pair<double, std::string>>> together;
+    for (int body = 0; body < 8; ++body)
+        together.push_back(SwissEphemerisThreadPool::RunAsync([&, body] { return work(body); }));
+    std::set<std::string> workers;
+    for (int body = 0; body < 8; ++body) {
+        auto result = together[body].get();
+        EXPECT_EQ(result.first, alone[body].first) << body;
+        workers.insert(result.second);
+    }
+    EXPECT_GT(workers.size(), 1u);
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, QueueingWaitsForAStartOnAnotherThread)
+{
+    auto queued = std::async(std::launch::async, [] { return SwissEphemerisThreadPool::RunAsync([] { return 5; }).get(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    EXPECT_EQ(queued.get(), 5);
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -1,0 +1,185 @@
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "base/Culture.h"
+#include "ephemeris/DateBounds.h"
+#include "ephemeris/EphemerisFactory.h"
+#include "events/generators/EventGeneratorBase.h"
+#include "filter_script/IFilterScriptRunner.h"
+
+namespace orbalt {
+namespace {
+
+using test::Local;
+
+std::shared_ptr<Ephemeris> Geocentric()
+{
+    return EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
+}
+
+Event EventAt(double julianDay)
+{
+    return Event(DateTimeUTC(julianDay), "Etc/UTC", EventType::SignIngress, "", {"a"});
+}
+
+// Records the samples of the shared scan; one event at every sample.
+class SamplingGenerator : public EventGeneratorBase {
+public:
+    using EventGeneratorBase::EventGeneratorBase;
+
+    std::vector<double> Samples;
+    std::vector<int> Percents;
+
+    std::future<std::vector<Event>> GetAsync(double step, std::stop_token token, int cancelAfter = -1,
+                                             std::stop_source* source = nullptr)
+    {
+        return RunSearch(
+            [this, step, token, cancelAfter, source](std::vector<Event>& events) {
+                ScanSteps(step, events, [this](int percent) { Percents.push_back(percent); }, token,
+                          [&](double, double t) {
+                              Samples.push_back(t);
+                              events.push_back(EventAt(t));
+                              if (static_cast<int>(Samples.size()) == cancelAfter)
+                                  source->request_stop();
+                          });
+            },
+            token);
+    }
+};
+
+std::shared_ptr<SamplingGenerator> Sampler(LocalDateTime start, LocalDateTime end)
+{
+    return std::make_shared<SamplingGenerator>(Geocentric(), test::Greenwich(), start, end, nullptr);
+}
+
+class EventGeneratorBaseTest : public testing::Test {
+protected:
+    void SetUp() override { test::EnsurePool(); }
+};
+
+TEST_F(EventGeneratorBaseTest, ScanEndsExactlyOnTheWindowsEnd)
+{
+    auto generator = Sampler(Local(2024, 1, 1), Local(2024, 1, 11, 12));
+    std::vector<Event> events = generator->GetAsync(1.0, {}).get();
+    const double start = generator->Start().JulianDayNbr();
+    ASSERT_EQ(generator->Samples.size(), 11u);
+    EXPECT_EQ(generator->Samples.front(), start + 1.0);
+    EXPECT_EQ(generator->Samples.back(), generator->End().JulianDayNbr());
+    // Whole percents, strictly growing, never 0, ending at 100.
+    ASSERT_FALSE(generator->Percents.empty());
+    EXPECT_GT(generator->Percents.front(), 0);
+    EXPECT_EQ(generator->Percents.back(), 100);
+    for (std::size_t i = 1; i < generator->Percents.size(); ++i)
+        EXPECT_GT(generator->Percents[i], generator->Percents[i - 1]);
+    EXPECT_EQ(events.size(), 11u);
+}
+
+TEST_F(EventGeneratorBaseTest, EmptyAndBackwardWindowsScanNothing)
+{
+    for (auto [start, end] : {std::pair{Local(2024, 1, 1), Local(2024, 1, 1)},
+                              std::pair{Local(2024, 2, 1), Local(2024, 1, 1)},
+                              std::pair{Local(2024, 1, 1), Local(2024, 1, 1, 12)}}) {
+        auto generator = Sampler(start, end);
+        EXPECT_TRUE(generator->GetAsync(1.0, {}).get().empty());
+        EXPECT_TRUE(generator->Samples.empty());
+        EXPECT_TRUE(generator->Percents.empty());
+    }
+}
+
+TEST_F(EventGeneratorBaseTest, AZeroStepIsRefusedRatherThanScannedForever)
+{
+    auto generator = Sampler(Local(2024, 1, 1), Local(2024, 1, 5));
+    EXPECT_THROW(generator->GetAsync(0.0, {}).get(), ArgumentOutOfRangeError);
+    EXPECT_THROW(generator->GetAsync(std::nan(""), {}).get(), ArgumentOutOfRangeError);
+}
+
+TEST_F(EventGeneratorBaseTest, CancellationMidRunReturnsNoEvents)
+{
+    auto generator = Sampler(Local(2024, 1, 1), Local(2024, 3, 1));
+    std::stop_source source;
+    auto future = generator->GetAsync(1.0, source.get_token(), 5, &source);
+    EXPECT_THROW(future.get(), OperationCanceledError);
+    EXPECT_EQ(generator->Samples.size(), 5u);
+}
+
+TEST_F(EventGeneratorBaseTest, WindowIsConvertedInTheLocationsZoneAndClamped)
+{
+    auto newYork = std::make_shared<SamplingGenerator>(Geocentric(), test::NewYork(), Local(2024, 7, 1, 20),
+                                                       Local(2024, 7, 2), nullptr);
+    EXPECT_EQ(newYork->Start(), DateTimeUTC(2024, 7, 2, 0, 0, 0.0));
+    auto wide = Sampler(Local(-5, 1, 1), Local(4000, 1, 1));
+    EXPECT_EQ(wide->Start(), DateBounds::Min());
+    EXPECT_EQ(wide->End(), DateBounds::Max());
+    EXPECT_THROW(std::make_shared<SamplingGenerator>(Geocentric(), Location("X", "No/Zone", 0, 0, 0), Local(2024, 1, 1),
+                                                     Local(2024, 2, 1), nullptr),
+                 TimeZoneNotFoundError);
+}
+
+TEST(PostProcessEventsTest, SortsAndAppendsTheIntervals)
+{
+    std::vector<Event> events;
+    EventGeneratorBase::PostProcessEvents(events);
+    EXPECT_TRUE(events.empty());
+
+    events.push_back(EventAt(2460003.25));
+    events.push_back(EventAt(2460001.0));
+    events.push_back(EventAt(2460003.25));
+    EventGeneratorBase::PostProcessEvents(events);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].DateTimeUtc().JulianDayNbr(), 2460001.0);
+    EXPECT_EQ(events[0].EventMetrics().back(), "");
+    EXPECT_EQ(events[1].EventMetrics().back(), "2.250");
+    EXPECT_EQ(events[2].EventMetrics().back(), "0.000");
+    EXPECT_EQ(events[2].EventMetrics().size(), 2u);
+}
+
+TEST(PostProcessEventsTest, IntervalsFollowTheCulture)
+{
+    Culture comma;
+    comma.DecimalSeparator = ",";
+    CultureScope scope(comma);
+    std::vector<Event> events{EventAt(2460001.0), EventAt(2460001.0)};
+    EventGeneratorBase::PostProcessEvents(events);
+    EXPECT_EQ(events[1].EventMetrics().back(), "0,000");
+}
+
+class RejectAll : public IFilterScriptRunner {
+public:
+    bool Run(IFilterBodyPositions* globals) override { return globals == nullptr; }
+};
+
+TEST(ApplyFilterTest, RunsTheFilterOnTheGlobals)
+{
+    auto filtered =
+        std::make_shared<SamplingGenerator>(Geocentric(), test::Greenwich(), Local(2024, 1, 1), Local(2024, 1, 2),
+                                            std::make_shared<RejectAll>());
+    BodyPosition position{1, 10, 0, 1, 13, 0, 0};
+    EXPECT_FALSE(filtered->ApplyFilter(2460310.5, test::Greenwich(), std::span(&position, 1)));
+
+    auto plain = Sampler(Local(2024, 1, 1), Local(2024, 1, 2));
+    try {
+        plain->ApplyFilter(2460310.5, test::Greenwich(), {});
+        FAIL();
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Event filter was applied, but the filter script was not initialized.");
+    }
+}
+
+TEST(ApplyFilterTest, AnOriginWithoutGlobalsCannotBeFiltered)
+{
+    auto odd = EphemerisFactory::Build(ZodiacSystem::Tropical, static_cast<CoordinateOrigin>(5),
+                                       ReferencePlane::Ecliptic);
+    try {
+        std::make_shared<SamplingGenerator>(odd, test::Greenwich(), Local(2024, 1, 1), Local(2024, 1, 2),
+                                            std::make_shared<RejectAll>());
+        FAIL();
+    } catch (const NotSupportedError& error) {
+        EXPECT_STREQ(error.what(), "Coordinate origin '5' does not support filtering.");
+    }
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -1,0 +1,280 @@
+#include "events/generators/RetrogradeCyclesGenerator.h"
+
+#include <utility>
+
+#include "base/NumberFormat.h"
+#include "ephemeris/Format.h"
+#include "events/factories/RetrogradeCycleEventFactory.h"
+#include "events/generators/StepFunction.h"
+
+namespace orbalt {
+
+namespace {
+
+// The bisections stop once half the bracket is this small (about 43 microseconds).
+constexpr double BracketTolerance = 5e-10;
+// Each halving shrinks the bracket, so far fewer reach the resolution of a double; the cap
+// only keeps a pathological bracket from holding a worker.
+constexpr int MaxHalvings = 200;
+constexpr int LongitudeComponent = 0;
+constexpr int LongitudeSpeedComponent = 3;
+// How far back the pre-shadow entry is looked for.
+constexpr double PreShadowSearchDays = 365.0;
+constexpr double TicksPerDay = 864000000000.0;
+
+}  // namespace
+
+std::future<std::vector<Event>> RetrogradeCyclesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                                                    std::stop_token token)
+{
+    return RunSearch([this, bodies = std::move(bodies), progress = std::move(progress),
+                      token](std::vector<Event>& events) { FindEvents(bodies, events, progress, token); },
+                     token);
+}
+
+std::vector<RetrogradeCycle> RetrogradeCyclesGenerator::GetRetrogradeCycles(int count)
+{
+    return std::vector<RetrogradeCycle>(count > 0 ? static_cast<std::size_t>(count) : 0);
+}
+
+void RetrogradeCyclesGenerator::FindEvents(std::span<const Body> bodies, std::vector<Event>& events,
+                                           const ProgressCallback& progress, const std::stop_token& token)
+{
+    SetObserverIfTopocentric();
+    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+    const RetrogradeCycleEventFactory factory(ephemeris_->ReferencePlane());
+    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
+    std::vector<BodyPosition> current(bodies.size());
+    std::vector<RetrogradeCycle> cycles = GetRetrogradeCycles(static_cast<int>(bodies.size()));
+
+    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
+            RetrogradeCycle& cycle = cycles[i];
+            // One moment per body and sample at most.
+            switch (cycle.Stage) {
+            case 0:
+                FindRetrogradeStation(t, t0, bodies[i], current[i], previous[i], cycle);
+                break;
+            case 1:
+                FindDirectStation(t, t0, bodies[i], current[i], previous[i], cycle);
+                break;
+            case 2:
+                FindPostShadowExit(t, t0, bodies[i], current[i], previous[i],
+                                   cycle.RetrogradeStationPosition.value().Longitude, factory, cycle, events);
+                break;
+            default:
+                break;
+            }
+        }
+        std::swap(previous, current);
+    });
+}
+
+void RetrogradeCyclesGenerator::FindRetrogradeStation(double t, double t0, const Body& body,
+                                                      const BodyPosition& current, const BodyPosition& previous,
+                                                      RetrogradeCycle& cycle)
+{
+    if (!StepFunction::RetrogradeStationOccurred(previous.LongitudeSpeed, current.LongitudeSpeed))
+        return;
+    double root =
+        ComputeStationEventTime(*ephemeris_, t0, t, body.Nbr(), &StepFunction::RetrogradeStationOccurred, location_);
+    BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
+    // The filter decides on the retrograde station alone whether the cycle is followed.
+    if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
+        return;
+    cycle.RetrogradeStationTime = DateTimeUTC(root);
+    cycle.RetrogradeStationLocalTime = cycle.RetrogradeStationTime.ToDateTime(location_.TimeZoneId());
+    cycle.RetrogradeStationPosition = position;
+    cycle.Stage = 1;
+}
+
+void RetrogradeCyclesGenerator::FindDirectStation(double t, double t0, const Body& body, const BodyPosition& current,
+                                                  const BodyPosition& previous, RetrogradeCycle& cycle)
+{
+    if (!StepFunction::DirectStationOccurred(previous.LongitudeSpeed, current.LongitudeSpeed))
+        return;
+    double root =
+        ComputeStationEventTime(*ephemeris_, t0, t, body.Nbr(), &StepFunction::DirectStationOccurred, location_);
+    cycle.DirectStationTime = DateTimeUTC(root);
+    cycle.DirectStationPosition = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
+    FindPreShadowEntry(body, cycle);
+
+    AddPreShadowEntryEventValues(cycle.PreShadowEntryPosition.value(), cycle.PreShadowEntryLocalTime,
+                                 cycle.RetrogradeStationLocalTime, cycle.Values);
+    AddRetroStationEventValues(cycle.RetrogradeStationTime, cycle.RetrogradeStationPosition.value(), cycle.Values);
+    AddDirectStationEventValues(*cycle.DirectStationPosition, cycle.RetrogradeStationLocalTime, cycle.DirectStationTime,
+                                cycle.DirectStationTime.ToDateTime(location_.TimeZoneId()), cycle.Values);
+    cycle.Stage = 2;
+}
+
+void RetrogradeCyclesGenerator::FindPreShadowEntry(const Body& body, RetrogradeCycle& cycle)
+{
+    const double target = cycle.DirectStationPosition.value().Longitude;
+    const double retrogradeTime = cycle.RetrogradeStationTime.JulianDayNbr();
+    const Body single[] = {body};
+    const double step = ephemeris_->EphemerisBodies().StepSize(single);
+
+    double tHi = retrogradeTime;
+    double lonHi = ephemeris_->GetBodyPos(body.Nbr(), retrogradeTime, location_).Longitude;
+    for (double tLo = retrogradeTime - step; tLo >= retrogradeTime - PreShadowSearchDays; tLo -= step) {
+        double lonLo = ephemeris_->GetBodyPos(body.Nbr(), tLo, location_).Longitude;
+        // The later sample first: seen backwards, the body passed the target.
+        if (StepFunction::AspectOccurred(lonHi, target, lonLo, target, 0.0)) {
+            double root = ComputeTransitEventTimeBackward(tLo, tHi, body.Nbr(), target, lonHi);
+            cycle.PreShadowEntryPosition = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
+            cycle.PreShadowEntryTime = DateTimeUTC(root);
+            cycle.PreShadowEntryLocalTime = cycle.PreShadowEntryTime.ToDateTime(location_.TimeZoneId());
+            return;
+        }
+        tHi = tLo;
+        lonHi = lonLo;
+    }
+    // Not within a year: the shadow is taken to begin at the station itself.
+    cycle.PreShadowEntryTime = cycle.RetrogradeStationTime;
+    cycle.PreShadowEntryLocalTime = cycle.RetrogradeStationLocalTime;
+    cycle.PreShadowEntryPosition = cycle.RetrogradeStationPosition;
+}
+
+void RetrogradeCyclesGenerator::FindPostShadowExit(double t, double t0, const Body& body, const BodyPosition& current,
+                                                   const BodyPosition& previous, double retrogradeStationLongitude,
+                                                   const RetrogradeCycleEventFactory& factory, RetrogradeCycle& cycle,
+                                                   std::vector<Event>& events)
+{
+    const double target = retrogradeStationLongitude;
+    if (!StepFunction::AspectOccurred(previous.Longitude, target, current.Longitude, target, 0.0))
+        return;
+    double root = ComputeTransitEventTime(t0, t, body.Nbr(), target, previous.Longitude);
+    BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
+    cycle.PostShadowExitTime = DateTimeUTC(root);
+    const std::string& zone = location_.TimeZoneId();
+    AddPostShadowExitEventValues(position, cycle.DirectStationTime.ToDateTime(zone), cycle.PostShadowExitTime,
+                                 cycle.PostShadowExitTime.ToDateTime(zone), cycle.Values);
+    events.push_back(
+        factory.BuildEvent(cycle.PreShadowEntryTime, zone, EventType::RetrogradeCycle, body, cycle.GetEventValues()));
+    cycle.Reset();
+}
+
+double RetrogradeCyclesGenerator::ComputeStationEventTime(Ephemeris& ephemeris, double t0, double t, int bodyNbr,
+                                                          bool (*test)(double, double), const ILocation& observer)
+{
+    auto speed = [&](double x) { return ephemeris.GetBodyMetric(bodyNbr, LongitudeSpeedComponent, x, observer); };
+    double lo = t0, hi = t;
+    double speedLo = speed(lo);
+    double mid = (lo + hi) * 0.5;
+    double speedMid = speed(mid);
+    for (int halvings = 0; halvings < MaxHalvings; ++halvings) {
+        if (test(speedLo, speedMid)) {
+            hi = mid;
+        } else {
+            lo = mid;
+            speedLo = speedMid;
+        }
+        mid = (lo + hi) * 0.5;
+        if (!(mid - lo > BracketTolerance))
+            break;
+        speedMid = speed(mid);
+    }
+    return (lo + mid) * 0.5;
+}
+
+double RetrogradeCyclesGenerator::ComputeTransitEventTime(double t0, double t, int bodyNbr, double targetLongitude,
+                                                          double longitudeAtT0)
+{
+    auto longitude = [&](double x) { return ephemeris_->GetBodyMetric(bodyNbr, LongitudeComponent, x, location_); };
+    double lo = t0, hi = t;
+    double lonLo = longitudeAtT0;
+    double mid = (lo + hi) * 0.5;
+    double lonMid = longitude(mid);
+    for (int halvings = 0; halvings < MaxHalvings; ++halvings) {
+        if (StepFunction::AspectOccurred(lonLo, targetLongitude, lonMid, targetLongitude, 0.0)) {
+            hi = mid;
+        } else {
+            lo = mid;
+            lonLo = lonMid;
+        }
+        mid = (lo + hi) * 0.5;
+        if (!(mid - lo > BracketTolerance))
+            break;
+        lonMid = longitude(mid);
+    }
+    return (lo + mid) * 0.5;
+}
+
+double RetrogradeCyclesGenerator::ComputeTransitEventTimeBackward(double t0, double t, int bodyNbr,
+                                                                  double targetLongitude, double longitudeAtT)
+{
+    auto longitude = [&](double x) { return ephemeris_->GetBodyMetric(bodyNbr, LongitudeComponent, x, location_); };
+    double lo = t0, hi = t;
+    double lonHi = longitudeAtT;
+    double mid = (lo + hi) * 0.5;
+    double lonMid = longitude(mid);
+    for (int halvings = 0; halvings < MaxHalvings; ++halvings) {
+        // True when the crossing lies between mid and hi.
+        if (StepFunction::AspectOccurred(lonHi, targetLongitude, lonMid, targetLongitude, 0.0)) {
+            lo = mid;
+        } else {
+            hi = mid;
+            lonHi = lonMid;
+        }
+        mid = (lo + hi) * 0.5;
+        if (!(hi - mid > BracketTolerance))
+            break;
+        lonMid = longitude(mid);
+    }
+    return (mid + hi) * 0.5;
+}
+
+std::string RetrogradeCyclesGenerator::PeriodText(const LocalDateTime& from, const LocalDateTime& to)
+{
+    // Local clock times: a change of the zone's offset between them shows in the period.
+    double days = static_cast<double>((to.Time() - from.Time()).count()) / TicksPerDay;
+    return NumberFormat::Format(days, "0.000");
+}
+
+void RetrogradeCyclesGenerator::AddPlaceValues(const BodyPosition& position, std::vector<std::string>& values)
+{
+    values.push_back(NumberFormat::Format(position.Longitude, "0.00000"));
+    values.push_back(Format::SignPositionNoDirection(position.Longitude));
+    values.push_back(NumberFormat::Format(position.Latitude, "0.00000"));
+}
+
+void RetrogradeCyclesGenerator::AddPreShadowEntryEventValues(const BodyPosition& position,
+                                                             const LocalDateTime& preShadowLocal,
+                                                             const LocalDateTime& retrogradeLocal,
+                                                             std::vector<std::string>& values)
+{
+    AddPlaceValues(position, values);
+    values.push_back(PeriodText(preShadowLocal, retrogradeLocal));
+}
+
+void RetrogradeCyclesGenerator::AddRetroStationEventValues(const DateTimeUTC& time, const BodyPosition& position,
+                                                           std::vector<std::string>& values)
+{
+    values.push_back(time.ToString());
+    AddPlaceValues(position, values);
+}
+
+void RetrogradeCyclesGenerator::AddDirectStationEventValues(const BodyPosition& position,
+                                                            const LocalDateTime& retrogradeLocal,
+                                                            const DateTimeUTC& directTime,
+                                                            const LocalDateTime& directLocal,
+                                                            std::vector<std::string>& values)
+{
+    values.push_back(PeriodText(retrogradeLocal, directLocal));
+    values.push_back(directTime.ToString());
+    AddPlaceValues(position, values);
+}
+
+void RetrogradeCyclesGenerator::AddPostShadowExitEventValues(const BodyPosition& position,
+                                                             const LocalDateTime& directLocal,
+                                                             const DateTimeUTC& exitTime,
+                                                             const LocalDateTime& exitLocal,
+                                                             std::vector<std::string>& values)
+{
+    values.push_back(PeriodText(directLocal, exitLocal));
+    values.push_back(exitTime.ToString());
+    AddPlaceValues(position, values);
+}
+
+}  // namespace orbalt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <future>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "events/generators/EventGeneratorBase.h"
+#include "events/generators/RetrogradeCycle.h"
+
+namespace orbalt {
+
+class RetrogradeCycleEventFactory;
+
+// Finds the complete retrograde cycles of the selected bodies: pre-shadow entry, retrograde
+// station, direct station and post-shadow exit, one event per cycle at its pre-shadow
+// entry. A cycle counts only when both stations and the exit fall inside the window; the
+// entry, found by looking back from the retrograde station, may lie before it.
+class RetrogradeCyclesGenerator : public EventGeneratorBase {
+public:
+    using EventGeneratorBase::EventGeneratorBase;
+
+    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                             std::stop_token token);
+
+    static std::vector<RetrogradeCycle> GetRetrogradeCycles(int count);
+
+    // The station between t0 and t by bisection of the longitude speed: `test` is true on
+    // (speed at the bracket's start, speed at a later instant) once the station is passed.
+    static double ComputeStationEventTime(Ephemeris& ephemeris, double t0, double t, int bodyNbr,
+                                          bool (*test)(double, double), const ILocation& observer);
+
+    // The days between two local clock times, written "0.000".
+    static std::string PeriodText(const LocalDateTime& from, const LocalDateTime& to);
+
+private:
+    void FindEvents(std::span<const Body> bodies, std::vector<Event>& events, const ProgressCallback& progress,
+                    const std::stop_token& token);
+
+    void FindRetrogradeStation(double t, double t0, const Body& body, const BodyPosition& current,
+                               const BodyPosition& previous, RetrogradeCycle& cycle);
+    void FindDirectStation(double t, double t0, const Body& body, const BodyPosition& current,
+                           const BodyPosition& previous, RetrogradeCycle& cycle);
+    void FindPreShadowEntry(const Body& body, RetrogradeCycle& cycle);
+    void FindPostShadowExit(double t, double t0, const Body& body, const BodyPosition& current,
+                            const BodyPosition& previous, double retrogradeStationLongitude,
+                            const RetrogradeCycleEventFactory& factory, RetrogradeCycle& cycle,
+                            std::vector<Event>& events);
+
+    // Bisections on the longitude for the instant the body stands on the target: forward
+    // from the bracket's start, or backward from its end.
+    double ComputeTransitEventTime(double t0, double t, int bodyNbr, double targetLongitude, double longitudeAtT0);
+    double ComputeTransitEventTimeBackward(double t0, double t, int bodyNbr, double targetLongitude,
+                                           double longitudeAtT);
+
+    static void AddPreShadowEntryEventValues(const BodyPosition& position, const LocalDateTime& preShadowLocal,
+                                             const LocalDateTime& retrogradeLocal, std::vector<std::string>& values);
+    static void AddRetroStationEventValues(const DateTimeUTC& time, const BodyPosition& position,
+                                           std::vector<std::string>& values);
+    static void AddDirectStationEventValues(const BodyPosition& position, const LocalDateTime& retrogradeLocal,
+                                            const DateTimeUTC& directTime, const LocalDateTime& directLocal,
+                                            std::vector<std::string>& values);
+    static void AddPostShadowExitEventValues(const BodyPosition& position, const LocalDateTime& directLocal,
+                                             const DateTimeUTC& exitTime, const LocalDateTime& exitLocal,
+                                             std::vector<std::string>& values);
+    // Longitude, sign position and latitude of one moment.
+    static void AddPlaceValues(const BodyPosition& position, std::vector<std::string>& values);
+};
+
+}  // namespace orbalt

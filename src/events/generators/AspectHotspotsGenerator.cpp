@@ -1,0 +1,62 @@
+#include "events/generators/AspectHotspotsGenerator.h"
+
+#include <utility>
+
+#include "ephemeris/ZodiacMath.h"
+#include "events/factories/AspectHotspotEventFactory.h"
+#include "events/generators/AspectPairScan.h"
+#include "events/generators/BodyPairsFactory.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> AspectHotspotsGenerator::GetAsync(double transitOrb, std::vector<Body> innerBodies,
+                                                                  std::vector<Body> outerBodies,
+                                                                  std::vector<double> aspectAngles,
+                                                                  std::vector<double> hotspotDegrees,
+                                                                  ProgressCallback progress, std::stop_token token)
+{
+    return RunSearch(
+        [this, transitOrb, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
+         aspectAngles = std::move(aspectAngles), hotspotDegrees = std::move(hotspotDegrees),
+         progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(transitOrb, innerBodies, outerBodies, aspectAngles, hotspotDegrees, events, progress, token);
+        },
+        token);
+}
+
+void AspectHotspotsGenerator::FindEvents(double transitOrb, const std::vector<Body>& innerBodies,
+                                         const std::vector<Body>& outerBodies,
+                                         const std::vector<double>& aspectAngles,
+                                         const std::vector<double>& hotspotDegrees, std::vector<Event>& events,
+                                         const ProgressCallback& progress, const std::stop_token& token)
+{
+    double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
+    AspectHotspotEventFactory factory(ephemeris_->ReferencePlane());
+    std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
+    SetObserverIfTopocentric();
+    AspectPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
+
+    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+        scan.Step(t0, t, aspectAngles,
+                  [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
+                      const BodyPosition& outer) {
+                      // Hotspots are tested at the exact aspect only; a degree within reach of
+                      // both bodies still gives one event.
+                      for (double hotspot : hotspotDegrees) {
+                          if (!ZodiacMath::IsAspecting(inner.Longitude, hotspot, 0.0, transitOrb) &&
+                              !ZodiacMath::IsAspecting(outer.Longitude, hotspot, 0.0, transitOrb))
+                              continue;
+                          if (HasFilter()) {
+                              const BodyPosition positions[] = {inner, outer};
+                              if (!ApplyFilter(eventTime, location_, positions))
+                                  continue;
+                          }
+                          events.push_back(factory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(),
+                                                              EventType::AspectHotspot, pair.First, inner, angle,
+                                                              pair.Second, outer, hotspot));
+                      }
+                  });
+    });
+}
+
+}  // namespace orbalt

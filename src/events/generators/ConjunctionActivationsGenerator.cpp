@@ -1,0 +1,81 @@
+#include "events/generators/ConjunctionActivationsGenerator.h"
+
+#include <utility>
+
+#include "ephemeris/ZodiacMath.h"
+#include "events/factories/ConjunctionActivationEventFactory.h"
+#include "events/generators/AspectPairScan.h"
+#include "events/generators/BodyPairsFactory.h"
+#include "events/generators/NatalMoment.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> ConjunctionActivationsGenerator::GetAsync(
+    NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> innerBodies,
+    std::vector<Body> outerBodies, std::vector<double> aspectAngles, std::vector<Body> natalBodies,
+    ProgressCallback progress, std::stop_token token)
+{
+    DateTimeUTC natalInstant;
+    try {
+        natalInstant = NatalMoment::Resolve(natalRecord, natalDateTime);
+    } catch (...) {
+        return NatalMoment::Refused(std::current_exception());
+    }
+    return RunSearch(
+        [this, natalRecord = std::move(natalRecord), natalInstant, transitOrb, innerBodies = std::move(innerBodies),
+         outerBodies = std::move(outerBodies), aspectAngles = std::move(aspectAngles),
+         natalBodies = std::move(natalBodies), progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(natalRecord, natalInstant, transitOrb, innerBodies, outerBodies, aspectAngles, natalBodies,
+                       events, progress, token);
+        },
+        token);
+}
+
+void ConjunctionActivationsGenerator::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
+                                                 double transitOrb, const std::vector<Body>& innerBodies,
+                                                 const std::vector<Body>& outerBodies,
+                                                 const std::vector<double>& aspectAngles,
+                                                 const std::vector<Body>& natalBodies, std::vector<Event>& events,
+                                                 const ProgressCallback& progress, const std::stop_token& token)
+{
+    double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
+    ConjunctionActivationEventFactory factory(ephemeris_->ReferencePlane());
+    std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
+
+    // The natal chart is seen from the birth place, the transits from the study's place.
+    bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(natalRecord);
+    auto natalPositions = CalculateNatalPositions(natalBodies, natalInstant.JulianDayNbr(), natalRecord);
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(location_);
+
+    // Between the transiting bodies only the conjunction is sought; the listed angles
+    // relate the meeting point to the natal bodies.
+    static constexpr double conjunction[] = {0.0};
+    AspectPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
+    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+        scan.Step(t0, t, conjunction,
+                  [&](const BodyPair& pair, double, double eventTime, const BodyPosition& inner,
+                      const BodyPosition& outer) {
+                      for (const auto& [natalBody, natalPosition] : natalPositions) {
+                          if (HasFilter()) {
+                              const BodyPosition positions[] = {inner, outer, natalPosition};
+                              if (!ApplyFilter(eventTime, location_, positions))
+                                  continue;
+                          }
+                          for (double angle : aspectAngles) {
+                              if (!ZodiacMath::IsAspecting(outer.Longitude, natalPosition.Longitude, angle, transitOrb))
+                                  continue;
+                              double measured = ZodiacMath::Norm360(outer.Longitude - natalPosition.Longitude);
+                              events.push_back(factory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(),
+                                                                  EventType::ConjunctionActivation, pair.First, inner,
+                                                                  pair.Second, outer, measured, natalBody,
+                                                                  natalPosition));
+                          }
+                      }
+                  });
+    });
+}
+
+}  // namespace orbalt

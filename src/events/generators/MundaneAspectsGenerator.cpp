@@ -1,0 +1,51 @@
+#include "events/generators/MundaneAspectsGenerator.h"
+
+#include <utility>
+
+#include "events/factories/MundaneAspectEventFactory.h"
+#include "events/generators/AspectPairScan.h"
+#include "events/generators/BodyPairsFactory.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> MundaneAspectsGenerator::GetAsync(std::vector<Body> innerBodies,
+                                                                  std::vector<Body> outerBodies,
+                                                                  std::vector<double> aspectAngles,
+                                                                  ProgressCallback progress, std::stop_token token)
+{
+    return RunSearch(
+        [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
+         aspectAngles = std::move(aspectAngles), progress = std::move(progress),
+         token](std::vector<Event>& events) { FindEvents(innerBodies, outerBodies, aspectAngles, events, progress, token); },
+        token);
+}
+
+void MundaneAspectsGenerator::FindEvents(const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
+                                         const std::vector<double>& aspectAngles, std::vector<Event>& events,
+                                         const ProgressCallback& progress, const std::stop_token& token)
+{
+    SetObserverIfTopocentric();
+    // Only the inner list sets the step: every searched pair has its faster, lower-ranked
+    // body on the inner side.
+    double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
+    MundaneAspectEventFactory factory(ephemeris_->ReferencePlane());
+    AspectPairScan scan(*this, BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_),
+                        start_.JulianDayNbr());
+
+    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+        scan.Step(t0, t, aspectAngles,
+                  [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
+                      const BodyPosition& outer) {
+                      if (HasFilter()) {
+                          const BodyPosition positions[] = {inner, outer};
+                          if (!ApplyFilter(eventTime, location_, positions))
+                              return;
+                      }
+                      events.push_back(factory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(),
+                                                          EventType::MundaneAspect, pair.First, inner, angle,
+                                                          pair.Second, outer));
+                  });
+    });
+}
+
+}  // namespace orbalt

@@ -1,0 +1,82 @@
+#include "events/generators/TransitingAspectsGenerator.h"
+
+#include <utility>
+
+#include "events/factories/TransitingAspectEventFactory.h"
+#include "events/generators/BodyPairsFactory.h"
+#include "events/generators/NatalMoment.h"
+#include "events/generators/StepFunction.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> TransitingAspectsGenerator::GetAsync(
+    NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> transitingBodies,
+    std::vector<Body> natalBodies, std::vector<double> aspectAngles, ProgressCallback progress, std::stop_token token)
+{
+    DateTimeUTC natalInstant;
+    try {
+        natalInstant = NatalMoment::Resolve(natalRecord, natalDateTime);
+    } catch (...) {
+        return NatalMoment::Refused(std::current_exception());
+    }
+    return RunSearch(
+        [this, natalRecord = std::move(natalRecord), natalInstant, transitOrb,
+         transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
+         aspectAngles = std::move(aspectAngles), progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(natalRecord, natalInstant, transitOrb, transitingBodies, natalBodies, aspectAngles, events,
+                       progress, token);
+        },
+        token);
+}
+
+void TransitingAspectsGenerator::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
+                                            double /*transitOrb*/, const std::vector<Body>& transitingBodies,
+                                            const std::vector<Body>& natalBodies,
+                                            const std::vector<double>& aspectAngles, std::vector<Event>& events,
+                                            const ProgressCallback& progress, const std::stop_token& token)
+{
+    double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
+    TransitingAspectEventFactory factory(ephemeris_->ReferencePlane());
+    std::vector<BodyPair> pairs = BodyPairsFactory::GetTransitingBodyPairs(transitingBodies, natalBodies);
+
+    // The natal chart is seen from the birth place, the transits from the study's place.
+    bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(natalRecord);
+    auto natalPositions = CalculateNatalPositionsDict(natalBodies, natalInstant.JulianDayNbr(), natalRecord);
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(location_);
+
+    // Only the transiting side of each entry changes; the natal side is fixed.
+    std::vector<BodyPairPositions> previous =
+        GetTransitingBodyPairPositions(start_.JulianDayNbr(), natalPositions, pairs, location_);
+    std::vector<BodyPairPositions> current = previous;
+
+    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const BodyPair& pair = pairs[i];
+            current[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);
+            double longitude0 = previous[i].First.Longitude;
+            double longitude1 = current[i].First.Longitude;
+            const BodyPosition& natal = previous[i].Second;
+            for (double angle : aspectAngles) {
+                if (!StepFunction::AspectOccurred(longitude0, natal.Longitude, longitude1, natal.Longitude, angle))
+                    continue;
+                double eventTime = ComputeEventTimeForTransitingAspect(t0, t, pair.First.Nbr(), angle, longitude0,
+                                                                       natal.Longitude, location_);
+                BodyPosition transiting = ephemeris_->GetBodyPos(pair.First.Nbr(), eventTime, location_);
+                if (HasFilter()) {
+                    const BodyPosition positions[] = {transiting, natal};
+                    if (!ApplyFilter(eventTime, location_, positions))
+                        continue;
+                }
+                events.push_back(factory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(),
+                                                    EventType::TransitingAspect, pair.First, transiting, angle,
+                                                    pair.Second, natal));
+            }
+        }
+        std::swap(previous, current);
+    });
+}
+
+}  // namespace orbalt

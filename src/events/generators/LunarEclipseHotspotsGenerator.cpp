@@ -1,0 +1,21 @@
+#include "events/generators/LunarEclipseHotspotsGenerator.h"
+
+#include <utility>
+
+#include "events/factories/LunarEclipseHotspotEventFactory.h"
+#include "events/generators/LunarEclipseKind.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> LunarEclipseHotspotsGenerator::GetAsync(double transitOrb,
+                                                                        std::vector<LunarEclipseType> eclipseTypes,
+                                                                        std::vector<double> hotspots,
+                                                                        ProgressCallback progress,
+                                                                        std::stop_token token)
+{
+    return GetEclipseHotspotsAsync<LunarEclipseKind, LunarEclipseHotspotEventFactory>(
+        EventType::LunarEclipseHotspot, transitOrb, std::move(eclipseTypes), std::move(hotspots), std::move(progress),
+        std::move(token));
+}
+
+}  // namespace orbalt

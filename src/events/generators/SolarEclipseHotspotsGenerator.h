@@ -1,0 +1,22 @@
+#pragma once
+
+#include <future>
+#include <stop_token>
+#include <vector>
+
+#include "events/generators/EclipseGeneratorBase.h"
+
+namespace orbalt {
+
+// Lists the solar eclipses of the selected types whose longitude lies within the orb of
+// one of the given degrees, one event per matching degree.
+class SolarEclipseHotspotsGenerator : public EclipseGeneratorBase {
+public:
+    using EclipseGeneratorBase::EclipseGeneratorBase;
+
+    std::future<std::vector<Event>> GetAsync(double transitOrb, std::vector<SolarEclipseType> eclipseTypes,
+                                             std::vector<double> hotspots, ProgressCallback progress,
+                                             std::stop_token token);
+};
+
+}  // namespace orbalt

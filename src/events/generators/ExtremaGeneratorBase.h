@@ -1,0 +1,163 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ephemeris/Body.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/EphemerisBodies.h"
+#include "events/Event.h"
+#include "events/EventType.h"
+#include "events/generators/EventGeneratorBase.h"
+#include "events/generators/ExtremumCandidate.h"
+
+namespace orbalt {
+
+// What the latitude and the speed extremum searches share. A body's extremes near the
+// ends of the study range can only be told from noise by their neighbours, so the scan
+// covers a range widened on both sides by an eighth of the slowest body's cycle; after the
+// scan a chain of filters drops spurious extremes, restores the alternation of minima and
+// maxima and cuts the events back to the study range.
+//
+// The body table, the selected kind and the two ranges are set by the generator factory
+// right after construction; by default they are the ephemeris's table, all kinds, and the
+// study range.
+class ExtremaGeneratorBase : public EventGeneratorBase {
+public:
+    ExtremaGeneratorBase(std::shared_ptr<Ephemeris> ephemeris, Location location, const LocalDateTime& localStart,
+                         const LocalDateTime& localEnd, std::shared_ptr<IFilterScriptRunner> filterRunner);
+
+    const std::shared_ptr<EphemerisBodies>& BodyTable() const { return bodyTable_; }
+    void SetBodyTable(std::shared_ptr<EphemerisBodies> bodyTable);
+    const DateTimeUTC& RangeStart() const { return rangeStart_; }
+    const DateTimeUTC& RangeEnd() const { return rangeEnd_; }
+    const DateTimeUTC& SearchStart() const { return searchStart_; }
+    const DateTimeUTC& SearchEnd() const { return searchEnd_; }
+    void SetRangeStart(const DateTimeUTC& value) { rangeStart_ = value; }
+    void SetRangeEnd(const DateTimeUTC& value) { rangeEnd_ = value; }
+    void SetSearchStart(const DateTimeUTC& value) { searchStart_ = value; }
+    void SetSearchEnd(const DateTimeUTC& value) { searchEnd_ = value; }
+
+    // An eighth of the longest cycle among the bodies (days); 0 without bodies.
+    double CalculateMaxWindowHalfWidth(std::span<const Body> bodies) const;
+    // Widens the study range by the half-width on both sides; the start stops at
+    // 0001-01-01 00:00 UT, the end is not limited.
+    void ExtendSearchRange(double halfWidth);
+
+    // The clean-up filters, in the order a run applies them. Each edits the list in place.
+    // Keeps, per body and kind, only the strongest extreme within a window of an eighth of
+    // the body's cycle (of equal values the earliest).
+    void FilterNoiseEvents(std::vector<ExtremumCandidate>& events,
+                           const std::unordered_map<std::string, int>& nameTable) const;
+    // Merges runs of same-kind extremes of a body into the most extreme of each run.
+    void EnforceAlternation(std::vector<ExtremumCandidate>& events) const;
+    // Removes neighbouring minimum-maximum pairs whose values differ by less than the
+    // body's threshold.
+    void FilterNoisePairs(std::vector<ExtremumCandidate>& events,
+                          const std::unordered_map<std::string, double>& thresholds) const;
+    // Removes neighbouring pairs where a minimum is not below the maximum next to it.
+    void FilterInvalidAlternation(std::vector<ExtremumCandidate>& events) const;
+    // Keeps the events in [RangeStart, RangeEnd).
+    void FilterByDateRange(std::vector<ExtremumCandidate>& events) const;
+    // Selection 1 keeps minima only, 2 maxima only, anything else all.
+    void FilterByExtremumType(std::vector<ExtremumCandidate>& events) const;
+
+    static bool IsMaximum(orbalt::EventType eventType);
+
+protected:
+    // The body's cycle whose eighth sets the search margin and the noise window.
+    virtual double CyclePeriod(int bodyNbr) const = 0;
+    // The least difference of a minimum and a maximum in a row that counts as real.
+    virtual double PairThreshold(int bodyNbr) const = 0;
+    // Whether pairs are compared by the magnitudes of their values.
+    virtual bool ComparesMagnitudes() const = 0;
+    virtual int SelectedKindValue() const = 0;
+
+    // Widens the range, runs `scan(bodies, candidates)` as one work item on the pool, then
+    // the clean-up filters, the sort and the intervals.
+    template <typename Scan>
+    std::future<std::vector<Event>> RunExtremaSearch(std::vector<Body> bodies, Scan scan, std::stop_token token);
+
+    // The fixed-step scan of the search range, calling step(previous, current) per step;
+    // after each step checks the token and reports the whole percent when it grew.
+    template <typename Step>
+    void ScanSearchRange(double step, std::vector<ExtremumCandidate>& candidates, const ProgressCallback& progress,
+                         const std::stop_token& token, Step&& processStep);
+
+private:
+    void ApplyCleanUpFilters(std::vector<ExtremumCandidate>& candidates,
+                             const std::unordered_map<std::string, int>& nameTable,
+                             const std::unordered_map<std::string, double>& thresholds) const;
+    // Walks each body's extremes in time order, appending each to a working list and then
+    // dropping the last two while `dropPair(older, newer)` holds.
+    template <typename DropPair>
+    static void RemovePairs(std::vector<ExtremumCandidate>& events, DropPair&& dropPair);
+
+    std::shared_ptr<EphemerisBodies> bodyTable_;
+    DateTimeUTC rangeStart_;
+    DateTimeUTC rangeEnd_;
+    DateTimeUTC searchStart_;
+    DateTimeUTC searchEnd_;
+};
+
+template <typename Scan>
+std::future<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vector<Body> bodies, Scan scan,
+                                                                       std::stop_token token)
+{
+    std::unordered_map<std::string, int> nameTable;
+    std::unordered_map<std::string, double> thresholds;
+    try {
+        ExtendSearchRange(CalculateMaxWindowHalfWidth(bodies));
+        for (const Body& body : bodies) {
+            nameTable[body.Name()] = body.Nbr();
+            thresholds[body.Name()] = PairThreshold(body.Nbr());
+        }
+    } catch (...) {
+        std::promise<std::vector<Event>> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future();
+    }
+    return RunSearch(
+        [this, bodies = std::move(bodies), scan = std::move(scan), nameTable = std::move(nameTable),
+         thresholds = std::move(thresholds)](std::vector<Event>& events) mutable {
+            std::vector<ExtremumCandidate> candidates;
+            candidates.reserve(64);
+            scan(bodies, candidates);
+            ApplyCleanUpFilters(candidates, nameTable, thresholds);
+            events.reserve(candidates.size());
+            for (ExtremumCandidate& candidate : candidates)
+                events.push_back(std::move(candidate.Event));
+        },
+        token);
+}
+
+template <typename Step>
+void ExtremaGeneratorBase::ScanSearchRange(double step, std::vector<ExtremumCandidate>& candidates,
+                                           const ProgressCallback& progress, const std::stop_token& token,
+                                           Step&& processStep)
+{
+    if (!(step > 0))
+        throw ArgumentOutOfRangeError("The scan step must be a positive number of days.", "step");
+    const double first = searchStart_.JulianDayNbr();
+    const double last = searchEnd_.JulianDayNbr();
+    ProgressReporter reporter(first, last, progress);
+    double previous = first;
+    double current = first + step;
+    while (current <= last) {
+        processStep(previous, current);
+        if (token.stop_requested()) {
+            candidates.clear();
+            throw OperationCanceledError();
+        }
+        reporter.Report(current);
+        previous = current;
+        current = (step > last - current && last - current > 0) ? last : current + step;
+    }
+}
+
+}  // namespace orbalt

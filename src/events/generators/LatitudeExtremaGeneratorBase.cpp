@@ -1,0 +1,39 @@
+#include "events/generators/LatitudeExtremaGeneratorBase.h"
+
+#include <utility>
+
+namespace orbalt {
+
+std::future<std::vector<Event>> LatitudeExtremaGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                       ProgressCallback progress,
+                                                                       std::stop_token token)
+{
+    return RunExtremaSearch(
+        std::move(bodies),
+        [this, progress = std::move(progress), token](const std::vector<Body>& searched,
+                                                      std::vector<ExtremumCandidate>& events) {
+            FindEvents(searched, events, progress, token);
+        },
+        token);
+}
+
+void LatitudeExtremaGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& events,
+                                              const ProgressCallback& progress, const std::stop_token& token)
+{
+    SetObserverIfTopocentric();
+    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+    LatitudeExtremumEventFactory factory(ephemeris_->ReferencePlane());
+    ScanSearchRange(step, events, progress, token, [&](double previous, double current) {
+        for (const Body& body : bodies)
+            ProcessIteration(factory, events, previous, current, body);
+    });
+}
+
+double LatitudeExtremaGeneratorBase::CyclePeriod(int bodyNbr) const { return BodyTable()->ZodiacCyclePeriod(bodyNbr); }
+
+double LatitudeExtremaGeneratorBase::PairThreshold(int bodyNbr) const
+{
+    return BodyTable()->MaxLatitudeRange(bodyNbr, ephemeris_->ReferencePlane()) / 50.0;
+}
+
+}  // namespace orbalt

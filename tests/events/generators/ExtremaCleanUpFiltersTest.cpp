@@ -1,0 +1,117 @@
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "events/generators/LatitudeExtremaGenerator.h"
+#include "events/generators/SingleBodySearchSupport.h"
+#include "events/generators/SpeedExtremaGenerator.h"
+
+namespace orbalt {
+namespace {
+
+// The clean-up filters on hand-made extremes of the Moon, whose noise window is an eighth
+// of 27.321 days (3.415 days).
+constexpr double Day0 = 2460676.5;  // 2025-01-01 00:00 UT
+
+struct Extreme {
+    double day;  // days after Day0
+    bool maximum;
+    double value;
+};
+
+std::vector<ExtremumCandidate> Candidates(const std::vector<Extreme>& extremes, bool speed = false)
+{
+    std::vector<ExtremumCandidate> candidates;
+    for (const Extreme& extreme : extremes) {
+        EventType type = speed ? (extreme.maximum ? EventType::SpeedMaximum : EventType::SpeedMinimum)
+                               : (extreme.maximum ? EventType::LatitudeMaximum : EventType::LatitudeMinimum);
+        candidates.push_back({Event(DateTimeUTC(Day0 + extreme.day), "Etc/UTC", type, "",
+                                    {"Moon", "0", "0", "0", "0", "0"}),
+                              extreme.value});
+    }
+    return candidates;
+}
+
+std::vector<double> Days(const std::vector<ExtremumCandidate>& candidates)
+{
+    std::vector<double> days;
+    for (const ExtremumCandidate& candidate : candidates)
+        days.push_back(candidate.Event.DateTimeUtc().JulianDayNbr() - Day0);
+    return days;
+}
+
+template <typename Generator>
+std::shared_ptr<Generator> Make()
+{
+    auto generator = std::make_shared<Generator>(
+        test::TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic), test::Greenwich(),
+        test::Local(2025, 1, 1), test::Local(2025, 2, 1), nullptr);
+    return generator;
+}
+
+const std::unordered_map<std::string, int> Names = {{"Moon", 1}};
+
+TEST(ExtremaCleanUpFiltersTest, NoiseFilterKeepsTheStrongestOfAWindow)
+{
+    auto generator = Make<LatitudeExtremaGenerator>();
+    // Equal values: the earlier stays.
+    auto equal = Candidates({{1.0, true, 5.0}, {2.0, true, 5.0}});
+    generator->FilterNoiseEvents(equal, Names);
+    EXPECT_EQ(Days(equal), (std::vector<double>{1.0}));
+
+    // B beats A and C beats B within the window, C lies beyond it from A: both A and B go,
+    // A although its only stronger neighbour is itself removed.
+    auto chain = Candidates({{1.0, true, 5.0}, {3.0, true, 5.1}, {5.0, true, 5.2}, {4.0, false, -5.0}});
+    generator->FilterNoiseEvents(chain, Names);
+    EXPECT_EQ(Days(chain), (std::vector<double>{5.0, 4.0}));
+}
+
+TEST(ExtremaCleanUpFiltersTest, AlternationMergesRunsOfOneKind)
+{
+    auto generator = Make<LatitudeExtremaGenerator>();
+    auto events = Candidates({{20.0, false, -4.0}, {1.0, true, 5.0}, {10.0, true, 5.2}, {15.0, true, 5.2},
+                              {12.0, false, -5.0}});
+    generator->EnforceAlternation(events);
+    // In time order: max 5.0, max 5.2 (replaces), min -5.0, max 5.2, min -4.0.
+    EXPECT_EQ(Days(events), (std::vector<double>{10.0, 12.0, 15.0, 20.0}));
+}
+
+TEST(ExtremaCleanUpFiltersTest, PairFilterComparesMagnitudesOnlyForSpeeds)
+{
+    // A maximum of +0.5 and a minimum of -0.495: far apart as values, a wiggle as magnitudes.
+    const std::vector<Extreme> extremes = {{1.0, true, 0.5}, {2.0, false, -0.495}};
+    const std::unordered_map<std::string, double> thresholds = {{"Moon", 0.3}};
+
+    auto latitude = Candidates(extremes);
+    Make<LatitudeExtremaGenerator>()->FilterNoisePairs(latitude, thresholds);
+    EXPECT_EQ(latitude.size(), 2u);
+
+    auto speed = Candidates(extremes, true);
+    Make<SpeedExtremaGenerator>()->FilterNoisePairs(speed, thresholds);
+    EXPECT_TRUE(speed.empty());
+}
+
+TEST(ExtremaCleanUpFiltersTest, ImpossiblePairsAndEventsOutsideTheRangeAreRemoved)
+{
+    auto generator = Make<LatitudeExtremaGenerator>();
+    // A minimum above the maximum before it.
+    auto invalid = Candidates({{1.0, true, 1.0}, {2.0, false, 1.2}, {3.0, true, 3.0}});
+    generator->FilterInvalidAlternation(invalid);
+    EXPECT_EQ(Days(invalid), (std::vector<double>{3.0}));
+
+    // The study range is half-open: its start stays, its end goes.
+    const double start = generator->RangeStart().JulianDayNbr() - Day0;
+    const double end = generator->RangeEnd().JulianDayNbr() - Day0;
+    auto ranged = Candidates({{start - 0.01, true, 1.0}, {start, false, -1.0}, {end - 0.01, true, 1.0},
+                              {end, false, -1.0}});
+    generator->FilterByDateRange(ranged);
+    ASSERT_EQ(ranged.size(), 2u);
+    EXPECT_EQ(ranged[0].Event.DateTimeUtc().JulianDayNbr(), generator->RangeStart().JulianDayNbr());
+    EXPECT_EQ(ranged[1].Event.EventType(), EventType::LatitudeMaximum);
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -1,0 +1,144 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "events/generators/HeliacalPhenomenonGenerator.h"
+#include "events/generators/HeliacalRisingGenerator.h"
+#include "events/generators/HeliacalSettingGenerator.h"
+#include "events/generators/SingleBodySearchSupport.h"
+
+namespace orbalt {
+namespace {
+
+using test::GeoBody;
+
+constexpr int SunNbr = 0;
+constexpr int MoonNbr = 1;
+constexpr int VenusNbr = 3;
+
+template <typename Generator = HeliacalPhenomenonGenerator>
+std::shared_ptr<Generator> Make(const LocalDateTime& start, const LocalDateTime& end,
+                                CoordinateOrigin origin = CoordinateOrigin::Geocentric)
+{
+    return std::make_shared<Generator>(test::TropicalEphemeris(origin, ReferencePlane::Ecliptic), test::Greenwich(),
+                                       start, end, nullptr);
+}
+
+class HeliacalPhenomenonGeneratorTest : public testing::Test {
+protected:
+    void SetUp() override { test::EnsurePool(); }
+};
+
+// Venus passed inferior conjunction on 2025-03-23 (USNO), standing well north of the Sun:
+// northern observers lost it in the evening sky a few days before and found it in the
+// morning sky a few days after. Each class reports its own kinds of the same search.
+TEST_F(HeliacalPhenomenonGeneratorTest, VenusSetsBeforeAndRisesAfterItsInferiorConjunction)
+{
+    const double conjunction = test::JulianDay(2025, 3, 23);
+    const LocalDateTime start = test::Local(2025, 3, 1), end = test::Local(2025, 4, 30);
+    const std::vector<Body> venus = {GeoBody(VenusNbr)};
+
+    std::vector<Event> all = test::Search(*Make(start, end), venus);
+    ASSERT_EQ(all.size(), 2u);
+    const Event& setting = all[0];
+    const Event& rising = all[1];
+    EXPECT_EQ(setting.EventType(), EventType::HeliacalSetting);
+    EXPECT_GT(test::DaysBetween(setting, conjunction), -9.0);
+    EXPECT_LT(test::DaysBetween(setting, conjunction), 0.0);
+    EXPECT_EQ(rising.EventType(), EventType::HeliacalRising);
+    EXPECT_GT(test::DaysBetween(rising, conjunction), 0.0);
+    EXPECT_LT(test::DaysBetween(rising, conjunction), 8.0);
+    EXPECT_EQ(rising.EventMetrics().size(), 13u);
+    EXPECT_TRUE(rising.EventDescription().starts_with("Venus "));
+    EXPECT_TRUE(rising.EventDescription().ends_with(" heliacal rising."));
+
+    std::vector<Event> risings = test::Search(*Make<HeliacalRisingGenerator>(start, end), venus);
+    ASSERT_EQ(risings.size(), 1u);
+    EXPECT_EQ(risings[0].DateTimeUtc().JulianDayNbr(), rising.DateTimeUtc().JulianDayNbr());
+
+    std::vector<Event> settings = test::Search(*Make<HeliacalSettingGenerator>(start, end), venus);
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0].DateTimeUtc().JulianDayNbr(), setting.DateTimeUtc().JulianDayNbr());
+}
+
+// The Moon has no heliacal rising or setting (only first and last visibility) and the Sun
+// none at all: the library says so, which is no event rather than a failure. Each body that
+// is done adds its share to the progress.
+TEST_F(HeliacalPhenomenonGeneratorTest, BodiesWithoutPhenomenaFinishWithNoEvents)
+{
+    auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+    std::vector<int> percents;
+    std::vector<Event> events = test::Search(*generator, {GeoBody(MoonNbr), GeoBody(SunNbr), GeoBody(MoonNbr)},
+                                             [&](int percent) { percents.push_back(percent); });
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(percents, (std::vector<int>{33, 66, 100}));
+}
+
+// A name the library does not know is a failure of the search, with the library's text, not
+// a body that merely has no phenomena.
+TEST_F(HeliacalPhenomenonGeneratorTest, LibraryFailureFailsTheSearch)
+{
+    auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+    const Body unknown(9, "Pluto", "Plu", BodyType::Planet, true);
+    try {
+        test::Search(*generator, {GeoBody(VenusNbr), unknown});
+        FAIL() << "the search completed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "star pluto not found");
+    }
+}
+
+// Texts the library gives, read from it: the first four say the phenomenon does not occur.
+TEST_F(HeliacalPhenomenonGeneratorTest, OnlyTextsOfAbsentPhenomenaCountAsNoEvent)
+{
+    EXPECT_TRUE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(
+        "morning first (event type 1) does not exist for the moon\n"));
+    EXPECT_TRUE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError("the sun has no heliacal rising or setting\n"));
+    EXPECT_TRUE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError("no heliacal date found within 5 synodic periods"));
+    EXPECT_TRUE(
+        HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError("heliacal event not found within maxlength 1000.000000\n"));
+    EXPECT_FALSE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError("star pluto not found"));
+    EXPECT_FALSE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(
+        "SwissEph file 'sefstars.txt' not found in PATH '/missing/'"));
+    EXPECT_FALSE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(
+        "location for heliacal events must be between -500 and 25000 m above sea\n"));
+}
+
+TEST_F(HeliacalPhenomenonGeneratorTest, HeliocentricOriginIsRefused)
+{
+    auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1), CoordinateOrigin::Heliocentric);
+    try {
+        test::Search(*generator, {GeoBody(VenusNbr)});
+        FAIL() << "the search ran";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_EQ(std::string(error.what()), "Heliacal events are not supported for heliocentric coordinate systems. "
+                                             "Use geocentric or topocentric coordinates.");
+    }
+}
+
+TEST_F(HeliacalPhenomenonGeneratorTest, PhenomenaOtherThanRisingAndSettingAreRejected)
+{
+    auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+    HeliacalPhenomenonEventFactory factory(ReferencePlane::Ecliptic);
+    std::vector<Event> events;
+    const HeliacalTiming eveningFirst{test::JulianDay(2025, 1, 10), SwissEphemeris::HeliacalPhenomenonType::EveningFirst};
+    try {
+        generator->ProcessHeliacalEvent(GeoBody(VenusNbr), eveningFirst, factory, events);
+        FAIL() << "the phenomenon was accepted";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unexpected heliacal event type: EveningFirst");
+    }
+}
+
+TEST_F(HeliacalPhenomenonGeneratorTest, ReversedRangeAndCancellationGiveNoEvents)
+{
+    EXPECT_TRUE(test::Search(*Make(test::Local(2025, 4, 30), test::Local(2025, 3, 1)), {GeoBody(VenusNbr)}).empty());
+    auto generator = Make(test::Local(2025, 3, 1), test::Local(2025, 4, 30));
+    test::ExpectCancelledAtFirstReport(*generator, {GeoBody(VenusNbr)});
+}
+
+}  // namespace
+}  // namespace orbalt

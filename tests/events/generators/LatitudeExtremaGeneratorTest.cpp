@@ -1,0 +1,175 @@
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "events/generators/LatitudeExtremaGenerator.h"
+#include "events/generators/SingleBodySearchSupport.h"
+
+namespace orbalt {
+namespace {
+
+using test::GeoBody;
+using Kind = EventTypeEnums::LatitudeExtremumType;
+
+constexpr int SunNbr = 0;
+constexpr int MoonNbr = 1;
+
+std::shared_ptr<LatitudeExtremaGenerator> Generator(ReferencePlane plane, const LocalDateTime& start,
+                                                    const LocalDateTime& end,
+                                                    std::shared_ptr<IFilterScriptRunner> filter = nullptr)
+{
+    return std::make_shared<LatitudeExtremaGenerator>(
+        test::TropicalEphemeris(CoordinateOrigin::Geocentric, plane), test::Greenwich(), start, end, std::move(filter));
+}
+
+double ShownValue(const Event& event) { return std::stod(event.EventMetrics().at(3)); }
+
+class LatitudeExtremaGeneratorTest : public testing::Test {
+protected:
+    void SetUp() override { test::EnsurePool(); }
+};
+
+// The Sun's declination peaks at the solstices. USNO, Earth's seasons 2024: June solstice
+// 2024-06-20 20:51 UT, December solstice 2024-12-21 09:20 UT. The Sun's small latitude moves
+// the declination extreme by minutes, not by half an hour.
+TEST_F(LatitudeExtremaGeneratorTest, SunDeclinationExtremesAreTheSolsticesForEachSelection)
+{
+    const double juneSolstice = test::JulianDay(2024, 6, 20, 20, 51);
+    const double decemberSolstice = test::JulianDay(2024, 12, 21, 9, 20);
+    struct Case {
+        int selection;
+        std::vector<EventType> types;
+        std::vector<double> instants;
+    };
+    const Case cases[] = {
+        {0, {EventType::DeclinationMaximum, EventType::DeclinationMinimum}, {juneSolstice, decemberSolstice}},
+        {1, {EventType::DeclinationMinimum}, {decemberSolstice}},
+        {2, {EventType::DeclinationMaximum}, {juneSolstice}},
+        {3, {EventType::DeclinationMaximum, EventType::DeclinationMinimum}, {juneSolstice, decemberSolstice}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        auto generator = Generator(ReferencePlane::Equatorial, test::Local(2024, 6, 1), test::Local(2025, 1, 1));
+        generator->SetSelectedKind(static_cast<Kind>(c.selection));
+        std::vector<Event> events = test::Search(*generator, {GeoBody(SunNbr)});
+        ASSERT_EQ(events.size(), c.types.size());
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].EventType(), c.types[i]);
+            EXPECT_NEAR(test::DaysBetween(events[i], c.instants[i]), 0.0, 0.02);
+            // The true obliquity of 2024 is 23.44 degrees.
+            EXPECT_NEAR(std::fabs(ShownValue(events[i])), 23.44, 0.01);
+        }
+        EXPECT_EQ(events.front().EventMetrics().back(), "");
+    }
+}
+
+// The Moon's extremes in January 2025, near the major lunar standstill of 2024-2025, when
+// its declination reaches about 28.6 degrees (23.44 + 5.15) either side of the equator; its
+// ecliptic latitude swings through its inclination of 5.145 +- 0.15 degrees. Extremes of the
+// two kinds alternate half a tropical month (13.66 days) apart.
+TEST_F(LatitudeExtremaGeneratorTest, MoonExtremesAlternateAtThePublishedAmplitudes)
+{
+    struct Case {
+        ReferencePlane plane;
+        EventType maximum;
+        EventType minimum;
+        double low;
+        double high;
+    };
+    const Case cases[] = {
+        {ReferencePlane::Equatorial, EventType::DeclinationMaximum, EventType::DeclinationMinimum, 28.2, 28.8},
+        {ReferencePlane::Ecliptic, EventType::LatitudeMaximum, EventType::LatitudeMinimum, 4.95, 5.35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.plane));
+        auto generator = Generator(c.plane, test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+        std::vector<Event> events = test::Search(*generator, {GeoBody(MoonNbr)});
+        ASSERT_EQ(events.size(), 4u);
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            bool maximum = events[i].EventType() == c.maximum;
+            EXPECT_TRUE(maximum || events[i].EventType() == c.minimum);
+            EXPECT_GT(std::fabs(ShownValue(events[i])), c.low);
+            EXPECT_LT(std::fabs(ShownValue(events[i])), c.high);
+            EXPECT_EQ(ShownValue(events[i]) > 0, maximum);
+            if (i > 0) {
+                EXPECT_NE(events[i].EventType(), events[i - 1].EventType());
+                double gap = test::DaysBetween(events[i], events[i - 1].DateTimeUtc().JulianDayNbr());
+                EXPECT_NEAR(gap, 13.66, 1.5);
+            }
+        }
+    }
+}
+
+// The Sun's ecliptic latitude stays within about a second of arc and only wiggles with the
+// Moon; no wiggle is a real extreme. The noise filters compare the values to five places,
+// so the result must not depend on how the culture writes them: a decimal comma read back
+// as a group separator would make every wiggle a hundred thousand times larger.
+TEST_F(LatitudeExtremaGeneratorTest, CultureOfTheWrittenValuesDoesNotChangeTheFilters)
+{
+    const Culture cultures[] = {Culture::Invariant(), test::DecimalCommaCulture()};
+    std::vector<double> instantsByCulture[2];
+    for (int i = 0; i < 2; ++i) {
+        test::ProcessCultureScope culture(cultures[i]);
+        auto wiggles = Generator(ReferencePlane::Ecliptic, test::Local(2024, 3, 1), test::Local(2024, 6, 1));
+        EXPECT_TRUE(test::Search(*wiggles, {GeoBody(SunNbr)}).empty());
+
+        auto solstices = Generator(ReferencePlane::Equatorial, test::Local(2024, 6, 1), test::Local(2025, 1, 1));
+        std::vector<Event> events = test::Search(*solstices, {GeoBody(SunNbr)});
+        ASSERT_EQ(events.size(), 2u);
+        for (const Event& event : events)
+            instantsByCulture[i].push_back(event.DateTimeUtc().JulianDayNbr());
+        EXPECT_NE(events[0].EventMetrics().at(3).find(cultures[i].DecimalSeparator), std::string::npos);
+    }
+    EXPECT_EQ(instantsByCulture[0], instantsByCulture[1]);
+}
+
+TEST_F(LatitudeExtremaGeneratorTest, SearchRangeIsWidenedByAnEighthOfTheSlowestCycle)
+{
+    auto generator = Generator(ReferencePlane::Ecliptic, test::Local(2024, 1, 1), test::Local(2024, 2, 1));
+    const Body bodies[] = {GeoBody(MoonNbr), GeoBody(SunNbr)};
+    const double halfWidth = generator->CalculateMaxWindowHalfWidth(bodies);
+    EXPECT_DOUBLE_EQ(halfWidth, 365.256 * 0.125);
+    EXPECT_EQ(generator->CalculateMaxWindowHalfWidth({}), 0.0);
+
+    generator->ExtendSearchRange(halfWidth);
+    EXPECT_DOUBLE_EQ(generator->SearchStart().JulianDayNbr(), test::JulianDay(2024, 1, 1) - halfWidth);
+    EXPECT_DOUBLE_EQ(generator->SearchEnd().JulianDayNbr(), test::JulianDay(2024, 2, 1) + halfWidth);
+    EXPECT_DOUBLE_EQ(generator->RangeStart().JulianDayNbr(), test::JulianDay(2024, 1, 1));
+
+    // The start stops at the first instant the program computes; the end has no limit.
+    auto earliest = Generator(ReferencePlane::Ecliptic, test::Local(1, 1, 1), test::Local(1, 2, 1));
+    earliest->ExtendSearchRange(halfWidth);
+    EXPECT_DOUBLE_EQ(earliest->SearchStart().JulianDayNbr(), 1721425.5);
+    EXPECT_DOUBLE_EQ(earliest->SearchEnd().JulianDayNbr(), 1721425.5 + 31.0 + halfWidth);
+}
+
+TEST_F(LatitudeExtremaGeneratorTest, EmptyInputsAndRejectingFilterGiveNoEvents)
+{
+    auto reversed = Generator(ReferencePlane::Ecliptic, test::Local(2025, 3, 1), test::Local(2025, 1, 1));
+    EXPECT_TRUE(test::Search(*reversed, {GeoBody(MoonNbr)}).empty());
+
+    auto noBodies = Generator(ReferencePlane::Ecliptic, test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+    EXPECT_TRUE(test::Search(*noBodies, {}).empty());
+
+    auto filter = std::make_shared<test::FixedAnswerFilter>(false);
+    auto filtered = Generator(ReferencePlane::Ecliptic, test::Local(2025, 1, 1), test::Local(2025, 3, 1), filter);
+    EXPECT_TRUE(test::Search(*filtered, {GeoBody(MoonNbr)}).empty());
+    EXPECT_GE(filter->Calls(), 4);
+}
+
+TEST_F(LatitudeExtremaGeneratorTest, CancelledSearchReturnsNoEvents)
+{
+    auto generator = Generator(ReferencePlane::Ecliptic, test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+    test::ExpectCancelledAtFirstReport(*generator, {GeoBody(MoonNbr)});
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_THROW(test::Search(*generator, {GeoBody(MoonNbr)}, [](int) {}, stopped.get_token()),
+                 OperationCanceledError);
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -1,0 +1,113 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "events/generators/SingleBodySearchSupport.h"
+#include "events/generators/SpeedExtremaGenerator.h"
+
+namespace orbalt {
+namespace {
+
+using test::GeoBody;
+using Kind = EventTypeEnums::SpeedExtremumType;
+
+constexpr int MoonNbr = 1;
+constexpr int MarsNbr = 4;
+constexpr int JupiterNbr = 5;
+
+std::shared_ptr<SpeedExtremaGenerator> Generator(const LocalDateTime& start, const LocalDateTime& end)
+{
+    return std::make_shared<SpeedExtremaGenerator>(
+        test::TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic), test::Greenwich(), start,
+        end, nullptr);
+}
+
+class SpeedExtremaGeneratorTest : public testing::Test {
+protected:
+    void SetUp() override { test::EnsurePool(); }
+};
+
+// An outer planet retrogrades fastest about its opposition. Oppositions (USNO, Sky &
+// Telescope): Jupiter 2024-12-07, Mars 2025-01-16. Neither planet has another speed extreme
+// in the range; the margins the scan adds on both sides hold other extremes, which the date
+// filter removes.
+TEST_F(SpeedExtremaGeneratorTest, OuterPlanetsRetrogradeFastestAtOpposition)
+{
+    auto generator = Generator(test::Local(2024, 11, 15), test::Local(2025, 1, 31));
+    std::vector<Event> events = test::Search(*generator, {GeoBody(JupiterNbr), GeoBody(MarsNbr)});
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].EventMetrics()[0], "Jupiter");
+    EXPECT_EQ(events[0].EventType(), EventType::SpeedMinimum);
+    EXPECT_NEAR(test::DaysBetween(events[0], test::JulianDay(2024, 12, 7, 12)), 0.0, 1.5);
+    EXPECT_EQ(events[1].EventMetrics()[0], "Mars");
+    EXPECT_EQ(events[1].EventType(), EventType::SpeedMinimum);
+    EXPECT_NEAR(test::DaysBetween(events[1], test::JulianDay(2025, 1, 16, 12)), 0.0, 2.0);
+    EXPECT_LT(std::stod(events[1].EventMetrics()[5]), 0.0);
+}
+
+// The Moon moves fastest near perigee: the closest perigee of 2024 was 2024-10-17 00:51 UT
+// (published supermoon perigee). In October 2024 it moved slowest near the apogees of
+// October 2 and October 29. The selection keeps minima (1), maxima (2) or both.
+TEST_F(SpeedExtremaGeneratorTest, MoonIsFastestAtPerigeeForEachSelection)
+{
+    const double perigee = test::JulianDay(2024, 10, 17, 0, 51);
+    struct Case {
+        int selection;
+        std::vector<EventType> types;
+    };
+    const Case cases[] = {
+        {0, {EventType::SpeedMinimum, EventType::SpeedMaximum, EventType::SpeedMinimum}},
+        {1, {EventType::SpeedMinimum, EventType::SpeedMinimum}},
+        {2, {EventType::SpeedMaximum}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        auto generator = Generator(test::Local(2024, 10, 1), test::Local(2024, 11, 1));
+        generator->SetSelectedKind(static_cast<Kind>(c.selection));
+        std::vector<Event> events = test::Search(*generator, {GeoBody(MoonNbr)});
+        ASSERT_EQ(events.size(), c.types.size());
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].EventType(), c.types[i]);
+            if (events[i].EventType() == EventType::SpeedMaximum) {
+                EXPECT_NEAR(test::DaysBetween(events[i], perigee), 0.0, 0.5);
+            }
+        }
+    }
+}
+
+TEST_F(SpeedExtremaGeneratorTest, DecimalCommaCultureFindsTheSameExtremes)
+{
+    std::vector<double> invariant, decimalComma;
+    for (const Event& event : test::Search(*Generator(test::Local(2024, 10, 1), test::Local(2024, 11, 1)),
+                                           {GeoBody(MoonNbr)}))
+        invariant.push_back(event.DateTimeUtc().JulianDayNbr());
+    {
+        test::ProcessCultureScope culture(test::DecimalCommaCulture());
+        std::vector<Event> events =
+            test::Search(*Generator(test::Local(2024, 10, 1), test::Local(2024, 11, 1)), {GeoBody(MoonNbr)});
+        for (const Event& event : events)
+            decimalComma.push_back(event.DateTimeUtc().JulianDayNbr());
+        ASSERT_FALSE(events.empty());
+        EXPECT_NE(events[0].EventMetrics()[5].find(','), std::string::npos);
+    }
+    EXPECT_EQ(invariant, decimalComma);
+}
+
+TEST_F(SpeedExtremaGeneratorTest, ReversedRangeAndCancellationGiveNoEvents)
+{
+    EXPECT_TRUE(test::Search(*Generator(test::Local(2024, 11, 1), test::Local(2024, 10, 1)), {GeoBody(MoonNbr)})
+                    .empty());
+    auto generator = Generator(test::Local(2024, 10, 1), test::Local(2024, 11, 1));
+    test::ExpectCancelledAtFirstReport(*generator, {GeoBody(MoonNbr)});
+}
+
+TEST_F(SpeedExtremaGeneratorTest, DerivativeStepIsAFifthOfTheBracketAtLeastATenthOfAMicroday)
+{
+    EXPECT_DOUBLE_EQ(SpeedExtremaGeneratorBase::ComputeDelta(10.0, 10.125), 0.025);
+    EXPECT_DOUBLE_EQ(SpeedExtremaGeneratorBase::ComputeDelta(10.0, 10.0), 1e-7);
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -50,9 +50,9 @@ void AspectActivationsGenerator::FindEvents(const NatalRecord& natalRecord, cons
     if (topocentric)
         ephemeris_->SetTopocentricLocation(location_);
 
-    AspectPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
+    AspectPairScan scan(*this, std::move(pairs), aspectAngles, start_.JulianDayNbr());
     ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        scan.Step(t0, t, aspectAngles,
+        scan.Step(t0, t,
                   [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
                       const BodyPosition& outer) {
                       for (const auto& [natalBody, natalPosition] : natalPositions) {

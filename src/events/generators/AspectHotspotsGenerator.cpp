@@ -34,10 +34,10 @@ void AspectHotspotsGenerator::FindEvents(double transitOrb, const std::vector<Bo
     AspectHotspotEventFactory factory(ephemeris_->ReferencePlane());
     std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
     SetObserverIfTopocentric();
-    AspectPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
+    AspectPairScan scan(*this, std::move(pairs), aspectAngles, start_.JulianDayNbr());
 
     ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        scan.Step(t0, t, aspectAngles,
+        scan.Step(t0, t,
                   [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
                       const BodyPosition& outer) {
                       // Hotspots are tested at the exact aspect only; a degree within reach of

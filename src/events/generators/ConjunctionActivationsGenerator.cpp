@@ -53,9 +53,9 @@ void ConjunctionActivationsGenerator::FindEvents(const NatalRecord& natalRecord,
     // Between the transiting bodies only the conjunction is sought; the listed angles
     // relate the meeting point to the natal bodies.
     static constexpr double conjunction[] = {0.0};
-    AspectPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
+    AspectPairScan scan(*this, std::move(pairs), conjunction, start_.JulianDayNbr());
     ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        scan.Step(t0, t, conjunction,
+        scan.Step(t0, t,
                   [&](const BodyPair& pair, double, double eventTime, const BodyPosition& inner,
                       const BodyPosition& outer) {
                       for (const auto& [natalBody, natalPosition] : natalPositions) {

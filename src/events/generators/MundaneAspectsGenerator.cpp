@@ -30,10 +30,10 @@ void MundaneAspectsGenerator::FindEvents(const std::vector<Body>& innerBodies, c
     double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
     MundaneAspectEventFactory factory(ephemeris_->ReferencePlane());
     AspectPairScan scan(*this, BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_),
-                        start_.JulianDayNbr());
+                        aspectAngles, start_.JulianDayNbr());
 
     ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        scan.Step(t0, t, aspectAngles,
+        scan.Step(t0, t,
                   [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
                       const BodyPosition& outer) {
                       if (HasFilter()) {

@@ -43,6 +43,9 @@ void SpeedExtremaGeneratorBase::FindEvents(const std::vector<Body>& bodies, std:
 
 double SpeedExtremaGeneratorBase::CyclePeriod(int bodyNbr) const { return BodyTable()->SpeedCyclePeriod(bodyNbr); }
 
-double SpeedExtremaGeneratorBase::PairThreshold(int bodyNbr) const { return BodyTable()->MaxAbsDegPerDay(bodyNbr) / 50.0; }
+double SpeedExtremaGeneratorBase::PairThreshold(int bodyNbr) const
+{
+    return BodyTable()->MaxAbsDegPerDay(bodyNbr) / 50.0;
+}
 
 }  // namespace orbalt

@@ -91,20 +91,24 @@ TEST_F(HeliacalPhenomenonGeneratorTest, LibraryFailureFailsTheSearch)
     }
 }
 
-// Texts the library gives, read from it: the first four say the phenomenon does not occur.
+// Texts the library gives: those that say the phenomenon does not occur, and failures.
 TEST_F(HeliacalPhenomenonGeneratorTest, OnlyTextsOfAbsentPhenomenaCountAsNoEvent)
 {
-    EXPECT_TRUE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(
-        "morning first (event type 1) does not exist for the moon\n"));
-    EXPECT_TRUE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError("the sun has no heliacal rising or setting\n"));
-    EXPECT_TRUE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError("no heliacal date found within 5 synodic periods"));
-    EXPECT_TRUE(
-        HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError("heliacal event not found within maxlength 1000.000000\n"));
-    EXPECT_FALSE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError("star pluto not found"));
-    EXPECT_FALSE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(
-        "SwissEph file 'sefstars.txt' not found in PATH '/missing/'"));
-    EXPECT_FALSE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(
-        "location for heliacal events must be between -500 and 25000 m above sea\n"));
+    const char* absent[] = {
+        "morning first (event type 1) does not exist for the moon\n",
+        "the sun has no heliacal rising or setting\n",
+        "no heliacal date found within 5 synodic periods",
+        "heliacal event not found within maxlength 1000.000000\n",
+    };
+    const char* failures[] = {
+        "star pluto not found",
+        "SwissEph file 'sefstars.txt' not found in PATH '/missing/'",
+        "location for heliacal events must be between -500 and 25000 m above sea\n",
+    };
+    for (const char* text : absent)
+        EXPECT_TRUE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(text)) << text;
+    for (const char* text : failures)
+        EXPECT_FALSE(HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(text)) << text;
 }
 
 TEST_F(HeliacalPhenomenonGeneratorTest, HeliocentricOriginIsRefused)
@@ -124,7 +128,8 @@ TEST_F(HeliacalPhenomenonGeneratorTest, PhenomenaOtherThanRisingAndSettingAreRej
     auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1));
     HeliacalPhenomenonEventFactory factory(ReferencePlane::Ecliptic);
     std::vector<Event> events;
-    const HeliacalTiming eveningFirst{test::JulianDay(2025, 1, 10), SwissEphemeris::HeliacalPhenomenonType::EveningFirst};
+    const HeliacalTiming eveningFirst{test::JulianDay(2025, 1, 10),
+                                      SwissEphemeris::HeliacalPhenomenonType::EveningFirst};
     try {
         generator->ProcessHeliacalEvent(GeoBody(VenusNbr), eveningFirst, factory, events);
         FAIL() << "the phenomenon was accepted";

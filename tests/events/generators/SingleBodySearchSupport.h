@@ -43,7 +43,8 @@ template <typename Generator>
 void ExpectCancelledAtFirstReport(Generator& generator, std::vector<Body> bodies)
 {
     std::stop_source stopSource;
-    auto future = generator.GetAsync(std::move(bodies), [&](int) { stopSource.request_stop(); }, stopSource.get_token());
+    auto future =
+        generator.GetAsync(std::move(bodies), [&](int) { stopSource.request_stop(); }, stopSource.get_token());
     EXPECT_THROW(future.get(), OperationCanceledError);
 }
 

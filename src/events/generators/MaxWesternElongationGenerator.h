@@ -1,0 +1,18 @@
+#pragma once
+
+#include "events/generators/MaximumElongationsGeneratorBase.h"
+
+namespace orbalt {
+
+// Reports greatest western elongations only.
+class MaxWesternElongationGenerator : public MaximumElongationsGeneratorBase {
+public:
+    using MaximumElongationsGeneratorBase::MaximumElongationsGeneratorBase;
+
+    void ProcessIteration(double current, double previous, const Body& body, const BodyPosition& currentPosition,
+                          const BodyPosition& previousPosition, const BodyPosition& currentSunPosition,
+                          const BodyPosition& previousSunPosition, const MaximumElongationEventFactory& factory,
+                          std::vector<Event>& events) override;
+};
+
+}  // namespace orbalt

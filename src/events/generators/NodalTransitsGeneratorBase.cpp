@@ -1,0 +1,58 @@
+#include "events/generators/NodalTransitsGeneratorBase.h"
+
+#include <span>
+#include <utility>
+
+#include "ephemeris/DateTimeUTC.h"
+
+namespace orbalt {
+
+namespace {
+
+constexpr int LatitudeComponent = 1;
+
+}  // namespace
+
+std::future<std::vector<Event>> NodalTransitsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                     ProgressCallback progress,
+                                                                     std::stop_token token)
+{
+    return RunSearch(
+        [this, bodies = std::move(bodies), progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(bodies, events, progress, token);
+        },
+        token);
+}
+
+void NodalTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
+                                            const ProgressCallback& progress, const std::stop_token& token)
+{
+    SetObserverIfTopocentric();
+    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+    const NodalTransitEventFactory factory(ephemeris_->ReferencePlane());
+    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
+    std::vector<BodyPosition> current(bodies.size());
+    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
+            ProcessIteration(t, t0, bodies[i], current[i], previous[i], factory, events);
+        }
+        std::swap(previous, current);
+    });
+}
+
+void NodalTransitsGeneratorBase::AddTransit(double current, double previous, const Body& body,
+                                            const BodyPosition& currentPosition,
+                                            const BodyPosition& previousPosition, orbalt::EventType eventType,
+                                            const NodalTransitEventFactory& factory, std::vector<Event>& events)
+{
+    const double root =
+        ComputeEventTimeForMetricZeroCrossing(previous, current, body.Nbr(), LatitudeComponent,
+                                              previousPosition.Latitude, currentPosition.Latitude, location_);
+    const BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
+    if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
+        return;
+    events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), eventType, body, position));
+}
+
+}  // namespace orbalt

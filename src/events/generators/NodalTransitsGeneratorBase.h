@@ -1,0 +1,42 @@
+#pragma once
+
+#include <future>
+#include <stop_token>
+#include <vector>
+
+#include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "events/Event.h"
+#include "events/EventType.h"
+#include "events/factories/NodalTransitEventFactory.h"
+#include "events/generators/EventGeneratorBase.h"
+
+namespace orbalt {
+
+// Crossings of the reference plane by each body: its latitude (its declination on the
+// equatorial plane) passing through zero, upward at the ascending node, downward at the
+// descending node. The concrete classes choose which of the two they report.
+class NodalTransitsGeneratorBase : public EventGeneratorBase {
+public:
+    using EventGeneratorBase::EventGeneratorBase;
+
+    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                             std::stop_token token);
+
+    // Tests one body between the previous sample and the current one and adds the crossing
+    // found there.
+    virtual void ProcessIteration(double current, double previous, const Body& body,
+                                  const BodyPosition& currentPosition, const BodyPosition& previousPosition,
+                                  const NodalTransitEventFactory& factory, std::vector<Event>& events) = 0;
+
+protected:
+    void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
+                    const std::stop_token& token);
+
+    // Refines the crossing in [previous, current], applies the filter and adds the event.
+    void AddTransit(double current, double previous, const Body& body, const BodyPosition& currentPosition,
+                    const BodyPosition& previousPosition, orbalt::EventType eventType,
+                    const NodalTransitEventFactory& factory, std::vector<Event>& events);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,86 @@
+#include "events/generators/SolarLimitTransitsGeneratorBase.h"
+
+#include <span>
+#include <utility>
+
+#include "ephemeris/DateTimeUTC.h"
+
+namespace orbalt {
+
+namespace {
+
+constexpr int DeclinationComponent = 1;
+
+}  // namespace
+
+std::future<std::vector<Event>> SolarLimitTransitsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                          ProgressCallback progress,
+                                                                          std::stop_token token)
+{
+    return RunSearch(
+        [this, bodies = std::move(bodies), progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(bodies, events, progress, token);
+        },
+        token);
+}
+
+void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
+                                                 const ProgressCallback& progress, const std::stop_token& token)
+{
+    SetObserverIfTopocentric();
+    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+    const SolarLimitTransitEventFactory factory(ephemeris_->ReferencePlane());
+    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
+    std::vector<BodyPosition> current(bodies.size());
+    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+        // One limit serves the whole step: the obliquity at its later sample.
+        const double obliquity = ephemeris_->GetTrueObliquity(t);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
+            ProcessIteration(t, t0, bodies[i], current[i], previous[i], obliquity, factory, events);
+        }
+        std::swap(previous, current);
+    });
+}
+
+void SolarLimitTransitsGeneratorBase::TestNorthernLimit(double current, double previous, const Body& body,
+                                                        double currentDeclination, double previousDeclination,
+                                                        double obliquity, const SolarLimitTransitEventFactory& factory,
+                                                        std::vector<Event>& events)
+{
+    if (previousDeclination < obliquity && currentDeclination >= obliquity)
+        CreateSolarLimitEvent(current, previous, body, obliquity, previousDeclination, EventType::NorthernTransit,
+                              factory, events);
+    if (previousDeclination > obliquity && currentDeclination <= obliquity)
+        CreateSolarLimitEvent(current, previous, body, obliquity, previousDeclination, EventType::NorthernReturn,
+                              factory, events);
+}
+
+void SolarLimitTransitsGeneratorBase::TestSouthernLimit(double current, double previous, const Body& body,
+                                                        double currentDeclination, double previousDeclination,
+                                                        double obliquity, const SolarLimitTransitEventFactory& factory,
+                                                        std::vector<Event>& events)
+{
+    if (previousDeclination > -obliquity && currentDeclination <= -obliquity)
+        CreateSolarLimitEvent(current, previous, body, -obliquity, previousDeclination, EventType::SouthernTransit,
+                              factory, events);
+    if (previousDeclination < -obliquity && currentDeclination >= -obliquity)
+        CreateSolarLimitEvent(current, previous, body, -obliquity, previousDeclination, EventType::SouthernReturn,
+                              factory, events);
+}
+
+void SolarLimitTransitsGeneratorBase::CreateSolarLimitEvent(double current, double previous, const Body& body,
+                                                            double threshold, double previousDeclination,
+                                                            orbalt::EventType eventType,
+                                                            const SolarLimitTransitEventFactory& factory,
+                                                            std::vector<Event>& events)
+{
+    const double root = ComputeEventTimeForMetricThreshold(previous, current, body.Nbr(), DeclinationComponent,
+                                                           threshold, previousDeclination, location_, false);
+    const BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
+    if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
+        return;
+    events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), eventType, body, position));
+}
+
+}  // namespace orbalt

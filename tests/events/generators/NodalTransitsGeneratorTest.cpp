@@ -1,0 +1,114 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "events/generators/AscendingNodeTransitsGenerator.h"
+#include "events/generators/DescendingNodeTransitsGenerator.h"
+#include "events/generators/NodalTransitsGenerator.h"
+#include "events/generators/SingleBodySearchSupport.h"
+
+namespace orbalt {
+namespace {
+
+using test::GeoBody;
+
+constexpr int SunNbr = 0;
+constexpr int MoonNbr = 1;
+
+template <typename Generator = NodalTransitsGenerator>
+std::shared_ptr<Generator> Make(ReferencePlane plane, const LocalDateTime& start, const LocalDateTime& end)
+{
+    return std::make_shared<Generator>(test::TropicalEphemeris(CoordinateOrigin::Geocentric, plane),
+                                       test::Greenwich(), start, end, nullptr);
+}
+
+class NodalTransitsGeneratorTest : public testing::Test {
+protected:
+    void SetUp() override { test::EnsurePool(); }
+};
+
+// Solar eclipses happen with the Moon at a node, those of odd Saros series at the ascending
+// node, of even series at the descending node (NASA eclipse catalogue): 2024-04-08 18:17 UT
+// total, Saros 139; 2024-10-02 18:45 UT annular, Saros 144. Each class reports its own
+// kind of the same crossings, all with the Moon on the ecliptic.
+TEST_F(NodalTransitsGeneratorTest, MoonCrossesTheEclipticAtItsNodesDuringSolarEclipses)
+{
+    struct Case {
+        LocalDateTime start, end;
+        double eclipse;
+        EventType node;
+    };
+    const Case cases[] = {
+        {test::Local(2024, 4, 1), test::Local(2024, 4, 29), test::JulianDay(2024, 4, 8, 18, 17),
+         EventType::AscendingNodeTransit},
+        {test::Local(2024, 9, 25), test::Local(2024, 10, 23), test::JulianDay(2024, 10, 2, 18, 45),
+         EventType::DescendingNodeTransit},
+    };
+    const std::vector<Body> moon = {GeoBody(MoonNbr)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.node));
+        std::vector<Event> all = test::Search(*Make(ReferencePlane::Ecliptic, c.start, c.end), moon);
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[0].EventType(), c.node);
+        EXPECT_NEAR(test::DaysBetween(all[0], c.eclipse), 0.0, 1.0);
+        EXPECT_NE(all[1].EventType(), c.node);
+        // Half a draconic month (27.21 days) later the Moon crosses at the other node.
+        EXPECT_NEAR(test::DaysBetween(all[1], all[0].DateTimeUtc().JulianDayNbr()), 13.6, 1.0);
+        for (const Event& event : all)
+            EXPECT_EQ(std::stod(event.EventMetrics()[3]), 0.0);
+
+        std::vector<Event> ascending =
+            test::Search(*Make<AscendingNodeTransitsGenerator>(ReferencePlane::Ecliptic, c.start, c.end), moon);
+        std::vector<Event> descending =
+            test::Search(*Make<DescendingNodeTransitsGenerator>(ReferencePlane::Ecliptic, c.start, c.end), moon);
+        ASSERT_EQ(ascending.size(), 1u);
+        ASSERT_EQ(descending.size(), 1u);
+        EXPECT_EQ(ascending[0].EventType(), EventType::AscendingNodeTransit);
+        EXPECT_EQ(descending[0].EventType(), EventType::DescendingNodeTransit);
+        const Event& ascendingInAll = c.node == EventType::AscendingNodeTransit ? all[0] : all[1];
+        EXPECT_EQ(ascending[0].DateTimeUtc().JulianDayNbr(), ascendingInAll.DateTimeUtc().JulianDayNbr());
+    }
+}
+
+// On the equatorial plane the nodes are the equinoxes for the Sun. USNO, Earth's seasons
+// 2024: March equinox 2024-03-20 03:06 UT, September equinox 2024-09-22 12:44 UT.
+TEST_F(NodalTransitsGeneratorTest, SunCrossesTheCelestialEquatorAtTheEquinoxes)
+{
+    std::vector<Event> events =
+        test::Search(*Make(ReferencePlane::Equatorial, test::Local(2024, 3, 1), test::Local(2024, 10, 1)),
+                     {GeoBody(SunNbr)});
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].EventType(), EventType::AscendingNodeTransit);
+    EXPECT_NEAR(test::DaysBetween(events[0], test::JulianDay(2024, 3, 20, 3, 6)), 0.0, 0.01);
+    EXPECT_EQ(events[1].EventType(), EventType::DescendingNodeTransit);
+    EXPECT_NEAR(test::DaysBetween(events[1], test::JulianDay(2024, 9, 22, 12, 44)), 0.0, 0.01);
+    EXPECT_TRUE(events[0].EventDescription().ends_with(" crosses its north node."));
+    EXPECT_EQ(events[0].EventMetrics().back(), "");
+}
+
+TEST_F(NodalTransitsGeneratorTest, FilterDecidesEachCrossing)
+{
+    for (bool answer : {false, true}) {
+        auto filter = std::make_shared<test::FixedAnswerFilter>(answer);
+        auto generator = std::make_shared<NodalTransitsGenerator>(
+            test::TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic), test::Greenwich(),
+            test::Local(2024, 4, 1), test::Local(2024, 4, 29), filter);
+        std::vector<Event> events = test::Search(*generator, {GeoBody(MoonNbr)});
+        EXPECT_EQ(filter->Calls(), 2);
+        EXPECT_EQ(events.size(), answer ? 2u : 0u);
+    }
+}
+
+TEST_F(NodalTransitsGeneratorTest, ReversedRangeAndCancellationGiveNoEvents)
+{
+    EXPECT_TRUE(test::Search(*Make(ReferencePlane::Ecliptic, test::Local(2024, 4, 29), test::Local(2024, 4, 1)),
+                             {GeoBody(MoonNbr)})
+                    .empty());
+    auto generator = Make(ReferencePlane::Ecliptic, test::Local(2024, 4, 1), test::Local(2024, 4, 29));
+    test::ExpectCancelledAtFirstReport(*generator, {GeoBody(MoonNbr)});
+}
+
+}  // namespace
+}  // namespace orbalt

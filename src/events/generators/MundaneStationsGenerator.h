@@ -1,0 +1,18 @@
+#pragma once
+
+#include "events/generators/MundaneStationsGeneratorBase.h"
+
+namespace orbalt {
+
+// Stations of both directions: retrograde and direct.
+class MundaneStationsGenerator : public MundaneStationsGeneratorBase {
+public:
+    using MundaneStationsGeneratorBase::MundaneStationsGeneratorBase;
+
+protected:
+    void ProcessIteration(double t, double t0, const Body& body, const BodyPosition& currentPosition,
+                          const BodyPosition& previousPosition, const MundaneStationEventFactory& factory,
+                          std::vector<Event>& events) override;
+};
+
+}  // namespace orbalt

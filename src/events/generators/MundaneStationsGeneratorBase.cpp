@@ -1,0 +1,43 @@
+#include "events/generators/MundaneStationsGeneratorBase.h"
+
+#include <utility>
+
+#include "events/factories/MundaneStationEventFactory.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> MundaneStationsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                       ProgressCallback progress,
+                                                                       std::stop_token token)
+{
+    return RunSearch(
+        [this, bodies = std::move(bodies), progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(bodies, events, progress, token);
+        },
+        token);
+}
+
+void MundaneStationsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
+                                              const ProgressCallback& progress, const std::stop_token& token)
+{
+    SetObserverIfTopocentric();
+    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+    const MundaneStationEventFactory factory(ephemeris_->ReferencePlane());
+    ScanBodies(bodies, step, events, progress, token,
+               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+                   ProcessIteration(t, t0, bodies[i], current, previous, factory, events);
+               });
+}
+
+void MundaneStationsGeneratorBase::AddStationEvent(const Station& station, EventType eventType, const Body& body,
+                                                   const MundaneStationEventFactory& factory,
+                                                   std::vector<Event>& events)
+{
+    if (HasFilter() && !ApplyFilter(station.JulianDayNbr, location_,
+                                    std::span<const BodyPosition>(&station.Position, 1)))
+        return;
+    events.push_back(factory.BuildEvent(DateTimeUTC(station.JulianDayNbr), location_.TimeZoneId(), eventType, body,
+                                        station.Position));
+}
+
+}  // namespace orbalt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <future>
+#include <stop_token>
+#include <vector>
+
+#include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "events/Event.h"
+#include "events/generators/StationDetectionGeneratorBase.h"
+
+namespace orbalt {
+
+class MundaneStationEventFactory;
+
+// The stations of the study's bodies. The concrete classes choose which directions of
+// station they report.
+class MundaneStationsGeneratorBase : public StationDetectionGeneratorBase {
+public:
+    using StationDetectionGeneratorBase::StationDetectionGeneratorBase;
+
+    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                             std::stop_token token);
+
+protected:
+    // Examines one body over the step from t0 to t and adds at most one event.
+    virtual void ProcessIteration(double t, double t0, const Body& body, const BodyPosition& currentPosition,
+                                  const BodyPosition& previousPosition, const MundaneStationEventFactory& factory,
+                                  std::vector<Event>& events) = 0;
+
+    // Applies the filter to the station and, when it passes, adds its event.
+    void AddStationEvent(const Station& station, EventType eventType, const Body& body,
+                         const MundaneStationEventFactory& factory, std::vector<Event>& events);
+
+private:
+    void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
+                    const std::stop_token& token);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,75 @@
+#include "events/generators/StationActivationsGeneratorBase.h"
+
+#include <array>
+#include <exception>
+
+#include "ephemeris/DateBounds.h"
+#include "ephemeris/ZodiacMath.h"
+#include "events/factories/StationActivationEventFactory.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> StationActivationsGeneratorBase::GetAsync(
+    NatalRecord natalRecord, const LocalDateTime& natalDateTime, double transitOrb, std::vector<Body> transitingBodies,
+    std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
+{
+    DateTimeUTC natalInstant;
+    try {
+        natalInstant = DateTimeUTC(natalDateTime, natalRecord.TimeZoneId());
+        DateBounds::ThrowIfOutOfBounds(natalInstant, "Natal Date");
+    } catch (...) {
+        std::promise<std::vector<Event>> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future();
+    }
+    return RunSearch(
+        [this, natalRecord = std::move(natalRecord), natalInstant, transitOrb,
+         transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
+         progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(natalRecord, natalInstant, transitOrb, transitingBodies, natalBodies, events, progress, token);
+        },
+        token);
+}
+
+void StationActivationsGeneratorBase::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
+                                                 double transitOrb, const std::vector<Body>& transitingBodies,
+                                                 const std::vector<Body>& natalBodies, std::vector<Event>& events,
+                                                 const ProgressCallback& progress, const std::stop_token& token)
+{
+    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
+    const StationActivationEventFactory factory(ephemeris_->ReferencePlane());
+
+    // The natal points are seen from the natal place, the transits from the study's.
+    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(natalRecord);
+    const NatalPositions natalPositions =
+        CalculateNatalPositions(natalBodies, natalInstant.JulianDayNbr(), natalRecord);
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(location_);
+
+    ScanBodies(transitingBodies, step, events, progress, token,
+               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+                   ProcessIteration(t, t0, transitingBodies[i], current, previous, natalPositions, transitOrb,
+                                    factory, events);
+               });
+}
+
+void StationActivationsGeneratorBase::AddActivationEvents(const Station& station, EventType eventType,
+                                                          const Body& body, const NatalPositions& natalPositions,
+                                                          double transitOrb,
+                                                          const StationActivationEventFactory& factory,
+                                                          std::vector<Event>& events)
+{
+    for (const auto& [natalBody, natalPosition] : natalPositions) {
+        if (!(ZodiacMath::Separation(station.Position.Longitude, natalPosition.Longitude) <= transitOrb))
+            continue;
+        const std::array<BodyPosition, 2> positions = {station.Position, natalPosition};
+        if (HasFilter() && !ApplyFilter(station.JulianDayNbr, location_, positions))
+            continue;
+        events.push_back(factory.BuildEvent(DateTimeUTC(station.JulianDayNbr), location_.TimeZoneId(), eventType,
+                                            body, station.Position, natalBody, natalPosition));
+    }
+}
+
+}  // namespace orbalt

@@ -1,0 +1,55 @@
+#include "events/generators/StationHotspotsGeneratorBase.h"
+
+#include <span>
+#include <utility>
+
+#include "ephemeris/ZodiacMath.h"
+#include "events/factories/StationHotspotEventFactory.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> StationHotspotsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                       std::vector<double> hotspotDegrees,
+                                                                       double transitOrb, ProgressCallback progress,
+                                                                       std::stop_token token)
+{
+    return RunSearch(
+        [this, bodies = std::move(bodies), hotspotDegrees = std::move(hotspotDegrees), transitOrb,
+         progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(bodies, hotspotDegrees, transitOrb, events, progress, token);
+        },
+        token);
+}
+
+void StationHotspotsGeneratorBase::FindEvents(const std::vector<Body>& bodies,
+                                              const std::vector<double>& hotspotDegrees, double transitOrb,
+                                              std::vector<Event>& events, const ProgressCallback& progress,
+                                              const std::stop_token& token)
+{
+    SetObserverIfTopocentric();
+    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+    const StationHotspotEventFactory factory(ephemeris_->ReferencePlane());
+    ScanBodies(bodies, step, events, progress, token,
+               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+                   ProcessIteration(t, t0, bodies[i], current, previous, hotspotDegrees, transitOrb, factory,
+                                    events);
+               });
+}
+
+void StationHotspotsGeneratorBase::AddHotspotEvents(const Station& station, EventType eventType, const Body& body,
+                                                    const std::vector<double>& hotspotDegrees, double transitOrb,
+                                                    const StationHotspotEventFactory& factory,
+                                                    std::vector<Event>& events)
+{
+    for (double degree : hotspotDegrees) {
+        if (!(ZodiacMath::Separation(station.Position.Longitude, degree) <= transitOrb))
+            continue;
+        if (HasFilter() &&
+            !ApplyFilter(station.JulianDayNbr, location_, std::span<const BodyPosition>(&station.Position, 1)))
+            continue;
+        events.push_back(factory.BuildEvent(DateTimeUTC(station.JulianDayNbr), location_.TimeZoneId(), eventType,
+                                            body, station.Position, degree));
+    }
+}
+
+}  // namespace orbalt

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ephemeris/ZodiacMath.h"
 #include "events/factories/HotspotTransitEventFactory.h"
 #include "events/generators/StepFunction.h"
 
@@ -31,7 +32,10 @@ void HotspotTransitsGenerator::FindEvents(const std::vector<Body>& bodies, const
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const int bodyNbr = bodies[i].Nbr();
             current[i] = ephemeris_->GetBodyPos(bodyNbr, t, location_);
-            for (double degree : hotspotDegrees) {
+            for (double listedDegree : hotspotDegrees) {
+                // A degree is a point of the circle: -10 stands for 350 in the refinement
+                // and in the row, as it does in the crossing test.
+                const double degree = ZodiacMath::Norm360(listedDegree);
                 if (!StepFunction::AspectOccurred(previous[i].Longitude, degree, current[i].Longitude, degree, 0.0))
                     continue;
                 double root = ComputeEventTimeForMetricThreshold(t0, t, bodyNbr, 0, degree, previous[i].Longitude,

@@ -41,7 +41,9 @@ void StationHotspotsGeneratorBase::AddHotspotEvents(const Station& station, Even
                                                     const StationHotspotEventFactory& factory,
                                                     std::vector<Event>& events)
 {
-    for (double degree : hotspotDegrees) {
+    for (double listedDegree : hotspotDegrees) {
+        // A degree is a point of the circle: -10 stands for 350 in the row as in the match.
+        const double degree = ZodiacMath::Norm360(listedDegree);
         if (!(ZodiacMath::Separation(station.Position.Longitude, degree) <= transitOrb))
             continue;
         if (HasFilter() &&

@@ -8,7 +8,6 @@
 
 #include "SingleBodySearchTestSupport.h"
 #include "base/NumberFormat.h"
-#include "ephemeris/Format.h"
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/HotspotTransitsGenerator.h"
@@ -139,17 +138,18 @@ TEST_F(SignIngressesGeneratorTest, FilterRejectingEverythingGivesNoEventsButStil
 // --- Hotspot transits ------------------------------------------------------------------
 
 // The equinox and solstice instants of 2024 (USNO) are the Sun's transits of 0 and 90
-// degrees. 360 and 450 are crossed with them, and each listed degree gives its own event.
+// degrees. Degrees are read modulo 360 (450, 810 and -270 are 90), and each listed degree
+// gives its own event, written with its degree within the circle.
 TEST_F(HotspotTransitsGeneratorTest, EachListedDegreeGivesItsEventAndDegreesBeyondOneTurnWrap)
 {
     auto ephemeris = test::Geocentric();
     auto generator = std::make_shared<HotspotTransitsGenerator>(ephemeris, test::Greenwich(), Local(2024, 3, 1),
                                                                 Local(2024, 7, 1), nullptr);
-    std::vector<double> hotspots = {0.0, 90.0, 360.0, 450.0};
+    std::vector<double> hotspots = {0.0, 90.0, 360.0, 450.0, 810.0, -270.0};
     std::vector<Event> events =
         Await(generator->GetAsync(Bodies(*ephemeris, {SunNbr}), hotspots, test::IgnoreProgress(), {}));
 
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 6u);
     int atEquinox = 0, atSolstice = 0;
     for (const Event& event : events) {
         EXPECT_EQ(event.EventType(), EventType::HotspotTransit);
@@ -159,7 +159,10 @@ TEST_F(HotspotTransitsGeneratorTest, EachListedDegreeGivesItsEventAndDegreesBeyo
             ++atSolstice;
     }
     EXPECT_EQ(atEquinox, 2);
-    EXPECT_EQ(atSolstice, 2);
+    EXPECT_EQ(atSolstice, 4);
+    for (const Event& event : events)
+        EXPECT_TRUE(event.EventMetrics()[DegreeColumn] == "0.00000" || event.EventMetrics()[DegreeColumn] == "90.00000")
+            << event.EventMetrics()[DegreeColumn];
 }
 
 // --- House ingresses -------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <ostream>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -137,6 +138,8 @@ struct EmptyWindow {
     const char* Name;
     LocalDateTime Start, End;
 };
+
+void PrintTo(const EmptyWindow& window, std::ostream* os) { *os << window.Name; }
 
 class SingleBodySearchEmptyWindowTest : public testing::WithParamInterface<EmptyWindow>, public test::PoolTest {};
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <future>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ constexpr int SunNbr = 0, MoonNbr = 1, MercuryNbr = 2;
 
 // Column positions of the natal body's name and longitude in the activation rows.
 constexpr std::size_t NatalNameColumn = 7, NatalLongitudeColumn = 8;
+// Column position of the hotspot degree in the station-hotspot rows.
+constexpr std::size_t HotspotColumn = 6;
 
 struct PublishedStation {
     EventType Type;
@@ -69,6 +72,8 @@ struct MundaneCase {
     std::function<std::shared_ptr<MundaneStationsGeneratorBase>(std::shared_ptr<Ephemeris>)> Make;
     bool Retrograde, Direct;
 };
+
+void PrintTo(const MundaneCase& c, std::ostream* os) { *os << c.Name; }
 
 template <typename Generator>
 std::function<std::shared_ptr<MundaneStationsGeneratorBase>(std::shared_ptr<Ephemeris>)> MakeMundane()
@@ -135,6 +140,8 @@ struct HotspotCase {
     std::vector<EventType> Types;
 };
 
+void PrintTo(const HotspotCase& c, std::ostream* os) { *os << c.Name; }
+
 template <typename Generator>
 std::function<std::shared_ptr<StationHotspotsGeneratorBase>(std::shared_ptr<Ephemeris>)> MakeHotspots()
 {
@@ -147,12 +154,12 @@ std::function<std::shared_ptr<StationHotspotsGeneratorBase>(std::shared_ptr<Ephe
 class StationHotspotsGeneratorTest : public testing::WithParamInterface<HotspotCase>, public test::PoolTest {};
 
 // Hotspots on the published station degrees of April (27°13' Aries) and December (6°24'
-// Sagittarius); 387.22 is 27.22 again, so April's station matches twice.
+// Sagittarius); 387.22 and -113.6 are 27.22 and 246.4 again, so each station matches twice.
 TEST_P(StationHotspotsGeneratorTest, StationOnAHotspotDegreeIsReportedOncePerMatchingDegree)
 {
     const HotspotCase& c = GetParam();
     auto ephemeris = test::Geocentric();
-    std::vector<double> hotspots = {27.22, 246.4, 387.22, 100.0};
+    std::vector<double> hotspots = {27.22, 246.4, 387.22, 100.0, -113.6};
     std::vector<Event> events = Await(
         c.Make(ephemeris)->GetAsync(Bodies(*ephemeris, {MercuryNbr}), hotspots, 0.5, test::IgnoreProgress(), {}));
 
@@ -163,6 +170,7 @@ TEST_P(StationHotspotsGeneratorTest, StationOnAHotspotDegreeIsReportedOncePerMat
             EXPECT_NEAR(MinutesFrom(events[i], 2024, 4, 1, 22, 14), 0.0, StationToleranceMinutes);
         else
             EXPECT_NEAR(MinutesFrom(events[i], 2024, 12, 15, 20, 56), 0.0, StationToleranceMinutes);
+        EXPECT_NE(events[i].EventMetrics()[HotspotColumn].front(), '-');
     }
 }
 
@@ -170,11 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
     , StationHotspotsGeneratorTest,
     testing::Values(HotspotCase{"Both", MakeHotspots<StationHotspotsGenerator>(),
                                 {EventType::RetrogradeStationHotspot, EventType::RetrogradeStationHotspot,
-                                 EventType::DirectStationHotspot}},
+                                 EventType::DirectStationHotspot, EventType::DirectStationHotspot}},
                     HotspotCase{"RetrogradeOnly", MakeHotspots<RetrogradeStationHotspotGenerator>(),
                                 {EventType::RetrogradeStationHotspot, EventType::RetrogradeStationHotspot}},
                     HotspotCase{"DirectOnly", MakeHotspots<DirectStationHotspotGenerator>(),
-                                {EventType::DirectStationHotspot}}),
+                                {EventType::DirectStationHotspot, EventType::DirectStationHotspot}}),
     [](const testing::TestParamInfo<HotspotCase>& info) { return info.param.Name; });
 
 // --- Station activations ---------------------------------------------------------------
@@ -194,6 +202,8 @@ struct ActivationCase {
         Make;
     bool Retrograde, Direct;
 };
+
+void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.Name; }
 
 template <typename Generator>
 auto MakeActivations()

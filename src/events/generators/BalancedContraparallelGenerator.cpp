@@ -1,0 +1,21 @@
+#include "events/generators/BalancedContraparallelGenerator.h"
+
+#include "events/generators/StepFunction.h"
+
+namespace orbalt {
+
+void BalancedContraparallelGenerator::ProcessIteration(
+    double currentTime, double previousTime, const Body& firstBody, const Body& secondBody,
+    const BodyPosition& currentFirst, const BodyPosition& currentSecond, const BodyPosition& previousFirst,
+    const BodyPosition& previousSecond, const BalancedParallelEventFactory& eventFactory, std::vector<Event>& events)
+{
+    if (StepFunction::ContraParallelAspectOccurred(previousFirst.Latitude, previousSecond.Latitude,
+                                                   currentFirst.Latitude, currentSecond.Latitude)) {
+        double eventTime =
+            ComputeEventTimeForContraparallel(previousTime, currentTime, firstBody.Nbr(), secondBody.Nbr(),
+                                              previousFirst.Latitude, previousSecond.Latitude, location_);
+        AddEventIfBalanced(eventTime, EventType::BalancedContraparallel, firstBody, secondBody, eventFactory, events);
+    }
+}
+
+}  // namespace orbalt

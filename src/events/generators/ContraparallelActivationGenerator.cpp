@@ -1,0 +1,21 @@
+#include "events/generators/ContraparallelActivationGenerator.h"
+
+#include "events/generators/StepFunction.h"
+
+namespace orbalt {
+
+void ContraparallelActivationGenerator::ProcessIteration(
+    double currentTime, double previousTime, const Body& firstBody, const Body& secondBody,
+    const BodyPosition& currentFirst, const BodyPosition& currentSecond, const BodyPosition& previousFirst,
+    const BodyPosition& previousSecond, const NatalPositions& natalPositions, double transitOrb,
+    const ParallelActivationEventFactory& eventFactory, std::vector<Event>& events)
+{
+    if (StepFunction::ContraParallelAspectOccurred(previousFirst.Latitude, previousSecond.Latitude,
+                                                   currentFirst.Latitude, currentSecond.Latitude)) {
+        AddActivations(previousTime, currentTime, EventType::ContraparallelActivation,
+                       &StepFunction::ContraParallelAspectOccurred, firstBody, secondBody, previousFirst,
+                       previousSecond, natalPositions, transitOrb, eventFactory, events);
+    }
+}
+
+}  // namespace orbalt

@@ -1,0 +1,33 @@
+#include "events/generators/MidpointParallelsGenerator.h"
+
+#include "events/generators/StepFunction.h"
+
+namespace orbalt {
+
+void MidpointParallelsGenerator::ProcessIteration(double currentTime, double previousTime, const Body& firstBody,
+                                                  const Body& secondBody, const Body& thirdBody,
+                                                  const BodyPosition& currentFirst, const BodyPosition& currentSecond,
+                                                  const BodyPosition&, const BodyPosition& previousFirst,
+                                                  const BodyPosition& previousSecond, const BodyPosition&,
+                                                  const MidpointParallelEventFactory& eventFactory,
+                                                  std::vector<Event>& events)
+{
+    if (StepFunction::ParallelAspectOccurred(previousFirst.Latitude, previousSecond.Latitude, currentFirst.Latitude,
+                                             currentSecond.Latitude)) {
+        double eventTime = ComputeEventTimeForParallel(previousTime, currentTime, firstBody.Nbr(), secondBody.Nbr(),
+                                                       previousFirst.Latitude, previousSecond.Latitude, location_);
+        AddEventIfOnMidpoint(eventTime, EventType::MidpointParallel, firstBody, secondBody, thirdBody, eventFactory,
+                             events);
+        return;
+    }
+    if (StepFunction::ContraParallelAspectOccurred(previousFirst.Latitude, previousSecond.Latitude,
+                                                   currentFirst.Latitude, currentSecond.Latitude)) {
+        double eventTime =
+            ComputeEventTimeForContraparallel(previousTime, currentTime, firstBody.Nbr(), secondBody.Nbr(),
+                                              previousFirst.Latitude, previousSecond.Latitude, location_);
+        AddEventIfOnMidpoint(eventTime, EventType::MidpointContraparallel, firstBody, secondBody, thirdBody,
+                             eventFactory, events);
+    }
+}
+
+}  // namespace orbalt

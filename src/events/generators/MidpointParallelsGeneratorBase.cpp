@@ -1,0 +1,101 @@
+#include "events/generators/MidpointParallelsGeneratorBase.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "ephemeris/ZodiacMath.h"
+#include "events/generators/BodyPairsFactory.h"
+
+namespace orbalt {
+
+namespace {
+
+using TriadPositions = std::array<BodyPosition, 3>;
+
+}  // namespace
+
+std::future<std::vector<Event>> MidpointParallelsGeneratorBase::GetAsync(std::vector<Body> innerBodies,
+                                                                         std::vector<Body> outerBodies,
+                                                                         std::vector<Body> transitingBodies,
+                                                                         ProgressCallback progress,
+                                                                         std::stop_token token)
+{
+    return RunSearch(
+        [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
+         transitingBodies = std::move(transitingBodies), progress = std::move(progress),
+         token](std::vector<Event>& events) {
+            FindEvents(innerBodies, outerBodies, transitingBodies, events, progress, token);
+        },
+        token);
+}
+
+std::vector<BodyTriad> MidpointParallelsGeneratorBase::GetMidpointTriads(const std::vector<Body>& innerBodies,
+                                                                         const std::vector<Body>& outerBodies,
+                                                                         const std::vector<Body>& transitingBodies,
+                                                                         const Ephemeris& ephemeris)
+{
+    std::vector<BodyTriad> triads;
+    for (const BodyPair& pair : BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, ephemeris))
+        for (const Body& third : transitingBodies)
+            if (third.Nbr() != pair.First.Nbr() && third.Nbr() != pair.Second.Nbr())
+                triads.push_back({pair.First, pair.Second, third});
+    return triads;
+}
+
+void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBodies,
+                                                const std::vector<Body>& outerBodies,
+                                                const std::vector<Body>& transitingBodies, std::vector<Event>& events,
+                                                const ProgressCallback& progress, const std::stop_token& token)
+{
+    SetObserverIfTopocentric();
+    const double start = start_.JulianDayNbr();
+    // The fastest body of all three lists sets the step.
+    const double step =
+        ephemeris_->EphemerisBodies().StepSize(DistinctBodies({&innerBodies, &outerBodies, &transitingBodies}));
+    const MidpointParallelEventFactory factory(ephemeris_->ReferencePlane());
+    const std::vector<BodyTriad> triads = GetMidpointTriads(innerBodies, outerBodies, transitingBodies, *ephemeris_);
+
+    auto positionsAt = [&](const BodyTriad& triad, double t) {
+        return TriadPositions{ephemeris_->GetBodyPos(triad.First.Nbr(), t, location_),
+                              ephemeris_->GetBodyPos(triad.Second.Nbr(), t, location_),
+                              ephemeris_->GetBodyPos(triad.Third.Nbr(), t, location_)};
+    };
+    std::vector<TriadPositions> previous;
+    previous.reserve(triads.size());
+    for (const BodyTriad& triad : triads)
+        previous.push_back(positionsAt(triad, start));
+    std::vector<TriadPositions> current = previous;
+
+    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
+        for (std::size_t i = 0; i < triads.size(); ++i) {
+            const BodyTriad& triad = triads[i];
+            current[i] = positionsAt(triad, t);
+            const TriadPositions& now = current[i];
+            const TriadPositions& before = previous[i];
+            ProcessIteration(t, previousTime, triad.First, triad.Second, triad.Third, now[0], now[1], now[2], before[0],
+                             before[1], before[2], factory, events);
+        }
+        std::swap(previous, current);
+    });
+}
+
+void MidpointParallelsGeneratorBase::AddEventIfOnMidpoint(double eventTime, EventType eventType, const Body& firstBody,
+                                                          const Body& secondBody, const Body& thirdBody,
+                                                          const MidpointParallelEventFactory& eventFactory,
+                                                          std::vector<Event>& events)
+{
+    const TriadPositions positions{ephemeris_->GetBodyPos(firstBody.Nbr(), eventTime, location_),
+                                   ephemeris_->GetBodyPos(secondBody.Nbr(), eventTime, location_),
+                                   ephemeris_->GetBodyPos(thirdBody.Nbr(), eventTime, location_)};
+    // Only the near midpoint counts, not the one opposite it.
+    const double midpoint = ZodiacMath::NearMidpoint(positions[0].Longitude, positions[1].Longitude);
+    if (!ZodiacMath::IsAspecting(positions[2].Longitude, midpoint, 0.0, orb_))
+        return;
+    if (HasFilter() && !ApplyFilter(eventTime, location_, positions))
+        return;
+    events.push_back(eventFactory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(), eventType, firstBody,
+                                             positions[0], secondBody, positions[1], thirdBody, positions[2]));
+}
+
+}  // namespace orbalt

@@ -1,0 +1,26 @@
+#include "events/generators/MidpointParallelsGeneratorFactory.h"
+
+#include <utility>
+
+#include "events/generators/MidpointContraparallelGenerator.h"
+#include "events/generators/MidpointParallelGenerator.h"
+#include "events/generators/MidpointParallelsGenerator.h"
+#include "events/generators/SelectionGeneratorFactory.h"
+
+namespace orbalt {
+
+std::shared_ptr<EventGeneratorBase> MidpointParallelsGeneratorFactory::Create(
+    std::shared_ptr<Ephemeris> ephemeris, const Location& location, const LocalDateTime& localStart,
+    const LocalDateTime& localEnd, double orb, std::shared_ptr<IFilterScriptRunner> filterRunner,
+    EventTypeEnums::MidpointParallelType eventType)
+{
+    // The classes for All, for the first kind and for the second kind, in that order.
+    using Factory = SelectionGeneratorFactory<MidpointParallelsGeneratorBase, MidpointParallelsGenerator,
+                                              MidpointParallelGenerator, MidpointContraparallelGenerator>;
+    auto generator = Factory::Create(eventType, "Unsupported midpoint parallel type.", std::move(ephemeris), location,
+                                     localStart, localEnd, std::move(filterRunner));
+    generator->SetOrb(orb);
+    return generator;
+}
+
+}  // namespace orbalt

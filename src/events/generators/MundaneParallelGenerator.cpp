@@ -1,0 +1,22 @@
+#include "events/generators/MundaneParallelGenerator.h"
+
+#include "events/generators/StepFunction.h"
+
+namespace orbalt {
+
+void MundaneParallelGenerator::ProcessIteration(double currentTime, double previousTime, const Body& firstBody,
+                                                const Body& secondBody, const BodyPosition& currentFirst,
+                                                const BodyPosition& currentSecond, const BodyPosition& previousFirst,
+                                                const BodyPosition& previousSecond,
+                                                const MundaneParallelEventFactory& eventFactory,
+                                                std::vector<Event>& events)
+{
+    if (StepFunction::ParallelAspectOccurred(previousFirst.Latitude, previousSecond.Latitude, currentFirst.Latitude,
+                                             currentSecond.Latitude)) {
+        double eventTime = ComputeEventTimeForParallel(previousTime, currentTime, firstBody.Nbr(), secondBody.Nbr(),
+                                                       previousFirst.Latitude, previousSecond.Latitude, location_);
+        AddEvent(eventTime, EventType::Parallel, firstBody, secondBody, eventFactory, events);
+    }
+}
+
+}  // namespace orbalt

@@ -1,0 +1,111 @@
+#include "events/generators/ParallelActivationsGeneratorBase.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+
+#include "events/generators/BodyPairsFactory.h"
+#include "events/generators/NatalMoment.h"
+#include "events/generators/ParallelPairScan.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> ParallelActivationsGeneratorBase::GetAsync(
+    NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> innerBodies,
+    std::vector<Body> outerBodies, std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
+{
+    DateTimeUTC natalMoment;
+    try {
+        natalMoment = NatalMoment::Resolve(natalRecord, natalDateTime);
+    } catch (...) {
+        return NatalMoment::Refused(std::current_exception());
+    }
+    return RunSearch(
+        [this, natalRecord = std::move(natalRecord), natalMoment, transitOrb, innerBodies = std::move(innerBodies),
+         outerBodies = std::move(outerBodies), natalBodies = std::move(natalBodies), progress = std::move(progress),
+         token](std::vector<Event>& events) {
+            FindEvents(natalRecord, natalMoment, transitOrb, innerBodies, outerBodies, natalBodies, events, progress,
+                       token);
+        },
+        token);
+}
+
+void ParallelActivationsGeneratorBase::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment,
+                                                  double transitOrb, const std::vector<Body>& innerBodies,
+                                                  const std::vector<Body>& outerBodies,
+                                                  const std::vector<Body>& natalBodies, std::vector<Event>& events,
+                                                  const ProgressCallback& progress, const std::stop_token& token)
+{
+    const double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
+    const ParallelActivationEventFactory factory(ephemeris_->ReferencePlane());
+    std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
+
+    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(natalRecord);
+    const NatalPositions natalPositions = CalculateNatalPositions(natalBodies, natalMoment.JulianDayNbr(), natalRecord);
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(location_);
+
+    ParallelPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
+    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
+        scan.Step(t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
+            ProcessIteration(t, previousTime, pair.First, pair.Second, current.First, current.Second, previous.First,
+                             previous.Second, natalPositions, transitOrb, factory, events);
+        });
+    });
+}
+
+double ParallelActivationsGeneratorBase::ComputeMundaneParallelTime(double left, double right, int firstBodyNbr,
+                                                                    int secondBodyNbr, double firstDeclinationAtLeft,
+                                                                    double secondDeclinationAtLeft,
+                                                                    CrossingTest crossingTest,
+                                                                    const ILocation& observer)
+{
+    constexpr int declinationComponent = 1;
+    constexpr double tolerance = 5e-10;
+    // The left end moves with the bisection, and its declinations with it.
+    double leftFirst = firstDeclinationAtLeft, leftSecond = secondDeclinationAtLeft;
+    auto crossedBy = [&](double mid) {
+        double first = ephemeris_->GetBodyMetric(firstBodyNbr, declinationComponent, mid, observer);
+        double second = ephemeris_->GetBodyMetric(secondBodyNbr, declinationComponent, mid, observer);
+        if (crossingTest(leftFirst, leftSecond, first, second))
+            return true;
+        leftFirst = first;
+        leftSecond = second;
+        return false;
+    };
+    return ComputeEventTimeGeneric(left, right, crossedBy, tolerance);
+}
+
+void ParallelActivationsGeneratorBase::AddActivations(double previousTime, double currentTime, EventType eventType,
+                                                      CrossingTest crossingTest, const Body& firstBody,
+                                                      const Body& secondBody, const BodyPosition& previousFirst,
+                                                      const BodyPosition& previousSecond,
+                                                      const NatalPositions& natalPositions, double transitOrb,
+                                                      const ParallelActivationEventFactory& eventFactory,
+                                                      std::vector<Event>& events)
+{
+    const double eventTime =
+        ComputeMundaneParallelTime(previousTime, currentTime, firstBody.Nbr(), secondBody.Nbr(), previousFirst.Latitude,
+                                   previousSecond.Latitude, crossingTest, location_);
+    std::array<BodyPosition, 3> positions{ephemeris_->GetBodyPos(firstBody.Nbr(), eventTime, location_),
+                                          ephemeris_->GetBodyPos(secondBody.Nbr(), eventTime, location_),
+                                          BodyPosition{}};
+    const DateTimeUTC eventDateTime(eventTime);
+    // Also for a contraparallel it is the difference of declinations that activates: the
+    // transiting body on the natal body's side of the equator.
+    for (const auto& [natalBody, natalPosition] : natalPositions) {
+        const double natal = natalPosition.Latitude;
+        if (!(transitOrb >= std::fabs(positions[0].Latitude - natal) ||
+              transitOrb >= std::fabs(positions[1].Latitude - natal)))
+            continue;
+        positions[2] = natalPosition;
+        if (HasFilter() && !ApplyFilter(eventTime, location_, positions))
+            continue;
+        events.push_back(eventFactory.BuildEvent(eventDateTime, location_.TimeZoneId(), eventType, firstBody,
+                                                 positions[0], secondBody, positions[1], natalBody, natalPosition));
+    }
+}
+
+}  // namespace orbalt

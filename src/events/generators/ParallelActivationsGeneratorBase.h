@@ -1,0 +1,68 @@
+#pragma once
+
+#include <future>
+#include <stop_token>
+#include <utility>
+#include <vector>
+
+#include "base/LocalDateTime.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "ephemeris/NatalRecord.h"
+#include "events/Event.h"
+#include "events/EventType.h"
+#include "events/factories/ParallelActivationEventFactory.h"
+#include "events/generators/EventGeneratorBase.h"
+
+namespace orbalt {
+
+// Parallels and contraparallels of two transiting bodies at which either body stands within
+// the transit orb of a natal body's declination: the transiting parallel activates that
+// natal point. The pairs and the scan are those of the balanced parallels; crossings are
+// timed by bisection on the crossing test itself. The natal chart is seen from the birth
+// place, the transits from the study's location.
+class ParallelActivationsGeneratorBase : public EventGeneratorBase {
+public:
+    using EventGeneratorBase::EventGeneratorBase;
+
+    using NatalPositions = std::vector<std::pair<Body, BodyPosition>>;
+    // Whether a crossing happened between two samples of two declinations.
+    using CrossingTest = bool (*)(double previousFirst, double previousSecond, double currentFirst,
+                                  double currentSecond);
+
+    // The natal date-time is read in the natal record's zone and must lie in the supported
+    // range ("Natal Date"); otherwise the result carries the error and nothing is queued.
+    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
+                                             std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+                                             std::vector<Body> natalBodies, ProgressCallback progress,
+                                             std::stop_token token);
+
+    // The instant in [left, right] at which the crossing test fires, by halving the bracket
+    // until it is narrower than 5e-10 day; the declinations at left are the sampled ones.
+    double ComputeMundaneParallelTime(double left, double right, int firstBodyNbr, int secondBodyNbr,
+                                      double firstDeclinationAtLeft, double secondDeclinationAtLeft,
+                                      CrossingTest crossingTest, const ILocation& observer);
+
+protected:
+    virtual void ProcessIteration(double currentTime, double previousTime, const Body& firstBody,
+                                  const Body& secondBody, const BodyPosition& currentFirst,
+                                  const BodyPosition& currentSecond, const BodyPosition& previousFirst,
+                                  const BodyPosition& previousSecond, const NatalPositions& natalPositions,
+                                  double transitOrb, const ParallelActivationEventFactory& eventFactory,
+                                  std::vector<Event>& events) = 0;
+
+    // Times the crossing the test found in the step and adds one event per natal body within
+    // the transit orb of either transiting declination at that instant.
+    void AddActivations(double previousTime, double currentTime, EventType eventType, CrossingTest crossingTest,
+                        const Body& firstBody, const Body& secondBody, const BodyPosition& previousFirst,
+                        const BodyPosition& previousSecond, const NatalPositions& natalPositions, double transitOrb,
+                        const ParallelActivationEventFactory& eventFactory, std::vector<Event>& events);
+
+private:
+    void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, double transitOrb,
+                    const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
+                    const std::vector<Body>& natalBodies, std::vector<Event>& events, const ProgressCallback& progress,
+                    const std::stop_token& token);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,23 @@
+#include "events/generators/TransitingMidpointContraparallelGenerator.h"
+
+#include "events/generators/StepFunction.h"
+
+namespace orbalt {
+
+void TransitingMidpointContraparallelGenerator::ProcessIteration(
+    double currentTime, double previousTime, const Body& firstBody, const Body& secondBody,
+    const BodyPosition& currentFirst, const BodyPosition& currentSecond, const BodyPosition& previousFirst,
+    const BodyPosition& previousSecond, const NatalPositions& natalPositions,
+    const TransitingMidpointParallelEventFactory& eventFactory, std::vector<Event>& events)
+{
+    if (StepFunction::ContraParallelAspectOccurred(previousFirst.Latitude, previousSecond.Latitude,
+                                                   currentFirst.Latitude, currentSecond.Latitude)) {
+        double eventTime =
+            ComputeEventTimeForContraparallel(previousTime, currentTime, firstBody.Nbr(), secondBody.Nbr(),
+                                              previousFirst.Latitude, previousSecond.Latitude, location_);
+        AddActivations(eventTime, EventType::TransitingMidpointContraparallel, firstBody, secondBody, natalPositions,
+                       eventFactory, events);
+    }
+}
+
+}  // namespace orbalt

@@ -1,0 +1,79 @@
+#include "events/generators/TransitingMidpointParallelsGeneratorBase.h"
+
+#include <array>
+#include <exception>
+
+#include "ephemeris/ZodiacMath.h"
+#include "events/generators/BodyPairsFactory.h"
+#include "events/generators/NatalMoment.h"
+#include "events/generators/ParallelPairScan.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> TransitingMidpointParallelsGeneratorBase::GetAsync(
+    NatalRecord natalRecord, LocalDateTime natalDateTime, std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+    std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
+{
+    DateTimeUTC natalMoment;
+    try {
+        natalMoment = NatalMoment::Resolve(natalRecord, natalDateTime);
+    } catch (...) {
+        return NatalMoment::Refused(std::current_exception());
+    }
+    return RunSearch(
+        [this, natalRecord = std::move(natalRecord), natalMoment, innerBodies = std::move(innerBodies),
+         outerBodies = std::move(outerBodies), natalBodies = std::move(natalBodies), progress = std::move(progress),
+         token](std::vector<Event>& events) {
+            FindEvents(natalRecord, natalMoment, innerBodies, outerBodies, natalBodies, events, progress, token);
+        },
+        token);
+}
+
+void TransitingMidpointParallelsGeneratorBase::FindEvents(
+    const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, const std::vector<Body>& innerBodies,
+    const std::vector<Body>& outerBodies, const std::vector<Body>& natalBodies, std::vector<Event>& events,
+    const ProgressCallback& progress, const std::stop_token& token)
+{
+    // Both transiting lists set the step; the natal bodies do not move.
+    const double step = ephemeris_->EphemerisBodies().StepSize(DistinctBodies({&innerBodies, &outerBodies}));
+    const TransitingMidpointParallelEventFactory factory(ephemeris_->ReferencePlane());
+    std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
+
+    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(natalRecord);
+    const NatalPositions natalPositions = CalculateNatalPositions(natalBodies, natalMoment.JulianDayNbr(), natalRecord);
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(location_);
+
+    ParallelPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
+    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
+        scan.Step(t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
+            ProcessIteration(t, previousTime, pair.First, pair.Second, current.First, current.Second, previous.First,
+                             previous.Second, natalPositions, factory, events);
+        });
+    });
+}
+
+void TransitingMidpointParallelsGeneratorBase::AddActivations(
+    double eventTime, EventType eventType, const Body& firstBody, const Body& secondBody,
+    const NatalPositions& natalPositions, const TransitingMidpointParallelEventFactory& eventFactory,
+    std::vector<Event>& events)
+{
+    std::array<BodyPosition, 3> positions{ephemeris_->GetBodyPos(firstBody.Nbr(), eventTime, location_),
+                                          ephemeris_->GetBodyPos(secondBody.Nbr(), eventTime, location_),
+                                          BodyPosition{}};
+    const double midpoint = ZodiacMath::NearMidpoint(positions[0].Longitude, positions[1].Longitude);
+    const DateTimeUTC eventDateTime(eventTime);
+    for (const auto& [natalBody, natalPosition] : natalPositions) {
+        if (ZodiacMath::Separation(midpoint, natalPosition.Longitude) > orb_)
+            continue;
+        positions[2] = natalPosition;
+        if (HasFilter() && !ApplyFilter(eventTime, location_, positions))
+            continue;
+        events.push_back(eventFactory.BuildEvent(eventDateTime, location_.TimeZoneId(), eventType, firstBody,
+                                                 positions[0], secondBody, positions[1], natalBody, natalPosition));
+    }
+}
+
+}  // namespace orbalt

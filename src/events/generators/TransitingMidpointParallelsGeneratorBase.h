@@ -1,0 +1,64 @@
+#pragma once
+
+#include <future>
+#include <stop_token>
+#include <utility>
+#include <vector>
+
+#include "base/LocalDateTime.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "ephemeris/NatalRecord.h"
+#include "events/Event.h"
+#include "events/EventType.h"
+#include "events/factories/TransitingMidpointParallelEventFactory.h"
+#include "events/generators/ParallelAspectGeneratorBase.h"
+
+namespace orbalt {
+
+// Parallels and contraparallels of two transiting bodies while the near midpoint of their
+// longitudes stands within the orb of a natal body's longitude: the transiting parallel
+// activates that natal point through its midpoint. The pairs and the scan are those of the
+// balanced parallels; the natal chart is seen from the birth place, the transits from the
+// study's location.
+class TransitingMidpointParallelsGeneratorBase : public ParallelAspectGeneratorBase {
+public:
+    using ParallelAspectGeneratorBase::ParallelAspectGeneratorBase;
+
+    using NatalPositions = std::vector<std::pair<Body, BodyPosition>>;
+
+    // Degrees the natal body may stand from the midpoint.
+    double Orb() const { return orb_; }
+    void SetOrb(double orb) { orb_ = orb; }
+
+    // The natal date-time is read in the natal record's zone and must lie in the supported
+    // range ("Natal Date"); otherwise the result carries the error and nothing is queued.
+    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime,
+                                             std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+                                             std::vector<Body> natalBodies, ProgressCallback progress,
+                                             std::stop_token token);
+
+protected:
+    virtual void ProcessIteration(double currentTime, double previousTime, const Body& firstBody,
+                                  const Body& secondBody, const BodyPosition& currentFirst,
+                                  const BodyPosition& currentSecond, const BodyPosition& previousFirst,
+                                  const BodyPosition& previousSecond, const NatalPositions& natalPositions,
+                                  const TransitingMidpointParallelEventFactory& eventFactory,
+                                  std::vector<Event>& events) = 0;
+
+    // Takes both positions at the event time and adds one event per natal body within the orb
+    // of their near midpoint that passes the filter.
+    void AddActivations(double eventTime, EventType eventType, const Body& firstBody, const Body& secondBody,
+                        const NatalPositions& natalPositions,
+                        const TransitingMidpointParallelEventFactory& eventFactory, std::vector<Event>& events);
+
+private:
+    void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment,
+                    const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
+                    const std::vector<Body>& natalBodies, std::vector<Event>& events, const ProgressCallback& progress,
+                    const std::stop_token& token);
+
+    double orb_ = 0.0;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,84 @@
+#include "events/generators/TransitingParallelsGeneratorBase.h"
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <utility>
+
+#include "events/generators/BodyPairsFactory.h"
+#include "events/generators/NatalMoment.h"
+
+namespace orbalt {
+
+std::future<std::vector<Event>> TransitingParallelsGeneratorBase::GetAsync(
+    NatalRecord natalRecord, LocalDateTime natalDateTime, std::vector<Body> transitingBodies,
+    std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
+{
+    DateTimeUTC natalMoment;
+    try {
+        natalMoment = NatalMoment::Resolve(natalRecord, natalDateTime);
+    } catch (...) {
+        return NatalMoment::Refused(std::current_exception());
+    }
+    return RunSearch(
+        [this, natalRecord = std::move(natalRecord), natalMoment, transitingBodies = std::move(transitingBodies),
+         natalBodies = std::move(natalBodies), progress = std::move(progress), token](std::vector<Event>& events) {
+            FindEvents(natalRecord, natalMoment, transitingBodies, natalBodies, events, progress, token);
+        },
+        token);
+}
+
+void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment,
+                                                  const std::vector<Body>& transitingBodies,
+                                                  const std::vector<Body>& natalBodies, std::vector<Event>& events,
+                                                  const ProgressCallback& progress, const std::stop_token& token)
+{
+    const double start = start_.JulianDayNbr();
+    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
+    const TransitingParallelEventFactory factory(ephemeris_->ReferencePlane());
+    const std::vector<BodyPair> pairs = BodyPairsFactory::GetTransitingBodyPairs(transitingBodies, natalBodies);
+
+    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(natalRecord);
+    const auto natalPositions = CalculateNatalPositionsDict(natalBodies, natalMoment.JulianDayNbr(), natalRecord);
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(location_);
+
+    std::vector<BodyPairPositions> previous = GetTransitingBodyPairPositions(start, natalPositions, pairs, location_);
+    std::vector<BodyPairPositions> current = previous;
+    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const BodyPair& pair = pairs[i];
+            current[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);
+            ProcessIteration(t, previousTime, pair.First, pair.Second, current[i].First, current[i].Second,
+                             previous[i].First, factory, events);
+        }
+        std::swap(previous, current);
+    });
+}
+
+double TransitingParallelsGeneratorBase::ComputeThresholdTime(double previousTime, double currentTime,
+                                                              const Body& transitingBody, double threshold,
+                                                              const BodyPosition& previousTransiting)
+{
+    // One side is fixed, so the event is where the transiting declination meets a level.
+    constexpr int declinationComponent = 1;
+    return ComputeEventTimeForMetricThreshold(previousTime, currentTime, transitingBody.Nbr(), declinationComponent,
+                                              threshold, previousTransiting.Latitude, location_, false);
+}
+
+void TransitingParallelsGeneratorBase::AddEvent(double eventTime, EventType eventType, const Body& transitingBody,
+                                                const Body& natalBody, const BodyPosition& natalPosition,
+                                                const TransitingParallelEventFactory& eventFactory,
+                                                std::vector<Event>& events)
+{
+    const std::array<BodyPosition, 2> positions{ephemeris_->GetBodyPos(transitingBody.Nbr(), eventTime, location_),
+                                                natalPosition};
+    if (HasFilter() && !ApplyFilter(eventTime, location_, positions))
+        return;
+    events.push_back(eventFactory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(), eventType, transitingBody,
+                                             positions[0], natalBody, natalPosition));
+}
+
+}  // namespace orbalt

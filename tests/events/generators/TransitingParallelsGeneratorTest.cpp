@@ -1,0 +1,107 @@
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ParallelSearchSupport.h"
+#include "ephemeris/NatalRecord.h"
+#include "events/generators/TransitingContraparallelGenerator.h"
+#include "events/generators/TransitingParallelGenerator.h"
+#include "events/generators/TransitingParallelsGenerator.h"
+
+namespace orbalt {
+namespace {
+
+using namespace test;
+
+// USNO, Earth's seasons: March equinox 2023 March 20 21:24 UTC; March equinox 2024 March 20
+// 03:06 UTC and September equinox 2024 September 22 12:44 UTC.
+NatalRecord BornAtTheEquinoxOf2023()
+{
+    return NatalRecord("Equinox", Local(2023, 3, 20, 21, 24), "Etc/UTC", "Greenwich", 51.4769, 0.0, 0.0);
+}
+
+template <typename Generator>
+std::vector<Event> Search(std::shared_ptr<Ephemeris> ephemeris, const NatalRecord& natal, std::vector<Body> transiting,
+                          std::vector<Body> natalBodies, LocalDateTime start, LocalDateTime end)
+{
+    auto generator = std::make_shared<Generator>(ephemeris, Greenwich(), start, end, nullptr);
+    return generator
+        ->GetAsync(natal, natal.NatalDateTime(), std::move(transiting), std::move(natalBodies), [](int) {}, {})
+        .get();
+}
+
+class TransitingParallelsGeneratorTest : public testing::Test {
+protected:
+    void SetUp() override { EnsurePool(); }
+};
+
+// The natal Sun of an equinox stands on the equator, so the transiting Sun comes back to its
+// declination at the next equinoxes. With a natal declination (all but) zero the parallel
+// and the contraparallel fall in the same step: the combined search reports the parallels,
+// each single-kind search its own kind at the same instants.
+TEST_F(TransitingParallelsGeneratorTest, TheSunOfAnEquinoxIsParalleledAtTheNextEquinoxes)
+{
+    auto ephemeris = Equatorial();
+    const NatalRecord natal = BornAtTheEquinoxOf2023();
+    const double natalDeclination = Declination(*ephemeris, Sun, JulianDay(2023, 3, 20, 21, 24));
+    ASSERT_LT(std::fabs(natalDeclination), 0.001);
+    const double equinoxes[] = {JulianDay(2024, 3, 20, 3, 6), JulianDay(2024, 9, 22, 12, 44)};
+
+    struct Case {
+        std::vector<Event> events;
+        EventType type;
+    };
+    auto sun = Bodies(*ephemeris, {Sun});
+    const Case cases[] = {
+        {Search<TransitingParallelsGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),
+         EventType::TransitingParallel},
+        {Search<TransitingParallelGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),
+         EventType::TransitingParallel},
+        {Search<TransitingContraparallelGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),
+         EventType::TransitingContraparallel},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.events.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Event& event = c.events[i];
+            EXPECT_EQ(event.EventType(), c.type);
+            EXPECT_LT(std::fabs(Instant(event) - equinoxes[i]), 3.0 / 1440.0) << event.DateTimeUtc().ToString();
+            double transiting = Declination(*ephemeris, Sun, Instant(event));
+            double target = c.type == EventType::TransitingParallel ? natalDeclination : -natalDeclination;
+            EXPECT_NEAR(transiting, target, DeclinationTolerance);
+        }
+    }
+}
+
+// The Moon paralleling its own natal place: each time its declination returns to the natal
+// value, counted independently on an hourly grid; the natal chart is computed at the natal
+// moment read in the natal record's zone.
+TEST_F(TransitingParallelsGeneratorTest, TheMoonReturnsToItsNatalDeclinationEveryTimeItPassesIt)
+{
+    auto ephemeris = Equatorial();
+    const NatalRecord natal("Tokyo birth", Local(1990, 6, 15, 9, 30), "Asia/Tokyo", "Tokyo", 35.68, 139.69, 130.0);
+    const double natalDeclination = Declination(*ephemeris, Moon, JulianDay(1990, 6, 15, 0, 30));
+    auto moon = Bodies(*ephemeris, {Moon});
+    std::vector<Event> events =
+        Search<TransitingParallelGenerator>(ephemeris, natal, moon, moon, Local(2024, 1, 1), Local(2024, 3, 1));
+
+    int crossings = 0;
+    double previous = Declination(*ephemeris, Moon, JulianDay(2024, 1, 1)) - natalDeclination;
+    for (double t = JulianDay(2024, 1, 1) + 1.0 / 24.0; t <= JulianDay(2024, 3, 1); t += 1.0 / 24.0) {
+        double current = Declination(*ephemeris, Moon, t) - natalDeclination;
+        if ((previous <= 0 && current > 0) || (previous >= 0 && current < 0))
+            ++crossings;
+        previous = current;
+    }
+    ASSERT_GE(crossings, 4);
+    ASSERT_EQ(static_cast<int>(events.size()), crossings);
+    for (const Event& event : events) {
+        EXPECT_NEAR(Declination(*ephemeris, Moon, Instant(event)), natalDeclination, DeclinationTolerance);
+        EXPECT_EQ(event.EventMetrics()[0], "Moon");
+        EXPECT_EQ(event.EventMetrics()[6], "Moon");
+    }
+}
+
+}  // namespace
+}  // namespace orbalt

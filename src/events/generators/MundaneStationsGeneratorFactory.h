@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "base/LocalDateTime.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Location.h"
+#include "events/EventTypeEnums.h"
+#include "events/generators/EventGeneratorBase.h"
+#include "filter_script/IFilterScriptRunner.h"
+
+namespace orbalt {
+
+// The mundane stations generator of a study's selection: All for both directions,
+// DirectStation and RetrogradeStation for one.
+class MundaneStationsGeneratorFactory {
+public:
+    static std::shared_ptr<EventGeneratorBase> Create(std::shared_ptr<Ephemeris> ephemeris, const Location& location,
+                                                      const LocalDateTime& localStart, const LocalDateTime& localEnd,
+                                                      std::shared_ptr<IFilterScriptRunner> filterRunner,
+                                                      EventTypeEnums::StationType eventType);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "base/LocalDateTime.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Location.h"
+#include "events/EventTypeEnums.h"
+#include "events/generators/EventGeneratorBase.h"
+#include "filter_script/IFilterScriptRunner.h"
+
+namespace orbalt {
+
+// The station hotspots generator of a study's selection.
+class StationHotspotsGeneratorFactory {
+public:
+    static std::shared_ptr<EventGeneratorBase> Create(std::shared_ptr<Ephemeris> ephemeris, const Location& location,
+                                                      const LocalDateTime& localStart, const LocalDateTime& localEnd,
+                                                      std::shared_ptr<IFilterScriptRunner> filterRunner,
+                                                      EventTypeEnums::StationHotspotType eventType);
+};
+
+}  // namespace orbalt

@@ -63,6 +63,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A value used as a kind it cannot be converted to.
+class InvalidCastError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// A missing value used where a value is required.
+class NullReferenceError : public std::logic_error {
+public:
+    NullReferenceError() : std::logic_error("Object reference not set to an instance of an object.") {}
+    using std::logic_error::logic_error;
+};
+
 // Raised when a zone id names no zone of the time-zone database.
 class TimeZoneNotFoundError : public std::runtime_error {
 public:

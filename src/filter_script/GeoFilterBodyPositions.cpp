@@ -4,14 +4,37 @@ namespace orbalt {
 
 namespace {
 
-constexpr FilterBody bodies[] = {
-    {"Moon", 1},    {"Mercury", 2}, {"Venus", 3},   {"Sun", 0},          {"Mars", 4},
-    {"Jupiter", 5}, {"Saturn", 6},  {"Uranus", 7},  {"Neptune", 8},      {"Pluto", 9},
-    {"LunarApogee", 13}, {"MeanApogee", 12}, {"NorthNode", 11}, {"MeanNode", 10},
+constexpr FilterGlobalsMember properties[] = {
+    {"Moon", 1},
+    {"Mercury", 2},
+    {"Venus", 3},
+    {"Sun", 0},
+    {"Mars", 4},
+    {"Jupiter", 5},
+    {"Saturn", 6},
+    {"Uranus", 7},
+    {"Neptune", 8},
+    {"Pluto", 9},
+    {"LunarApogee", 13},
+    {"MeanApogee", 12},
+    {"NorthNode", 11},
+    {"MeanNode", 10},
+    {"Body", -1, 0},
+    {"Body1", -1, 0},
+    {"Body2", -1, 1},
+    {"Body3", -1, 2},
+    {"Body4", -1, 3},
+    {"Body5", -1, 4},
+    {"Body6", -1, 5},
+    {"Body7", -1, 6},
 };
+
+constexpr FilterGlobalsType type{"GeoFilterBodyPositions", properties, {}};
 
 }  // namespace
 
-GeoFilterBodyPositions::GeoFilterBodyPositions() : FilterBodyPositions(bodies) {}
+GeoFilterBodyPositions::GeoFilterBodyPositions() : FilterBodyPositions(type, slots_) {}
+
+const FilterGlobalsType& GeoFilterBodyPositions::Type() { return type; }
 
 }  // namespace orbalt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "filter_script/FilterBodyPositions.h"
 
 namespace orbalt {
@@ -8,6 +11,57 @@ namespace orbalt {
 class GeoFilterBodyPositions : public FilterBodyPositions {
 public:
     GeoFilterBodyPositions();
+
+    // The class's name and properties, in declaration order.
+    static const FilterGlobalsType& Type();
+
+    std::optional<BodyPosition>& Moon() { return slots_[0]; }
+    const std::optional<BodyPosition>& Moon() const { return slots_[0]; }
+    std::optional<BodyPosition>& Mercury() { return slots_[1]; }
+    const std::optional<BodyPosition>& Mercury() const { return slots_[1]; }
+    std::optional<BodyPosition>& Venus() { return slots_[2]; }
+    const std::optional<BodyPosition>& Venus() const { return slots_[2]; }
+    std::optional<BodyPosition>& Sun() { return slots_[3]; }
+    const std::optional<BodyPosition>& Sun() const { return slots_[3]; }
+    std::optional<BodyPosition>& Mars() { return slots_[4]; }
+    const std::optional<BodyPosition>& Mars() const { return slots_[4]; }
+    std::optional<BodyPosition>& Jupiter() { return slots_[5]; }
+    const std::optional<BodyPosition>& Jupiter() const { return slots_[5]; }
+    std::optional<BodyPosition>& Saturn() { return slots_[6]; }
+    const std::optional<BodyPosition>& Saturn() const { return slots_[6]; }
+    std::optional<BodyPosition>& Uranus() { return slots_[7]; }
+    const std::optional<BodyPosition>& Uranus() const { return slots_[7]; }
+    std::optional<BodyPosition>& Neptune() { return slots_[8]; }
+    const std::optional<BodyPosition>& Neptune() const { return slots_[8]; }
+    std::optional<BodyPosition>& Pluto() { return slots_[9]; }
+    const std::optional<BodyPosition>& Pluto() const { return slots_[9]; }
+    std::optional<BodyPosition>& LunarApogee() { return slots_[10]; }
+    const std::optional<BodyPosition>& LunarApogee() const { return slots_[10]; }
+    std::optional<BodyPosition>& MeanApogee() { return slots_[11]; }
+    const std::optional<BodyPosition>& MeanApogee() const { return slots_[11]; }
+    std::optional<BodyPosition>& NorthNode() { return slots_[12]; }
+    const std::optional<BodyPosition>& NorthNode() const { return slots_[12]; }
+    std::optional<BodyPosition>& MeanNode() { return slots_[13]; }
+    const std::optional<BodyPosition>& MeanNode() const { return slots_[13]; }
+    std::optional<BodyPosition>& Body() { return slots_[14]; }
+    const std::optional<BodyPosition>& Body() const { return slots_[14]; }
+    std::optional<BodyPosition>& Body1() { return slots_[15]; }
+    const std::optional<BodyPosition>& Body1() const { return slots_[15]; }
+    std::optional<BodyPosition>& Body2() { return slots_[16]; }
+    const std::optional<BodyPosition>& Body2() const { return slots_[16]; }
+    std::optional<BodyPosition>& Body3() { return slots_[17]; }
+    const std::optional<BodyPosition>& Body3() const { return slots_[17]; }
+    std::optional<BodyPosition>& Body4() { return slots_[18]; }
+    const std::optional<BodyPosition>& Body4() const { return slots_[18]; }
+    std::optional<BodyPosition>& Body5() { return slots_[19]; }
+    const std::optional<BodyPosition>& Body5() const { return slots_[19]; }
+    std::optional<BodyPosition>& Body6() { return slots_[20]; }
+    const std::optional<BodyPosition>& Body6() const { return slots_[20]; }
+    std::optional<BodyPosition>& Body7() { return slots_[21]; }
+    const std::optional<BodyPosition>& Body7() const { return slots_[21]; }
+
+private:
+    std::array<std::optional<BodyPosition>, 22> slots_;
 };
 
 }  // namespace orbalt

@@ -4,13 +4,32 @@ namespace orbalt {
 
 namespace {
 
-constexpr FilterBody bodies[] = {
-    {"Mercury", 2}, {"Venus", 3},  {"Earth", 14},  {"Mars", 4},  {"Jupiter", 5},
-    {"Saturn", 6},  {"Uranus", 7}, {"Neptune", 8}, {"Pluto", 9},
+constexpr FilterGlobalsMember properties[] = {
+    {"Mercury", 2},
+    {"Venus", 3},
+    {"Earth", 14},
+    {"Mars", 4},
+    {"Jupiter", 5},
+    {"Saturn", 6},
+    {"Uranus", 7},
+    {"Neptune", 8},
+    {"Pluto", 9},
+    {"Body", -1, 0},
+    {"Body1", -1, 0},
+    {"Body2", -1, 1},
+    {"Body3", -1, 2},
+    {"Body4", -1, 3},
+    {"Body5", -1, 4},
+    {"Body6", -1, 5},
+    {"Body7", -1, 6},
 };
+
+constexpr FilterGlobalsType type{"HelioFilterBodyPositions", properties, {}};
 
 }  // namespace
 
-HelioFilterBodyPositions::HelioFilterBodyPositions() : FilterBodyPositions(bodies) {}
+HelioFilterBodyPositions::HelioFilterBodyPositions() : FilterBodyPositions(type, slots_) {}
+
+const FilterGlobalsType& HelioFilterBodyPositions::Type() { return type; }
 
 }  // namespace orbalt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "filter_script/FilterValue.h"
+
+namespace orbalt {
+
+// The names a filter evaluation can read and their values: one entry per member of the
+// globals object. Names compare exactly; setting a name again replaces its value. The
+// names are not copied: they must outlive the context (they come from static tables).
+class FilterContext {
+public:
+    void Reserve(std::size_t count) { entries_.reserve(count); }
+
+    void Set(std::string_view name, FilterValue value)
+    {
+        for (auto& entry : entries_) {
+            if (entry.first == name) {
+                entry.second = std::move(value);
+                return;
+            }
+        }
+        entries_.emplace_back(name, std::move(value));
+    }
+
+    // The value of the name, or null when the context has no such name.
+    const FilterValue* Find(std::string_view name) const
+    {
+        for (const auto& entry : entries_)
+            if (entry.first == name)
+                return &entry.second;
+        return nullptr;
+    }
+
+    std::size_t Size() const { return entries_.size(); }
+    const std::vector<std::pair<std::string_view, FilterValue>>& Entries() const { return entries_; }
+
+private:
+    // Few entries (at most a couple of dozen): a linear search beats hashing here.
+    std::vector<std::pair<std::string_view, FilterValue>> entries_;
+};
+
+}  // namespace orbalt

@@ -27,6 +27,9 @@ public:
         entries_.emplace_back(name, std::move(value));
     }
 
+    // Appends without looking for the name: for a caller that knows its names are distinct.
+    void Add(std::string_view name, FilterValue value) { entries_.emplace_back(name, std::move(value)); }
+
     // The value of the name, or null when the context has no such name.
     const FilterValue* Find(std::string_view name) const
     {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "ephemeris/BodyPosition.h"
@@ -44,7 +46,8 @@ public:
 
     FilterValue() = default;
     template <typename T>
-    FilterValue(T value) : storage_(std::move(value))
+        requires(!std::is_same_v<std::decay_t<T>, FilterValue>)
+    FilterValue(T&& value) : storage_(std::forward<T>(value))
     {
     }
 

@@ -1,6 +1,8 @@
 #include "filter_script/SyntaxTreeFilterScriptRunner.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/Errors.h"
 #include "filter_script/FilterBodyPositions.h"
@@ -18,6 +20,12 @@ SyntaxTreeFilterScriptRunner::SyntaxTreeFilterScriptRunner(std::shared_ptr<const
         throw ArgumentNullError("Value cannot be null.", "globalsType");
     properties_ = globalsType_->Properties;
     fields_ = globalsType_->Fields;
+    std::vector<std::string_view> names;
+    for (const auto& members : {properties_, fields_})
+        for (const FilterGlobalsMember& member : members)
+            names.push_back(member.Name);
+    std::sort(names.begin(), names.end());
+    distinctNames_ = std::adjacent_find(names.begin(), names.end()) == names.end();
 }
 
 FilterContext SyntaxTreeFilterScriptRunner::BuildContext(IFilterBodyPositions* globals) const
@@ -30,7 +38,11 @@ FilterContext SyntaxTreeFilterScriptRunner::BuildContext(IFilterBodyPositions* g
         return context;
     for (std::size_t i = 0; i < properties_.size(); ++i) {
         const std::optional<BodyPosition>& value = positions->Property(i);
-        context.Set(properties_[i].Name, value ? FilterValue(*value) : FilterValue());
+        FilterValue entry = value ? FilterValue(*value) : FilterValue();
+        if (distinctNames_)
+            context.Add(properties_[i].Name, std::move(entry));
+        else
+            context.Set(properties_[i].Name, std::move(entry));
     }
     for (const FilterGlobalsMember& field : fields_)
         if (const std::optional<BodyPosition>* value = positions->Find(field.Name))

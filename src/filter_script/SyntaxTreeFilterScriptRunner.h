@@ -38,6 +38,8 @@ private:
     const FilterGlobalsType* globalsType_;
     std::span<const FilterGlobalsMember> properties_;
     std::span<const FilterGlobalsMember> fields_;
+    // No two members share a name (true of both globals classes): entries need no replacing.
+    bool distinctNames_ = true;
 };
 
 }  // namespace orbalt

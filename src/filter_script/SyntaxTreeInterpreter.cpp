@@ -40,6 +40,14 @@ private:
     int& depth_;
 };
 
+// A child the node's kind must have; trees from the parser always have them.
+const SyntaxNode& ChildOf(const SyntaxNode& node, std::size_t index)
+{
+    if (index >= node.ChildCount() || !node.Child(index))
+        throw InvalidOperationError("The filter script's syntax tree is malformed.");
+    return *node.Child(index);
+}
+
 bool RequireBoolean(const FilterValue& value)
 {
     if (value.IsNull())
@@ -189,12 +197,12 @@ FilterValue SyntaxTreeInterpreter::VisitIdentifierName(const SyntaxNode& node)
 
 FilterValue SyntaxTreeInterpreter::VisitParenthesizedExpression(const SyntaxNode& node)
 {
-    return Visit(*node.Child(0));
+    return Visit(ChildOf(node, 0));
 }
 
 FilterValue SyntaxTreeInterpreter::VisitMemberAccessExpression(const SyntaxNode& node)
 {
-    FilterValue target = Visit(*node.Child(0));
+    FilterValue target = Visit(ChildOf(node, 0));
     if (target.IsNull())
         throw InvalidOperationError("Cannot access member '" + node.Text() + "' on null object.");
     return GetMemberValue(target.GetKind(), target, node.Text());
@@ -228,6 +236,7 @@ FilterValue SyntaxTreeInterpreter::GetMemberValue(FilterValue::Kind type, const 
 FilterValue SyntaxTreeInterpreter::VisitInvocationExpression(const SyntaxNode& node)
 {
     const std::string& name = node.Text();
+    ChildOf(node, 0);  // the called expression, which is never evaluated
     const std::size_t count = node.ChildCount() - 1;
     // Every argument is evaluated, left to right, before the function is looked up.
     std::array<FilterValue, 8> inlineValues;
@@ -237,7 +246,7 @@ FilterValue SyntaxTreeInterpreter::VisitInvocationExpression(const SyntaxNode& n
     std::span<FilterValue> values = count > inlineValues.size() ? std::span<FilterValue>(manyValues)
                                                                 : std::span<FilterValue>(inlineValues.data(), count);
     for (std::size_t i = 0; i < count; ++i)
-        values[i] = Visit(*node.Child(i + 1));
+        values[i] = Visit(ChildOf(node, i + 1));
 
     const FilterFunction* function = nullptr;
     if (!FilterMethodCache::TryGetMethod(name, values, function))
@@ -260,24 +269,24 @@ FilterValue SyntaxTreeInterpreter::VisitBinaryExpression(const SyntaxNode& node)
 {
     const SyntaxKind kind = node.Kind();
     if (kind == SyntaxKind::LogicalAndExpression) {
-        FilterValue left = Visit(*node.Child(0));
+        FilterValue left = Visit(ChildOf(node, 0));
         if (IsFalse(left))
             return false;
-        FilterValue right = Visit(*node.Child(1));
+        FilterValue right = Visit(ChildOf(node, 1));
         RequireBoolean(left);  // true here, or an error
         return RequireBoolean(right);
     }
     if (kind == SyntaxKind::LogicalOrExpression) {
-        FilterValue left = Visit(*node.Child(0));
+        FilterValue left = Visit(ChildOf(node, 0));
         if (IsTrue(left))
             return true;
-        FilterValue right = Visit(*node.Child(1));
+        FilterValue right = Visit(ChildOf(node, 1));
         RequireBoolean(left);  // false here, or an error
         return RequireBoolean(right);
     }
 
-    FilterValue left = Visit(*node.Child(0));
-    FilterValue right = Visit(*node.Child(1));
+    FilterValue left = Visit(ChildOf(node, 0));
+    FilterValue right = Visit(ChildOf(node, 1));
     switch (kind) {
     case SyntaxKind::AddExpression: return AddNumeric(left, right);
     case SyntaxKind::SubtractExpression: return SubtractNumeric(left, right);
@@ -298,7 +307,7 @@ FilterValue SyntaxTreeInterpreter::VisitBinaryExpression(const SyntaxNode& node)
 
 FilterValue SyntaxTreeInterpreter::VisitPrefixUnaryExpression(const SyntaxNode& node)
 {
-    FilterValue operand = Visit(*node.Child(0));
+    FilterValue operand = Visit(ChildOf(node, 0));
     switch (node.Kind()) {
     case SyntaxKind::UnaryPlusExpression: return operand.ToNumber();
     case SyntaxKind::UnaryMinusExpression: return -operand.ToNumber();

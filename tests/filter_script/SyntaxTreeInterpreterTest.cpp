@@ -254,5 +254,15 @@ TEST(SyntaxTreeInterpreterTest, RefusesTreesDeeperThanTheLimit)
     }
 }
 
+TEST(SyntaxTreeInterpreterTest, RefusesNodesWithoutTheirOperands)
+{
+    FilterContext context;
+    for (SyntaxKind kind : {SyntaxKind::LogicalAndExpression, SyntaxKind::InvocationExpression,
+                            SyntaxKind::LogicalNotExpression, SyntaxKind::SimpleMemberAccessExpression}) {
+        SyntaxNode bare(kind, 0, 0);
+        EXPECT_THROW(SyntaxTreeInterpreter(&context).Visit(bare), InvalidOperationError) << SyntaxKindName(kind);
+    }
+}
+
 }  // namespace
 }  // namespace orbalt

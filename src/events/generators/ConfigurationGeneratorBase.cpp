@@ -147,14 +147,7 @@ ConfigurationGeneratorBase::NatalPositions ConfigurationGeneratorBase::Calculate
         if (std::find(distinct.begin(), distinct.end(), body) == distinct.end())
             distinct.push_back(body);
 
-    // The natal chart is seen from the birth place, the transits from the study's place.
-    bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(natalRecord);
-    NatalPositions natalPositions = CalculateNatalPositions(distinct, natalInstant.JulianDayNbr(), natalRecord);
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(location_);
-    return natalPositions;
+    return CalculateNatalPositionsFrom(natalRecord, distinct, natalInstant.JulianDayNbr());
 }
 
 bool ConfigurationGeneratorBase::PassesFilter(const ConfigurationMoment& moment, const BodyPosition* natalPosition)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <exception>
 #include <functional>
 #include <future>
 #include <optional>
@@ -18,7 +17,6 @@
 #include "events/generators/BodyTriad.h"
 #include "events/generators/ConfigurationFigure.h"
 #include "events/generators/EventGeneratorBase.h"
-#include "events/generators/NatalMoment.h"
 
 namespace orbalt {
 
@@ -132,17 +130,12 @@ std::future<std::vector<Event>> ConfigurationGeneratorBase::RunActivationSearch(
     LocalDateTime natalDateTime, double transitOrb, std::vector<Body> innerBodies, std::vector<Body> middleBodies,
     std::vector<Body> outerBodies, std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    DateTimeUTC natalInstant;
-    try {
-        natalInstant = NatalMoment::Resolve(natalRecord, natalDateTime);
-    } catch (...) {
-        return NatalMoment::Refused(std::current_exception());
-    }
-    return RunSearch(
-        [this, kind, eventType, aspectOrb, natalRecord = std::move(natalRecord), natalInstant, transitOrb,
-         innerBodies = std::move(innerBodies), middleBodies = std::move(middleBodies),
-         outerBodies = std::move(outerBodies), natalBodies = std::move(natalBodies), progress = std::move(progress),
-         token](std::vector<Event>& events) {
+    return RunNatalSearch(
+        std::move(natalRecord), natalDateTime,
+        [this, kind, eventType, aspectOrb, transitOrb, innerBodies = std::move(innerBodies),
+         middleBodies = std::move(middleBodies), outerBodies = std::move(outerBodies),
+         natalBodies = std::move(natalBodies), progress = std::move(progress),
+         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
             Factory factory(ephemeris_->ReferencePlane());
             NatalPositions natalPositions = CalculateNatalPositionsOnce(natalBodies, natalInstant, natalRecord);
             FindConfigurations(

@@ -6,7 +6,6 @@
 #include "events/factories/ConjunctionActivationEventFactory.h"
 #include "events/generators/AspectPairScan.h"
 #include "events/generators/BodyPairsFactory.h"
-#include "events/generators/NatalMoment.h"
 
 namespace orbalt {
 
@@ -15,16 +14,11 @@ std::future<std::vector<Event>> ConjunctionActivationsGenerator::GetAsync(
     std::vector<Body> outerBodies, std::vector<double> aspectAngles, std::vector<Body> natalBodies,
     ProgressCallback progress, std::stop_token token)
 {
-    DateTimeUTC natalInstant;
-    try {
-        natalInstant = NatalMoment::Resolve(natalRecord, natalDateTime);
-    } catch (...) {
-        return NatalMoment::Refused(std::current_exception());
-    }
-    return RunSearch(
-        [this, natalRecord = std::move(natalRecord), natalInstant, transitOrb, innerBodies = std::move(innerBodies),
-         outerBodies = std::move(outerBodies), aspectAngles = std::move(aspectAngles),
-         natalBodies = std::move(natalBodies), progress = std::move(progress), token](std::vector<Event>& events) {
+    return RunNatalSearch(
+        std::move(natalRecord), natalDateTime,
+        [this, transitOrb, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
+         aspectAngles = std::move(aspectAngles), natalBodies = std::move(natalBodies), progress = std::move(progress),
+         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
             FindEvents(natalRecord, natalInstant, transitOrb, innerBodies, outerBodies, aspectAngles, natalBodies,
                        events, progress, token);
         },
@@ -42,13 +36,7 @@ void ConjunctionActivationsGenerator::FindEvents(const NatalRecord& natalRecord,
     ConjunctionActivationEventFactory factory(ephemeris_->ReferencePlane());
     std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
 
-    // The natal chart is seen from the birth place, the transits from the study's place.
-    bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(natalRecord);
-    auto natalPositions = CalculateNatalPositions(natalBodies, natalInstant.JulianDayNbr(), natalRecord);
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(location_);
+    auto natalPositions = CalculateNatalPositionsFrom(natalRecord, natalBodies, natalInstant.JulianDayNbr());
 
     // Between the transiting bodies only the conjunction is sought; the listed angles
     // relate the meeting point to the natal bodies.

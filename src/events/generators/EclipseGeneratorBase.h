@@ -161,13 +161,7 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseActivationsAsync
          eclipseTypes = std::move(eclipseTypes), aspectAngles = std::move(aspectAngles),
          natalBodies = std::move(natalBodies), progress = std::move(progress), token](std::vector<Event>& events) {
             const Factory factory(ephemeris_->ReferencePlane());
-            // Natal points are seen from the natal place, the eclipses from the study's.
-            const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-            if (topocentric)
-                ephemeris_->SetTopocentricLocation(natalRecord);
-            const auto natalPositions = CalculateNatalPositions(natalBodies, natalJulDayNbr, natalRecord);
-            if (topocentric)
-                ephemeris_->SetTopocentricLocation(location_);
+            const auto natalPositions = CalculateNatalPositionsFrom(natalRecord, natalBodies, natalJulDayNbr);
             const int searchFlag = Kind::SearchFlag(eclipseTypes);
             SearchEclipses<Kind>(
                 searchFlag, events, progress, token,

@@ -86,6 +86,20 @@ std::unordered_map<int, BodyPosition> EventGeneratorBase::CalculateNatalPosition
     return positions;
 }
 
+std::vector<std::pair<Body, BodyPosition>> EventGeneratorBase::CalculateNatalPositionsFrom(
+    const NatalRecord& natalRecord, std::span<const Body> natalBodies, double natalJulDayNbr)
+{
+    return SeenFromNatalPlace(natalRecord,
+                              [&] { return CalculateNatalPositions(natalBodies, natalJulDayNbr, natalRecord); });
+}
+
+std::unordered_map<int, BodyPosition> EventGeneratorBase::CalculateNatalPositionsDictFrom(
+    const NatalRecord& natalRecord, std::span<const Body> natalBodies, double natalJulDayNbr)
+{
+    return SeenFromNatalPlace(natalRecord,
+                              [&] { return CalculateNatalPositionsDict(natalBodies, natalJulDayNbr, natalRecord); });
+}
+
 bool EventGeneratorBase::ApplyFilter(double julDayNbr, const ILocation& observer,
                                      std::span<const BodyPosition> positions)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -16,10 +17,12 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/Location.h"
+#include "ephemeris/NatalRecord.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/Event.h"
 #include "events/generators/BodyPair.h"
 #include "events/generators/BodyPairPositions.h"
+#include "events/generators/NatalMoment.h"
 #include "filter_script/IFilterBodyPositions.h"
 #include "filter_script/IFilterScriptRunner.h"
 
@@ -98,6 +101,26 @@ protected:
     template <typename FindEvents>
     std::future<std::vector<Event>> RunSearch(FindEvents findEvents, std::stop_token token);
 
+    // The same for the searches that relate transits to a natal chart: the natal instant is
+    // resolved first (NatalMoment::Resolve), and a refused one fails the returned future
+    // before anything is queued; then `findEvents(natalRecord, natalInstant, events)` runs.
+    template <typename FindEvents>
+    std::future<std::vector<Event>> RunNatalSearch(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
+                                                   FindEvents findEvents, std::stop_token token);
+
+    // The natal chart is seen from the birth place, the transits from the study's place:
+    // with a topocentric origin the observer moves to the natal place for `compute()` and
+    // back to the study's place after it.
+    template <typename Compute>
+    auto SeenFromNatalPlace(const NatalRecord& natalRecord, Compute&& compute);
+    // CalculateNatalPositions and CalculateNatalPositionsDict, seen from the natal place.
+    std::vector<std::pair<Body, BodyPosition>> CalculateNatalPositionsFrom(const NatalRecord& natalRecord,
+                                                                           std::span<const Body> natalBodies,
+                                                                           double natalJulDayNbr);
+    std::unordered_map<int, BodyPosition> CalculateNatalPositionsDictFrom(const NatalRecord& natalRecord,
+                                                                          std::span<const Body> natalBodies,
+                                                                          double natalJulDayNbr);
+
     // Sets the study's observer on the worker when the origin is topocentric.
     void SetObserverIfTopocentric();
 
@@ -146,6 +169,34 @@ std::future<std::vector<Event>> EventGeneratorBase::RunSearch(FindEvents findEve
             return events;
         },
         token);
+}
+
+template <typename FindEvents>
+std::future<std::vector<Event>> EventGeneratorBase::RunNatalSearch(NatalRecord natalRecord,
+                                                                   const LocalDateTime& natalDateTime,
+                                                                   FindEvents findEvents, std::stop_token token)
+{
+    DateTimeUTC natalInstant;
+    try {
+        natalInstant = NatalMoment::Resolve(natalRecord, natalDateTime);
+    } catch (...) {
+        return NatalMoment::Refused(std::current_exception());
+    }
+    return RunSearch([natalRecord = std::move(natalRecord), natalInstant, findEvents = std::move(findEvents)](
+                         std::vector<Event>& events) mutable { findEvents(natalRecord, natalInstant, events); },
+                     token);
+}
+
+template <typename Compute>
+auto EventGeneratorBase::SeenFromNatalPlace(const NatalRecord& natalRecord, Compute&& compute)
+{
+    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(natalRecord);
+    auto result = compute();
+    if (topocentric)
+        ephemeris_->SetTopocentricLocation(location_);
+    return result;
 }
 
 template <typename Sample>

@@ -1,10 +1,8 @@
 #include "events/generators/HouseIngressesGenerator.h"
 
 #include <array>
-#include <exception>
 #include <utility>
 
-#include "ephemeris/DateBounds.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/HouseIngressEventFactory.h"
 #include "events/generators/StepFunction.h"
@@ -16,18 +14,10 @@ std::future<std::vector<Event>> HouseIngressesGenerator::GetAsync(NatalRecord na
                                                                   std::vector<Body> transitingBodies,
                                                                   ProgressCallback progress, std::stop_token token)
 {
-    DateTimeUTC natalInstant;
-    try {
-        natalInstant = DateTimeUTC(natalDateTime, natalRecord.TimeZoneId());
-        DateBounds::ThrowIfOutOfBounds(natalInstant, "Natal Date");
-    } catch (...) {
-        std::promise<std::vector<Event>> failed;
-        failed.set_exception(std::current_exception());
-        return failed.get_future();
-    }
-    return RunSearch(
-        [this, natalRecord = std::move(natalRecord), natalInstant, transitingBodies = std::move(transitingBodies),
-         progress = std::move(progress), token](std::vector<Event>& events) {
+    return RunNatalSearch(
+        std::move(natalRecord), natalDateTime,
+        [this, transitingBodies = std::move(transitingBodies), progress = std::move(progress),
+         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
             FindEvents(natalRecord, natalInstant, transitingBodies, events, progress, token);
         },
         token);
@@ -40,13 +30,8 @@ void HouseIngressesGenerator::FindEvents(const NatalRecord& natalRecord, const D
     const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
     const HouseIngressEventFactory factory(ephemeris_->ReferencePlane());
 
-    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(natalRecord);
-    const std::array<double, 12> cusps =
-        ephemeris_->GetHouseCusps(natalInstant.JulianDayNbr(), natalRecord, houseSystem_);
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(location_);
+    const std::array<double, 12> cusps = SeenFromNatalPlace(
+        natalRecord, [&] { return ephemeris_->GetHouseCusps(natalInstant.JulianDayNbr(), natalRecord, houseSystem_); });
 
     std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), transitingBodies, location_);
     std::vector<BodyPosition> current(transitingBodies.size());

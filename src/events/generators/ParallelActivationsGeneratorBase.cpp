@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <exception>
 
 #include "events/generators/BodyPairsFactory.h"
-#include "events/generators/NatalMoment.h"
 #include "events/generators/ParallelPairScan.h"
 
 namespace orbalt {
@@ -14,16 +12,11 @@ std::future<std::vector<Event>> ParallelActivationsGeneratorBase::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> innerBodies,
     std::vector<Body> outerBodies, std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    DateTimeUTC natalMoment;
-    try {
-        natalMoment = NatalMoment::Resolve(natalRecord, natalDateTime);
-    } catch (...) {
-        return NatalMoment::Refused(std::current_exception());
-    }
-    return RunSearch(
-        [this, natalRecord = std::move(natalRecord), natalMoment, transitOrb, innerBodies = std::move(innerBodies),
-         outerBodies = std::move(outerBodies), natalBodies = std::move(natalBodies), progress = std::move(progress),
-         token](std::vector<Event>& events) {
+    return RunNatalSearch(
+        std::move(natalRecord), natalDateTime,
+        [this, transitOrb, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
+         natalBodies = std::move(natalBodies), progress = std::move(progress),
+         token](const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, std::vector<Event>& events) {
             FindEvents(natalRecord, natalMoment, transitOrb, innerBodies, outerBodies, natalBodies, events, progress,
                        token);
         },
@@ -40,12 +33,8 @@ void ParallelActivationsGeneratorBase::FindEvents(const NatalRecord& natalRecord
     const ParallelActivationEventFactory factory(ephemeris_->ReferencePlane());
     std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
 
-    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(natalRecord);
-    const NatalPositions natalPositions = CalculateNatalPositions(natalBodies, natalMoment.JulianDayNbr(), natalRecord);
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(location_);
+    const NatalPositions natalPositions =
+        CalculateNatalPositionsFrom(natalRecord, natalBodies, natalMoment.JulianDayNbr());
 
     ParallelPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
     ScanSteps(step, events, progress, token, [&](double previousTime, double t) {

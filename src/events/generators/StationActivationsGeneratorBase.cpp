@@ -1,9 +1,7 @@
 #include "events/generators/StationActivationsGeneratorBase.h"
 
 #include <array>
-#include <exception>
 
-#include "ephemeris/DateBounds.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/StationActivationEventFactory.h"
 
@@ -13,19 +11,11 @@ std::future<std::vector<Event>> StationActivationsGeneratorBase::GetAsync(
     NatalRecord natalRecord, const LocalDateTime& natalDateTime, double transitOrb, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    DateTimeUTC natalInstant;
-    try {
-        natalInstant = DateTimeUTC(natalDateTime, natalRecord.TimeZoneId());
-        DateBounds::ThrowIfOutOfBounds(natalInstant, "Natal Date");
-    } catch (...) {
-        std::promise<std::vector<Event>> failed;
-        failed.set_exception(std::current_exception());
-        return failed.get_future();
-    }
-    return RunSearch(
-        [this, natalRecord = std::move(natalRecord), natalInstant, transitOrb,
-         transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
-         progress = std::move(progress), token](std::vector<Event>& events) {
+    return RunNatalSearch(
+        std::move(natalRecord), natalDateTime,
+        [this, transitOrb, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
+         progress = std::move(progress),
+         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
             FindEvents(natalRecord, natalInstant, transitOrb, transitingBodies, natalBodies, events, progress, token);
         },
         token);
@@ -39,14 +29,8 @@ void StationActivationsGeneratorBase::FindEvents(const NatalRecord& natalRecord,
     const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
     const StationActivationEventFactory factory(ephemeris_->ReferencePlane());
 
-    // The natal points are seen from the natal place, the transits from the study's.
-    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(natalRecord);
     const NatalPositions natalPositions =
-        CalculateNatalPositions(natalBodies, natalInstant.JulianDayNbr(), natalRecord);
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(location_);
+        CalculateNatalPositionsFrom(natalRecord, natalBodies, natalInstant.JulianDayNbr());
 
     ScanBodies(transitingBodies, step, events, progress, token,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {

@@ -4,7 +4,6 @@
 
 #include "events/factories/TransitingAspectEventFactory.h"
 #include "events/generators/BodyPairsFactory.h"
-#include "events/generators/NatalMoment.h"
 #include "events/generators/StepFunction.h"
 
 namespace orbalt {
@@ -13,16 +12,11 @@ std::future<std::vector<Event>> TransitingAspectsGenerator::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, std::vector<double> aspectAngles, ProgressCallback progress, std::stop_token token)
 {
-    DateTimeUTC natalInstant;
-    try {
-        natalInstant = NatalMoment::Resolve(natalRecord, natalDateTime);
-    } catch (...) {
-        return NatalMoment::Refused(std::current_exception());
-    }
-    return RunSearch(
-        [this, natalRecord = std::move(natalRecord), natalInstant, transitOrb,
-         transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
-         aspectAngles = std::move(aspectAngles), progress = std::move(progress), token](std::vector<Event>& events) {
+    return RunNatalSearch(
+        std::move(natalRecord), natalDateTime,
+        [this, transitOrb, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
+         aspectAngles = std::move(aspectAngles), progress = std::move(progress),
+         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
             FindEvents(natalRecord, natalInstant, transitOrb, transitingBodies, natalBodies, aspectAngles, events,
                        progress, token);
         },
@@ -39,13 +33,7 @@ void TransitingAspectsGenerator::FindEvents(const NatalRecord& natalRecord, cons
     TransitingAspectEventFactory factory(ephemeris_->ReferencePlane());
     std::vector<BodyPair> pairs = BodyPairsFactory::GetTransitingBodyPairs(transitingBodies, natalBodies);
 
-    // The natal chart is seen from the birth place, the transits from the study's place.
-    bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(natalRecord);
-    auto natalPositions = CalculateNatalPositionsDict(natalBodies, natalInstant.JulianDayNbr(), natalRecord);
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(location_);
+    auto natalPositions = CalculateNatalPositionsDictFrom(natalRecord, natalBodies, natalInstant.JulianDayNbr());
 
     // Only the transiting side of each entry changes; the natal side is fixed.
     std::vector<BodyPairPositions> previous =

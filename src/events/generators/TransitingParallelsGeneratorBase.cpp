@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <exception>
 #include <utility>
 
 #include "events/generators/BodyPairsFactory.h"
-#include "events/generators/NatalMoment.h"
 
 namespace orbalt {
 
@@ -14,15 +12,11 @@ std::future<std::vector<Event>> TransitingParallelsGeneratorBase::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    DateTimeUTC natalMoment;
-    try {
-        natalMoment = NatalMoment::Resolve(natalRecord, natalDateTime);
-    } catch (...) {
-        return NatalMoment::Refused(std::current_exception());
-    }
-    return RunSearch(
-        [this, natalRecord = std::move(natalRecord), natalMoment, transitingBodies = std::move(transitingBodies),
-         natalBodies = std::move(natalBodies), progress = std::move(progress), token](std::vector<Event>& events) {
+    return RunNatalSearch(
+        std::move(natalRecord), natalDateTime,
+        [this, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
+         progress = std::move(progress),
+         token](const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, std::vector<Event>& events) {
             FindEvents(natalRecord, natalMoment, transitingBodies, natalBodies, events, progress, token);
         },
         token);
@@ -38,12 +32,7 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
     const TransitingParallelEventFactory factory(ephemeris_->ReferencePlane());
     const std::vector<BodyPair> pairs = BodyPairsFactory::GetTransitingBodyPairs(transitingBodies, natalBodies);
 
-    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(natalRecord);
-    const auto natalPositions = CalculateNatalPositionsDict(natalBodies, natalMoment.JulianDayNbr(), natalRecord);
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(location_);
+    const auto natalPositions = CalculateNatalPositionsDictFrom(natalRecord, natalBodies, natalMoment.JulianDayNbr());
 
     std::vector<BodyPairPositions> previous = GetTransitingBodyPairPositions(start, natalPositions, pairs, location_);
     std::vector<BodyPairPositions> current = previous;

@@ -37,4 +37,14 @@ LocalDateTime Local(int year, int month, int day, int hour, int minute, int seco
     return LocalDateTime::FromFields(year, month, day, hour, minute, second);
 }
 
+Culture DecimalCommaCulture()
+{
+    Culture culture;
+    culture.Name = "de-DE";
+    culture.DecimalSeparator = ",";
+    culture.GroupSeparator = ".";
+    culture.ShortDatePattern = "dd.MM.yyyy";
+    return culture;
+}
+
 }  // namespace orbalt::test

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Culture.h"
 #include "base/LocalDateTime.h"
 #include "ephemeris/Location.h"
 
@@ -22,5 +23,8 @@ Location NewYork();
 double JulianDay(int year, int month, int day, int hour = 0, int minute = 0, double seconds = 0.0);
 
 LocalDateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+// A German culture: decimal comma, group point, day-first dates.
+Culture DecimalCommaCulture();
 
 }  // namespace orbalt::test

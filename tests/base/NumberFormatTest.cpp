@@ -3,21 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
 
 namespace orbalt {
 namespace {
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    culture.ShortDatePattern = "dd.MM.yyyy";
-    return culture;
-}
 
 struct FormatCase {
     double value;
@@ -63,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(NegativeZero, CustomPatternTest,
 
 TEST(NumberFormatTest, DecimalCommaCultureWritesItsSeparators)
 {
-    Culture comma = DecimalComma();
+    Culture comma = test::DecimalCommaCulture();
     EXPECT_EQ(NumberFormat::Format(45.3715, "0.000", comma), "45,372");
     EXPECT_EQ(NumberFormat::Format(1234567.5, "#,##0.0", comma), "1.234.567,5");
     EXPECT_EQ(NumberFormat::General(0.5, comma), "0,5");
@@ -73,7 +64,7 @@ TEST(NumberFormatTest, CurrentCultureFollowsTheThreadScope)
 {
     EXPECT_EQ(NumberFormat::Format(1.5, "0.0"), "1.5");
     {
-        CultureScope scope(DecimalComma());
+        CultureScope scope(test::DecimalCommaCulture());
         EXPECT_EQ(NumberFormat::Format(1.5, "0.0"), "1,5");
     }
     EXPECT_EQ(NumberFormat::Format(1.5, "0.0"), "1.5");

@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "events/factories/AspectActivationEventFactory.h"
@@ -16,62 +16,14 @@
 namespace orbalt {
 namespace {
 
-using Strings = std::vector<std::string>;
+using namespace test;
 
-Strings Join(std::initializer_list<Strings> parts)
-{
-    Strings all;
-    for (const Strings& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::vector<int> JoinKinds(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> all;
-    for (const std::vector<int>& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// The six headers of a body block on the ecliptic plane.
-Strings BlockHeaders(const std::string& prefix)
-{
-    return {prefix,           prefix + " Longitude", prefix + " Sign", prefix + " Latitude", prefix + " Distance",
-            prefix + " Speed"};
-}
-const std::vector<int> BlockKinds{4, 2, 15, 12, 5, 3};
 const Strings AspectHeaders{"Cycle Angle", "Phase", "Separation"};
 const std::vector<int> AspectKinds{1, 10, 1};
-
-// An ecliptic header as the equatorial plane names it.
-std::string OnEquator(std::string header)
-{
-    for (auto [from, to] :
-         {std::pair<std::string, std::string>{" Longitude", " Right Asc"}, {" Latitude", " Declination"}}) {
-        std::size_t at = header.find(from);
-        if (at != std::string::npos)
-            header.replace(at, from.size(), to);
-    }
-    return header;
-}
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    return culture;
-}
 
 // 2024-03-05 14:30 UTC is 09:30 in New York (standard time).
 const DateTimeUTC When(2024, 3, 5, 14, 30, 0.0);
 const std::string Zone = "America/New_York";
-
-const Body Mars{4, "Mars", "Ma", BodyType::Planet, true};
-const Body Saturn{6, "Saturn", "Sa", BodyType::Planet, true};
-const Body Mercury{2, "Mercury", "Me", BodyType::Planet, true};
 
 // Mars direct at 15°23' Aries, Saturn retrograde at 15°24' Cancer, natal Mercury retrograde
 // at 20°07' Libra. The expected texts below are worked out from these by hand.
@@ -83,26 +35,7 @@ const Strings MarsValues{"Mars", "15.38334", "15°Ari23'D", "1.23457", "1.50000"
 const Strings SaturnValues{"Saturn", "105.40847", "15°Can24'R", "-2.00000", "9.87654", "-0.05123"};
 const Strings NatalMercuryValues{"Mercury", "200.12345", "20°Lib07'R", "-1.50000", "0.76543", "-0.34568"};
 
-struct FactoryCase {
-    const char* name;
-    std::function<std::vector<EventMetric>(ReferencePlane)> columns;
-    std::function<Event()> build;
-    EventType type;
-    const char* typeName;
-    Strings headers;
-    std::vector<int> kinds;
-    Strings values;
-    std::string sentence;
-};
-
-void PrintTo(const FactoryCase& c, std::ostream* out) { *out << c.name; }
-
-template <typename Factory> std::vector<EventMetric> ColumnsOf(ReferencePlane plane)
-{
-    return Factory(plane).Metrics();
-}
-
-const FactoryCase Cases[] = {
+const FamilyCase Cases[] = {
     {"MundaneAspect",
      ColumnsOf<MundaneAspectEventFactory>,
      [] {
@@ -115,7 +48,7 @@ const FactoryCase Cases[] = {
      {"Inner Body", "Inner Body Longitude", "Inner Body Sign", "Inner Body Latitude", "Inner Body Distance",
       "Inner Body Speed", "Cycle Angle", "Phase", "Separation", "Outer Body", "Outer Body Longitude", "Outer Body Sign",
       "Outer Body Latitude", "Outer Body Distance", "Outer Body Speed", "Event Interval"},
-     JoinKinds({BlockKinds, AspectKinds, BlockKinds, {16}}),
+     Join({BlockKinds, AspectKinds, BlockKinds, {16}}),
      Join({MarsValues, {"270.00000", "Waning", "90.00000"}, SaturnValues}),
      "Transiting Mars 15°Ari23'D forms a waning aspect of 90.000° to transiting Saturn 15°Can24'R."},
 
@@ -129,7 +62,7 @@ const FactoryCase Cases[] = {
            AspectHeaders,
            BlockHeaders("Outer Body"),
            {"Hotspot Longitude", "Hotspot Sign", "Event Interval"}}),
-     JoinKinds({BlockKinds, AspectKinds, BlockKinds, {2, 15, 16}}),
+     Join({BlockKinds, AspectKinds, BlockKinds, {2, 15, 16}}),
      Join({MarsValues, {"270.00000", "Waning", "90.00000"}, SaturnValues, {"123.45600", "03°Leo27'"}}),
      "Transiting Mars 15°Ari23'D forms a waning aspect of 90.000° to transiting Saturn 15°Can24'R, activating the "
      "critical degree at 03°Leo27'."},
@@ -146,7 +79,7 @@ const FactoryCase Cases[] = {
            BlockHeaders("Outer Body"),
            BlockHeaders("Natal Body"),
            {"Event Interval"}}),
-     JoinKinds({BlockKinds, AspectKinds, BlockKinds, BlockKinds, {16}}),
+     Join({BlockKinds, AspectKinds, BlockKinds, BlockKinds, {16}}),
      Join({MarsValues, {"270.00000", "Waning", "90.00000"}, SaturnValues, NatalMercuryValues}),
      // This sentence alone ends without a period.
      "Transiting Mars 15°Ari23'D forms a waning aspect of 90.000° to transiting Saturn 15°Can24'R, activating natal "
@@ -165,7 +98,7 @@ const FactoryCase Cases[] = {
            AspectHeaders,
            BlockHeaders("Natal Body"),
            {"Event Interval"}}),
-     JoinKinds({BlockKinds, BlockKinds, AspectKinds, BlockKinds, {16}}),
+     Join({BlockKinds, BlockKinds, AspectKinds, BlockKinds, {16}}),
      Join({MarsValues, SaturnValues, {"265.28502", "Waning", "94.71498"}, NatalMercuryValues}),
      "The conjunction of transiting Mars 15°Ari23'D and Saturn 15°Can24'R forms a waning aspect of 94.715° to natal "
      "Mercury 20°Lib07'R."},
@@ -177,7 +110,7 @@ const FactoryCase Cases[] = {
      },
      EventType::TransitingAspect, "Transiting Aspect",
      Join({BlockHeaders("Transiting Body"), AspectHeaders, BlockHeaders("Natal Body"), {"Event Interval"}}),
-     JoinKinds({BlockKinds, AspectKinds, BlockKinds, {16}}),
+     Join({BlockKinds, AspectKinds, BlockKinds, {16}}),
      Join({MarsValues, {"175.25989", "Waxing", "175.25989"}, NatalMercuryValues}),
      "Transiting Mars 15°Ari23'D forms a waxing aspect of 175.260° to natal Mercury 20°Lib07'R."},
 
@@ -191,64 +124,21 @@ const FactoryCase Cases[] = {
      "Mundane Arc",
      {"Body", "Body Longitude", "Body Sign", "Body Latitude", "Body Distance", "Body Speed", "Arc", "Factor",
       "Arc Multiple", "Event Interval"},
-     JoinKinds({BlockKinds, {0, 14, 0, 16}}),
+     Join({BlockKinds, {0, 14, 0, 16}}),
      Join({MarsValues, {"22.50000", "3", "67.50000"}}),
      "Mars 15°Ari23'D reaches multiple 3 of its 22.500° mundane arc, at 67.500°."},
 };
 
-class AspectFactoryTest : public testing::TestWithParam<FactoryCase> {};
+class AspectFactoryTest : public testing::TestWithParam<FamilyCase> {};
 
-std::vector<std::string> Headers(const std::vector<EventMetric>& columns)
-{
-    std::vector<std::string> headers;
-    for (const EventMetric& column : columns)
-        headers.push_back(column.Header);
-    return headers;
-}
+TEST_P(AspectFactoryTest, ColumnsOnTheEclipticPlane) { ExpectEclipticColumns(GetParam()); }
 
-std::vector<int> Kinds(const std::vector<EventMetric>& columns)
-{
-    std::vector<int> kinds;
-    for (const EventMetric& column : columns)
-        kinds.push_back(column.MetricKind);
-    return kinds;
-}
+TEST_P(AspectFactoryTest, AngleHeadersFollowTheEquatorialPlane) { ExpectEquatorialColumns(GetParam()); }
 
-TEST_P(AspectFactoryTest, ColumnsOnTheEclipticPlane)
-{
-    const FactoryCase& c = GetParam();
-    std::vector<EventMetric> columns = c.columns(ReferencePlane::Ecliptic);
-    EXPECT_EQ(Headers(columns), c.headers);
-    EXPECT_EQ(Kinds(columns), c.kinds);
-}
-
-TEST_P(AspectFactoryTest, AngleHeadersFollowTheEquatorialPlane)
-{
-    const FactoryCase& c = GetParam();
-    std::vector<EventMetric> columns = c.columns(ReferencePlane::Equatorial);
-    Strings expected;
-    for (const std::string& header : c.headers)
-        expected.push_back(OnEquator(header));
-    EXPECT_EQ(Headers(columns), expected);
-    EXPECT_EQ(Kinds(columns), c.kinds);
-}
-
-TEST_P(AspectFactoryTest, BuildsRowAndSentence)
-{
-    const FactoryCase& c = GetParam();
-    Event event = c.build();
-    EXPECT_EQ(event.EventMetrics(), c.values);
-    // Every column but "Event Interval", which the generator appends after sorting.
-    EXPECT_EQ(event.EventMetrics().size(), c.headers.size() - 1);
-    EXPECT_EQ(event.EventDescription(), c.sentence);
-    EXPECT_EQ(event.EventType(), c.type);
-    EXPECT_EQ(event.EventTypeName(), c.typeName);
-    EXPECT_EQ(event.DateTimeUtc(), When);
-    EXPECT_EQ(event.DateTime(), test::Local(2024, 3, 5, 9, 30));
-}
+TEST_P(AspectFactoryTest, BuildsRowAndSentence) { ExpectFamilyRow(GetParam(), When, test::Local(2024, 3, 5, 9, 30)); }
 
 INSTANTIATE_TEST_SUITE_P(Families, AspectFactoryTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<FactoryCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FamilyCase>& info) { return info.param.Name; });
 
 TEST(AspectFactoryEquatorialTest, HeadersNameRightAscensionAndDeclination)
 {
@@ -373,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AspectFactoryCultureTest, DecimalCommaInRowsAndSentences)
 {
-    CultureScope scope(DecimalComma());
+    CultureScope scope(DecimalCommaCulture());
     Event aspect = MundaneAspectEventFactory(ReferencePlane::Ecliptic)
                        .BuildEvent(When, Zone, EventType::MundaneAspect, Mars, MarsAt, 270.0, Saturn, SaturnAt);
     EXPECT_EQ(aspect.EventMetrics(),

@@ -1,10 +1,10 @@
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "events/factories/GrandTrineActivationEventFactory.h"
@@ -19,45 +19,11 @@
 namespace orbalt {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-Strings Join(std::initializer_list<Strings> parts)
-{
-    Strings all;
-    for (const Strings& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// An ecliptic header as the equatorial plane names it.
-std::string OnEquator(std::string header)
-{
-    for (auto [from, to] :
-         {std::pair<std::string, std::string>{" Longitude", " Right Asc"}, {" Latitude", " Declination"}}) {
-        std::size_t at = header.find(from);
-        if (at != std::string::npos)
-            header.replace(at, from.size(), to);
-    }
-    return header;
-}
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    return culture;
-}
+using namespace test;
 
 // 2024-07-01 12:00 UTC is 08:00 in New York (daylight time).
 const DateTimeUTC When(2024, 7, 1, 12, 0, 0.0);
 const std::string Zone = "America/New_York";
-
-const Body Sun{0, "Sun", "Su", BodyType::Planet, false};
-const Body Mars{4, "Mars", "Ma", BodyType::Planet, true};
-const Body Jupiter{5, "Jupiter", "Ju", BodyType::Planet, true};
-const Body Saturn{6, "Saturn", "Sa", BodyType::Planet, true};
 
 // A grand trine a little off exact: Sun 10°15' Aries, Mars 10°30' Leo, Jupiter retrograde at
 // 10°15' Sagittarius; natal Saturn retrograde at 10°07' Gemini. The angles are those of body 1
@@ -122,23 +88,6 @@ std::vector<int> PlainKinds()
     return kinds;
 }
 
-struct FactoryCase {
-    const char* name;
-    std::function<std::vector<EventMetric>(ReferencePlane)> columns;
-    std::function<Event()> build;
-    EventType type;
-    const char* typeName;
-    bool activation;
-    std::string sentence;
-};
-
-void PrintTo(const FactoryCase& c, std::ostream* out) { *out << c.name; }
-
-template <typename Factory> std::vector<EventMetric> ColumnsOf(ReferencePlane plane)
-{
-    return Factory(plane).Metrics();
-}
-
 template <typename Factory> std::function<Event()> Plain(EventType type)
 {
     return [type] {
@@ -156,82 +105,50 @@ template <typename Factory> std::function<Event()> Activating(EventType type)
     };
 }
 
-const FactoryCase Cases[] = {
+const Strings ActivationValues = Join({TriadValues, NatalSaturnValues});
+
+const FamilyCase Cases[] = {
     {"GrandTrine", ColumnsOf<GrandTrineEventFactory>, Plain<GrandTrineEventFactory>(EventType::GrandTrine),
-     EventType::GrandTrine, "Grand Trine", false, "A Grand Trine is formed by " + Triad + "."},
+     EventType::GrandTrine, "Grand Trine", PlainHeaders(), PlainKinds(), TriadValues,
+     "A Grand Trine is formed by " + Triad + "."},
     {"TSquare", ColumnsOf<TSquareEventFactory>, Plain<TSquareEventFactory>(EventType::TSquare), EventType::TSquare,
-     "T-Square", false, "A T-Square is formed by " + Triad + "."},
-    {"Yod", ColumnsOf<YodEventFactory>, Plain<YodEventFactory>(EventType::Yod), EventType::Yod, "Yod", false,
-     "A Yod is formed by " + Triad + "."},
+     "T-Square", PlainHeaders(), PlainKinds(), TriadValues, "A T-Square is formed by " + Triad + "."},
+    {"Yod", ColumnsOf<YodEventFactory>, Plain<YodEventFactory>(EventType::Yod), EventType::Yod, "Yod", PlainHeaders(),
+     PlainKinds(), TriadValues, "A Yod is formed by " + Triad + "."},
     {"Stellium", ColumnsOf<StelliumEventFactory>, Plain<StelliumEventFactory>(EventType::Stellium), EventType::Stellium,
-     "Stellium", false, "A Stellium is formed by " + Triad + "."},
+     "Stellium", PlainHeaders(), PlainKinds(), TriadValues, "A Stellium is formed by " + Triad + "."},
     // The grand trine alone says "between".
     {"GrandTrineActivation", ColumnsOf<GrandTrineActivationEventFactory>,
      Activating<GrandTrineActivationEventFactory>(EventType::GrandTrineActivation), EventType::GrandTrineActivation,
-     "Grand Trine Activation", true,
+     "Grand Trine Activation", ActivationHeaders, ActivationKinds, ActivationValues,
      "A Grand Trine between transiting " + Triad + " activates natal Saturn 10°Gem07'R."},
     {"TSquareActivation", ColumnsOf<TSquareActivationEventFactory>,
      Activating<TSquareActivationEventFactory>(EventType::TSquareActivation), EventType::TSquareActivation,
-     "T-Square Activation", true, "A T-Square formed by transiting " + Triad + " activates natal Saturn 10°Gem07'R."},
+     "T-Square Activation", ActivationHeaders, ActivationKinds, ActivationValues,
+     "A T-Square formed by transiting " + Triad + " activates natal Saturn 10°Gem07'R."},
     {"YodActivation", ColumnsOf<YodActivationEventFactory>,
-     Activating<YodActivationEventFactory>(EventType::YodActivation), EventType::YodActivation, "Yod Activation", true,
+     Activating<YodActivationEventFactory>(EventType::YodActivation), EventType::YodActivation, "Yod Activation",
+     ActivationHeaders, ActivationKinds, ActivationValues,
      "A Yod formed by transiting " + Triad + " activates natal Saturn 10°Gem07'R."},
     {"StelliumActivation", ColumnsOf<StelliumActivationEventFactory>,
      Activating<StelliumActivationEventFactory>(EventType::StelliumActivation), EventType::StelliumActivation,
-     "Stellium Activation", true, "A Stellium formed by transiting " + Triad + " activates natal Saturn 10°Gem07'R."},
+     "Stellium Activation", ActivationHeaders, ActivationKinds, ActivationValues,
+     "A Stellium formed by transiting " + Triad + " activates natal Saturn 10°Gem07'R."},
 };
 
-std::vector<std::string> Headers(const std::vector<EventMetric>& columns)
-{
-    std::vector<std::string> headers;
-    for (const EventMetric& column : columns)
-        headers.push_back(column.Header);
-    return headers;
-}
+class ConfigurationFactoryTest : public testing::TestWithParam<FamilyCase> {};
 
-std::vector<int> Kinds(const std::vector<EventMetric>& columns)
-{
-    std::vector<int> kinds;
-    for (const EventMetric& column : columns)
-        kinds.push_back(column.MetricKind);
-    return kinds;
-}
+TEST_P(ConfigurationFactoryTest, ColumnsOnTheEclipticPlane) { ExpectEclipticColumns(GetParam()); }
 
-class ConfigurationFactoryTest : public testing::TestWithParam<FactoryCase> {};
-
-TEST_P(ConfigurationFactoryTest, ColumnsOnTheEclipticPlane)
-{
-    const FactoryCase& c = GetParam();
-    std::vector<EventMetric> columns = c.columns(ReferencePlane::Ecliptic);
-    EXPECT_EQ(Headers(columns), c.activation ? ActivationHeaders : PlainHeaders());
-    EXPECT_EQ(Kinds(columns), c.activation ? ActivationKinds : PlainKinds());
-}
-
-TEST_P(ConfigurationFactoryTest, AngleHeadersFollowTheEquatorialPlane)
-{
-    const FactoryCase& c = GetParam();
-    std::vector<EventMetric> columns = c.columns(ReferencePlane::Equatorial);
-    Strings expected;
-    for (const std::string& header : c.activation ? ActivationHeaders : PlainHeaders())
-        expected.push_back(OnEquator(header));
-    EXPECT_EQ(Headers(columns), expected);
-}
+TEST_P(ConfigurationFactoryTest, AngleHeadersFollowTheEquatorialPlane) { ExpectEquatorialColumns(GetParam()); }
 
 TEST_P(ConfigurationFactoryTest, BuildsRowAndSentence)
 {
-    const FactoryCase& c = GetParam();
-    Event event = c.build();
-    // Every column but "Event Interval", which the generator appends after sorting.
-    EXPECT_EQ(event.EventMetrics(), c.activation ? Join({TriadValues, NatalSaturnValues}) : TriadValues);
-    EXPECT_EQ(event.EventDescription(), c.sentence);
-    EXPECT_EQ(event.EventType(), c.type);
-    EXPECT_EQ(event.EventTypeName(), c.typeName);
-    EXPECT_EQ(event.DateTimeUtc(), When);
-    EXPECT_EQ(event.DateTime(), test::Local(2024, 7, 1, 8, 0));
+    ExpectFamilyRow(GetParam(), When, test::Local(2024, 7, 1, 8, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ConfigurationFactoryTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<FactoryCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FamilyCase>& info) { return info.param.Name; });
 
 TEST(ConfigurationFactoryEquatorialTest, HeadersNameRightAscensionAndDeclination)
 {
@@ -278,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, ConfigurationSeparationTest,
 
 TEST(ConfigurationFactoryCultureTest, DecimalCommaInTheRow)
 {
-    CultureScope scope(DecimalComma());
+    CultureScope scope(DecimalCommaCulture());
     Event event = StelliumActivationEventFactory(ReferencePlane::Ecliptic)
                       .BuildEvent(When, Zone, EventType::StelliumActivation, Sun, SunAt, Angle12, Mars, MarsAt, Angle23,
                                   Jupiter, JupiterAt, Angle31, Saturn, NatalSaturnAt);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
+#include "TestSupport.h"
 #include "base/Culture.h"
 #include "base/Errors.h"
 #include "base/Localization.h"
@@ -17,24 +19,7 @@ namespace {
 // Every expected text below is worked out by hand from the column and sentence rules; the
 // value texts stand for what the cycle searches write and pass through unchanged.
 
-const Body Mercury(2, "Mercury", "Me", BodyType::Planet, true);
-const Body Mars(4, "Mars", "Ma", BodyType::Planet, true);
-
-std::vector<std::string> Headers(const BaseEventFactory& factory)
-{
-    std::vector<std::string> headers;
-    for (const EventMetric& metric : factory.Metrics())
-        headers.push_back(metric.Header);
-    return headers;
-}
-
-std::vector<int> Kinds(const BaseEventFactory& factory)
-{
-    std::vector<int> kinds;
-    for (const EventMetric& metric : factory.Metrics())
-        kinds.push_back(metric.MetricKind);
-    return kinds;
-}
+using namespace test;
 
 TEST(CycleFactoryTest, RetrogradeCycleColumnsFollowTheReferencePlane)
 {
@@ -121,37 +106,26 @@ const std::vector<std::string> MarsCycle{
 
 Culture DayFirstComma()
 {
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    culture.ShortDatePattern = "dd.MM.yyyy";
+    Culture culture = DecimalCommaCulture();
     culture.AbbreviatedMonthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
                                      "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
     return culture;
 }
 
-struct RowCase {
-    const char* name;
-    std::function<Event()> build;
-    EventType type;
-    const char* typeName;
-    LocalDateTime local;
-    std::vector<std::string> values;
-    std::string sentence;
+// A row with the local time of its event.
+struct CycleRowCase {
+    TypedRowCase Row;
+    LocalDateTime Local;
 };
 
-class CycleFactoryRowTest : public testing::TestWithParam<RowCase> {};
+class CycleFactoryRowTest : public testing::TestWithParam<CycleRowCase> {};
 
 TEST_P(CycleFactoryRowTest, WritesTheRowAndTheSentence)
 {
-    const RowCase& c = GetParam();
-    Event event = c.build();
-    EXPECT_EQ(event.EventType(), c.type);
-    EXPECT_EQ(event.EventTypeName(), c.typeName);
-    EXPECT_EQ(event.DateTime(), c.local);
-    EXPECT_EQ(event.EventMetrics(), c.values);
-    EXPECT_EQ(event.EventDescription(), c.sentence);
+    const CycleRowCase& c = GetParam();
+    Event event = c.Row.Build();
+    ExpectRow(event, c.Row);
+    EXPECT_EQ(event.DateTime(), c.Local);
 }
 
 // Rows without a pattern go through the production overload: this test program never sets
@@ -159,55 +133,55 @@ TEST_P(CycleFactoryRowTest, WritesTheRowAndTheSentence)
 INSTANTIATE_TEST_SUITE_P(
     Cycles, CycleFactoryRowTest,
     testing::Values(
-        RowCase{"RetrogradeMonthFirst",
-                [] {
-                    return RetrogradeCycleEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(DateTimeUTC(2023, 8, 4, 14, 12, 0.0), "America/New_York",
-                                    EventType::RetrogradeCycle, Mercury, MercuryRetrograde);
-                },
-                EventType::RetrogradeCycle,
-                "Retrograde Cycle",
-                LocalDateTime::FromFields(2023, 8, 4, 10, 12, 0),
-                // Fractions of a second are dropped; 03:20 UTC on Oct 2 is still Oct 1 in New York.
-                {"Mercury", "158.30412", "08°Vir18'", "1.23456", "19.324", "Aug 23, 2023 17:59:00", "171.85123",
-                 "21°Vir51'", "0.54321", "22.778", "Sep 15, 2023 12:39:00", "158.30412", "08°Vir18'", "-0.12345",
-                 "16.445", "Oct 01, 2023 23:20:59", "171.85123", "21°Vir51'", "-1.00000"},
-                "Mercury enters its pre-retrograde shadow at 08°Vir18' on Aug 04, 2023 10:12:00. After 19.324 "
-                "days, it stations retrograde at 21°Vir51' on Aug 23, 2023 17:59:00. Following a retrograde "
-                "period of 22.778 days, it stations direct at 08°Vir18' on Sep 15, 2023 12:39:00. The "
-                "post-retrograde shadow is cleared on Oct 01, 2023 23:20:59 at 21°Vir51', after 16.445 days."},
-        RowCase{"InferiorMonthFirst",
-                [] {
-                    return InferiorPlanetaryCycleEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(DateTimeUTC(2024, 4, 1, 22, 14, 0.0), "Etc/UTC", EventType::InferiorPlanetaryCycle,
-                                    Mercury, MercuryCycle);
-                },
-                EventType::InferiorPlanetaryCycle,
-                "Inferior Planetary Cycle",
-                LocalDateTime::FromFields(2024, 4, 1, 22, 14, 0),
-                {"Mercury", "27.21875", "27°Ari13'", "10.250", "Apr 11, 2024 22:14:00", "21.90000", "21°Ari54'R",
-                 "14.125", "Apr 25, 2024 12:14:00", "15.96667", "15°Ari58'", "35.000", "May 30, 2024 12:14:00",
-                 "69.50000", "09°Gem30'D", "65.375"},
-                "Mercury stations retrograde 27°Ari13' → 10.250 days → inferior solar conjunction 21°Ari54'R on "
-                "Apr 11, 2024 22:14:00 → 14.125 days → stations direct 15°Ari58' on Apr 25, 2024 12:14:00 → "
-                "35.000 days → superior solar conjunction 09°Gem30'D on May 30, 2024 12:14:00 → 65.375 days "
-                "stations retrograde."},
-        RowCase{"SuperiorYearFirst",
-                [] {
-                    return SuperiorPlanetaryCycleEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(DateTimeUTC(2024, 12, 7, 0, 0, 0.0), "America/New_York",
-                                    EventType::SuperiorPlanetaryCycle, Mars, MarsCycle, "yyyy MMM dd HH:mm:ss");
-                },
-                EventType::SuperiorPlanetaryCycle,
-                "Superior Planetary Cycle",
-                LocalDateTime::FromFields(2024, 12, 6, 19, 0, 0),
-                {"Mars", "126.05000", "06°Leo03'", "39.500", "2025 Jan 15 21:32:00", "116.20000", "26°Can12'R",
-                 "38.750", "2025 Feb 23 21:32:00", "107.40000", "17°Can24'", "300.000", "2026 Jan 09 05:00:00",
-                 "288.90000", "18°Cap54'D", "400.125"},
-                "Mars stations retrograde 06°Leo03' → 39.500 days → solar opposition 26°Can12'R on 2025 Jan 15 "
-                "21:32:00 → 38.750 days → stations direct 17°Can24' on 2025 Feb 23 21:32:00 → 300.000 days → "
-                "solar conjunction 18°Cap54'D on 2026 Jan 09 05:00:00 → 400.125 days stations retrograde."}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+        CycleRowCase{{"RetrogradeMonthFirst",
+                      [] {
+                          return RetrogradeCycleEventFactory(ReferencePlane::Ecliptic)
+                              .BuildEvent(DateTimeUTC(2023, 8, 4, 14, 12, 0.0), "America/New_York",
+                                          EventType::RetrogradeCycle, Mercury, MercuryRetrograde);
+                      },
+                      EventType::RetrogradeCycle,
+                      "Retrograde Cycle",
+                      // Fractions of a second are dropped; 03:20 UTC on Oct 2 is still Oct 1 in New York.
+                      {"Mercury", "158.30412", "08°Vir18'", "1.23456", "19.324", "Aug 23, 2023 17:59:00", "171.85123",
+                       "21°Vir51'", "0.54321", "22.778", "Sep 15, 2023 12:39:00", "158.30412", "08°Vir18'", "-0.12345",
+                       "16.445", "Oct 01, 2023 23:20:59", "171.85123", "21°Vir51'", "-1.00000"},
+                      "Mercury enters its pre-retrograde shadow at 08°Vir18' on Aug 04, 2023 10:12:00. After 19.324 "
+                      "days, it stations retrograde at 21°Vir51' on Aug 23, 2023 17:59:00. Following a retrograde "
+                      "period of 22.778 days, it stations direct at 08°Vir18' on Sep 15, 2023 12:39:00. The "
+                      "post-retrograde shadow is cleared on Oct 01, 2023 23:20:59 at 21°Vir51', after 16.445 days."},
+                     LocalDateTime::FromFields(2023, 8, 4, 10, 12, 0)},
+        CycleRowCase{{"InferiorMonthFirst",
+                      [] {
+                          return InferiorPlanetaryCycleEventFactory(ReferencePlane::Ecliptic)
+                              .BuildEvent(DateTimeUTC(2024, 4, 1, 22, 14, 0.0), "Etc/UTC",
+                                          EventType::InferiorPlanetaryCycle, Mercury, MercuryCycle);
+                      },
+                      EventType::InferiorPlanetaryCycle,
+                      "Inferior Planetary Cycle",
+                      {"Mercury", "27.21875", "27°Ari13'", "10.250", "Apr 11, 2024 22:14:00", "21.90000", "21°Ari54'R",
+                       "14.125", "Apr 25, 2024 12:14:00", "15.96667", "15°Ari58'", "35.000", "May 30, 2024 12:14:00",
+                       "69.50000", "09°Gem30'D", "65.375"},
+                      "Mercury stations retrograde 27°Ari13' → 10.250 days → inferior solar conjunction 21°Ari54'R on "
+                      "Apr 11, 2024 22:14:00 → 14.125 days → stations direct 15°Ari58' on Apr 25, 2024 12:14:00 → "
+                      "35.000 days → superior solar conjunction 09°Gem30'D on May 30, 2024 12:14:00 → 65.375 days "
+                      "stations retrograde."},
+                     LocalDateTime::FromFields(2024, 4, 1, 22, 14, 0)},
+        CycleRowCase{{"SuperiorYearFirst",
+                      [] {
+                          return SuperiorPlanetaryCycleEventFactory(ReferencePlane::Equatorial)
+                              .BuildEvent(DateTimeUTC(2024, 12, 7, 0, 0, 0.0), "America/New_York",
+                                          EventType::SuperiorPlanetaryCycle, Mars, MarsCycle, "yyyy MMM dd HH:mm:ss");
+                      },
+                      EventType::SuperiorPlanetaryCycle,
+                      "Superior Planetary Cycle",
+                      {"Mars", "126.05000", "06°Leo03'", "39.500", "2025 Jan 15 21:32:00", "116.20000", "26°Can12'R",
+                       "38.750", "2025 Feb 23 21:32:00", "107.40000", "17°Can24'", "300.000", "2026 Jan 09 05:00:00",
+                       "288.90000", "18°Cap54'D", "400.125"},
+                      "Mars stations retrograde 06°Leo03' → 39.500 days → solar opposition 26°Can12'R on 2025 Jan 15 "
+                      "21:32:00 → 38.750 days → stations direct 17°Can24' on 2025 Feb 23 21:32:00 → 300.000 days → "
+                      "solar conjunction 18°Cap54'D on 2026 Jan 09 05:00:00 → 400.125 days stations retrograde."},
+                     LocalDateTime::FromFields(2024, 12, 6, 19, 0, 0)}),
+    [](const testing::TestParamInfo<CycleRowCase>& info) { return std::string(info.param.Row.Name); });
 
 // A cycle whose pre-shadow entry was not found: the search repeats the retrograde station in
 // the pre-shadow columns with a period of zero, and the event time is the station's.

@@ -1,10 +1,11 @@
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
+#include "TestSupport.h"
 #include "base/Culture.h"
 #include "events/factories/LunarEclipseActivationEventFactory.h"
 #include "events/factories/LunarEclipseEventFactory.h"
@@ -18,61 +19,27 @@ namespace {
 
 // Every expected text below is worked out by hand from the column and sentence rules.
 
-const Body Sun(0, "Sun", "Su", BodyType::Planet, false);
-const Body Moon(1, "Moon", "Mo", BodyType::Planet, false);
-const Body Mercury(2, "Mercury", "Me", BodyType::Planet, true);
+using namespace test;
 
 constexpr int NoSaros = -99999999;
 
-BodyPosition Position(double longitude, double latitude, double distance, double speed)
-{
-    BodyPosition position;
-    position.Longitude = longitude;
-    position.Latitude = latitude;
-    position.Distance = distance;
-    position.LongitudeSpeed = speed;
-    return position;
-}
-
-std::vector<std::string> Headers(const BaseEventFactory& factory)
-{
-    std::vector<std::string> headers;
-    for (const EventMetric& metric : factory.Metrics())
-        headers.push_back(metric.Header);
-    return headers;
-}
-
-std::vector<int> Kinds(const BaseEventFactory& factory)
-{
-    std::vector<int> kinds;
-    for (const EventMetric& metric : factory.Metrics())
-        kinds.push_back(metric.MetricKind);
-    return kinds;
-}
-
-struct ColumnCase {
+struct EclipseColumnCase {
     const char* name;
-    std::function<std::unique_ptr<BaseEventFactory>(ReferencePlane)> make;
+    std::function<std::vector<EventMetric>(ReferencePlane)> columns;
     std::vector<std::string> ecliptic;
     std::vector<std::string> equatorial;
     std::vector<int> kinds;
 };
 
-class EclipseFactoryColumnTest : public testing::TestWithParam<ColumnCase> {};
+class EclipseFactoryColumnTest : public testing::TestWithParam<EclipseColumnCase> {};
 
 TEST_P(EclipseFactoryColumnTest, ColumnsFollowTheReferencePlane)
 {
-    const ColumnCase& c = GetParam();
-    EXPECT_EQ(Headers(*c.make(ReferencePlane::Ecliptic)), c.ecliptic);
-    EXPECT_EQ(Headers(*c.make(ReferencePlane::Equatorial)), c.equatorial);
-    EXPECT_EQ(Kinds(*c.make(ReferencePlane::Ecliptic)), c.kinds);
-    EXPECT_EQ(Kinds(*c.make(ReferencePlane::Equatorial)), c.kinds);
-}
-
-template <typename Factory>
-std::function<std::unique_ptr<BaseEventFactory>(ReferencePlane)> Maker()
-{
-    return [](ReferencePlane plane) { return std::make_unique<Factory>(plane); };
+    const EclipseColumnCase& c = GetParam();
+    EXPECT_EQ(Headers(c.columns(ReferencePlane::Ecliptic)), c.ecliptic);
+    EXPECT_EQ(Headers(c.columns(ReferencePlane::Equatorial)), c.equatorial);
+    EXPECT_EQ(Kinds(c.columns(ReferencePlane::Ecliptic)), c.kinds);
+    EXPECT_EQ(Kinds(c.columns(ReferencePlane::Equatorial)), c.kinds);
 }
 
 const std::vector<std::string> PlainEcliptic{"Eclipse Type",      "Saros Series", "Member Number",
@@ -104,37 +71,24 @@ const std::vector<int> ActivationKinds{8, 9, 9, 2, 15, 12, 1, 10, 1, 4, 2, 15, 1
 INSTANTIATE_TEST_SUITE_P(
     Eclipses, EclipseFactoryColumnTest,
     testing::Values(
-        ColumnCase{"Solar", Maker<SolarEclipseEventFactory>(), PlainEcliptic, PlainEquatorial, PlainKinds},
-        ColumnCase{"Lunar", Maker<LunarEclipseEventFactory>(), PlainEcliptic, PlainEquatorial, PlainKinds},
-        ColumnCase{"SolarHotspot", Maker<SolarEclipseHotspotEventFactory>(), HotspotEcliptic, HotspotEquatorial,
-                   HotspotKinds},
-        ColumnCase{"LunarHotspot", Maker<LunarEclipseHotspotEventFactory>(), HotspotEcliptic, HotspotEquatorial,
-                   HotspotKinds},
-        ColumnCase{"SolarActivation", Maker<SolarEclipseActivationEventFactory>(), ActivationEcliptic,
-                   ActivationEquatorial, ActivationKinds},
-        ColumnCase{"LunarActivation", Maker<LunarEclipseActivationEventFactory>(), ActivationEcliptic,
-                   ActivationEquatorial, ActivationKinds}),
-    [](const testing::TestParamInfo<ColumnCase>& info) { return std::string(info.param.name); });
+        EclipseColumnCase{"Solar", ColumnsOf<SolarEclipseEventFactory>, PlainEcliptic, PlainEquatorial, PlainKinds},
+        EclipseColumnCase{"Lunar", ColumnsOf<LunarEclipseEventFactory>, PlainEcliptic, PlainEquatorial, PlainKinds},
+        EclipseColumnCase{"SolarHotspot", ColumnsOf<SolarEclipseHotspotEventFactory>, HotspotEcliptic,
+                          HotspotEquatorial, HotspotKinds},
+        EclipseColumnCase{"LunarHotspot", ColumnsOf<LunarEclipseHotspotEventFactory>, HotspotEcliptic,
+                          HotspotEquatorial, HotspotKinds},
+        EclipseColumnCase{"SolarActivation", ColumnsOf<SolarEclipseActivationEventFactory>, ActivationEcliptic,
+                          ActivationEquatorial, ActivationKinds},
+        EclipseColumnCase{"LunarActivation", ColumnsOf<LunarEclipseActivationEventFactory>, ActivationEcliptic,
+                          ActivationEquatorial, ActivationKinds}),
+    [](const testing::TestParamInfo<EclipseColumnCase>& info) { return std::string(info.param.name); });
 
-struct RowCase {
-    const char* name;
-    std::function<Event()> build;
-    EventType type;
-    const char* typeName;
-    std::vector<std::string> values;
-    std::string sentence;
-};
-
-class EclipseFactoryRowTest : public testing::TestWithParam<RowCase> {};
+class EclipseFactoryRowTest : public testing::TestWithParam<TypedRowCase> {};
 
 TEST_P(EclipseFactoryRowTest, WritesTheRowAndTheSentence)
 {
-    const RowCase& c = GetParam();
-    Event event = c.build();
-    EXPECT_EQ(event.EventType(), c.type);
-    EXPECT_EQ(event.EventTypeName(), c.typeName);
-    EXPECT_EQ(event.EventMetrics(), c.values);
-    EXPECT_EQ(event.EventDescription(), c.sentence);
+    const TypedRowCase& c = GetParam();
+    ExpectRow(c.Build(), c);
 }
 
 const DateTimeUTC& Greatest()
@@ -153,128 +107,131 @@ Event PartialLunarSquareSun()
 INSTANTIATE_TEST_SUITE_P(
     Eclipses, EclipseFactoryRowTest,
     testing::Values(
-        RowCase{"TotalSolar",
-                [] {
-                    return SolarEclipseEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipse, SolarEclipseType::Total, 145, 22,
-                                    145.8, 0.5);
-                },
-                EventType::SolarEclipse,
-                "Solar Eclipse",
-                {"Total", "145", "22", "145.80000", "25°Leo48'", "0.50000"},
-                "A total solar eclipse (Saros 145) occurs at 25°Leo48'."},
+        TypedRowCase{"TotalSolar",
+                     [] {
+                         return SolarEclipseEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipse, SolarEclipseType::Total, 145,
+                                         22, 145.8, 0.5);
+                     },
+                     EventType::SolarEclipse,
+                     "Solar Eclipse",
+                     {"Total", "145", "22", "145.80000", "25°Leo48'", "0.50000"},
+                     "A total solar eclipse (Saros 145) occurs at 25°Leo48'."},
         // No Saros data; a longitude a hair below 360 is written as 0 and sits at 0° Aries.
-        RowCase{"AnnularSolarWithoutSaros",
-                [] {
-                    return SolarEclipseEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipse, SolarEclipseType::Annular,
-                                    NoSaros, NoSaros, 359.999996, -0.25);
-                },
-                EventType::SolarEclipse,
-                "Solar Eclipse",
-                {"Annular", "Unknown", "Unknown", "0.00000", "00°Ari00'", "-0.25000"},
-                "An annular solar eclipse (Saros Unknown) occurs at 00°Ari00'."},
-        RowCase{"HybridSolar",
-                [] {
-                    return SolarEclipseEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipse, SolarEclipseType::Hybrid, 129, 51,
-                                    30.0, 1.2345649);
-                },
-                EventType::SolarEclipse,
-                "Solar Eclipse",
-                {"Hybrid", "129", "51", "30.00000", "00°Tau00'", "1.23456"},
-                "A hybrid solar eclipse (Saros 129) occurs at 00°Tau00'."},
-        RowCase{"PenumbralLunar",
-                [] {
-                    return LunarEclipseEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(Greatest(), "America/New_York", EventType::LunarEclipse,
-                                    LunarEclipseType::Penumbral, 147, 9, 222.125, -1.0);
-                },
-                EventType::LunarEclipse,
-                "Lunar Eclipse",
-                {"Penumbral", "147", "9", "222.12500", "12°Sco07'", "-1.00000"},
-                "A penumbral lunar eclipse (Saros 147) occurs at 12°Sco07'."},
-        RowCase{"AnnularSolarOnAHotspot",
-                [] {
-                    return SolarEclipseHotspotEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipseHotspot, SolarEclipseType::Annular,
-                                    141, 23, 30.25, 0.0, 30.0);
-                },
-                EventType::SolarEclipseHotspot,
-                "Solar Eclipse Hotspot",
-                {"Annular", "141", "23", "30.25000", "00°Tau15'", "0.00000", "30.00000", "00°Tau00'"},
-                "An annular solar eclipse at 00°Tau15' (Saros 141), activates the critical degree at 00°Tau00'."},
+        TypedRowCase{"AnnularSolarWithoutSaros",
+                     [] {
+                         return SolarEclipseEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipse, SolarEclipseType::Annular,
+                                         NoSaros, NoSaros, 359.999996, -0.25);
+                     },
+                     EventType::SolarEclipse,
+                     "Solar Eclipse",
+                     {"Annular", "Unknown", "Unknown", "0.00000", "00°Ari00'", "-0.25000"},
+                     "An annular solar eclipse (Saros Unknown) occurs at 00°Ari00'."},
+        TypedRowCase{"HybridSolar",
+                     [] {
+                         return SolarEclipseEventFactory(ReferencePlane::Equatorial)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipse, SolarEclipseType::Hybrid, 129,
+                                         51, 30.0, 1.2345649);
+                     },
+                     EventType::SolarEclipse,
+                     "Solar Eclipse",
+                     {"Hybrid", "129", "51", "30.00000", "00°Tau00'", "1.23456"},
+                     "A hybrid solar eclipse (Saros 129) occurs at 00°Tau00'."},
+        TypedRowCase{"PenumbralLunar",
+                     [] {
+                         return LunarEclipseEventFactory(ReferencePlane::Equatorial)
+                             .BuildEvent(Greatest(), "America/New_York", EventType::LunarEclipse,
+                                         LunarEclipseType::Penumbral, 147, 9, 222.125, -1.0);
+                     },
+                     EventType::LunarEclipse,
+                     "Lunar Eclipse",
+                     {"Penumbral", "147", "9", "222.12500", "12°Sco07'", "-1.00000"},
+                     "A penumbral lunar eclipse (Saros 147) occurs at 12°Sco07'."},
+        TypedRowCase{"AnnularSolarOnAHotspot",
+                     [] {
+                         return SolarEclipseHotspotEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipseHotspot,
+                                         SolarEclipseType::Annular, 141, 23, 30.25, 0.0, 30.0);
+                     },
+                     EventType::SolarEclipseHotspot,
+                     "Solar Eclipse Hotspot",
+                     {"Annular", "141", "23", "30.25000", "00°Tau15'", "0.00000", "30.00000", "00°Tau00'"},
+                     "An annular solar eclipse at 00°Tau15' (Saros 141), activates the critical degree at 00°Tau00'."},
         // An unknown member number shows only in its column; the series is known here.
-        RowCase{"TotalLunarOnAHotspot",
-                [] {
-                    return LunarEclipseHotspotEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::LunarEclipseHotspot, LunarEclipseType::Total,
-                                    132, NoSaros, 180.125, -0.3, 359.999996);
-                },
-                EventType::LunarEclipseHotspot,
-                "Lunar Eclipse Hotspot",
-                {"Total", "132", "Unknown", "180.12500", "00°Lib07'", "-0.30000", "0.00000", "00°Ari00'"},
-                "A total lunar eclipse at 00°Lib07' (Saros 132), activates the critical degree at 00°Ari00'."},
-        RowCase{"PartialLunarSquareNatalSun", PartialLunarSquareSun, EventType::LunarEclipseActivation,
-                "Lunar Eclipse Activation",
-                {"Partial", "128", "40", "162.57500", "12°Vir34'", "-0.41000", "90.00000", "Waxing", "90.00000",
-                 "Sun", "72.57500", "12°Gem34'D", "0.00004", "1.01612", "0.95679"},
-                "A partial lunar eclipse at 12°Vir34' (Saros 128) forms a waxing aspect of 90.000° to natal Sun "
-                "12°Gem34'D."},
+        TypedRowCase{"TotalLunarOnAHotspot",
+                     [] {
+                         return LunarEclipseHotspotEventFactory(ReferencePlane::Equatorial)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::LunarEclipseHotspot, LunarEclipseType::Total,
+                                         132, NoSaros, 180.125, -0.3, 359.999996);
+                     },
+                     EventType::LunarEclipseHotspot,
+                     "Lunar Eclipse Hotspot",
+                     {"Total", "132", "Unknown", "180.12500", "00°Lib07'", "-0.30000", "0.00000", "00°Ari00'"},
+                     "A total lunar eclipse at 00°Lib07' (Saros 132), activates the critical degree at 00°Ari00'."},
+        TypedRowCase{"PartialLunarSquareNatalSun",
+                     PartialLunarSquareSun,
+                     EventType::LunarEclipseActivation,
+                     "Lunar Eclipse Activation",
+                     {"Partial", "128", "40", "162.57500", "12°Vir34'", "-0.41000", "90.00000", "Waxing", "90.00000",
+                      "Sun", "72.57500", "12°Gem34'D", "0.00004", "1.01612", "0.95679"},
+                     "A partial lunar eclipse at 12°Vir34' (Saros 128) forms a waxing aspect of 90.000° to natal Sun "
+                     "12°Gem34'D."},
         // The eclipse 90 degrees behind a retrograde natal Mercury.
-        RowCase{"TotalSolarWaningSquare",
-                [] {
-                    return SolarEclipseActivationEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipseActivation, SolarEclipseType::Total,
-                                    145, 22, 145.8, 0.5, 270.0, Mercury, Position(235.8, -2.5, 0.65, -0.75));
-                },
-                EventType::SolarEclipseActivation,
-                "Solar Eclipse Activation",
-                {"Total", "145", "22", "145.80000", "25°Leo48'", "0.50000", "270.00000", "Waning", "90.00000",
-                 "Mercury", "235.80000", "25°Sco48'R", "-2.50000", "0.65000", "-0.75000"},
-                "A total solar eclipse at 25°Leo48' (Saros 145) forms a waning aspect of 90.000° to natal Mercury "
-                "25°Sco48'R."},
-        RowCase{"AnnularSolarConjunction",
-                [] {
-                    return SolarEclipseActivationEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipseActivation,
-                                    SolarEclipseType::Annular, 141, 23, 30.25, 0.0, 0.0, Moon,
-                                    Position(30.25, 4.9, 0.0026, 12.5));
-                },
-                EventType::SolarEclipseActivation,
-                "Solar Eclipse Activation",
-                {"Annular", "141", "23", "30.25000", "00°Tau15'", "0.00000", "0.00000", "New", "0.00000", "Moon",
-                 "30.25000", "00°Tau15'D", "4.90000", "0.00260", "12.50000"},
-                "An annular solar eclipse at 00°Tau15' (Saros 141) forms an aspect of 0.000° to natal Moon "
-                "00°Tau15'D."},
+        TypedRowCase{"TotalSolarWaningSquare",
+                     [] {
+                         return SolarEclipseActivationEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipseActivation,
+                                         SolarEclipseType::Total, 145, 22, 145.8, 0.5, 270.0, Mercury,
+                                         Position(235.8, -2.5, 0.65, -0.75));
+                     },
+                     EventType::SolarEclipseActivation,
+                     "Solar Eclipse Activation",
+                     {"Total", "145", "22", "145.80000", "25°Leo48'", "0.50000", "270.00000", "Waning", "90.00000",
+                      "Mercury", "235.80000", "25°Sco48'R", "-2.50000", "0.65000", "-0.75000"},
+                     "A total solar eclipse at 25°Leo48' (Saros 145) forms a waning aspect of 90.000° to natal Mercury "
+                     "25°Sco48'R."},
+        TypedRowCase{"AnnularSolarConjunction",
+                     [] {
+                         return SolarEclipseActivationEventFactory(ReferencePlane::Equatorial)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipseActivation,
+                                         SolarEclipseType::Annular, 141, 23, 30.25, 0.0, 0.0, Moon,
+                                         Position(30.25, 4.9, 0.0026, 12.5));
+                     },
+                     EventType::SolarEclipseActivation,
+                     "Solar Eclipse Activation",
+                     {"Annular", "141", "23", "30.25000", "00°Tau15'", "0.00000", "0.00000", "New", "0.00000", "Moon",
+                      "30.25000", "00°Tau15'D", "4.90000", "0.00260", "12.50000"},
+                     "An annular solar eclipse at 00°Tau15' (Saros 141) forms an aspect of 0.000° to natal Moon "
+                     "00°Tau15'D."},
         // The written angle rounds to 0 ("New"), while the wording follows the raw angle.
-        RowCase{"AngleJustBelowAFullTurn",
-                [] {
-                    return SolarEclipseActivationEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipseActivation,
-                                    SolarEclipseType::Partial, 150, 3, 30.25, 1.1, 359.999996, Moon,
-                                    Position(30.250004, -1.0, 0.0025, 13.0));
-                },
-                EventType::SolarEclipseActivation,
-                "Solar Eclipse Activation",
-                {"Partial", "150", "3", "30.25000", "00°Tau15'", "1.10000", "0.00000", "New", "0.00000", "Moon",
-                 "30.25000", "00°Tau15'D", "-1.00000", "0.00250", "13.00000"},
-                "A partial solar eclipse at 00°Tau15' (Saros 150) forms a waning aspect of 0.000° to natal Moon "
-                "00°Tau15'D."},
-        RowCase{"PenumbralLunarOpposition",
-                [] {
-                    return LunarEclipseActivationEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Greatest(), "Etc/UTC", EventType::LunarEclipseActivation,
-                                    LunarEclipseType::Penumbral, 147, 9, 222.125, -1.0, 180.0, Sun,
-                                    Position(42.125, 0.0, 1.0, 1.0));
-                },
-                EventType::LunarEclipseActivation,
-                "Lunar Eclipse Activation",
-                {"Penumbral", "147", "9", "222.12500", "12°Sco07'", "-1.00000", "180.00000", "Full", "180.00000",
-                 "Sun", "42.12500", "12°Tau07'D", "0.00000", "1.00000", "1.00000"},
-                "A penumbral lunar eclipse at 12°Sco07' (Saros 147) forms an aspect of 180.000° to natal Sun "
-                "12°Tau07'D."}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+        TypedRowCase{"AngleJustBelowAFullTurn",
+                     [] {
+                         return SolarEclipseActivationEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipseActivation,
+                                         SolarEclipseType::Partial, 150, 3, 30.25, 1.1, 359.999996, Moon,
+                                         Position(30.250004, -1.0, 0.0025, 13.0));
+                     },
+                     EventType::SolarEclipseActivation,
+                     "Solar Eclipse Activation",
+                     {"Partial", "150", "3", "30.25000", "00°Tau15'", "1.10000", "0.00000", "New", "0.00000", "Moon",
+                      "30.25000", "00°Tau15'D", "-1.00000", "0.00250", "13.00000"},
+                     "A partial solar eclipse at 00°Tau15' (Saros 150) forms a waning aspect of 0.000° to natal Moon "
+                     "00°Tau15'D."},
+        TypedRowCase{"PenumbralLunarOpposition",
+                     [] {
+                         return LunarEclipseActivationEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Greatest(), "Etc/UTC", EventType::LunarEclipseActivation,
+                                         LunarEclipseType::Penumbral, 147, 9, 222.125, -1.0, 180.0, Sun,
+                                         Position(42.125, 0.0, 1.0, 1.0));
+                     },
+                     EventType::LunarEclipseActivation,
+                     "Lunar Eclipse Activation",
+                     {"Penumbral", "147", "9", "222.12500", "12°Sco07'", "-1.00000", "180.00000", "Full", "180.00000",
+                      "Sun", "42.12500", "12°Tau07'D", "0.00000", "1.00000", "1.00000"},
+                     "A penumbral lunar eclipse at 12°Sco07' (Saros 147) forms an aspect of 180.000° to natal Sun "
+                     "12°Tau07'D."}),
+    [](const testing::TestParamInfo<TypedRowCase>& info) { return std::string(info.param.Name); });
 
 TEST(EclipseFactoryTest, EventCarriesLocalTimeAndLeavesTheIntervalOpen)
 {
@@ -288,12 +245,7 @@ TEST(EclipseFactoryTest, EventCarriesLocalTimeAndLeavesTheIntervalOpen)
 
 TEST(EclipseFactoryTest, DecimalCommaCultureWritesRowAndSentenceWithAComma)
 {
-    Culture comma;
-    comma.Name = "de-DE";
-    comma.DecimalSeparator = ",";
-    comma.GroupSeparator = ".";
-    comma.ShortDatePattern = "dd.MM.yyyy";
-    CultureScope scope(comma);
+    CultureScope scope(DecimalCommaCulture());
 
     Event activation = PartialLunarSquareSun();
     EXPECT_EQ(activation.EventMetrics(),

@@ -1,10 +1,11 @@
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
+#include "TestSupport.h"
 #include "base/Culture.h"
 #include "events/factories/HeliacalPhenomenonEventFactory.h"
 #include "events/factories/LatitudeExtremumEventFactory.h"
@@ -15,47 +16,7 @@ namespace {
 
 // Every expected text below is worked out by hand from the column and sentence rules.
 
-const Body Moon(1, "Moon", "Mo", BodyType::Planet, false);
-const Body Mercury(2, "Mercury", "Me", BodyType::Planet, true);
-const Body Venus(3, "Venus", "Ve", BodyType::Planet, true);
-const Body Mars(4, "Mars", "Ma", BodyType::Planet, true);
-const Body Jupiter(5, "Jupiter", "Ju", BodyType::Planet, true);
-
-BodyPosition Position(double longitude, double latitude, double distance, double speed)
-{
-    BodyPosition position;
-    position.Longitude = longitude;
-    position.Latitude = latitude;
-    position.Distance = distance;
-    position.LongitudeSpeed = speed;
-    return position;
-}
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    culture.ShortDatePattern = "dd.MM.yyyy";
-    return culture;
-}
-
-std::vector<std::string> Headers(const BaseEventFactory& factory)
-{
-    std::vector<std::string> headers;
-    for (const EventMetric& metric : factory.Metrics())
-        headers.push_back(metric.Header);
-    return headers;
-}
-
-std::vector<int> Kinds(const BaseEventFactory& factory)
-{
-    std::vector<int> kinds;
-    for (const EventMetric& metric : factory.Metrics())
-        kinds.push_back(metric.MetricKind);
-    return kinds;
-}
+using namespace test;
 
 TEST(ExtremumAndHeliacalFactoryTest, ColumnsFollowTheReferencePlane)
 {
@@ -95,25 +56,12 @@ TEST(ExtremumAndHeliacalFactoryTest, ColumnsFollowTheReferencePlane)
               (std::vector<int>{4, 2, 15, 12, 5, 3, 2, 15, 2, 15, 2, 15, 16}));
 }
 
-struct RowCase {
-    const char* name;
-    std::function<Event()> build;
-    EventType type;
-    const char* typeName;
-    std::vector<std::string> values;
-    std::string sentence;
-};
-
-class ExtremumAndHeliacalRowTest : public testing::TestWithParam<RowCase> {};
+class ExtremumAndHeliacalRowTest : public testing::TestWithParam<TypedRowCase> {};
 
 TEST_P(ExtremumAndHeliacalRowTest, WritesTheRowAndTheSentence)
 {
-    const RowCase& c = GetParam();
-    Event event = c.build();
-    EXPECT_EQ(event.EventType(), c.type);
-    EXPECT_EQ(event.EventTypeName(), c.typeName);
-    EXPECT_EQ(event.EventMetrics(), c.values);
-    EXPECT_EQ(event.EventDescription(), c.sentence);
+    const TypedRowCase& c = GetParam();
+    ExpectRow(c.Build(), c);
 }
 
 const DateTimeUTC& Noon()
@@ -125,106 +73,106 @@ const DateTimeUTC& Noon()
 INSTANTIATE_TEST_SUITE_P(
     Rows, ExtremumAndHeliacalRowTest,
     testing::Values(
-        RowCase{"DeclinationMaximumOnTheEquator",
-                [] {
-                    return LatitudeExtremumEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(Noon(), "America/New_York", EventType::DeclinationMaximum, Mars,
-                                    Position(81.123456, 24.310004, 1.2345678, 0.6543219));
-                },
-                EventType::DeclinationMaximum,
-                "Declination Maximum",
-                {"Mars", "81.12346", "21°Gem07'D", "24.31000", "1.23457", "0.65432"},
-                "Mars reaches a maximum declination of 24.310° at 21°Gem07'D."},
-        RowCase{"DeclinationMinimumNearTheCircleEnd",
-                [] {
-                    return LatitudeExtremumEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(Noon(), "Etc/UTC", EventType::DeclinationMinimum, Moon,
-                                    Position(359.999996, -28.5, 0.0025, 13.2));
-                },
-                EventType::DeclinationMinimum,
-                "Declination Minimum",
-                {"Moon", "0.00000", "00°Ari00'D", "-28.50000", "0.00250", "13.20000"},
-                "Moon reaches a minimum declination of -28.500° at 00°Ari00'D."},
-        RowCase{"LatitudeMinimumRetrograde",
-                [] {
-                    return LatitudeExtremumEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Noon(), "Etc/UTC", EventType::LatitudeMinimum, Mercury,
-                                    Position(200.5, -6.9876549, 0.9, -1.25));
-                },
-                EventType::LatitudeMinimum,
-                "Latitude Minimum",
-                {"Mercury", "200.50000", "20°Lib30'R", "-6.98765", "0.90000", "-1.25000"},
-                "Mercury reaches a minimum latitude of -6.988° at 20°Lib30'R."},
+        TypedRowCase{"DeclinationMaximumOnTheEquator",
+                     [] {
+                         return LatitudeExtremumEventFactory(ReferencePlane::Equatorial)
+                             .BuildEvent(Noon(), "America/New_York", EventType::DeclinationMaximum, Mars,
+                                         Position(81.123456, 24.310004, 1.2345678, 0.6543219));
+                     },
+                     EventType::DeclinationMaximum,
+                     "Declination Maximum",
+                     {"Mars", "81.12346", "21°Gem07'D", "24.31000", "1.23457", "0.65432"},
+                     "Mars reaches a maximum declination of 24.310° at 21°Gem07'D."},
+        TypedRowCase{"DeclinationMinimumNearTheCircleEnd",
+                     [] {
+                         return LatitudeExtremumEventFactory(ReferencePlane::Equatorial)
+                             .BuildEvent(Noon(), "Etc/UTC", EventType::DeclinationMinimum, Moon,
+                                         Position(359.999996, -28.5, 0.0025, 13.2));
+                     },
+                     EventType::DeclinationMinimum,
+                     "Declination Minimum",
+                     {"Moon", "0.00000", "00°Ari00'D", "-28.50000", "0.00250", "13.20000"},
+                     "Moon reaches a minimum declination of -28.500° at 00°Ari00'D."},
+        TypedRowCase{"LatitudeMinimumRetrograde",
+                     [] {
+                         return LatitudeExtremumEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Noon(), "Etc/UTC", EventType::LatitudeMinimum, Mercury,
+                                         Position(200.5, -6.9876549, 0.9, -1.25));
+                     },
+                     EventType::LatitudeMinimum,
+                     "Latitude Minimum",
+                     {"Mercury", "200.50000", "20°Lib30'R", "-6.98765", "0.90000", "-1.25000"},
+                     "Mercury reaches a minimum latitude of -6.988° at 20°Lib30'R."},
         // The sentence writes the value already taken to 5 places: 1.0004999996 -> 1.0005 -> 1.001.
-        RowCase{"LatitudeMaximumRoundsTwice",
-                [] {
-                    return LatitudeExtremumEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Noon(), "Etc/UTC", EventType::LatitudeMaximum, Venus,
-                                    Position(10.0, 1.0004999996, 0.7, 1.0));
-                },
-                EventType::LatitudeMaximum,
-                "Latitude Maximum",
-                {"Venus", "10.00000", "10°Ari00'D", "1.00050", "0.70000", "1.00000"},
-                "Venus reaches a maximum latitude of 1.001° at 10°Ari00'D."},
+        TypedRowCase{"LatitudeMaximumRoundsTwice",
+                     [] {
+                         return LatitudeExtremumEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Noon(), "Etc/UTC", EventType::LatitudeMaximum, Venus,
+                                         Position(10.0, 1.0004999996, 0.7, 1.0));
+                     },
+                     EventType::LatitudeMaximum,
+                     "Latitude Maximum",
+                     {"Venus", "10.00000", "10°Ari00'D", "1.00050", "0.70000", "1.00000"},
+                     "Venus reaches a maximum latitude of 1.001° at 10°Ari00'D."},
         // 2.2014999 -> 2.2015 -> 2.202 (written straight it would read 2.201).
-        RowCase{"SpeedMaximum",
-                [] {
-                    return SpeedExtremumEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Noon(), "Etc/UTC", EventType::SpeedMaximum, Mercury,
-                                    Position(104.0345, 1.5, 0.6, 2.2014999));
-                },
-                EventType::SpeedMaximum,
-                "Speed Maximum",
-                {"Mercury", "104.03450", "14°Can02'D", "1.50000", "0.60000", "2.20150"},
-                "Mercury 14°Can02'D reaches a maximum angular speed of 2.202° per day."},
+        TypedRowCase{"SpeedMaximum",
+                     [] {
+                         return SpeedExtremumEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Noon(), "Etc/UTC", EventType::SpeedMaximum, Mercury,
+                                         Position(104.0345, 1.5, 0.6, 2.2014999));
+                     },
+                     EventType::SpeedMaximum,
+                     "Speed Maximum",
+                     {"Mercury", "104.03450", "14°Can02'D", "1.50000", "0.60000", "2.20150"},
+                     "Mercury 14°Can02'D reaches a maximum angular speed of 2.202° per day."},
         // A speed above the direction threshold (1e-7) that rounds to 0 shows no direction.
-        RowCase{"SpeedMinimumAtAStandstill",
-                [] {
-                    return SpeedExtremumEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(Noon(), "Etc/UTC", EventType::SpeedMinimum, Jupiter,
-                                    Position(45.3999, 0.5, 5.0, 0.000004));
-                },
-                EventType::SpeedMinimum,
-                "Speed Minimum",
-                {"Jupiter", "45.39990", "15°Tau23'", "0.50000", "5.00000", "0.00000"},
-                "Jupiter 15°Tau23' reaches a minimum angular speed of 0.000° per day."},
+        TypedRowCase{"SpeedMinimumAtAStandstill",
+                     [] {
+                         return SpeedExtremumEventFactory(ReferencePlane::Equatorial)
+                             .BuildEvent(Noon(), "Etc/UTC", EventType::SpeedMinimum, Jupiter,
+                                         Position(45.3999, 0.5, 5.0, 0.000004));
+                     },
+                     EventType::SpeedMinimum,
+                     "Speed Minimum",
+                     {"Jupiter", "45.39990", "15°Tau23'", "0.50000", "5.00000", "0.00000"},
+                     "Jupiter 15°Tau23' reaches a minimum angular speed of 0.000° per day."},
         // The negative twin rounds to negative zero, which keeps its sign when written.
-        RowCase{"SpeedMinimumJustRetrograde",
-                [] {
-                    return SpeedExtremumEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Noon(), "Etc/UTC", EventType::SpeedMinimum, Jupiter,
-                                    Position(45.3999, 0.5, std::nan(""), -0.000004));
-                },
-                EventType::SpeedMinimum,
-                "Speed Minimum",
-                {"Jupiter", "45.39990", "15°Tau23'", "0.50000", "NaN", "-0.00000"},
-                "Jupiter 15°Tau23' reaches a minimum angular speed of -0.000° per day."},
+        TypedRowCase{"SpeedMinimumJustRetrograde",
+                     [] {
+                         return SpeedExtremumEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Noon(), "Etc/UTC", EventType::SpeedMinimum, Jupiter,
+                                         Position(45.3999, 0.5, std::nan(""), -0.000004));
+                     },
+                     EventType::SpeedMinimum,
+                     "Speed Minimum",
+                     {"Jupiter", "45.39990", "15°Tau23'", "0.50000", "NaN", "-0.00000"},
+                     "Jupiter 15°Tau23' reaches a minimum angular speed of -0.000° per day."},
         // Sun, ascendant and descendant are points: never a direction letter.
-        RowCase{"HeliacalRising",
-                [] {
-                    return HeliacalPhenomenonEventFactory(ReferencePlane::Ecliptic)
-                        .BuildEvent(Noon(), "Etc/UTC", EventType::HeliacalRising, Venus,
-                                    Position(333.6834, -1.2, 0.28, 1.2), Position(315.5, 0.0, 0.98, 1.01),
-                                    359.999996, 179.999996);
-                },
-                EventType::HeliacalRising,
-                "Heliacal Rising",
-                {"Venus", "333.68340", "03°Pis41'D", "-1.20000", "0.28000", "1.20000", "315.50000", "15°Aqu30'",
-                 "0.00000", "00°Ari00'", "180.00000", "00°Lib00'"},
-                "Venus 03°Pis41'D heliacal rising."},
-        RowCase{"HeliacalSetting",
-                [] {
-                    return HeliacalPhenomenonEventFactory(ReferencePlane::Equatorial)
-                        .BuildEvent(Noon(), "America/New_York", EventType::HeliacalSetting, Mercury,
-                                    Position(12.5, 3.25, 1.1, -0.5), Position(100.25, 23.0, 1.01, -3.0), 95.75,
-                                    275.75);
-                },
-                EventType::HeliacalSetting,
-                "Heliacal Setting",
-                {"Mercury", "12.50000", "12°Ari30'R", "3.25000", "1.10000", "-0.50000", "100.25000", "10°Can15'",
-                 "95.75000", "05°Can45'", "275.75000", "05°Cap45'"},
-                "Mercury 12°Ari30'R heliacal setting."}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+        TypedRowCase{"HeliacalRising",
+                     [] {
+                         return HeliacalPhenomenonEventFactory(ReferencePlane::Ecliptic)
+                             .BuildEvent(Noon(), "Etc/UTC", EventType::HeliacalRising, Venus,
+                                         Position(333.6834, -1.2, 0.28, 1.2), Position(315.5, 0.0, 0.98, 1.01),
+                                         359.999996, 179.999996);
+                     },
+                     EventType::HeliacalRising,
+                     "Heliacal Rising",
+                     {"Venus", "333.68340", "03°Pis41'D", "-1.20000", "0.28000", "1.20000", "315.50000", "15°Aqu30'",
+                      "0.00000", "00°Ari00'", "180.00000", "00°Lib00'"},
+                     "Venus 03°Pis41'D heliacal rising."},
+        TypedRowCase{"HeliacalSetting",
+                     [] {
+                         return HeliacalPhenomenonEventFactory(ReferencePlane::Equatorial)
+                             .BuildEvent(Noon(), "America/New_York", EventType::HeliacalSetting, Mercury,
+                                         Position(12.5, 3.25, 1.1, -0.5), Position(100.25, 23.0, 1.01, -3.0), 95.75,
+                                         275.75);
+                     },
+                     EventType::HeliacalSetting,
+                     "Heliacal Setting",
+                     {"Mercury", "12.50000", "12°Ari30'R", "3.25000", "1.10000", "-0.50000", "100.25000", "10°Can15'",
+                      "95.75000", "05°Can45'", "275.75000", "05°Cap45'"},
+                     "Mercury 12°Ari30'R heliacal setting."}),
+    [](const testing::TestParamInfo<TypedRowCase>& info) { return std::string(info.param.Name); });
 
 TEST(ExtremumAndHeliacalFactoryTest, EventCarriesLocalTimeAndLeavesTheIntervalOpen)
 {
@@ -239,7 +187,7 @@ TEST(ExtremumAndHeliacalFactoryTest, EventCarriesLocalTimeAndLeavesTheIntervalOp
 
 TEST(ExtremumAndHeliacalFactoryTest, DecimalCommaCultureWritesEveryNumberWithAComma)
 {
-    CultureScope comma(DecimalComma());
+    CultureScope comma(DecimalCommaCulture());
 
     Event latitude = LatitudeExtremumEventFactory(ReferencePlane::Equatorial)
                          .BuildEvent(Noon(), "Etc/UTC", EventType::DeclinationMaximum, Mars,

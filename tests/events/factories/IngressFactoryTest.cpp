@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "base/Errors.h"
@@ -14,65 +14,14 @@
 namespace orbalt {
 namespace {
 
+using namespace test;
 using Plane = ReferencePlane;
-
-const Body Sun(0, "Sun", "Su", BodyType::Planet, false);
-const Body Mercury(2, "Mercury", "Me", BodyType::Planet, true);
-const Body Mars(4, "Mars", "Ma", BodyType::Planet, true);
-const Body Jupiter(5, "Jupiter", "Ju", BodyType::Planet, true);
-const Body Saturn(6, "Saturn", "Sa", BodyType::Planet, true);
-
-// 2024-03-20 03:06 UTC is 23:06 on the 19th in New York (daylight time since 10 March).
-DateTimeUTC When() { return DateTimeUTC(2024, 3, 20, 3, 6, 0); }
-
-BodyPosition Position(double longitude, double latitude, double distance, double speed)
-{
-    BodyPosition position;
-    position.Longitude = longitude;
-    position.Latitude = latitude;
-    position.Distance = distance;
-    position.LongitudeSpeed = speed;
-    return position;
-}
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    return culture;
-}
 
 // --- Columns ---------------------------------------------------------------------------
 
-struct ColumnCase {
-    const char* Name;
-    std::function<std::vector<EventMetric>()> Columns;
-    std::vector<std::string> Headers;
-    std::vector<int> Kinds;
-};
-
 class IngressColumnsTest : public testing::TestWithParam<ColumnCase> {};
 
-TEST_P(IngressColumnsTest, HeadersAndKindsInDisplayOrder)
-{
-    const ColumnCase& c = GetParam();
-    std::vector<std::string> headers;
-    std::vector<int> kinds;
-    for (const EventMetric& metric : c.Columns()) {
-        headers.push_back(metric.Header);
-        kinds.push_back(metric.MetricKind);
-    }
-    EXPECT_EQ(headers, c.Headers);
-    EXPECT_EQ(kinds, c.Kinds);
-}
-
-template <typename Factory>
-std::function<std::vector<EventMetric>()> ColumnsOf(Plane plane)
-{
-    return [plane] { return Factory(plane).Metrics(); };
-}
+TEST_P(IngressColumnsTest, HeadersAndKindsInDisplayOrder) { ExpectColumns(GetParam()); }
 
 const std::vector<int> nineKinds{4, 2, 15, 12, 5, 3, 2, 15, 16};
 const std::vector<int> houseKinds{4, 2, 15, 12, 5, 3, 2, 15, 9, 16};
@@ -80,27 +29,27 @@ const std::vector<int> houseKinds{4, 2, 15, 12, 5, 3, 2, 15, 9, 16};
 INSTANTIATE_TEST_SUITE_P(
     BothPlanes, IngressColumnsTest,
     testing::Values(
-        ColumnCase{"SignIngressEcliptic", ColumnsOf<SignIngressEventFactory>(Plane::Ecliptic),
+        ColumnCase{"SignIngressEcliptic", ColumnsOf<SignIngressEventFactory>, Plane::Ecliptic,
                    {"Body", "Body Longitude", "Body Sign", "Body Latitude", "Body Distance", "Body Speed",
                     "Sign Boundary Longitude", "Ingress Sign", "Event Interval"},
                    nineKinds},
-        ColumnCase{"SignIngressEquatorial", ColumnsOf<SignIngressEventFactory>(Plane::Equatorial),
+        ColumnCase{"SignIngressEquatorial", ColumnsOf<SignIngressEventFactory>, Plane::Equatorial,
                    {"Body", "Body Right Asc", "Body Sign", "Body Declination", "Body Distance", "Body Speed",
                     "Sign Boundary Right Asc", "Ingress Sign", "Event Interval"},
                    nineKinds},
-        ColumnCase{"HotspotTransitEcliptic", ColumnsOf<HotspotTransitEventFactory>(Plane::Ecliptic),
+        ColumnCase{"HotspotTransitEcliptic", ColumnsOf<HotspotTransitEventFactory>, Plane::Ecliptic,
                    {"Body", "Body Longitude", "Body Sign", "Body Latitude", "Body Distance", "Body Speed",
                     "Hotspot Longitude", "Hotspot Sign", "Event Interval"},
                    nineKinds},
-        ColumnCase{"HotspotTransitEquatorial", ColumnsOf<HotspotTransitEventFactory>(Plane::Equatorial),
+        ColumnCase{"HotspotTransitEquatorial", ColumnsOf<HotspotTransitEventFactory>, Plane::Equatorial,
                    {"Body", "Body Right Asc", "Body Sign", "Body Declination", "Body Distance", "Body Speed",
                     "Hotspot Right Asc", "Hotspot Sign", "Event Interval"},
                    nineKinds},
-        ColumnCase{"HouseIngressEcliptic", ColumnsOf<HouseIngressEventFactory>(Plane::Ecliptic),
+        ColumnCase{"HouseIngressEcliptic", ColumnsOf<HouseIngressEventFactory>, Plane::Ecliptic,
                    {"Body", "Body Longitude", "Body Sign", "Body Latitude", "Body Distance", "Body Speed",
                     "House Cusp Longitude", "House Cusp Sign", "Ingress House", "Event Interval"},
                    houseKinds},
-        ColumnCase{"HouseIngressEquatorial", ColumnsOf<HouseIngressEventFactory>(Plane::Equatorial),
+        ColumnCase{"HouseIngressEquatorial", ColumnsOf<HouseIngressEventFactory>, Plane::Equatorial,
                    {"Body", "Body Right Asc", "Body Sign", "Body Declination", "Body Distance", "Body Speed",
                     "House Cusp Right Asc", "House Cusp Sign", "Ingress House", "Event Interval"},
                    houseKinds}),
@@ -108,26 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Rows and sentences ----------------------------------------------------------------
 
-struct RowCase {
-    const char* Name;
-    std::function<Event()> Build;
-    std::size_t ColumnCount;
-    std::string TypeName;
-    std::vector<std::string> Values;
-    std::string Sentence;
-};
-
 class IngressRowTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(IngressRowTest, WritesEveryValueButTheIntervalAndTheSentence)
 {
     const RowCase& c = GetParam();
     Event event = c.Build();
-    EXPECT_EQ(event.EventMetrics(), c.Values);
-    EXPECT_EQ(event.EventMetrics().size(), c.ColumnCount - 1);
-    EXPECT_EQ(event.EventDescription(), c.Sentence);
-    EXPECT_EQ(event.EventTypeName(), c.TypeName);
-    EXPECT_EQ(event.DateTimeUtc(), When());
+    ExpectRow(event, c);
+    EXPECT_EQ(event.DateTimeUtc(), MarchEquinox2024());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"SignIngressForward",
                 [] {
                     return SignIngressEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::SignIngress, Mars,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::SignIngress, Mars,
                                     Position(30.0000004, 0.015625, 1.2345678, 0.7123456), 30.0);
                 },
                 9,
@@ -150,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"SignIngressRetrograde",
                 [] {
                     return SignIngressEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::SignIngress, Mercury,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::SignIngress, Mercury,
                                     Position(29.9999996, -0.015625, 0.9, -0.3), 30.0);
                 },
                 9,
@@ -161,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"SignIngressAtZero",
                 [] {
                     return SignIngressEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::SignIngress, Sun,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::SignIngress, Sun,
                                     Position(359.9999996, 0.000012, 0.9960123, 0.9897654), 0.0);
                 },
                 9,
@@ -172,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"HotspotTransitEcliptic",
                 [] {
                     return HotspotTransitEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::HotspotTransit, Jupiter,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::HotspotTransit, Jupiter,
                                     Position(45.3999, -1.0000049, 5.0123456, 0.0823), 45.3999);
                 },
                 9,
@@ -184,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"HotspotTransitEquatorialNearStation",
                 [] {
                     return HotspotTransitEventFactory(Plane::Equatorial)
-                        .BuildEvent(When(), "America/New_York", EventType::HotspotTransit, Saturn,
+                        .BuildEvent(MarchEquinox2024(), "America/New_York", EventType::HotspotTransit, Saturn,
                                     Position(102.4999999, 23.4567891, 9.87654321, -0.000004), 102.5);
                 },
                 9,
@@ -194,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"HouseIngress",
                 [] {
                     return HouseIngressEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "America/New_York", EventType::HouseIngress, Saturn,
+                        .BuildEvent(MarchEquinox2024(), "America/New_York", EventType::HouseIngress, Saturn,
                                     Position(345.678904, -2.046875, 10.1234549, 0.03), 345.678906, 10);
                 },
                 10,
@@ -207,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IngressEventTest, LocalTimeIsThatOfTheStudyZone)
 {
     Event event = HouseIngressEventFactory(Plane::Ecliptic)
-                      .BuildEvent(When(), "America/New_York", EventType::HouseIngress, Saturn,
+                      .BuildEvent(MarchEquinox2024(), "America/New_York", EventType::HouseIngress, Saturn,
                                   Position(345.0, 0.0, 10.0, 0.03), 345.0, 1);
     EXPECT_EQ(event.DateTime(), test::Local(2024, 3, 19, 23, 6, 0));
     EXPECT_EQ(event.EventType(), EventType::HouseIngress);
@@ -215,9 +152,9 @@ TEST(IngressEventTest, LocalTimeIsThatOfTheStudyZone)
 
 TEST(IngressEventTest, NumbersFollowTheCurrentCulture)
 {
-    CultureScope comma(DecimalComma());
+    CultureScope comma(DecimalCommaCulture());
     Event event = HouseIngressEventFactory(Plane::Ecliptic)
-                      .BuildEvent(When(), "Etc/UTC", EventType::HouseIngress, Saturn,
+                      .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::HouseIngress, Saturn,
                                   Position(345.678904, -2.046875, 10.1234549, 0.03), 345.678906, 10);
     std::vector<std::string> expected{"Saturn",   "345,67890",  "15°Pis40'D", "-2,04688", "10,12345",
                                       "0,03000",  "345,67891", "15°Pis40'",  "10"};
@@ -229,7 +166,8 @@ TEST(IngressEventTest, SignIngressOffABoundaryFailsWithTheBoundaryError)
 {
     SignIngressEventFactory factory(Plane::Ecliptic);
     try {
-        factory.BuildEvent(When(), "Etc/UTC", EventType::SignIngress, Mars, Position(45.0, 0.0, 1.0, 0.5), 30.0);
+        factory.BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::SignIngress, Mars, Position(45.0, 0.0, 1.0, 0.5),
+                           30.0);
         FAIL() << "an ingress at 45 degrees was built";
     } catch (const ArgumentError& error) {
         EXPECT_EQ(error.ParamName(), "bodyLongitude");

@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "events/factories/LunarPhaseEventFactory.h"
@@ -11,36 +11,10 @@
 namespace orbalt {
 namespace {
 
+using namespace test;
 using Plane = ReferencePlane;
 
 DateTimeUTC When() { return DateTimeUTC(2024, 3, 25, 7, 0, 0); }
-
-BodyPosition Position(double longitude, double latitude, double distance, double speed)
-{
-    BodyPosition position;
-    position.Longitude = longitude;
-    position.Latitude = latitude;
-    position.Distance = distance;
-    position.LongitudeSpeed = speed;
-    return position;
-}
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    return culture;
-}
-
-std::vector<std::string> Headers(const BaseEventFactory& factory)
-{
-    std::vector<std::string> headers;
-    for (const EventMetric& metric : factory.Metrics())
-        headers.push_back(metric.Header);
-    return headers;
-}
 
 // 5.2003 is 5 degrees 12.018 minutes into Aries; 185.2503 is 5 degrees 15.018 minutes into Libra.
 const BodyPosition moonInAries = Position(5.2003, -4.9876549, 0.0024, 13.176543);
@@ -61,10 +35,7 @@ TEST(LunarPhaseColumnsTest, HeadersAndKindsOnBothPlanes)
                                         "Cycle Angle", "Phase", "Separation", "Sun Longitude", "Sun Sign",
                                         "Sun Latitude", "Sun Distance", "Sun Speed", "Illum %", "Apparent Diameter",
                                         "Apparent Magnitude", "Moon Type", "Moon Name", "Event Interval"}));
-    std::vector<int> kinds;
-    for (const EventMetric& metric : ecliptic.Metrics())
-        kinds.push_back(metric.MetricKind);
-    EXPECT_EQ(kinds, (std::vector<int>{2, 15, 12, 5, 3, 1, 11, 1, 2, 15, 12, 5, 3, 14, 14, 14, 17, 17, 16}));
+    EXPECT_EQ(Kinds(ecliptic), (std::vector<int>{2, 15, 12, 5, 3, 1, 11, 1, 2, 15, 12, 5, 3, 14, 14, 14, 17, 17, 16}));
 
     EXPECT_EQ(Headers(LunarPhaseEventFactory(Plane::Equatorial)),
               (std::vector<std::string>{"Moon Right Asc", "Moon Sign", "Moon Declination", "Moon Distance",
@@ -74,23 +45,12 @@ TEST(LunarPhaseColumnsTest, HeadersAndKindsOnBothPlanes)
                                         "Event Interval"}));
 }
 
-struct RowCase {
-    const char* Name;
-    std::function<Event()> Build;
-    std::vector<std::string> Values;
-    std::string Sentence;
-};
-
 class LunarPhaseRowTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(LunarPhaseRowTest, WritesEveryValueButTheIntervalAndTheSentence)
 {
     const RowCase& c = GetParam();
-    Event event = c.Build();
-    EXPECT_EQ(event.EventMetrics(), c.Values);
-    EXPECT_EQ(event.EventMetrics().size(), 18u);
-    EXPECT_EQ(event.EventDescription(), c.Sentence);
-    EXPECT_EQ(event.EventTypeName(), "Lunar Phase");
+    ExpectRow(c.Build(), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The illuminated fraction 0.99996 is written by its pattern alone: 100.0.
         RowCase{"FullMoonWithTypeAndName",
                 [] { return FullMoon(Plane::Ecliptic, "Supermoon", "Harvest Moon"); },
+                19,
+                "Lunar Phase",
                 {"5.20030", "05°Ari12'", "-4.98765", "0.00240", "13.17654", "180.00000", "Full Moon", "180.00000",
                  "185.25030", "05°Lib15'", "0.00012", "1.00123", "-0.98560", "100.0", "0.51", "-12.74", "Supermoon",
                  "Harvest Moon"},
@@ -112,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     Position(102.5, 23.015625, 0.00257, 11.9), 270.0,
                                     Position(12.5, -0.0000004, 0.99, 0.99), 0.00049, 0.4999, -10.004, "", "");
                 },
+                19,
+                "Lunar Phase",
                 {"102.50000", "12°Can30'", "23.01562", "0.00257", "11.90000", "270.00000", "Last Quarter",
                  "90.00000", "12.50000", "12°Ari30'", "-0.00000", "0.99000", "0.99000", "0.0", "0.50", "-10.00", "",
                  ""},
@@ -123,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                         .BuildEvent(When(), "Etc/UTC", EventType::LunarPhase, Position(0.0, 1.5, 0.0027, 12.0),
                                     359.999996, Position(0.0, 0.0, 0.996, 0.99), 0.0, 0.53, -2.5, "Normal", "");
                 },
+                19,
+                "Lunar Phase",
                 {"0.00000", "00°Ari00'", "1.50000", "0.00270", "12.00000", "0.00000", "New Moon", "0.00000",
                  "0.00000", "00°Ari00'", "0.00000", "0.99600", "0.99000", "0.0", "0.53", "-2.50", "Normal", ""},
                 "New Moon (Normal) at 00°Ari00'."}),
@@ -192,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LunarPhaseEventTest, NumbersFollowTheCurrentCulture)
 {
-    CultureScope comma(DecimalComma());
+    CultureScope comma(DecimalCommaCulture());
     Event event = FullMoon(Plane::Ecliptic, "Supermoon", "Harvest Moon");
     std::vector<std::string> expected{"5,20030",   "05°Ari12'", "-4,98765", "0,00240",   "13,17654",  "180,00000",
                                       "Full Moon", "180,00000", "185,25030", "05°Lib15'", "0,00012",   "1,00123",

@@ -1,10 +1,9 @@
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "events/factories/BalancedParallelEventFactory.h"
@@ -17,60 +16,10 @@
 namespace orbalt {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-Strings Join(std::initializer_list<Strings> parts)
-{
-    Strings all;
-    for (const Strings& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::vector<int> JoinKinds(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> all;
-    for (const std::vector<int>& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// The six headers of a body block on the ecliptic plane.
-Strings BlockHeaders(const std::string& prefix)
-{
-    return {prefix,           prefix + " Longitude", prefix + " Sign", prefix + " Latitude", prefix + " Distance",
-            prefix + " Speed"};
-}
-const std::vector<int> BlockKinds{4, 2, 15, 12, 5, 3};
-
-// An ecliptic header as the equatorial plane names it.
-std::string OnEquator(std::string header)
-{
-    for (auto [from, to] :
-         {std::pair<std::string, std::string>{" Longitude", " Right Asc"}, {" Latitude", " Declination"}}) {
-        std::size_t at = header.find(from);
-        if (at != std::string::npos)
-            header.replace(at, from.size(), to);
-    }
-    return header;
-}
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    return culture;
-}
+using namespace test;
 
 const DateTimeUTC When(2024, 7, 1, 12, 0, 0.0);
 const std::string Zone = "Etc/UTC";
-
-const Body Venus{3, "Venus", "Ve", BodyType::Planet, true};
-const Body Jupiter{5, "Jupiter", "Ju", BodyType::Planet, true};
-const Body Mars{4, "Mars", "Ma", BodyType::Planet, true};
-const Body Moon{1, "Moon", "Mo", BodyType::Planet, false};
 
 // Venus at 20°30' Pisces and Jupiter at 10°15' Taurus: their near midpoint, across 0°, is
 // 15.375 (15°22' Aries), where Mars stands retrograde; natal Moon at 15°24' Aries. Jupiter is
@@ -88,30 +37,11 @@ const Strings MarsValues{"Mars", "15.37500", "15°Ari22'R", "0.50000", "1.10000"
 const Strings NatalMoonValues{"Moon", "15.40625", "15°Ari24'D", "-4.98765", "0.00257", "13.17600"};
 const Strings MidpointValues{"15.37500", "15°Ari22'"};
 
-struct FactoryCase {
-    const char* name;
-    std::function<std::vector<EventMetric>(ReferencePlane)> columns;
-    std::function<Event()> build;
-    EventType type;
-    const char* typeName;
-    Strings headers;
-    std::vector<int> kinds;
-    Strings values;
-    std::string sentence;
-};
-
-void PrintTo(const FactoryCase& c, std::ostream* out) { *out << c.name; }
-
-template <typename Factory> std::vector<EventMetric> ColumnsOf(ReferencePlane plane)
-{
-    return Factory(plane).Metrics();
-}
-
 const Strings MundaneHeaders = Join({BlockHeaders("Inner Body"), BlockHeaders("Outer Body"), {"Event Interval"}});
-const std::vector<int> MundaneKinds = JoinKinds({BlockKinds, BlockKinds, {16}});
+const std::vector<int> MundaneKinds = Join({BlockKinds, BlockKinds, {16}});
 const Strings BalancedHeaders =
     Join({BlockHeaders("Inner Body"), {"Separation"}, BlockHeaders("Outer Body"), {"Event Interval"}});
-const std::vector<int> BalancedKinds = JoinKinds({BlockKinds, {1}, BlockKinds, {16}});
+const std::vector<int> BalancedKinds = Join({BlockKinds, {1}, BlockKinds, {16}});
 // As the column list of this family reads in full.
 const Strings MidpointHeaders{"Inner Body",
                               "Inner Body Longitude",
@@ -134,10 +64,10 @@ const Strings MidpointHeaders{"Inner Body",
                               "Midpoint Longitude",
                               "Midpoint Sign",
                               "Event Interval"};
-const std::vector<int> MidpointKinds = JoinKinds({BlockKinds, BlockKinds, BlockKinds, {2, 15, 16}});
+const std::vector<int> MidpointKinds = Join({BlockKinds, BlockKinds, BlockKinds, {2, 15, 16}});
 const Strings ActivationHeaders =
     Join({BlockHeaders("Inner Body"), BlockHeaders("Outer Body"), BlockHeaders("Natal Body"), {"Event Interval"}});
-const std::vector<int> ActivationKinds = JoinKinds({BlockKinds, BlockKinds, BlockKinds, {16}});
+const std::vector<int> ActivationKinds = Join({BlockKinds, BlockKinds, BlockKinds, {16}});
 const Strings TransitingHeaders =
     Join({BlockHeaders("Transiting Body"), BlockHeaders("Natal Body"), {"Event Interval"}});
 const Strings TransitingMidpointHeaders = Join({BlockHeaders("Inner Body"),
@@ -145,9 +75,9 @@ const Strings TransitingMidpointHeaders = Join({BlockHeaders("Inner Body"),
                                                 {"Midpoint Longitude", "Midpoint Sign"},
                                                 BlockHeaders("Natal Body"),
                                                 {"Event Interval"}});
-const std::vector<int> TransitingMidpointKinds = JoinKinds({BlockKinds, BlockKinds, {2, 15}, BlockKinds, {16}});
+const std::vector<int> TransitingMidpointKinds = Join({BlockKinds, BlockKinds, {2, 15}, BlockKinds, {16}});
 
-const FactoryCase Cases[] = {
+const FamilyCase Cases[] = {
     {"MundaneParallel", ColumnsOf<MundaneParallelEventFactory>,
      [] {
          return MundaneParallelEventFactory(ReferencePlane::Ecliptic)
@@ -263,59 +193,16 @@ const FactoryCase Cases[] = {
      "15°Ari22' activating natal Moon 15°Ari24'D."},
 };
 
-std::vector<std::string> Headers(const std::vector<EventMetric>& columns)
-{
-    std::vector<std::string> headers;
-    for (const EventMetric& column : columns)
-        headers.push_back(column.Header);
-    return headers;
-}
+class ParallelFactoryTest : public testing::TestWithParam<FamilyCase> {};
 
-std::vector<int> Kinds(const std::vector<EventMetric>& columns)
-{
-    std::vector<int> kinds;
-    for (const EventMetric& column : columns)
-        kinds.push_back(column.MetricKind);
-    return kinds;
-}
+TEST_P(ParallelFactoryTest, ColumnsOnTheEclipticPlane) { ExpectEclipticColumns(GetParam()); }
 
-class ParallelFactoryTest : public testing::TestWithParam<FactoryCase> {};
+TEST_P(ParallelFactoryTest, AngleHeadersFollowTheEquatorialPlane) { ExpectEquatorialColumns(GetParam()); }
 
-TEST_P(ParallelFactoryTest, ColumnsOnTheEclipticPlane)
-{
-    const FactoryCase& c = GetParam();
-    std::vector<EventMetric> columns = c.columns(ReferencePlane::Ecliptic);
-    EXPECT_EQ(Headers(columns), c.headers);
-    EXPECT_EQ(Kinds(columns), c.kinds);
-}
-
-TEST_P(ParallelFactoryTest, AngleHeadersFollowTheEquatorialPlane)
-{
-    const FactoryCase& c = GetParam();
-    std::vector<EventMetric> columns = c.columns(ReferencePlane::Equatorial);
-    Strings expected;
-    for (const std::string& header : c.headers)
-        expected.push_back(OnEquator(header));
-    EXPECT_EQ(Headers(columns), expected);
-    EXPECT_EQ(Kinds(columns), c.kinds);
-}
-
-TEST_P(ParallelFactoryTest, BuildsRowAndSentence)
-{
-    const FactoryCase& c = GetParam();
-    Event event = c.build();
-    EXPECT_EQ(event.EventMetrics(), c.values);
-    // Every column but "Event Interval", which the generator appends after sorting.
-    EXPECT_EQ(event.EventMetrics().size(), c.headers.size() - 1);
-    EXPECT_EQ(event.EventDescription(), c.sentence);
-    EXPECT_EQ(event.EventType(), c.type);
-    EXPECT_EQ(event.EventTypeName(), c.typeName);
-    EXPECT_EQ(event.DateTimeUtc(), When);
-    EXPECT_EQ(event.DateTime(), test::Local(2024, 7, 1, 12, 0));
-}
+TEST_P(ParallelFactoryTest, BuildsRowAndSentence) { ExpectFamilyRow(GetParam(), When, test::Local(2024, 7, 1, 12, 0)); }
 
 INSTANTIATE_TEST_SUITE_P(Families, ParallelFactoryTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<FactoryCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FamilyCase>& info) { return info.param.Name; });
 
 TEST(ParallelFactoryWordTest, AnyTypeButTheParallelOneGivesTheContraWord)
 {
@@ -407,7 +294,7 @@ TEST(BalancedParallelFactoryTest, SeparationIsTheShorterArc)
 
 TEST(ParallelFactoryCultureTest, DecimalCommaInRowsAndSentences)
 {
-    CultureScope scope(DecimalComma());
+    CultureScope scope(DecimalCommaCulture());
     Event balanced = BalancedParallelEventFactory(ReferencePlane::Ecliptic)
                          .BuildEvent(When, Zone, EventType::BalancedParallel, Venus, VenusAt, Jupiter, JupiterNorth);
     EXPECT_EQ(balanced.EventMetrics(),

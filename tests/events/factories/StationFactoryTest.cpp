@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "events/factories/MundaneStationEventFactory.h"
@@ -13,66 +13,14 @@
 namespace orbalt {
 namespace {
 
+using namespace test;
 using Plane = ReferencePlane;
-
-const Body Moon(1, "Moon", "Mo", BodyType::Planet, false);
-const Body Mercury(2, "Mercury", "Me", BodyType::Planet, true);
-const Body Jupiter(5, "Jupiter", "Ju", BodyType::Planet, true);
-const Body Saturn(6, "Saturn", "Sa", BodyType::Planet, true);
-const Body Uranus(7, "Uranus", "Ur", BodyType::Planet, true);
-const Body Pluto(9, "Pluto", "Pl", BodyType::Planet, true);
-
-// 2024-03-20 03:06 UTC is 23:06 on the 19th in New York (daylight time since 10 March).
-DateTimeUTC When() { return DateTimeUTC(2024, 3, 20, 3, 6, 0); }
-
-BodyPosition Position(double longitude, double latitude, double distance, double speed)
-{
-    BodyPosition position;
-    position.Longitude = longitude;
-    position.Latitude = latitude;
-    position.Distance = distance;
-    position.LongitudeSpeed = speed;
-    return position;
-}
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    return culture;
-}
 
 // --- Columns ---------------------------------------------------------------------------
 
-struct ColumnCase {
-    const char* Name;
-    std::function<std::vector<EventMetric>()> Columns;
-    std::vector<std::string> Headers;
-    std::vector<int> Kinds;
-};
-
 class StationColumnsTest : public testing::TestWithParam<ColumnCase> {};
 
-TEST_P(StationColumnsTest, HeadersAndKindsInDisplayOrder)
-{
-    const ColumnCase& c = GetParam();
-    std::vector<std::string> headers;
-    std::vector<int> kinds;
-    for (const EventMetric& metric : c.Columns()) {
-        headers.push_back(metric.Header);
-        kinds.push_back(metric.MetricKind);
-    }
-    EXPECT_EQ(headers, c.Headers);
-    EXPECT_EQ(kinds, c.Kinds);
-}
-
-template <typename Factory>
-std::function<std::vector<EventMetric>()> ColumnsOf(Plane plane)
-{
-    return [plane] { return Factory(plane).Metrics(); };
-}
+TEST_P(StationColumnsTest, HeadersAndKindsInDisplayOrder) { ExpectColumns(GetParam()); }
 
 const std::vector<int> mundaneKinds{4, 2, 15, 12, 5, 3, 16};
 const std::vector<int> activationKinds{4, 2, 15, 12, 5, 3, 1, 4, 2, 15, 12, 5, 3, 16};
@@ -81,31 +29,31 @@ const std::vector<int> hotspotKinds{4, 2, 15, 12, 5, 3, 2, 15, 1, 16};
 INSTANTIATE_TEST_SUITE_P(
     BothPlanes, StationColumnsTest,
     testing::Values(
-        ColumnCase{"MundaneEcliptic", ColumnsOf<MundaneStationEventFactory>(Plane::Ecliptic),
+        ColumnCase{"MundaneEcliptic", ColumnsOf<MundaneStationEventFactory>, Plane::Ecliptic,
                    {"Body", "Body Longitude", "Body Sign", "Body Latitude", "Body Distance", "Body Speed",
                     "Event Interval"},
                    mundaneKinds},
-        ColumnCase{"MundaneEquatorial", ColumnsOf<MundaneStationEventFactory>(Plane::Equatorial),
+        ColumnCase{"MundaneEquatorial", ColumnsOf<MundaneStationEventFactory>, Plane::Equatorial,
                    {"Body", "Body Right Asc", "Body Sign", "Body Declination", "Body Distance", "Body Speed",
                     "Event Interval"},
                    mundaneKinds},
-        ColumnCase{"ActivationEcliptic", ColumnsOf<StationActivationEventFactory>(Plane::Ecliptic),
+        ColumnCase{"ActivationEcliptic", ColumnsOf<StationActivationEventFactory>, Plane::Ecliptic,
                    {"Transiting Body", "Transiting Body Longitude", "Transiting Body Sign",
                     "Transiting Body Latitude", "Transiting Body Distance", "Transiting Body Speed", "Separation",
                     "Natal Body", "Natal Body Longitude", "Natal Body Sign", "Natal Body Latitude",
                     "Natal Body Distance", "Natal Body Speed", "Event Interval"},
                    activationKinds},
-        ColumnCase{"ActivationEquatorial", ColumnsOf<StationActivationEventFactory>(Plane::Equatorial),
+        ColumnCase{"ActivationEquatorial", ColumnsOf<StationActivationEventFactory>, Plane::Equatorial,
                    {"Transiting Body", "Transiting Body Right Asc", "Transiting Body Sign",
                     "Transiting Body Declination", "Transiting Body Distance", "Transiting Body Speed", "Separation",
                     "Natal Body", "Natal Body Right Asc", "Natal Body Sign", "Natal Body Declination",
                     "Natal Body Distance", "Natal Body Speed", "Event Interval"},
                    activationKinds},
-        ColumnCase{"HotspotEcliptic", ColumnsOf<StationHotspotEventFactory>(Plane::Ecliptic),
+        ColumnCase{"HotspotEcliptic", ColumnsOf<StationHotspotEventFactory>, Plane::Ecliptic,
                    {"Body", "Body Longitude", "Body Sign", "Body Latitude", "Body Distance", "Body Speed",
                     "Hotspot Longitude", "Hotspot Sign", "Separation", "Event Interval"},
                    hotspotKinds},
-        ColumnCase{"HotspotEquatorial", ColumnsOf<StationHotspotEventFactory>(Plane::Equatorial),
+        ColumnCase{"HotspotEquatorial", ColumnsOf<StationHotspotEventFactory>, Plane::Equatorial,
                    {"Body", "Body Right Asc", "Body Sign", "Body Declination", "Body Distance", "Body Speed",
                     "Hotspot Right Asc", "Hotspot Sign", "Separation", "Event Interval"},
                    hotspotKinds}),
@@ -113,31 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Rows and sentences ----------------------------------------------------------------
 
-struct RowCase {
-    const char* Name;
-    std::function<Event()> Build;
-    std::size_t ColumnCount;
-    std::string TypeName;
-    std::vector<std::string> Values;
-    std::string Sentence;
-};
-
 class StationRowTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(StationRowTest, WritesEveryValueButTheIntervalAndTheSentence)
 {
     const RowCase& c = GetParam();
     Event event = c.Build();
-    EXPECT_EQ(event.EventMetrics(), c.Values);
-    EXPECT_EQ(event.EventMetrics().size(), c.ColumnCount - 1);
-    EXPECT_EQ(event.EventDescription(), c.Sentence);
-    EXPECT_EQ(event.EventTypeName(), c.TypeName);
+    ExpectRow(event, c);
 }
 
 Event SaturnOnNatalMoon()
 {
     return StationActivationEventFactory(Plane::Ecliptic)
-        .BuildEvent(When(), "Etc/UTC", EventType::DirectStationActivation, Saturn,
+        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::DirectStationActivation, Saturn,
                     Position(310.0345, -1.9876543, 9.5, 0.0000002), Moon, Position(309.689, 4.9999951, 0.0025, 13.2));
 }
 
@@ -148,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"MundaneRetrograde",
                 [] {
                     return MundaneStationEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::RetrogradeStation, Mercury,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::RetrogradeStation, Mercury,
                                     Position(237.2201, 2.3456789, 0.6789012, -0.0000004));
                 },
                 7,
@@ -160,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"MundaneDirectEquatorial",
                 [] {
                     return MundaneStationEventFactory(Plane::Equatorial)
-                        .BuildEvent(When(), "America/New_York", EventType::DirectStation, Mercury,
+                        .BuildEvent(MarchEquinox2024(), "America/New_York", EventType::DirectStation, Mercury,
                                     Position(215.625, -0.015625, 0.55, 0.0000123));
                 },
                 7,
@@ -171,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"MundaneOtherTypeReadsRetrograde",
                 [] {
                     return MundaneStationEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::DirectStationActivation, Mercury,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::DirectStationActivation, Mercury,
                                     Position(237.2201, 2.3456789, 0.6789012, -0.0000004));
                 },
                 7,
@@ -187,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"ActivationAcrossZero",
                 [] {
                     return StationActivationEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::RetrogradeStationActivation, Pluto,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::RetrogradeStationActivation, Pluto,
                                     Position(350.0, 0.5, 34.1234567, -0.00000001), Mercury,
                                     Position(10.0, -1.25, 0.8, -0.5));
                 },
@@ -199,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"HotspotDirect",
                 [] {
                     return StationHotspotEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::DirectStationHotspot, Jupiter,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::DirectStationHotspot, Jupiter,
                                     Position(102.084, 0.1234567, 4.5, 0.0000004), 102.0);
                 },
                 10,
@@ -211,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"HotspotAtAFullTurn",
                 [] {
                     return StationHotspotEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::RetrogradeStationHotspot, Uranus,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::RetrogradeStationHotspot, Uranus,
                                     Position(359.999996, 0.0, 19.0, -0.0000001), 360.0);
                 },
                 10,
@@ -223,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StationEventTest, NumbersFollowTheCurrentCulture)
 {
-    CultureScope comma(DecimalComma());
+    CultureScope comma(DecimalCommaCulture());
     Event event = SaturnOnNatalMoon();
     std::vector<std::string> expected{"Saturn", "310,03450", "10°Aqu02'",  "-1,98765", "9,50000", "0,00000", "0,34550",
                                       "Moon",   "309,68900", "09°Aqu41'D", "5,00000",  "0,00250", "13,20000"};
@@ -235,9 +171,9 @@ TEST(StationEventTest, NumbersFollowTheCurrentCulture)
 TEST(StationEventTest, LocalTimeIsThatOfTheStudyZone)
 {
     Event event = MundaneStationEventFactory(Plane::Ecliptic)
-                      .BuildEvent(When(), "America/New_York", EventType::DirectStation, Mercury,
+                      .BuildEvent(MarchEquinox2024(), "America/New_York", EventType::DirectStation, Mercury,
                                   Position(215.625, 0.0, 0.55, 0.0));
-    EXPECT_EQ(event.DateTimeUtc(), When());
+    EXPECT_EQ(event.DateTimeUtc(), MarchEquinox2024());
     EXPECT_EQ(event.DateTime(), test::Local(2024, 3, 19, 23, 6, 0));
     EXPECT_EQ(event.EventType(), EventType::DirectStation);
 }

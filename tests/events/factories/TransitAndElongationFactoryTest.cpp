@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FactoryTestSupport.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "base/Errors.h"
@@ -14,64 +14,14 @@
 namespace orbalt {
 namespace {
 
+using namespace test;
 using Plane = ReferencePlane;
-
-const Body Moon(1, "Moon", "Mo", BodyType::Planet, false);
-const Body Mercury(2, "Mercury", "Me", BodyType::Planet, true);
-const Body Venus(3, "Venus", "Ve", BodyType::Planet, true);
-const Body Mars(4, "Mars", "Ma", BodyType::Planet, true);
-
-// 2024-03-20 03:06 UTC is 23:06 on the 19th in New York (daylight time since 10 March).
-DateTimeUTC When() { return DateTimeUTC(2024, 3, 20, 3, 6, 0); }
-
-BodyPosition Position(double longitude, double latitude, double distance, double speed)
-{
-    BodyPosition position;
-    position.Longitude = longitude;
-    position.Latitude = latitude;
-    position.Distance = distance;
-    position.LongitudeSpeed = speed;
-    return position;
-}
-
-Culture DecimalComma()
-{
-    Culture culture;
-    culture.Name = "de-DE";
-    culture.DecimalSeparator = ",";
-    culture.GroupSeparator = ".";
-    return culture;
-}
 
 // --- Columns ---------------------------------------------------------------------------
 
-struct ColumnCase {
-    const char* Name;
-    std::function<std::vector<EventMetric>()> Columns;
-    std::vector<std::string> Headers;
-    std::vector<int> Kinds;
-};
-
 class TransitColumnsTest : public testing::TestWithParam<ColumnCase> {};
 
-TEST_P(TransitColumnsTest, HeadersAndKindsInDisplayOrder)
-{
-    const ColumnCase& c = GetParam();
-    std::vector<std::string> headers;
-    std::vector<int> kinds;
-    for (const EventMetric& metric : c.Columns()) {
-        headers.push_back(metric.Header);
-        kinds.push_back(metric.MetricKind);
-    }
-    EXPECT_EQ(headers, c.Headers);
-    EXPECT_EQ(kinds, c.Kinds);
-}
-
-template <typename Factory>
-std::function<std::vector<EventMetric>()> ColumnsOf(Plane plane)
-{
-    return [plane] { return Factory(plane).Metrics(); };
-}
+TEST_P(TransitColumnsTest, HeadersAndKindsInDisplayOrder) { ExpectColumns(GetParam()); }
 
 const std::vector<std::string> bodyEcliptic{"Body",          "Body Longitude", "Body Sign",     "Body Latitude",
                                             "Body Distance", "Body Speed",     "Event Interval"};
@@ -83,19 +33,19 @@ const std::vector<int> elongationKinds{4, 2, 15, 12, 5, 3, 1, 2, 15, 12, 5, 3, 1
 INSTANTIATE_TEST_SUITE_P(
     BothPlanes, TransitColumnsTest,
     testing::Values(
-        ColumnCase{"NodalEcliptic", ColumnsOf<NodalTransitEventFactory>(Plane::Ecliptic), bodyEcliptic, bodyKinds},
-        ColumnCase{"NodalEquatorial", ColumnsOf<NodalTransitEventFactory>(Plane::Equatorial), bodyEquatorial,
+        ColumnCase{"NodalEcliptic", ColumnsOf<NodalTransitEventFactory>, Plane::Ecliptic, bodyEcliptic, bodyKinds},
+        ColumnCase{"NodalEquatorial", ColumnsOf<NodalTransitEventFactory>, Plane::Equatorial, bodyEquatorial,
                    bodyKinds},
-        ColumnCase{"SolarLimitEcliptic", ColumnsOf<SolarLimitTransitEventFactory>(Plane::Ecliptic), bodyEcliptic,
+        ColumnCase{"SolarLimitEcliptic", ColumnsOf<SolarLimitTransitEventFactory>, Plane::Ecliptic, bodyEcliptic,
                    bodyKinds},
-        ColumnCase{"SolarLimitEquatorial", ColumnsOf<SolarLimitTransitEventFactory>(Plane::Equatorial),
+        ColumnCase{"SolarLimitEquatorial", ColumnsOf<SolarLimitTransitEventFactory>, Plane::Equatorial,
                    bodyEquatorial, bodyKinds},
-        ColumnCase{"ElongationEcliptic", ColumnsOf<MaximumElongationEventFactory>(Plane::Ecliptic),
+        ColumnCase{"ElongationEcliptic", ColumnsOf<MaximumElongationEventFactory>, Plane::Ecliptic,
                    {"Body", "Body Longitude", "Body Sign", "Body Latitude", "Body Distance", "Body Speed",
                     "Elongation", "Sun Longitude", "Sun Sign", "Sun Latitude", "Sun Distance", "Sun Speed",
                     "Event Interval"},
                    elongationKinds},
-        ColumnCase{"ElongationEquatorial", ColumnsOf<MaximumElongationEventFactory>(Plane::Equatorial),
+        ColumnCase{"ElongationEquatorial", ColumnsOf<MaximumElongationEventFactory>, Plane::Equatorial,
                    {"Body", "Body Right Asc", "Body Sign", "Body Declination", "Body Distance", "Body Speed",
                     "Elongation", "Sun Right Asc", "Sun Sign", "Sun Declination", "Sun Distance", "Sun Speed",
                     "Event Interval"},
@@ -104,31 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Rows and sentences ----------------------------------------------------------------
 
-struct RowCase {
-    const char* Name;
-    std::function<Event()> Build;
-    std::size_t ColumnCount;
-    std::string TypeName;
-    std::vector<std::string> Values;
-    std::string Sentence;
-};
-
 class TransitRowTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(TransitRowTest, WritesEveryValueButTheIntervalAndTheSentence)
 {
     const RowCase& c = GetParam();
     Event event = c.Build();
-    EXPECT_EQ(event.EventMetrics(), c.Values);
-    EXPECT_EQ(event.EventMetrics().size(), c.ColumnCount - 1);
-    EXPECT_EQ(event.EventDescription(), c.Sentence);
-    EXPECT_EQ(event.EventTypeName(), c.TypeName);
+    ExpectRow(event, c);
 }
 
 Event VenusEastOfTheSun()
 {
     return MaximumElongationEventFactory(Plane::Ecliptic)
-        .BuildEvent(When(), "Etc/UTC", EventType::MaxEasternElongation, Venus,
+        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::MaxEasternElongation, Venus,
                     Position(94.851, -1.2345678, 0.6543219, 1.2), 45.3712,
                     Position(68.4567, 0.0000123, 1.0151234, 0.9567));
 }
@@ -142,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"NodalAscending",
                 [] {
                     return NodalTransitEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::AscendingNodeTransit, Mars,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::AscendingNodeTransit, Mars,
                                     Position(72.0845, -0.000004, 1.5234567, 0.6543215));
                 },
                 7,
@@ -153,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"NodalEquatorialStill",
                 [] {
                     return NodalTransitEventFactory(Plane::Equatorial)
-                        .BuildEvent(When(), "America/New_York", EventType::AscendingNodeTransit, Venus,
+                        .BuildEvent(MarchEquinox2024(), "America/New_York", EventType::AscendingNodeTransit, Venus,
                                     Position(290.75, 0.000004, 0.28, 0.00000009));
                 },
                 7,
@@ -164,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"NodalOtherTypeReadsSouth",
                 [] {
                     return NodalTransitEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::LatitudeMaximum, Mercury,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::LatitudeMaximum, Mercury,
                                     Position(181.125, 0.0, 0.7, -1.2));
                 },
                 7,
@@ -174,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"SolarLimitNorthernTransit",
                 [] {
                     return SolarLimitTransitEventFactory(Plane::Ecliptic)
-                        .BuildEvent(When(), "Etc/UTC", EventType::NorthernTransit, Moon, moonAtTheLimit);
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::NorthernTransit, Moon, moonAtTheLimit);
                 },
                 7,
                 "Northern Transit",
@@ -190,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"ElongationWesternEquatorial",
                 [] {
                     return MaximumElongationEventFactory(Plane::Equatorial)
-                        .BuildEvent(When(), "Etc/UTC", EventType::MaxWesternElongation, Mercury,
+                        .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::MaxWesternElongation, Mercury,
                                     Position(330.25, -2.5, 0.61, 1.6), 27.3715, Position(357.6003, 0.0, 0.99, 1.0));
                 },
                 13,
@@ -212,7 +150,7 @@ TEST_P(SolarLimitPhraseTest, EachTypeHasItsPhrase)
 {
     const LimitCase& c = GetParam();
     Event event = SolarLimitTransitEventFactory(Plane::Ecliptic)
-                      .BuildEvent(When(), "Etc/UTC", c.Type, Moon, moonAtTheLimit);
+                      .BuildEvent(MarchEquinox2024(), "Etc/UTC", c.Type, Moon, moonAtTheLimit);
     EXPECT_EQ(event.EventDescription(), c.Sentence);
     EXPECT_EQ(event.EventTypeName(), c.TypeName);
     EXPECT_EQ(event.EventMetrics().size(), 6u);
@@ -241,7 +179,7 @@ TEST(SolarLimitTransitEventTest, OtherEventTypesAreRefusedByName)
          {Refused{EventType::AscendingNodeTransit, "Invalid event type for Solar Limit Transit: AscendingNodeTransit"},
           Refused{static_cast<EventType>(99), "Invalid event type for Solar Limit Transit: 99"}}) {
         try {
-            factory.BuildEvent(When(), "Etc/UTC", refused.Type, Moon, moonAtTheLimit);
+            factory.BuildEvent(MarchEquinox2024(), "Etc/UTC", refused.Type, Moon, moonAtTheLimit);
             ADD_FAILURE() << "built an event for " << refused.Message;
         } catch (const ArgumentError& error) {
             EXPECT_EQ(error.ParamName(), "eventType");
@@ -252,7 +190,7 @@ TEST(SolarLimitTransitEventTest, OtherEventTypesAreRefusedByName)
 
 TEST(TransitEventTest, NumbersFollowTheCurrentCulture)
 {
-    CultureScope comma(DecimalComma());
+    CultureScope comma(DecimalCommaCulture());
     Event event = VenusEastOfTheSun();
     std::vector<std::string> expected{"Venus",    "94,85100", "04°Can51'D", "-1,23457", "0,65432", "1,20000",
                                       "45,37120", "68,45670", "08°Gem27'",  "0,00001",  "1,01512", "0,95670"};
@@ -264,9 +202,9 @@ TEST(TransitEventTest, NumbersFollowTheCurrentCulture)
 TEST(TransitEventTest, LocalTimeIsThatOfTheStudyZone)
 {
     Event event = NodalTransitEventFactory(Plane::Ecliptic)
-                      .BuildEvent(When(), "America/New_York", EventType::DescendingNodeTransit, Mars,
+                      .BuildEvent(MarchEquinox2024(), "America/New_York", EventType::DescendingNodeTransit, Mars,
                                   Position(252.0, 0.0, 1.5, 0.7));
-    EXPECT_EQ(event.DateTimeUtc(), When());
+    EXPECT_EQ(event.DateTimeUtc(), MarchEquinox2024());
     EXPECT_EQ(event.DateTime(), test::Local(2024, 3, 19, 23, 6, 0));
     EXPECT_EQ(event.EventDescription(), "Mars 12°Sag00'D crosses its south node.");
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AspectSearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "TestSupport.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/AspectActivationsGenerator.h"
@@ -31,7 +31,7 @@ struct ActivationCase {
 
 void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.Name; }
 
-class GreatConjunctionActivation : public testing::TestWithParam<ActivationCase> {};
+class GreatConjunctionActivation : public testing::WithParamInterface<ActivationCase>, public PoolTest {};
 
 const ActivationCase activationCases[] = {
     {"OrbOfOneReachesTheSun", 1.0, {Sun}},
@@ -42,9 +42,8 @@ const ActivationCase activationCases[] = {
 
 TEST_P(GreatConjunctionActivation, OneEventPerNatalBodyInReach)
 {
-    EnsurePool();
     const ActivationCase& c = GetParam();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     auto generator = std::make_shared<AspectActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
                                                                   Local(2021, 1, 10), nullptr);
@@ -77,10 +76,11 @@ TEST_P(GreatConjunctionActivation, OneEventPerNatalBodyInReach)
 INSTANTIATE_TEST_SUITE_P(Jupiter2020, GreatConjunctionActivation, testing::ValuesIn(activationCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(AspectActivationsGenerator, FilterSeesBothTransitingBodiesThenTheNatalOne)
+class AspectActivationsGeneratorTest : public PoolTest {};
+
+TEST_F(AspectActivationsGeneratorTest, FilterSeesBothTransitingBodiesThenTheNatalOne)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     auto filter = std::make_shared<RecordingFilter>(false);
     auto generator = std::make_shared<AspectActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
@@ -94,10 +94,9 @@ TEST(AspectActivationsGenerator, FilterSeesBothTransitingBodiesThenTheNatalOne)
     EXPECT_EQ(filter->Calls(), (std::vector<std::vector<int>>{{Jupiter, Saturn, Sun}, {Jupiter, Saturn, Saturn}}));
 }
 
-TEST(AspectActivationsGenerator, EmptyNatalListGivesNoEventsButWalksTheRange)
+TEST_F(AspectActivationsGeneratorTest, EmptyNatalListGivesNoEventsButWalksTheRange)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     auto generator = std::make_shared<AspectActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
                                                                   Local(2021, 1, 10), nullptr);
@@ -107,8 +106,8 @@ TEST(AspectActivationsGenerator, EmptyNatalListGivesNoEventsButWalksTheRange)
                                  Bodies(*ephemeris, {Saturn}), {0}, {}, progress.Callback(), {})
                       .get();
     EXPECT_TRUE(events.empty());
-    ASSERT_FALSE(progress.Values().empty());
-    EXPECT_EQ(progress.Values().back(), 100);
+    ASSERT_FALSE(progress.Percents().empty());
+    EXPECT_EQ(progress.Percents().back(), 100);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AspectSearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "TestSupport.h"
 #include "events/generators/AspectHotspotsGenerator.h"
 
@@ -25,7 +25,7 @@ void PrintTo(const HotspotCase& c, std::ostream* os) { *os << c.Name; }
 // The new Moon of 2023-03-21 17:23 UT (USNO "Phases of the Moon" 2023) fell a day after the
 // March equinox, with both bodies near 0°50' Aries: the orb window of a hotspot must wrap
 // through 0.
-class NewMoonOnHotspots : public testing::TestWithParam<HotspotCase> {};
+class NewMoonOnHotspots : public testing::WithParamInterface<HotspotCase>, public PoolTest {};
 
 const HotspotCase hotspotCases[] = {
     {"WrapsThroughZero", 2.0, {359.0}, {"359.00000"}},
@@ -38,9 +38,8 @@ const HotspotCase hotspotCases[] = {
 
 TEST_P(NewMoonOnHotspots, ActivatesTheDegreesWithinOrb)
 {
-    EnsurePool();
     const HotspotCase& c = GetParam();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto generator =
         std::make_shared<AspectHotspotsGenerator>(ephemeris, Greenwich(), Local(2023, 3, 18), Local(2023, 3, 25), nullptr);
     auto events = generator
@@ -65,12 +64,13 @@ TEST_P(NewMoonOnHotspots, ActivatesTheDegreesWithinOrb)
 INSTANTIATE_TEST_SUITE_P(March2023, NewMoonOnHotspots, testing::ValuesIn(hotspotCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+class AspectHotspotsGeneratorTest : public PoolTest {};
+
 // The great conjunction of Jupiter and Saturn, 2020-12-21 18:20 UT (Sky & Telescope), at
 // 0°29' Aquarius: two hotspots in reach, each asked of the filter with the same bodies.
-TEST(AspectHotspotsGenerator, FilterRunsOncePerActivatedHotspot)
+TEST_F(AspectHotspotsGeneratorTest, FilterRunsOncePerActivatedHotspot)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto filter = std::make_shared<RecordingFilter>(false);
     auto generator = std::make_shared<AspectHotspotsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 15),
                                                                Local(2020, 12, 28), filter);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ParallelSearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "events/generators/BalancedContraparallelGenerator.h"
 #include "events/generators/BalancedParallelGenerator.h"
 #include "events/generators/BalancedParallelsGenerator.h"
@@ -20,7 +20,9 @@ struct BalanceCase {
     bool balanced;
 };
 
-TEST(BalancedParallelsTest, LongitudesMirroredAboutTheSolsticePointsAreBalanced)
+class BalancedParallelsTest : public PoolTest {};
+
+TEST_F(BalancedParallelsTest, LongitudesMirroredAboutTheSolsticePointsAreBalanced)
 {
     const BalanceCase cases[] = {
         {30, 150, 0.5, true},      // |60 - 60| = 0
@@ -52,21 +54,10 @@ TEST(BalancedParallelsTest, LongitudesMirroredAboutTheSolsticePointsAreBalanced)
     EXPECT_FALSE(BalancedParallelsGeneratorBase::AreOnOppositeSides(90, 270));
 }
 
-template <typename Generator>
-std::vector<Event> Search(std::shared_ptr<Ephemeris> ephemeris, const std::vector<Body>& bodies, LocalDateTime start,
-                          LocalDateTime end, double orb)
-{
-    auto generator = std::make_shared<Generator>(ephemeris, Greenwich(), start, end, nullptr);
-    if constexpr (std::is_base_of_v<BalancedParallelsGeneratorBase, Generator>)
-        generator->SetOrb(orb);
-    return generator->GetAsync(bodies, bodies, [](int) {}, {}).get();
-}
-
 // The balanced events are exactly the mundane parallels (and contraparallels) of the same
 // pairs whose longitudes are balanced, within the orb, at the instant of the parallel.
-TEST(BalancedParallelsTest, BalancedEventsAreTheParallelsWhoseLongitudesAreBalanced)
+TEST_F(BalancedParallelsTest, BalancedEventsAreTheParallelsWhoseLongitudesAreBalanced)
 {
-    EnsurePool();
     auto ephemeris = Equatorial();
     const std::vector<Body> bodies = FastBodies(*ephemeris);
     // A balanced contraparallel of Moon and Sun near the March equinox: both declinations
@@ -79,10 +70,10 @@ TEST(BalancedParallelsTest, BalancedEventsAreTheParallelsWhoseLongitudesAreBalan
         bool parallel;
     };
     const Kind kinds[] = {
-        {Search<BalancedParallelGenerator>(ephemeris, bodies, start, end, orb),
-         Search<MundaneParallelGenerator>(ephemeris, bodies, start, end, orb), true},
-        {Search<BalancedContraparallelGenerator>(ephemeris, bodies, start, end, orb),
-         Search<MundaneContraparallelGenerator>(ephemeris, bodies, start, end, orb), false},
+        {MundaneParallels<BalancedParallelGenerator>(ephemeris, bodies, bodies, start, end, orb),
+         MundaneParallels<MundaneParallelGenerator>(ephemeris, bodies, bodies, start, end, orb), true},
+        {MundaneParallels<BalancedContraparallelGenerator>(ephemeris, bodies, bodies, start, end, orb),
+         MundaneParallels<MundaneContraparallelGenerator>(ephemeris, bodies, bodies, start, end, orb), false},
     };
     for (const Kind& kind : kinds) {
         std::vector<double> expected;
@@ -108,7 +99,7 @@ TEST(BalancedParallelsTest, BalancedEventsAreTheParallelsWhoseLongitudesAreBalan
         }
     }
 
-    std::vector<Event> both = Search<BalancedParallelsGenerator>(ephemeris, bodies, start, end, orb);
+    std::vector<Event> both = MundaneParallels<BalancedParallelsGenerator>(ephemeris, bodies, bodies, start, end, orb);
     EXPECT_EQ(both.size(), kinds[0].balanced.size() + kinds[1].balanced.size());
     EXPECT_EQ(TypesOf(both), (std::set{EventType::BalancedParallel, EventType::BalancedContraparallel}));
 }

@@ -17,10 +17,8 @@
 namespace orbalt {
 namespace {
 
+using namespace test;
 using Kind = ConfigurationFigure::Kind;
-using test::Local;
-
-constexpr int sun = 0, moon = 1, mars = 4, jupiter = 5, saturn = 6, neptune = 8, pluto = 9;
 
 NatalRecord BornAt(LocalDateTime natalDateTime, std::string zone = "Etc/UTC", double latitude = 51.4769,
                    double longitude = 0.0)
@@ -44,15 +42,15 @@ std::vector<Event> RunActivation(const std::shared_ptr<Ephemeris>& ephemeris, co
                                  const ActivationSearch& s)
 {
     auto generator = std::make_shared<Generator>(ephemeris, location, s.start, s.end, s.filter);
-    std::vector<Body> bodies = test::Bodies(*ephemeris, s.transiting);
+    std::vector<Body> bodies = Bodies(*ephemeris, s.transiting);
     return generator
         ->GetAsync(s.aspectOrb, s.natal, s.natal.NatalDateTime(), s.transitOrb, bodies, bodies, bodies,
-                   test::Bodies(*ephemeris, s.natalBodies), [](int) {}, {})
+                   Bodies(*ephemeris, s.natalBodies), [](int) {}, {})
         .get();
 }
 
 std::vector<Event> FindActivations(const std::shared_ptr<Ephemeris>& ephemeris, const ActivationSearch& s,
-                                   const Location& location = test::Greenwich())
+                                   const Location& location = Greenwich())
 {
     switch (s.kind) {
     case Kind::GrandTrine:
@@ -70,29 +68,27 @@ std::vector<Event> FindActivations(const std::shared_ptr<Ephemeris>& ephemeris, 
 // The plain search on the same bodies and range, to compare instants with.
 std::vector<Event> FindPlain(const std::shared_ptr<Ephemeris>& ephemeris, const ActivationSearch& s)
 {
-    std::vector<Body> bodies = test::Bodies(*ephemeris, s.transiting);
-    return test::FindConfigurations(ephemeris, {s.kind, bodies, bodies, bodies, s.start, s.end, s.aspectOrb});
+    std::vector<Body> bodies = Bodies(*ephemeris, s.transiting);
+    return FindConfigurations(ephemeris, {s.kind, bodies, bodies, bodies, s.start, s.end, s.aspectOrb});
 }
 
-class ConfigurationActivationTest : public testing::Test {
+class ConfigurationActivationTest : public PoolTest {
 protected:
-    void SetUp() override { test::EnsurePool(); }
-
     // The Capricorn stellium of January 2020 (Sun, Saturn and Pluto near 22°48'
     // Capricorn on 13 January), over a native born a year earlier, whose Sun stood there.
     ActivationSearch CapricornStellium() const
     {
         return {Kind::Stellium,
-                {sun, saturn, pluto},
+                {Sun, Saturn, Pluto},
                 Local(2019, 12, 1),
                 Local(2020, 2, 15),
                 3.0,
                 BornAt(Local(2019, 1, 13, 12)),
-                {sun, moon},
+                {Sun, Moon},
                 1.0};
     }
 
-    std::shared_ptr<Ephemeris> ephemeris = test::TropicalEphemeris();
+    std::shared_ptr<Ephemeris> ephemeris = TropicalEphemeris();
 };
 
 // Each figure found over a native whose Sun one of its bodies stands on; the Moon of the
@@ -120,7 +116,7 @@ TEST_P(ConfigurationActivationKindTest, ActivatesTheNatalSunOnlyAtTheFiguresMome
 {
     const ActivationCase& c = GetParam();
     ActivationSearch search{c.kind,      c.transiting,   c.start,          c.end,
-                            c.aspectOrb, BornAt(c.born), {moon, sun, sun}, c.transitOrb};
+                            c.aspectOrb, BornAt(c.born), {Moon, Sun, Sun}, c.transitOrb};
     std::vector<Event> events = FindActivations(ephemeris, search);
     // The Sun listed twice still gives one event.
     ASSERT_EQ(events.size(), 1u);
@@ -128,19 +124,19 @@ TEST_P(ConfigurationActivationKindTest, ActivatesTheNatalSunOnlyAtTheFiguresMome
     EXPECT_EQ(event.EventType(), c.type);
     EXPECT_EQ(event.EventMetrics()[21], "Sun");
     EXPECT_NE(event.EventDescription().find(" activates natal Sun "), std::string::npos);
-    test::ExpectConfigurationHolds(event, c.kind, c.aspectOrb, *ephemeris, test::Greenwich());
+    ExpectConfigurationHolds(event, c.kind, c.aspectOrb, *ephemeris, Greenwich());
 
     // The natal columns show the natal Sun; a transiting body stands on it, the natal Moon
     // is out of reach.
     const double natalJulianDay = DateTimeUTC(c.born, "Etc/UTC").JulianDayNbr();
-    const double natalSun = ephemeris->GetBodyPos(sun, natalJulianDay, search.natal).Longitude;
-    const double natalMoon = ephemeris->GetBodyPos(moon, natalJulianDay, search.natal).Longitude;
-    EXPECT_NEAR(test::Column(event, 22), natalSun, 0.0000051);
-    test::RecomputedTriad triad = test::Recompute(event, *ephemeris, test::Greenwich());
+    const double natalSun = ephemeris->GetBodyPos(Sun, natalJulianDay, search.natal).Longitude;
+    const double natalMoon = ephemeris->GetBodyPos(Moon, natalJulianDay, search.natal).Longitude;
+    EXPECT_NEAR(NumberAt(event, 22), natalSun, 0.0000051);
+    RecomputedTriad triad = Recompute(event, *ephemeris, Greenwich());
     double nearestToSun = 360, nearestToMoon = 360;
     for (double longitude : triad.Longitudes) {
-        nearestToSun = std::min(nearestToSun, test::Arc(longitude, natalSun));
-        nearestToMoon = std::min(nearestToMoon, test::Arc(longitude, natalMoon));
+        nearestToSun = std::min(nearestToSun, Arc(longitude, natalSun));
+        nearestToMoon = std::min(nearestToMoon, Arc(longitude, natalMoon));
     }
     EXPECT_LE(nearestToSun, c.transitOrb);
     EXPECT_GT(nearestToMoon, c.transitOrb);
@@ -157,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ConfigurationActivationKindTest,
                              // The grand water trine of July 2013: Jupiter at 4°57' Cancer.
                              ActivationCase{"GrandTrine",
                                             Kind::GrandTrine,
-                                            {jupiter, saturn, neptune},
+                                            {Jupiter, Saturn, Neptune},
                                             Local(2013, 5, 1),
                                             Local(2013, 10, 1),
                                             3.0,
@@ -167,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ConfigurationActivationKindTest,
                              // The cardinal T-square of August 2010: Pluto at 2°59' Capricorn.
                              ActivationCase{"TSquare",
                                             Kind::TSquare,
-                                            {jupiter, saturn, pluto},
+                                            {Jupiter, Saturn, Pluto},
                                             Local(2010, 4, 1),
                                             Local(2010, 11, 1),
                                             3.0,
@@ -177,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ConfigurationActivationKindTest,
                              // Mars and Jupiter quincunx Pluto at 4°37' Capricorn, February 2010.
                              ActivationCase{"Yod",
                                             Kind::Yod,
-                                            {mars, jupiter, pluto},
+                                            {Mars, Jupiter, Pluto},
                                             Local(2010, 1, 1),
                                             Local(2010, 4, 1),
                                             1.0,
@@ -186,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ConfigurationActivationKindTest,
                                             EventType::YodActivation},
                              ActivationCase{"Stellium",
                                             Kind::Stellium,
-                                            {sun, saturn, pluto},
+                                            {Sun, Saturn, Pluto},
                                             Local(2019, 12, 1),
                                             Local(2020, 2, 15),
                                             3.0,
@@ -202,12 +198,12 @@ TEST_F(ConfigurationActivationTest, TheTransitOrbIsItsOwn)
     // The natal Sun of 26 December 2000 lies about 2° from Pluto in the T-square of
     // August 2010: within a transit orb of 3°, not of 1°.
     ActivationSearch search{Kind::TSquare,
-                            {jupiter, saturn, pluto},
+                            {Jupiter, Saturn, Pluto},
                             Local(2010, 4, 1),
                             Local(2010, 11, 1),
                             3.0,
                             BornAt(Local(2000, 12, 26, 12)),
-                            {sun},
+                            {Sun},
                             1.0};
     EXPECT_TRUE(FindActivations(ephemeris, search).empty());
     search.transitOrb = 3.0;
@@ -240,27 +236,18 @@ TEST_F(ConfigurationActivationTest, NatalDateOutsideTheSupportedRangeIsRefused)
     EXPECT_THROW(FindActivations(ephemeris, unknownZone), TimeZoneNotFoundError);
 }
 
-// Rejects the event whose last position (the natal one) is the natal Moon's.
-class RejectNatalMoon : public IFilterScriptRunner {
-public:
-    bool Run(IFilterBodyPositions* globals) override
-    {
-        auto* positions = dynamic_cast<FilterBodyPositions*>(globals);
-        const std::optional<BodyPosition>& natal = *positions->Find("Body4");
-        ++Calls;
-        return !(natal && natal->BodyNbr == moon);
-    }
-    int Calls = 0;
-};
-
 TEST_F(ConfigurationActivationTest, FilterRejectsOneNatalBodyAndKeepsTheOther)
 {
     ActivationSearch search = CapricornStellium();
     search.transitOrb = 179.999;  // every natal body is in reach
-    auto filter = std::make_shared<RejectNatalMoon>();
+    // Rejects the event whose last position (the natal one) is the natal Moon's.
+    auto filter = Filter([](const FilterBodyPositions& globals) {
+        const std::optional<BodyPosition>& natal = *globals.Find("Body4");
+        return !(natal && natal->BodyNbr == Moon);
+    });
     search.filter = filter;
     std::vector<Event> events = FindActivations(ephemeris, search);
-    EXPECT_EQ(filter->Calls, 2);
+    EXPECT_EQ(filter->Runs(), 2);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].EventMetrics()[21], "Sun");
 }
@@ -269,24 +256,24 @@ TEST_F(ConfigurationActivationTest, TopocentricNatalChartIsSeenFromTheBirthplace
 {
     // Born in Sydney, studied from Greenwich: the natal Moon's parallax differs by about a
     // degree from the geocentric one, the transiting bodies are seen from Greenwich.
-    auto topocentric = test::TropicalEphemeris(CoordinateOrigin::Topocentric);
+    auto topocentric = TropicalEphemeris(CoordinateOrigin::Topocentric);
     ActivationSearch search = CapricornStellium();
     search.natal = BornAt(Local(2019, 1, 13, 12), "Australia/Sydney", -33.8688, 151.2093);
-    search.natalBodies = {moon};
+    search.natalBodies = {Moon};
     search.transitOrb = 179.999;
     std::vector<Event> events = FindActivations(topocentric, search);
     ASSERT_EQ(events.size(), 1u);
 
     const double natalJulianDay = DateTimeUTC(search.natal.NatalDateTime(), "Australia/Sydney").JulianDayNbr();
-    auto reference = test::TropicalEphemeris(CoordinateOrigin::Topocentric);
+    auto reference = TropicalEphemeris(CoordinateOrigin::Topocentric);
     reference->SetTopocentricLocation(search.natal);
-    double natalMoon = reference->GetBodyPos(moon, natalJulianDay, search.natal).Longitude;
-    EXPECT_NEAR(test::Column(events[0], 22), natalMoon, 0.0000051);
-    double geocentricMoon = ephemeris->GetBodyPos(moon, natalJulianDay, search.natal).Longitude;
-    EXPECT_GT(test::Arc(natalMoon, geocentricMoon), 0.1);
+    double natalMoon = reference->GetBodyPos(Moon, natalJulianDay, search.natal).Longitude;
+    EXPECT_NEAR(NumberAt(events[0], 22), natalMoon, 0.0000051);
+    double geocentricMoon = ephemeris->GetBodyPos(Moon, natalJulianDay, search.natal).Longitude;
+    EXPECT_GT(Arc(natalMoon, geocentricMoon), 0.1);
 
-    reference->SetTopocentricLocation(test::Greenwich());
-    test::ExpectConfigurationHolds(events[0], Kind::Stellium, 3.0, *reference, test::Greenwich());
+    reference->SetTopocentricLocation(Greenwich());
+    ExpectConfigurationHolds(events[0], Kind::Stellium, 3.0, *reference, Greenwich());
 }
 
 }  // namespace

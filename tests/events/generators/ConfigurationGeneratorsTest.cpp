@@ -16,51 +16,25 @@
 namespace orbalt {
 namespace {
 
+using namespace test;
 using Kind = ConfigurationFigure::Kind;
-using test::Local;
 
-constexpr int sun = 0, moon = 1, mercury = 2, venus = 3, mars = 4, jupiter = 5, saturn = 6, uranus = 7, neptune = 8,
-              pluto = 9;
-
-// Keeps what the filter saw of the event's own bodies (Body1 to Body5) and answers as told.
-class RecordingFilter : public IFilterScriptRunner {
-public:
-    explicit RecordingFilter(bool verdict) : verdict_(verdict) {}
-
-    bool Run(IFilterBodyPositions* globals) override
-    {
-        auto* positions = dynamic_cast<FilterBodyPositions*>(globals);
-        std::vector<std::optional<BodyPosition>> seen;
-        for (const char* name : {"Body1", "Body2", "Body3", "Body4", "Body5"})
-            seen.push_back(*positions->Find(name));
-        Seen.push_back(seen);
-        return verdict_;
-    }
-
-    std::vector<std::vector<std::optional<BodyPosition>>> Seen;
-
-private:
-    bool verdict_;
-};
-
-using Search = test::ConfigurationSearch;
+using Search = ConfigurationSearch;
 
 std::vector<Event> Find(const std::shared_ptr<Ephemeris>& ephemeris, const Search& search)
 {
-    return test::FindConfigurations(ephemeris, search);
+    return FindConfigurations(ephemeris, search);
 }
 
-class ConfigurationSearchTest : public testing::Test {
+class ConfigurationSearchTest : public PoolTest {
 protected:
-    void SetUp() override { test::EnsurePool(); }
-
     Search Same(Kind kind, const std::vector<int>& nbrs, LocalDateTime start, LocalDateTime end, double orb)
     {
-        std::vector<Body> bodies = test::Bodies(*ephemeris, nbrs);
+        std::vector<Body> bodies = Bodies(*ephemeris, nbrs);
         return {kind, bodies, bodies, bodies, start, end, orb};
     }
 
-    std::shared_ptr<Ephemeris> ephemeris = test::TropicalEphemeris();
+    std::shared_ptr<Ephemeris> ephemeris = TropicalEphemeris();
 };
 
 // Configurations of slow planets whose dates astrological almanacs and the press
@@ -95,7 +69,7 @@ TEST_P(ConfigurationSearchPublishedTest, IsFoundAtItsPublishedDate)
     EXPECT_EQ(event.EventMetrics()[7], c.second);
     EXPECT_EQ(event.EventMetrics()[14], c.third);
     EXPECT_NEAR(event.DateTimeUtc().JulianDayNbr(), c.publishedJulianDay, 1.0);
-    test::ExpectConfigurationHolds(event, c.kind, c.orb, *ephemeris, test::Greenwich());
+    ExpectConfigurationHolds(event, c.kind, c.orb, *ephemeris, Greenwich());
     EXPECT_EQ(event.EventMetrics().back(), "");
 }
 
@@ -105,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Published, ConfigurationSearchPublishedTest,
                              // (exact 17 July 2013), both trine Neptune in Pisces, all near 5 degrees.
                              PublishedCase{"GrandWaterTrine2013",
                                            Kind::GrandTrine,
-                                           {neptune, jupiter, saturn},
+                                           {Neptune, Jupiter, Saturn},
                                            Local(2013, 5, 1),
                                            Local(2013, 10, 1),
                                            3.0,
-                                           test::JulianDay(2013, 7, 17, 18),
+                                           JulianDay(2013, 7, 17, 18),
                                            "Jupiter",
                                            "Saturn",
                                            "Neptune"},
@@ -117,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Published, ConfigurationSearchPublishedTest,
                              // (exact 16 August 2010), both square Pluto in Capricorn.
                              PublishedCase{"CardinalTSquare2010",
                                            Kind::TSquare,
-                                           {jupiter, saturn, pluto},
+                                           {Jupiter, Saturn, Pluto},
                                            Local(2010, 4, 1),
                                            Local(2010, 11, 1),
                                            3.0,
-                                           test::JulianDay(2010, 8, 16, 12),
+                                           JulianDay(2010, 8, 16, 12),
                                            "Jupiter",
                                            "Saturn",
                                            "Pluto"},
@@ -129,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Published, ConfigurationSearchPublishedTest,
                              // Capricorn on 12 January 2020, the Sun conjunct both on 13 January.
                              PublishedCase{"CapricornStellium2020",
                                            Kind::Stellium,
-                                           {pluto, saturn, sun},
+                                           {Pluto, Saturn, Sun},
                                            Local(2019, 12, 1),
                                            Local(2020, 2, 15),
                                            3.0,
-                                           test::JulianDay(2020, 1, 13),
+                                           JulianDay(2020, 1, 13),
                                            "Sun",
                                            "Saturn",
                                            "Pluto"}),
@@ -162,16 +136,16 @@ TEST_P(ConfigurationSearchEveryTest, HoldsWhenRecomputed)
     const BusyCase& c = GetParam();
     std::vector<Event> events =
         Find(ephemeris,
-             Same(c.kind, {pluto, neptune, uranus, saturn, jupiter, mars, sun, venus, mercury}, c.start, c.end, c.orb));
+             Same(c.kind, {Pluto, Neptune, Uranus, Saturn, Jupiter, Mars, Sun, Venus, Mercury}, c.start, c.end, c.orb));
     ASSERT_GE(events.size(), 2u);
     for (const Event& event : events) {
-        test::ExpectConfigurationHolds(event, c.kind, c.orb, *ephemeris, test::Greenwich());
-        test::RecomputedTriad triad = test::Recompute(event, *ephemeris, test::Greenwich());
+        ExpectConfigurationHolds(event, c.kind, c.orb, *ephemeris, Greenwich());
+        RecomputedTriad triad = Recompute(event, *ephemeris, Greenwich());
         const auto& ranks = ephemeris->EphemerisBodies();
         EXPECT_LT(ranks.AspectRank(triad.Bodies[0].Nbr()), ranks.AspectRank(triad.Bodies[1].Nbr()));
         EXPECT_LT(ranks.AspectRank(triad.Bodies[1].Nbr()), ranks.AspectRank(triad.Bodies[2].Nbr()));
     }
-    test::ExpectNoDuplicates(events);
+    ExpectNoDuplicates(events);
     for (std::size_t i = 1; i < events.size(); ++i)
         EXPECT_LE(events[i - 1].DateTimeUtc().JulianDayNbr(), events[i].DateTimeUtc().JulianDayNbr());
 }
@@ -186,13 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConfigurationSearchTest, TriadsFollowTheBodyTableRanksWhateverTheListOrder)
 {
-    Search ordered = Same(Kind::GrandTrine, {jupiter, saturn, neptune}, Local(2013, 5, 1), Local(2013, 10, 1), 3.0);
+    Search ordered = Same(Kind::GrandTrine, {Jupiter, Saturn, Neptune}, Local(2013, 5, 1), Local(2013, 10, 1), 3.0);
     std::vector<Event> expected = Find(ephemeris, ordered);
     ASSERT_EQ(expected.size(), 1u);
 
     // A body listed twice, lists in any order: still one triad, in rank order.
     Search scrambled =
-        Same(Kind::GrandTrine, {neptune, saturn, jupiter, saturn}, Local(2013, 5, 1), Local(2013, 10, 1), 3.0);
+        Same(Kind::GrandTrine, {Neptune, Saturn, Jupiter, Saturn}, Local(2013, 5, 1), Local(2013, 10, 1), 3.0);
     std::vector<Event> events = Find(ephemeris, scrambled);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].EventDescription(), expected[0].EventDescription());
@@ -200,9 +174,9 @@ TEST_F(ConfigurationSearchTest, TriadsFollowTheBodyTableRanksWhateverTheListOrde
 
     // The first body comes from the inner list: with the lists reversed no triad rises in rank.
     Search reversed = ordered;
-    reversed.Inner = test::Bodies(*ephemeris, {neptune});
-    reversed.Outer = test::Bodies(*ephemeris, {jupiter});
-    reversed.Middle = test::Bodies(*ephemeris, {saturn});
+    reversed.Inner = Bodies(*ephemeris, {Neptune});
+    reversed.Outer = Bodies(*ephemeris, {Jupiter});
+    reversed.Middle = Bodies(*ephemeris, {Saturn});
     EXPECT_TRUE(Find(ephemeris, reversed).empty());
 }
 
@@ -211,24 +185,24 @@ TEST_F(ConfigurationSearchTest, MirrorGrandTrineShowsFoldedSeparations)
     // Jupiter 5° Cancer, Saturn 5° Scorpio, Neptune 5° Pisces: Saturn is 120° ahead of
     // Jupiter, so the triad stands in the mirror orientation (directed angles near 240).
     std::vector<Event> events =
-        Find(ephemeris, Same(Kind::GrandTrine, {jupiter, saturn, neptune}, Local(2013, 5, 1), Local(2013, 10, 1), 3.0));
+        Find(ephemeris, Same(Kind::GrandTrine, {Jupiter, Saturn, Neptune}, Local(2013, 5, 1), Local(2013, 10, 1), 3.0));
     ASSERT_EQ(events.size(), 1u);
     for (std::size_t column : {6u, 13u, 20u})
-        EXPECT_NEAR(test::Column(events[0], column), 120.0, 3.0);
+        EXPECT_NEAR(NumberAt(events[0], column), 120.0, 3.0);
 }
 
 TEST_F(ConfigurationSearchTest, TSquareWithTheInnerBodyAsApex)
 {
     // August 2010: the Moon in Cancer and Capricorn squares Jupiter opposite Saturn.
     std::vector<Event> events =
-        Find(ephemeris, Same(Kind::TSquare, {moon, jupiter, saturn}, Local(2010, 8, 1), Local(2010, 9, 1), 3.0));
+        Find(ephemeris, Same(Kind::TSquare, {Moon, Jupiter, Saturn}, Local(2010, 8, 1), Local(2010, 9, 1), 3.0));
     ASSERT_GE(events.size(), 2u);
     for (const Event& event : events) {
         EXPECT_EQ(event.EventMetrics()[0], "Moon");
-        EXPECT_NEAR(test::Column(event, 6), 90.0, 3.0);    // Moon - Jupiter
-        EXPECT_NEAR(test::Column(event, 13), 180.0, 3.0);  // Jupiter - Saturn
-        EXPECT_NEAR(test::Column(event, 20), 90.0, 3.0);   // Saturn - Moon
-        test::ExpectConfigurationHolds(event, Kind::TSquare, 3.0, *ephemeris, test::Greenwich());
+        EXPECT_NEAR(NumberAt(event, 6), 90.0, 3.0);    // Moon - Jupiter
+        EXPECT_NEAR(NumberAt(event, 13), 180.0, 3.0);  // Jupiter - Saturn
+        EXPECT_NEAR(NumberAt(event, 20), 90.0, 3.0);   // Saturn - Moon
+        ExpectConfigurationHolds(event, Kind::TSquare, 3.0, *ephemeris, Greenwich());
     }
 }
 
@@ -236,10 +210,10 @@ TEST_F(ConfigurationSearchTest, OnlyStaysThatBeginAndPeakInsideTheRangeCount)
 {
     // The grand water trine peaks on 18 July 2013; on 10 July it is already within 3°.
     EXPECT_TRUE(
-        Find(ephemeris, Same(Kind::GrandTrine, {jupiter, saturn, neptune}, Local(2013, 7, 10), Local(2013, 10, 1), 3.0))
+        Find(ephemeris, Same(Kind::GrandTrine, {Jupiter, Saturn, Neptune}, Local(2013, 7, 10), Local(2013, 10, 1), 3.0))
             .empty());
     EXPECT_TRUE(
-        Find(ephemeris, Same(Kind::GrandTrine, {jupiter, saturn, neptune}, Local(2013, 5, 1), Local(2013, 7, 15), 3.0))
+        Find(ephemeris, Same(Kind::GrandTrine, {Jupiter, Saturn, Neptune}, Local(2013, 5, 1), Local(2013, 7, 15), 3.0))
             .empty());
 }
 
@@ -249,8 +223,8 @@ TEST_F(ConfigurationSearchTest, EmptyListsWalkTheRangeAndFindNothing)
         std::vector<int> percents;
         Search empty{kind,
                      {},
-                     test::Bodies(*ephemeris, {saturn}),
-                     test::Bodies(*ephemeris, {pluto}),
+                     Bodies(*ephemeris, {Saturn}),
+                     Bodies(*ephemeris, {Pluto}),
                      Local(2010, 1, 1),
                      Local(2010, 1, 11),
                      3.0};
@@ -266,7 +240,7 @@ TEST_F(ConfigurationSearchTest, BackwardAndTooShortRangesFindNothing)
     for (auto [start, end] :
          {std::pair{Local(2013, 10, 1), Local(2013, 5, 1)}, std::pair{Local(2013, 7, 18), Local(2013, 7, 18, 5)}}) {
         std::vector<int> percents;
-        Search search = Same(Kind::GrandTrine, {jupiter, saturn, neptune}, start, end, 3.0);
+        Search search = Same(Kind::GrandTrine, {Jupiter, Saturn, Neptune}, start, end, 3.0);
         search.Percents = &percents;
         EXPECT_TRUE(Find(ephemeris, search).empty());
         EXPECT_TRUE(percents.empty());
@@ -275,11 +249,11 @@ TEST_F(ConfigurationSearchTest, BackwardAndTooShortRangesFindNothing)
 
 TEST_F(ConfigurationSearchTest, CancellationReturnsNoEvents)
 {
-    Search search = Same(Kind::Yod, {sun, mercury, venus, mars, jupiter, saturn, uranus, neptune, pluto},
+    Search search = Same(Kind::Yod, {Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto},
                          Local(2010, 1, 1), Local(2010, 8, 1), 1.0);
     std::stop_source source;
     search.Token = source.get_token();
-    auto generator = std::make_shared<YodsGenerator>(ephemeris, test::Greenwich(), search.Start, search.End, nullptr);
+    auto generator = std::make_shared<YodsGenerator>(ephemeris, Greenwich(), search.Start, search.End, nullptr);
     // Cancelled once the scan is under way, well after the first yod of February.
     auto future = generator->GetAsync(
         search.Inner, search.Middle, search.Outer, search.Orb,
@@ -298,16 +272,16 @@ TEST_F(ConfigurationSearchTest, CancellationReturnsNoEvents)
 
 TEST_F(ConfigurationSearchTest, FilterSeesTheTriadThenTheApex)
 {
-    Search search = Same(Kind::TSquare, {jupiter, saturn, pluto}, Local(2010, 4, 1), Local(2010, 11, 1), 3.0);
+    Search search = Same(Kind::TSquare, {Jupiter, Saturn, Pluto}, Local(2010, 4, 1), Local(2010, 11, 1), 3.0);
     auto rejecting = std::make_shared<RecordingFilter>(false);
     search.Filter = rejecting;
     EXPECT_TRUE(Find(ephemeris, search).empty());
-    ASSERT_EQ(rejecting->Seen.size(), 1u);
-    const auto& seen = rejecting->Seen[0];
+    ASSERT_EQ(rejecting->Seen().size(), 1u);
+    const RecordingFilter::Shown seen = rejecting->Seen()[0];
     ASSERT_TRUE(seen[2] && seen[3]);
     // Pluto, the third body, is the apex.
-    EXPECT_EQ(seen[2]->BodyNbr, pluto);
-    EXPECT_EQ(seen[3]->BodyNbr, pluto);
+    EXPECT_EQ(seen[2]->BodyNbr, Pluto);
+    EXPECT_EQ(seen[3]->BodyNbr, Pluto);
     EXPECT_EQ(seen[3]->Longitude, seen[2]->Longitude);
     EXPECT_FALSE(seen[4]);
 
@@ -317,12 +291,12 @@ TEST_F(ConfigurationSearchTest, FilterSeesTheTriadThenTheApex)
 
     // A stellium has no apex: three positions only.
     auto stellium = std::make_shared<RecordingFilter>(true);
-    Search three = Same(Kind::Stellium, {sun, saturn, pluto}, Local(2019, 12, 1), Local(2020, 2, 15), 3.0);
+    Search three = Same(Kind::Stellium, {Sun, Saturn, Pluto}, Local(2019, 12, 1), Local(2020, 2, 15), 3.0);
     three.Filter = stellium;
     EXPECT_EQ(Find(ephemeris, three).size(), 1u);
-    ASSERT_EQ(stellium->Seen.size(), 1u);
-    EXPECT_TRUE(stellium->Seen[0][2]);
-    EXPECT_FALSE(stellium->Seen[0][3]);
+    ASSERT_EQ(stellium->Seen().size(), 1u);
+    EXPECT_TRUE(stellium->Seen()[0][2]);
+    EXPECT_FALSE(stellium->Seen()[0][3]);
 }
 
 }  // namespace

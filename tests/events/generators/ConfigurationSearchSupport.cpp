@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
-#include "ephemeris/EphemerisFactory.h"
 #include "events/generators/GrandTrinesGenerator.h"
 #include "events/generators/StelliumsGenerator.h"
 #include "events/generators/TSquaresGenerator.h"
@@ -112,28 +110,10 @@ std::vector<Event> FindConfigurations(const std::shared_ptr<Ephemeris>& ephemeri
     return {};
 }
 
-std::shared_ptr<Ephemeris> TropicalEphemeris(CoordinateOrigin origin)
-{
-    return EphemerisFactory::Build(ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic);
-}
-
-std::vector<Body> Bodies(const Ephemeris& ephemeris, const std::vector<int>& nbrs)
-{
-    std::vector<Body> bodies;
-    for (int nbr : nbrs)
-        bodies.push_back(ephemeris.EphemerisBodies().BodiesByNbr().at(nbr));
-    return bodies;
-}
-
 double Arc(double a, double b)
 {
     double d = std::fmod(std::fabs(a - b), 360.0);
     return d > 180.0 ? 360.0 - d : d;
-}
-
-double Column(const Event& event, std::size_t index)
-{
-    return std::stod(event.EventMetrics().at(index));
 }
 
 RecomputedTriad Recompute(const Event& event, Ephemeris& ephemeris, const ILocation& observer)
@@ -152,7 +132,7 @@ void ExpectConfigurationHolds(const Event& event, Kind kind, double orb, Ephemer
     RecomputedTriad triad = Recompute(event, ephemeris, observer);
     EXPECT_TRUE(WithinOrb(kind, triad.Longitudes, orb));
     for (int i = 0; i < 3; ++i)
-        EXPECT_LE(Arc(Column(event, nameColumns[i] + 1), triad.Longitudes[i]), 0.0000051);
+        EXPECT_LE(Arc(NumberAt(event, nameColumns[i] + 1), triad.Longitudes[i]), 0.0000051);
 
     const double t = event.DateTimeUtc().JulianDayNbr();
     const double here = Deviation(kind, triad.Longitudes);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratorTestSupport.h"
 #include "base/LocalDateTime.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/Ephemeris.h"
@@ -15,8 +16,6 @@
 #include "filter_script/IFilterScriptRunner.h"
 
 namespace orbalt::test {
-
-std::shared_ptr<Ephemeris> TropicalEphemeris(CoordinateOrigin origin = CoordinateOrigin::Geocentric);
 
 // One plain configuration search, observed from Greenwich.
 struct ConfigurationSearch {
@@ -31,9 +30,6 @@ struct ConfigurationSearch {
 
 // Runs the search with the generator of its kind and waits for its events.
 std::vector<Event> FindConfigurations(const std::shared_ptr<Ephemeris>& ephemeris, const ConfigurationSearch& search);
-
-// The bodies of the ephemeris's table with the given numbers, in the order given.
-std::vector<Body> Bodies(const Ephemeris& ephemeris, const std::vector<int>& nbrs);
 
 // The three bodies a configuration event names, in column order, with their longitudes
 // computed afresh at the event's instant.
@@ -56,8 +52,5 @@ void ExpectConfigurationHolds(const Event& event, ConfigurationFigure::Kind kind
 
 // No two events name the same three bodies at the same instant.
 void ExpectNoDuplicates(const std::vector<Event>& events);
-
-// The value of one column read back as a number.
-double Column(const Event& event, std::size_t index);
 
 }  // namespace orbalt::test

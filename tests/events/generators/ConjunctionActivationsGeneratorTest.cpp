@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AspectSearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "TestSupport.h"
 #include "base/NumberFormat.h"
 #include "ephemeris/ZodiacMath.h"
@@ -31,7 +31,7 @@ struct ConjunctionCase {
 
 void PrintTo(const ConjunctionCase& c, std::ostream* os) { *os << c.Name; }
 
-class GreatConjunctionToNatalSun : public testing::TestWithParam<ConjunctionCase> {};
+class GreatConjunctionToNatalSun : public testing::WithParamInterface<ConjunctionCase>, public PoolTest {};
 
 const ConjunctionCase conjunctionCases[] = {
     {"WaxingSquareWithinOrb", {90}, 2.0, 1},
@@ -44,9 +44,8 @@ const ConjunctionCase conjunctionCases[] = {
 
 TEST_P(GreatConjunctionToNatalSun, ReportsTheMeasuredAngle)
 {
-    EnsurePool();
     const ConjunctionCase& c = GetParam();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     auto generator = std::make_shared<ConjunctionActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
                                                                        Local(2021, 1, 10), nullptr);
@@ -72,10 +71,11 @@ TEST_P(GreatConjunctionToNatalSun, ReportsTheMeasuredAngle)
 INSTANTIATE_TEST_SUITE_P(Jupiter2020, GreatConjunctionToNatalSun, testing::ValuesIn(conjunctionCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ConjunctionActivationsGenerator, FilterRunsOncePerNatalBodyBeforeItsAngles)
+class ConjunctionActivationsGeneratorTest : public PoolTest {};
+
+TEST_F(ConjunctionActivationsGeneratorTest, FilterRunsOncePerNatalBodyBeforeItsAngles)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     auto filter = std::make_shared<RecordingFilter>(false);
     auto generator = std::make_shared<ConjunctionActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),

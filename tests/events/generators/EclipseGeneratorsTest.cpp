@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EclipseAndCycleTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "base/Errors.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/factories/LunarEclipseEventFactory.h"
@@ -19,8 +19,10 @@
 #include "events/generators/SolarEclipseGenerator.h"
 #include "events/generators/SolarEclipseHotspotsGenerator.h"
 
-namespace orbalt::test::cycles {
+namespace orbalt {
 namespace {
+
+using namespace test;
 
 using Solar = SolarEclipseType;
 using Lunar = LunarEclipseType;
@@ -37,12 +39,8 @@ std::shared_ptr<Generator> Make(const LocalDateTime& start, const LocalDateTime&
                                 std::shared_ptr<IFilterScriptRunner> filter = nullptr,
                                 CoordinateOrigin origin = CoordinateOrigin::Geocentric)
 {
-    EnsurePool();
-    auto ephemeris = EphemerisFactory::Build(ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic);
-    return std::make_shared<Generator>(ephemeris, Greenwich(), start, end, filter);
+    return std::make_shared<Generator>(TropicalEphemeris(origin), Greenwich(), start, end, filter);
 }
-
-const auto ignoreProgress = [](int) {};
 
 // A natal chart for 2000 Jan 1 12:00 UT at Greenwich: the Sun at 280.37° (10°22' Capricorn,
 // Astronomical Almanac 2000).
@@ -113,15 +111,15 @@ const EclipseCase eclipseCases[] = {
      {{JulianDay(2023, 10, 28, 20, 14, 3), "Partial", 146, 11, 35 + 3 / 60.0}}},
 };
 
-class EclipseGeneratorTest : public testing::TestWithParam<EclipseCase> {};
+class EclipseGeneratorTest : public testing::WithParamInterface<EclipseCase>, public PoolTest {};
 
 TEST_P(EclipseGeneratorTest, ListsThePublishedEclipsesOfTheSelectedTypes)
 {
     const EclipseCase& c = GetParam();
     const LocalDateTime start = Local(c.Year, 1, 1), end = Local(c.Year + 1, 1, 1);
     std::vector<Event> events =
-        c.IsSolar ? Await(Make<SolarEclipseGenerator>(start, end)->GetAsync(c.SolarTypes, ignoreProgress, {}))
-                  : Await(Make<LunarEclipseGenerator>(start, end)->GetAsync(c.LunarTypes, ignoreProgress, {}));
+        c.IsSolar ? Await(Make<SolarEclipseGenerator>(start, end)->GetAsync(c.SolarTypes, IgnoreProgress(), {}))
+                  : Await(Make<LunarEclipseGenerator>(start, end)->GetAsync(c.LunarTypes, IgnoreProgress(), {}));
 
     ASSERT_EQ(events.size(), c.Expected.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -142,67 +140,61 @@ TEST_P(EclipseGeneratorTest, ListsThePublishedEclipsesOfTheSelectedTypes)
 INSTANTIATE_TEST_SUITE_P(NasaCanon, EclipseGeneratorTest, testing::ValuesIn(eclipseCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(EclipseGeneratorsTest, AnEclipseCountsOnlyWhenItsGreatestPhaseIsBeforeTheEnd)
+class EclipseGeneratorsTest : public PoolTest {};
+
+TEST_F(EclipseGeneratorsTest, AnEclipseCountsOnlyWhenItsGreatestPhaseIsBeforeTheEnd)
 {
     // The total solar eclipse of 2024 Apr 8 is greatest at 18:17 UT.
     auto search = [](const LocalDateTime& end) {
-        return Await(Make<SolarEclipseGenerator>(Local(2024, 4, 1), end)->GetAsync(allSolar, ignoreProgress, {}));
+        return Await(Make<SolarEclipseGenerator>(Local(2024, 4, 1), end)->GetAsync(allSolar, IgnoreProgress(), {}));
     };
     EXPECT_EQ(search(Local(2024, 4, 8, 18, 19)).size(), 1u);
     EXPECT_TRUE(search(Local(2024, 4, 8, 18, 16)).empty());
 }
 
-TEST(EclipseGeneratorsTest, HeliocentricEclipsesStandWhereTheEarthIs)
+TEST_F(EclipseGeneratorsTest, HeliocentricEclipsesStandWhereTheEarthIs)
 {
     // Seen from the Sun the Earth stands opposite the Sun's geocentric 19°24' Aries.
     std::vector<Event> events = Await(
         Make<SolarEclipseGenerator>(Local(2024, 4, 1), Local(2024, 4, 30), nullptr, CoordinateOrigin::Heliocentric)
-            ->GetAsync(allSolar, ignoreProgress, {}));
+            ->GetAsync(allSolar, IgnoreProgress(), {}));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NEAR(Number(Column(events[0], plainColumns, "Eclipse Longitude")), 199.4, 1.0 / 60.0);
 }
 
-TEST(EclipseGeneratorsTest, AFilterRejectionDropsTheEclipseAndReportsNoProgress)
+TEST_F(EclipseGeneratorsTest, AFilterRejectionDropsTheEclipseAndReportsNoProgress)
 {
     // Rejects eclipses in Aries: of 2024's two solar eclipses only October's is left.
-    auto filter = std::make_shared<LongitudeRejectingFilter>(0.0, 30.0);
+    auto filter = RejectLongitudes(0.0, 30.0);
     std::vector<int> reports;
     std::vector<Event> events = Await(Make<SolarEclipseGenerator>(Local(2024, 1, 1), Local(2025, 1, 1), filter)
                                           ->GetAsync(allSolar, [&](int percent) { reports.push_back(percent); }, {}));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NEAR(events[0].DateTimeUtc().JulianDayNbr(), JulianDay(2024, 10, 2, 18, 45), 2 * Minutes);
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(filter->calls, 2);
+    EXPECT_EQ(filter->Runs(), 2);
 }
 
-// Rejects every event and asks the run to stop at its first call.
-class RejectAndStopFilter : public IFilterScriptRunner {
-public:
-    bool Run(IFilterBodyPositions*) override
-    {
-        ++calls;
+TEST_F(EclipseGeneratorsTest, ARunWhoseFilterRejectsEverythingCanStillBeCancelled)
+{
+    // Rejects every event and asks the run to stop at its first call.
+    std::stop_source stop;
+    auto filter = Filter([&stop](const FilterBodyPositions&) {
         stop.request_stop();
         return false;
-    }
-    std::stop_source stop;
-    int calls = 0;
-};
-
-TEST(EclipseGeneratorsTest, ARunWhoseFilterRejectsEverythingCanStillBeCancelled)
-{
-    auto filter = std::make_shared<RejectAndStopFilter>();
+    });
     auto future = Make<SolarEclipseGenerator>(Local(2000, 1, 1), Local(2100, 1, 1), filter)
-                      ->GetAsync(allSolar, ignoreProgress, filter->stop.get_token());
+                      ->GetAsync(allSolar, IgnoreProgress(), stop.get_token());
     EXPECT_THROW(Await(std::move(future)), OperationCanceledError);
-    EXPECT_EQ(filter->calls, 1);
+    EXPECT_EQ(filter->Runs(), 1);
 }
 
-TEST(EclipseGeneratorsTest, HotspotsMatchWithinTheOrbOncePerListedDegree)
+TEST_F(EclipseGeneratorsTest, HotspotsMatchWithinTheOrbOncePerListedDegree)
 {
     // 2024: Apr 8 at 19°24' Aries (19.40), Oct 2 at 10°04' Libra (190.07). The degree 19 is
     // listed twice, 100 matches nothing.
     std::vector<Event> events = Await(Make<SolarEclipseHotspotsGenerator>(Local(2024, 1, 1), Local(2025, 1, 1))
-                                          ->GetAsync(1.0, allSolar, {19.0, 100.0, 190.5, 19.0}, ignoreProgress, {}));
+                                          ->GetAsync(1.0, allSolar, {19.0, 100.0, 190.5, 19.0}, IgnoreProgress(), {}));
 
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].EventType(), EventType::SolarEclipseHotspot);
@@ -214,11 +206,11 @@ TEST(EclipseGeneratorsTest, HotspotsMatchWithinTheOrbOncePerListedDegree)
     EXPECT_EQ(Column(events[2], hotspotColumns, "Eclipse Type"), "Annular");
 }
 
-TEST(EclipseGeneratorsTest, LunarHotspots)
+TEST_F(EclipseGeneratorsTest, LunarHotspots)
 {
     // 2022: May 16 at 25°16' Scorpio, Nov 8 at 15°59' Taurus (45.99).
     std::vector<Event> events = Await(Make<LunarEclipseHotspotsGenerator>(Local(2022, 1, 1), Local(2023, 1, 1))
-                                          ->GetAsync(0.5, allLunar, {46.0}, ignoreProgress, {}));
+                                          ->GetAsync(0.5, allLunar, {46.0}, IgnoreProgress(), {}));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].EventType(), EventType::LunarEclipseHotspot);
     EXPECT_NEAR(events[0].DateTimeUtc().JulianDayNbr(), JulianDay(2022, 11, 8, 10, 59), 2 * Minutes);
@@ -243,14 +235,14 @@ const ActivationCase activationCases[] = {
     {"NothingNear", {180.0}, {}, ""},
 };
 
-class SolarEclipseActivationTest : public testing::TestWithParam<ActivationCase> {};
+class SolarEclipseActivationTest : public testing::WithParamInterface<ActivationCase>, public PoolTest {};
 
 TEST_P(SolarEclipseActivationTest, UsesTheDirectedAngleFromTheNatalPoint)
 {
     const ActivationCase& c = GetParam();
-    std::vector<Event> events = Await(
-        Make<SolarEclipseActivationsGenerator>(Local(2024, 1, 1), Local(2025, 1, 1))
-            ->GetAsync(J2000Chart(), Local(2000, 1, 1, 12), 10.0, allSolar, c.AspectAngles, {Sun}, ignoreProgress, {}));
+    std::vector<Event> events = Await(Make<SolarEclipseActivationsGenerator>(Local(2024, 1, 1), Local(2025, 1, 1))
+                                          ->GetAsync(J2000Chart(), Local(2000, 1, 1, 12), 10.0, allSolar,
+                                                     c.AspectAngles, {GeoBody(Sun)}, IgnoreProgress(), {}));
 
     ASSERT_EQ(events.size(), c.ExpectedEclipses.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -271,24 +263,25 @@ TEST_P(SolarEclipseActivationTest, UsesTheDirectedAngleFromTheNatalPoint)
 INSTANTIATE_TEST_SUITE_P(J2000Sun, SolarEclipseActivationTest, testing::ValuesIn(activationCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(EclipseGeneratorsTest, LunarActivations)
+TEST_F(EclipseGeneratorsTest, LunarActivations)
 {
     // 2022: the Moon of Nov 8 at 45.99 trines the natal Sun at 280.37 (cycle angle 125.6);
     // that of May 16 at 235.27 does not (314.9).
-    std::vector<Event> events =
-        Await(Make<LunarEclipseActivationsGenerator>(Local(2022, 1, 1), Local(2023, 1, 1))
-                  ->GetAsync(J2000Chart(), Local(2000, 1, 1, 12), 6.0, allLunar, {120.0}, {Sun}, ignoreProgress, {}));
+    std::vector<Event> events = Await(Make<LunarEclipseActivationsGenerator>(Local(2022, 1, 1), Local(2023, 1, 1))
+                                          ->GetAsync(J2000Chart(), Local(2000, 1, 1, 12), 6.0, allLunar, {120.0},
+                                                     {GeoBody(Sun)}, IgnoreProgress(), {}));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].EventType(), EventType::LunarEclipseActivation);
     EXPECT_NEAR(events[0].DateTimeUtc().JulianDayNbr(), JulianDay(2022, 11, 8, 10, 59), 2 * Minutes);
     EXPECT_NEAR(Number(Column(events[0], activationColumns, "Cycle Angle")), 125.6, 0.05);
 }
 
-TEST(EclipseGeneratorsTest, ANatalDateOutsideTheSupportedRangeIsRejected)
+TEST_F(EclipseGeneratorsTest, ANatalDateOutsideTheSupportedRangeIsRejected)
 {
     auto generator = Make<LunarEclipseActivationsGenerator>(Local(2022, 1, 1), Local(2023, 1, 1));
     try {
-        generator->GetAsync(J2000Chart(), Local(3600, 1, 1), 6.0, allLunar, {0.0}, {Sun}, ignoreProgress, {});
+        generator->GetAsync(J2000Chart(), Local(3600, 1, 1), 6.0, allLunar, {0.0}, {GeoBody(Sun)}, IgnoreProgress(),
+                            {});
         FAIL() << "no error";
     } catch (const ArgumentOutOfRangeError& error) {
         EXPECT_EQ(error.ParamName(), "Natal Date");
@@ -315,16 +308,18 @@ std::vector<std::function<std::future<std::vector<Event>>(const ProgressCallback
         },
         [=](const ProgressCallback& progress, std::stop_token token) {
             return Make<SolarEclipseActivationsGenerator>(start, end)
-                ->GetAsync(J2000Chart(), Local(2000, 1, 1, 12), 180.0, solarTypes, {180.0}, {Sun}, progress, token);
+                ->GetAsync(J2000Chart(), Local(2000, 1, 1, 12), 180.0, solarTypes, {180.0}, {GeoBody(Sun)}, progress,
+                           token);
         },
         [=](const ProgressCallback& progress, std::stop_token token) {
             return Make<LunarEclipseActivationsGenerator>(start, end)
-                ->GetAsync(J2000Chart(), Local(2000, 1, 1, 12), 180.0, lunarTypes, {180.0}, {Sun}, progress, token);
+                ->GetAsync(J2000Chart(), Local(2000, 1, 1, 12), 180.0, lunarTypes, {180.0}, {GeoBody(Sun)}, progress,
+                           token);
         },
     };
 }
 
-TEST(EclipseGeneratorsTest, NoEclipseTypeSelectedGivesAnEmptyListAtOnce)
+TEST_F(EclipseGeneratorsTest, NoEclipseTypeSelectedGivesAnEmptyListAtOnce)
 {
     // An empty selection would be "every type" to the lunar search and "no type" to the
     // solar one, which then searches to the end of the ephemeris: all six answer at once.
@@ -337,7 +332,7 @@ TEST(EclipseGeneratorsTest, NoEclipseTypeSelectedGivesAnEmptyListAtOnce)
     }
 }
 
-TEST(EclipseGeneratorsTest, StartAfterEndGivesAnEmptyListWithoutProgress)
+TEST_F(EclipseGeneratorsTest, StartAfterEndGivesAnEmptyListWithoutProgress)
 {
     for (const auto& search : AllSearches(allSolar, allLunar, Local(2025, 1, 1), Local(2024, 1, 1))) {
         std::vector<int> reports;
@@ -346,7 +341,7 @@ TEST(EclipseGeneratorsTest, StartAfterEndGivesAnEmptyListWithoutProgress)
     }
 }
 
-TEST(EclipseGeneratorsTest, CancellingReturnsNoEvents)
+TEST_F(EclipseGeneratorsTest, CancellingReturnsNoEvents)
 {
     // Each search is stopped at its first progress report, after its first eclipse.
     for (const auto& search : AllSearches(allSolar, allLunar, Local(2000, 1, 1), Local(2100, 1, 1))) {
@@ -364,4 +359,4 @@ TEST(EclipseGeneratorsTest, CancellingReturnsNoEvents)
 }
 
 }  // namespace
-}  // namespace orbalt::test::cycles
+}  // namespace orbalt

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorTestSupport.h"
 #include "events/generators/LatitudeExtremaGenerator.h"
-#include "events/generators/SingleBodySearchSupport.h"
 #include "events/generators/SpeedExtremaGenerator.h"
 
 namespace orbalt {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ParallelSearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/generators/AscendingNodeTransitsGenerator.h"
 #include "events/generators/BalancedContraparallelGenerator.h"
@@ -211,7 +211,7 @@ std::vector<FactoryCase> Cases()
         EventType::TransitingMidpointParallel, EventType::TransitingMidpointContraparallel));
 
     // The single-body families, on the ecliptic.
-    auto ecliptic = Ecliptic();
+    auto ecliptic = Geocentric();
     auto bodies = [=](std::initializer_list<int> numbers) { return Bodies(*ecliptic, numbers); };
 
     // Mercury's stations of 2024: retrograde on April 1, direct on April 25 (US Naval Observatory).
@@ -342,10 +342,7 @@ std::vector<FactoryCase> Cases()
     return cases;
 }
 
-class GeneratorFactoriesTest : public testing::TestWithParam<FactoryCase> {
-protected:
-    void SetUp() override { EnsurePool(); }
-};
+class GeneratorFactoriesTest : public testing::WithParamInterface<FactoryCase>, public PoolTest {};
 
 TEST_P(GeneratorFactoriesTest, BuildsTheClassOfTheSelectionWhichYieldsExactlyItsEventTypes)
 {
@@ -423,7 +420,7 @@ TEST(GeneratorFactoriesRangeTest, TheOrbFactoriesGiveTheGeneratorTheirOrb)
 // ephemeris's origin and set both of its ranges to the study's.
 TEST(GeneratorFactoriesRangeTest, TheExtremaFactoriesPrepareTheirGenerator)
 {
-    auto heliocentric = Ecliptic(CoordinateOrigin::Heliocentric);
+    auto heliocentric = TropicalEphemeris(CoordinateOrigin::Heliocentric);
     auto latitude = std::dynamic_pointer_cast<LatitudeExtremaGenerator>(
         LatitudeExtremaGeneratorFactory::Create(heliocentric, Greenwich(), Local(2024, 1, 1), Local(2024, 7, 1),
                                                 nullptr, static_cast<LatitudeExtremumType>(7)));

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorTestSupport.h"
 #include "events/generators/HeliacalPhenomenonGenerator.h"
 #include "events/generators/HeliacalRisingGenerator.h"
 #include "events/generators/HeliacalSettingGenerator.h"
-#include "events/generators/SingleBodySearchSupport.h"
 
 namespace orbalt {
 namespace {
@@ -27,10 +27,7 @@ std::shared_ptr<Generator> Make(const LocalDateTime& start, const LocalDateTime&
                                        start, end, nullptr);
 }
 
-class HeliacalPhenomenonGeneratorTest : public testing::Test {
-protected:
-    void SetUp() override { test::EnsurePool(); }
-};
+class HeliacalPhenomenonGeneratorTest : public test::PoolTest {};
 
 // Venus passed inferior conjunction on 2025-03-23 (USNO), standing well north of the Sun:
 // northern observers lost it in the evening sky a few days before and found it in the

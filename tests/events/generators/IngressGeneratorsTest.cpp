@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SingleBodySearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "base/NumberFormat.h"
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/ZodiacMath.h"

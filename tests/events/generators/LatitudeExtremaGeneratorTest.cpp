@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorTestSupport.h"
 #include "events/generators/LatitudeExtremaGenerator.h"
-#include "events/generators/SingleBodySearchSupport.h"
 
 namespace orbalt {
 namespace {
@@ -27,10 +27,7 @@ std::shared_ptr<LatitudeExtremaGenerator> Generator(ReferencePlane plane, const 
 
 double ShownValue(const Event& event) { return std::stod(event.EventMetrics().at(3)); }
 
-class LatitudeExtremaGeneratorTest : public testing::Test {
-protected:
-    void SetUp() override { test::EnsurePool(); }
-};
+class LatitudeExtremaGeneratorTest : public test::PoolTest {};
 
 // The Sun's declination peaks at the solstices. USNO, Earth's seasons 2024: June solstice
 // 2024-06-20 20:51 UT, December solstice 2024-12-21 09:20 UT. The Sun's small latitude moves
@@ -154,10 +151,10 @@ TEST_F(LatitudeExtremaGeneratorTest, EmptyInputsAndRejectingFilterGiveNoEvents)
     auto noBodies = Generator(ReferencePlane::Ecliptic, test::Local(2025, 1, 1), test::Local(2025, 3, 1));
     EXPECT_TRUE(test::Search(*noBodies, {}).empty());
 
-    auto filter = std::make_shared<test::FixedAnswerFilter>(false);
+    auto filter = test::FixedAnswer(false);
     auto filtered = Generator(ReferencePlane::Ecliptic, test::Local(2025, 1, 1), test::Local(2025, 3, 1), filter);
     EXPECT_TRUE(test::Search(*filtered, {GeoBody(MoonNbr)}).empty());
-    EXPECT_GE(filter->Calls(), 4);
+    EXPECT_GE(filter->Runs(), 4);
 }
 
 TEST_F(LatitudeExtremaGeneratorTest, CancelledSearchReturnsNoEvents)

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SingleBodySearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/LunarPhasesGenerator.h"
 

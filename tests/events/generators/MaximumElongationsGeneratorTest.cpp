@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorTestSupport.h"
 #include "events/generators/MaxEasternElongationGenerator.h"
 #include "events/generators/MaxWesternElongationGenerator.h"
 #include "events/generators/MaximumElongationsGenerator.h"
-#include "events/generators/SingleBodySearchSupport.h"
 
 namespace orbalt {
 namespace {
@@ -30,10 +30,7 @@ struct Published {
     double elongation;
 };
 
-class MaximumElongationsGeneratorTest : public testing::Test {
-protected:
-    void SetUp() override { test::EnsurePool(); }
-};
+class MaximumElongationsGeneratorTest : public test::PoolTest {};
 
 // Mercury's greatest elongations of 2024 (USNO; In-The-Sky.org). The almanacs give the
 // greatest angular distance, this search the greatest difference in longitude; Mercury's

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ParallelSearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/MidpointContraparallelGenerator.h"
 #include "events/generators/MidpointParallelGenerator.h"
@@ -16,8 +16,10 @@ namespace {
 
 using namespace test;
 
+class MidpointParallelsTest : public PoolTest {};
+
 // Pairs in rising aspect rank, each joined by every transiting body but its own two.
-TEST(MidpointParallelsTest, EachPairIsJoinedByEveryOtherTransitingBody)
+TEST_F(MidpointParallelsTest, EachPairIsJoinedByEveryOtherTransitingBody)
 {
     auto ephemeris = Equatorial();
     std::vector<BodyTriad> triads = MidpointParallelsGeneratorBase::GetMidpointTriads(
@@ -47,20 +49,11 @@ std::vector<Event> Search(std::shared_ptr<Ephemeris> ephemeris, const std::vecto
     return generator->GetAsync(pairBodies, pairBodies, transiting, [](int) {}, {}).get();
 }
 
-template <typename Generator>
-std::vector<Event> MundaneSearch(std::shared_ptr<Ephemeris> ephemeris, const std::vector<Body>& bodies,
-                                 LocalDateTime start, LocalDateTime end)
-{
-    auto generator = std::make_shared<Generator>(ephemeris, Greenwich(), start, end, nullptr);
-    return generator->GetAsync(bodies, bodies, [](int) {}, {}).get();
-}
-
 // The midpoint events are the mundane parallels (contraparallels) of the pairs at whose
 // instant a transiting body stands within the orb of the pair's near midpoint, one event per
 // such body.
-TEST(MidpointParallelsTest, MidpointEventsAreTheParallelsWithABodyOnTheNearMidpoint)
+TEST_F(MidpointParallelsTest, MidpointEventsAreTheParallelsWithABodyOnTheNearMidpoint)
 {
-    EnsurePool();
     auto ephemeris = Equatorial();
     const std::vector<Body> pairBodies = FastBodies(*ephemeris);
     const std::vector<Body> transiting = TenPlanets(*ephemeris);
@@ -73,9 +66,9 @@ TEST(MidpointParallelsTest, MidpointEventsAreTheParallelsWithABodyOnTheNearMidpo
     };
     const Kind kinds[] = {
         {Search<MidpointParallelGenerator>(ephemeris, pairBodies, transiting, start, end, orb),
-         MundaneSearch<MundaneParallelGenerator>(ephemeris, pairBodies, start, end), true},
+         MundaneParallels<MundaneParallelGenerator>(ephemeris, pairBodies, pairBodies, start, end), true},
         {Search<MidpointContraparallelGenerator>(ephemeris, pairBodies, transiting, start, end, orb),
-         MundaneSearch<MundaneContraparallelGenerator>(ephemeris, pairBodies, start, end), false},
+         MundaneParallels<MundaneContraparallelGenerator>(ephemeris, pairBodies, pairBodies, start, end), false},
     };
     for (const Kind& kind : kinds) {
         std::multiset<std::pair<double, int>> expected, found;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AspectSearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "TestSupport.h"
 #include "base/Errors.h"
 #include "ephemeris/ZodiacMath.h"
@@ -24,13 +24,14 @@ std::vector<Event> Arcs(const std::shared_ptr<Ephemeris>& ephemeris, LocalDateTi
     return generator->GetAsync(Bodies(*ephemeris, bodies), arcs, std::move(progress), {}).get();
 }
 
+class MundaneArcsGeneratorTest : public PoolTest {};
+
 // Started at the March equinox of 2024 (03:06 UT), the Sun's multiples of 90 degrees are
 // the next solstice and equinoxes: 2024-06-20 20:51, 2024-09-22 12:44 and 2024-12-21
 // 09:20 UT (USNO "Earth's Seasons").
-TEST(MundaneArcsGenerator, SunsQuarterArcsAreTheSeasons)
+TEST_F(MundaneArcsGeneratorTest, SunsQuarterArcsAreTheSeasons)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto events = Arcs(ephemeris, Local(2024, 3, 20, 3, 6), Local(2024, 12, 31), {Sun}, {90});
     const double seasons[] = {JulianDay(2024, 6, 20, 20, 51), JulianDay(2024, 9, 22, 12, 44),
                               JulianDay(2024, 12, 21, 9, 20)};
@@ -43,10 +44,9 @@ TEST(MundaneArcsGenerator, SunsQuarterArcsAreTheSeasons)
     }
 }
 
-TEST(MundaneArcsGenerator, NegativeArcSearchesTheSameMultiplesAndKeepsItsSign)
+TEST_F(MundaneArcsGeneratorTest, NegativeArcSearchesTheSameMultiplesAndKeepsItsSign)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto events = Arcs(ephemeris, Local(2024, 3, 20, 3, 6), Local(2024, 7, 1), {Sun}, {-90});
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NEAR(MinutesBetween(events[0].DateTimeUtc().JulianDayNbr(), JulianDay(2024, 6, 20, 20, 51)), 0.0, 2.0);
@@ -55,10 +55,9 @@ TEST(MundaneArcsGenerator, NegativeArcSearchesTheSameMultiplesAndKeepsItsSign)
     EXPECT_EQ(events[0].EventMetrics()[8], "90.00000");
 }
 
-TEST(MundaneArcsGenerator, CommonMultipleOfTwoArcsGivesTwoEvents)
+TEST_F(MundaneArcsGeneratorTest, CommonMultipleOfTwoArcsGivesTwoEvents)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto events = Arcs(ephemeris, Local(2024, 3, 20, 3, 6), Local(2024, 10, 1), {Sun}, {90, 180});
     ASSERT_EQ(events.size(), 3u);  // 90 of 90; 180 of 90 and 180 of 180 at the equinox
     EXPECT_EQ(events[1].DateTimeUtc().JulianDayNbr(), events[2].DateTimeUtc().JulianDayNbr());
@@ -69,10 +68,9 @@ TEST(MundaneArcsGenerator, CommonMultipleOfTwoArcsGivesTwoEvents)
 // 2022-10-30 and then back to 8°08' Gemini by 2023-01-12 (published stations). With an arc
 // of 4 its net travel reaches +4 forward, +4 again backward, then 0, -4 and -8 backward;
 // it turns before -12.
-TEST(MundaneArcsGenerator, RetrogradeTravelCrossesMultiplesBackward)
+TEST_F(MundaneArcsGeneratorTest, RetrogradeTravelCrossesMultiplesBackward)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto events = Arcs(ephemeris, Local(2022, 10, 1), Local(2023, 1, 31), {Mars}, {4});
     const double multiples[] = {4, 4, 0, -4, -8};
     ASSERT_EQ(events.size(), std::size(multiples));
@@ -86,14 +84,13 @@ TEST(MundaneArcsGenerator, RetrogradeTravelCrossesMultiplesBackward)
     }
 }
 
-TEST(MundaneArcsGenerator, ProgressRunsOnceOverAllBodies)
+TEST_F(MundaneArcsGeneratorTest, ProgressRunsOnceOverAllBodies)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     ProgressLog progress;
     auto events = Arcs(ephemeris, Local(2024, 1, 1), Local(2024, 3, 1), {Sun, Jupiter, Saturn}, {}, progress.Callback());
     EXPECT_TRUE(events.empty());
-    std::vector<int> percents = progress.Values();
+    std::vector<int> percents = progress.Percents();
     ASSERT_FALSE(percents.empty());
     for (std::size_t i = 1; i < percents.size(); ++i) {
         EXPECT_LT(percents[i - 1], percents[i]);
@@ -104,10 +101,9 @@ TEST(MundaneArcsGenerator, ProgressRunsOnceOverAllBodies)
 
 // An arc of 0 would make the step 0 and the run would never advance; arcs that are not
 // numbers, or so small that the step cannot move the time, are refused the same way.
-TEST(MundaneArcsGenerator, UnusableArcsAreRefused)
+TEST_F(MundaneArcsGeneratorTest, UnusableArcsAreRefused)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     const std::vector<double> refused[] = {
         {0.0}, {30.0, -0.0}, {std::numeric_limits<double>::quiet_NaN()}, {std::numeric_limits<double>::infinity()},
         {1e-300}};
@@ -121,10 +117,9 @@ TEST(MundaneArcsGenerator, UnusableArcsAreRefused)
     }
 }
 
-TEST(MundaneArcsGenerator, CancelledRunReturnsNothing)
+TEST_F(MundaneArcsGeneratorTest, CancelledRunReturnsNothing)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto generator = std::make_shared<MundaneArcsGenerator>(ephemeris, Greenwich(), Local(2024, 1, 1),
                                                             Local(2024, 12, 31), nullptr);
     std::stop_source source;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AspectSearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "TestSupport.h"
 #include "base/Errors.h"
 #include "ephemeris/ZodiacMath.h"
@@ -32,7 +32,7 @@ struct AspectCase {
 
 void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.Name; }
 
-class MundaneAspectsSearch : public testing::TestWithParam<AspectCase> {};
+class MundaneAspectsSearch : public testing::WithParamInterface<AspectCase>, public PoolTest {};
 
 // Published instants: USNO "Phases of the Moon" 2023 and 2024 (UT, to the minute); the
 // great conjunction of Jupiter and Saturn in ecliptic longitude, 2020 December 21 18:20 UT
@@ -68,9 +68,8 @@ const AspectCase aspectCases[] = {
 
 TEST_P(MundaneAspectsSearch, FindsThePublishedInstants)
 {
-    EnsurePool();
     const AspectCase& c = GetParam();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto generator = std::make_shared<MundaneAspectsGenerator>(ephemeris, Greenwich(), c.Start, c.End, nullptr);
     ProgressLog progress;
     std::vector<Event> events = generator
@@ -92,7 +91,7 @@ TEST_P(MundaneAspectsSearch, FindsThePublishedInstants)
 
     // Whole percents, rising strictly, never 0, ending at 100 when the range was walked
     // (even when nothing could be found), unless no step fit in the range.
-    std::vector<int> percents = progress.Values();
+    std::vector<int> percents = progress.Percents();
     for (std::size_t i = 1; i < percents.size(); ++i) {
         EXPECT_LT(percents[i - 1], percents[i]);
     }
@@ -106,13 +105,14 @@ TEST_P(MundaneAspectsSearch, FindsThePublishedInstants)
 INSTANTIATE_TEST_SUITE_P(Published, MundaneAspectsSearch, testing::ValuesIn(aspectCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+class MundaneAspectsGeneratorTest : public PoolTest {};
+
 // At the instant found, the directed separation equals the aspect angle within what the
 // root finder promises (1e-9 degree, or a bracket of 5e-10 day: well under 1e-6 degree
 // for the Moon).
-TEST(MundaneAspectsGenerator, RefinedInstantMeetsTheAngle)
+TEST_F(MundaneAspectsGeneratorTest, RefinedInstantMeetsTheAngle)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto generator =
         std::make_shared<MundaneAspectsGenerator>(ephemeris, Greenwich(), Local(2024, 1, 10), Local(2024, 2, 10), nullptr);
     auto events = generator->GetAsync(Bodies(*ephemeris, {Moon}), Bodies(*ephemeris, {Sun}), {90, 270}, {}, {}).get();
@@ -129,10 +129,9 @@ TEST(MundaneAspectsGenerator, RefinedInstantMeetsTheAngle)
     EXPECT_EQ(events[1].EventMetrics().back().substr(0, 4), "15.8");
 }
 
-TEST(MundaneAspectsGenerator, FilterSeesInnerThenOuterAndCanDropEvents)
+TEST_F(MundaneAspectsGeneratorTest, FilterSeesInnerThenOuterAndCanDropEvents)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     for (bool verdict : {false, true}) {
         auto filter = std::make_shared<RecordingFilter>(verdict);
         auto generator = std::make_shared<MundaneAspectsGenerator>(ephemeris, Greenwich(), Local(2024, 1, 10),
@@ -148,10 +147,9 @@ TEST(MundaneAspectsGenerator, FilterSeesInnerThenOuterAndCanDropEvents)
     }
 }
 
-TEST(MundaneAspectsGenerator, CancelledRunEndsCanceledWithNoEvents)
+TEST_F(MundaneAspectsGeneratorTest, CancelledRunEndsCanceledWithNoEvents)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     auto generator =
         std::make_shared<MundaneAspectsGenerator>(ephemeris, Greenwich(), Local(2024, 1, 1), Local(2024, 12, 31), nullptr);
     std::stop_source source;
@@ -170,12 +168,11 @@ TEST(MundaneAspectsGenerator, CancelledRunEndsCanceledWithNoEvents)
     EXPECT_THROW(notRun.get(), OperationCanceledError);
 }
 
-TEST(MundaneAspectsGenerator, TopocentricRunSetsTheObserverOnItsWorker)
+TEST_F(MundaneAspectsGeneratorTest, TopocentricRunSetsTheObserverOnItsWorker)
 {
-    EnsurePool();
     // Seen from New York the full Moon of 2024-01-25 (USNO 17:54 UT geocentric) shifts by
     // the Moon's parallax, which is at most about an hour of its motion against the Sun.
-    auto ephemeris = Tropical(CoordinateOrigin::Topocentric);
+    auto ephemeris = Topocentric();
     auto generator = std::make_shared<MundaneAspectsGenerator>(ephemeris, NewYork(), Local(2024, 1, 24),
                                                                Local(2024, 1, 27), nullptr);
     auto events = generator->GetAsync(Bodies(*ephemeris, {Moon}), Bodies(*ephemeris, {Sun}), {180}, {}, {}).get();

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ParallelSearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "events/generators/MundaneContraparallelGenerator.h"
 #include "events/generators/MundaneParallelGenerator.h"
 #include "events/generators/MundaneParallelsGenerator.h"
@@ -15,18 +15,7 @@ namespace {
 
 using namespace test;
 
-template <typename Generator>
-std::vector<Event> Search(std::shared_ptr<Ephemeris> ephemeris, std::vector<Body> inner, std::vector<Body> outer,
-                          LocalDateTime start, LocalDateTime end, Location location = Greenwich())
-{
-    auto generator = std::make_shared<Generator>(ephemeris, location, start, end, nullptr);
-    return generator->GetAsync(std::move(inner), std::move(outer), [](int) {}, {}).get();
-}
-
-class MundaneParallelsGeneratorTest : public testing::Test {
-protected:
-    void SetUp() override { EnsurePool(); }
-};
+class MundaneParallelsGeneratorTest : public PoolTest {};
 
 // NASA Five Millennium Canon of Solar Eclipses: the total eclipse of 2024 April 8, greatest
 // eclipse at 18:17:16 TD (ΔT 69 s, so 18:16:07 UT). Sun and Moon stand together near the
@@ -34,7 +23,7 @@ protected:
 TEST_F(MundaneParallelsGeneratorTest, SunAndMoonAreParallelAtTheTotalEclipseOf2024April8)
 {
     auto ephemeris = Equatorial();
-    std::vector<Event> events = Search<MundaneParallelsGenerator>(
+    std::vector<Event> events = MundaneParallels<MundaneParallelsGenerator>(
         ephemeris, Bodies(*ephemeris, {Moon}), Bodies(*ephemeris, {Sun}), Local(2024, 4, 7), Local(2024, 4, 10));
     ASSERT_EQ(events.size(), 1u);
     const Event& parallel = events[0];
@@ -73,9 +62,9 @@ TEST_F(MundaneParallelsGeneratorTest, FindsEveryCrossingOfEachPairAtItsExactInst
     const LocalDateTime start = Local(2024, 1, 1), end = Local(2024, 2, 15);
     const std::vector<Body> bodies = FastBodies(*ephemeris);
     for (bool contra : {false, true}) {
-        std::vector<Event> events = contra
-                                        ? Search<MundaneContraparallelGenerator>(ephemeris, bodies, bodies, start, end)
-                                        : Search<MundaneParallelGenerator>(ephemeris, bodies, bodies, start, end);
+        std::vector<Event> events =
+            contra ? MundaneParallels<MundaneContraparallelGenerator>(ephemeris, bodies, bodies, start, end)
+                   : MundaneParallels<MundaneParallelGenerator>(ephemeris, bodies, bodies, start, end);
         std::map<std::pair<int, int>, int> found;
         for (const Event& event : events) {
             EXPECT_EQ(event.EventType(), contra ? EventType::Contraparallel : EventType::Parallel);
@@ -101,12 +90,13 @@ TEST_F(MundaneParallelsGeneratorTest, FindsEveryCrossingOfEachPairAtItsExactInst
 // contraparallel search alone finds the contraparallels beside them.
 TEST_F(MundaneParallelsGeneratorTest, OnTheEclipticTheCombinedSearchKeepsTheParallelOfAStepHoldingBoth)
 {
-    auto ephemeris = Ecliptic();
+    auto ephemeris = Geocentric();
     auto moon = Bodies(*ephemeris, {Moon}), sun = Bodies(*ephemeris, {Sun});
     const LocalDateTime start = Local(2024, 3, 1), end = Local(2024, 5, 1);
-    std::vector<Event> both = Search<MundaneParallelsGenerator>(ephemeris, moon, sun, start, end);
-    std::vector<Event> parallels = Search<MundaneParallelGenerator>(ephemeris, moon, sun, start, end);
-    std::vector<Event> contraparallels = Search<MundaneContraparallelGenerator>(ephemeris, moon, sun, start, end);
+    std::vector<Event> both = MundaneParallels<MundaneParallelsGenerator>(ephemeris, moon, sun, start, end);
+    std::vector<Event> parallels = MundaneParallels<MundaneParallelGenerator>(ephemeris, moon, sun, start, end);
+    std::vector<Event> contraparallels =
+        MundaneParallels<MundaneContraparallelGenerator>(ephemeris, moon, sun, start, end);
 
     // The Moon crosses the ecliptic twice a month.
     ASSERT_EQ(parallels.size(), 4u);
@@ -128,9 +118,9 @@ TEST_F(MundaneParallelsGeneratorTest, TopocentricSearchesSeeTheMoonFromTheLocati
 {
     auto topocentric = Equatorial(CoordinateOrigin::Topocentric);
     auto geocentric = Equatorial();
-    std::vector<Event> seen = Search<MundaneParallelGenerator>(
+    std::vector<Event> seen = MundaneParallels<MundaneParallelGenerator>(
         topocentric, Bodies(*topocentric, {Moon}), Bodies(*topocentric, {Sun}), Local(2024, 4, 7), Local(2024, 4, 10));
-    std::vector<Event> central = Search<MundaneParallelGenerator>(
+    std::vector<Event> central = MundaneParallels<MundaneParallelGenerator>(
         geocentric, Bodies(*geocentric, {Moon}), Bodies(*geocentric, {Sun}), Local(2024, 4, 7), Local(2024, 4, 10));
     ASSERT_EQ(seen.size(), 1u);
     ASSERT_EQ(central.size(), 1u);

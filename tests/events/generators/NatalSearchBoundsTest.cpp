@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AspectSearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "TestSupport.h"
 #include "base/Errors.h"
 #include "events/generators/AspectActivationsGenerator.h"
@@ -28,7 +28,7 @@ void PrintTo(const NatalSearchCase& c, std::ostream* os) { *os << c.Name; }
 
 std::shared_ptr<Ephemeris> SharedEphemeris()
 {
-    static std::shared_ptr<Ephemeris> ephemeris = Tropical();
+    static std::shared_ptr<Ephemeris> ephemeris = Geocentric();
     return ephemeris;
 }
 
@@ -59,11 +59,10 @@ const NatalSearchCase natalSearches[] = {
      }},
 };
 
-class NatalSearchBounds : public testing::TestWithParam<NatalSearchCase> {};
+class NatalSearchBounds : public testing::WithParamInterface<NatalSearchCase>, public PoolTest {};
 
 TEST_P(NatalSearchBounds, NatalDateOutsideTheSupportedRangeIsRefused)
 {
-    EnsurePool();
     NatalRecord chart("Far future", Local(3500, 1, 2), "Etc/UTC", "Greenwich", 51.4769, 0.0, 0.0);
     try {
         GetParam().Run(chart, chart.NatalDateTime()).get();
@@ -78,7 +77,6 @@ TEST_P(NatalSearchBounds, NatalDateOutsideTheSupportedRangeIsRefused)
 // date-time is read in the chart's zone, not taken as UT.
 TEST_P(NatalSearchBounds, NatalDateIsReadInTheChartsZone)
 {
-    EnsurePool();
     NatalRecord chart("Edge", Local(3500, 1, 1, 0, 30), "America/New_York", "New York", 40.7128, -74.006, 33.0);
     EXPECT_THROW(GetParam().Run(chart, chart.NatalDateTime()).get(), ArgumentOutOfRangeError);
     NatalRecord utc("Edge", Local(3499, 12, 31, 23, 30), "Etc/UTC", "Greenwich", 51.4769, 0.0, 0.0);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorTestSupport.h"
 #include "events/generators/AscendingNodeTransitsGenerator.h"
 #include "events/generators/DescendingNodeTransitsGenerator.h"
 #include "events/generators/NodalTransitsGenerator.h"
-#include "events/generators/SingleBodySearchSupport.h"
 
 namespace orbalt {
 namespace {
@@ -24,10 +24,7 @@ std::shared_ptr<Generator> Make(ReferencePlane plane, const LocalDateTime& start
                                        test::Greenwich(), start, end, nullptr);
 }
 
-class NodalTransitsGeneratorTest : public testing::Test {
-protected:
-    void SetUp() override { test::EnsurePool(); }
-};
+class NodalTransitsGeneratorTest : public test::PoolTest {};
 
 // Solar eclipses happen with the Moon at a node, those of odd Saros series at the ascending
 // node, of even series at the descending node (NASA eclipse catalogue): 2024-04-08 18:17 UT
@@ -91,12 +88,12 @@ TEST_F(NodalTransitsGeneratorTest, SunCrossesTheCelestialEquatorAtTheEquinoxes)
 TEST_F(NodalTransitsGeneratorTest, FilterDecidesEachCrossing)
 {
     for (bool answer : {false, true}) {
-        auto filter = std::make_shared<test::FixedAnswerFilter>(answer);
+        auto filter = test::FixedAnswer(answer);
         auto generator = std::make_shared<NodalTransitsGenerator>(
             test::TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic), test::Greenwich(),
             test::Local(2024, 4, 1), test::Local(2024, 4, 29), filter);
         std::vector<Event> events = test::Search(*generator, {GeoBody(MoonNbr)});
-        EXPECT_EQ(filter->Calls(), 2);
+        EXPECT_EQ(filter->Runs(), 2);
         EXPECT_EQ(events.size(), answer ? 2u : 0u);
     }
 }

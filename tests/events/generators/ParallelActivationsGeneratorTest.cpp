@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ParallelSearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/generators/ContraparallelActivationGenerator.h"
 #include "events/generators/MundaneContraparallelGenerator.h"
@@ -29,18 +29,13 @@ const NatalRecord& Natal()
 }
 
 // Rejects the events whose third position (the natal body) is the given body.
-class RejectNatalBody : public IFilterScriptRunner {
-public:
-    explicit RejectNatalBody(int body) : body_(body) {}
-    bool Run(IFilterBodyPositions* globals) override
-    {
-        const auto* third = dynamic_cast<FilterBodyPositions&>(*globals).Find("Body3");
-        return !(third && third->has_value() && (*third)->BodyNbr == body_);
-    }
-
-private:
-    int body_;
-};
+std::shared_ptr<RuleFilter> RejectNatalBody(int body)
+{
+    return Filter([body](const FilterBodyPositions& globals) {
+        const auto* third = globals.Find("Body3");
+        return !(third && third->has_value() && (*third)->BodyNbr == body);
+    });
+}
 
 template <typename Generator>
 std::vector<Event> Search(std::shared_ptr<Ephemeris> ephemeris, double transitOrb, LocalDateTime start,
@@ -53,13 +48,6 @@ std::vector<Event> Search(std::shared_ptr<Ephemeris> ephemeris, double transitOr
         .get();
 }
 
-template <typename Generator>
-std::vector<Event> MundaneSearch(std::shared_ptr<Ephemeris> ephemeris, LocalDateTime start, LocalDateTime end)
-{
-    auto generator = std::make_shared<Generator>(ephemeris, Greenwich(), start, end, nullptr);
-    return generator->GetAsync(FastBodies(*ephemeris), FastBodies(*ephemeris), [](int) {}, {}).get();
-}
-
 // (instant, natal body) of every event, in time order.
 std::vector<std::pair<double, int>> Activations(const Ephemeris& ephemeris, const std::vector<Event>& events)
 {
@@ -70,14 +58,16 @@ std::vector<std::pair<double, int>> Activations(const Ephemeris& ephemeris, cons
     return activations;
 }
 
+class ParallelActivationsTest : public PoolTest {};
+
 // The activations are the mundane parallels (contraparallels) of the transiting pairs at
 // whose instant either transiting declination lies within the transit orb of a natal
 // declination, one event per natal body. For contraparallels too the difference decides:
 // the transiting body on the natal body's side of the equator activates it.
-TEST(ParallelActivationsTest, ActivationsAreTheParallelsWithinTheOrbOfANatalDeclination)
+TEST_F(ParallelActivationsTest, ActivationsAreTheParallelsWithinTheOrbOfANatalDeclination)
 {
-    EnsurePool();
     auto ephemeris = Equatorial();
+    const std::vector<Body> fast = FastBodies(*ephemeris);
     const LocalDateTime start = Local(2024, 3, 1), end = Local(2024, 5, 1);
     const double orb = 1.0;
     // The natal moment is 12:00 UTC, read in the Paris zone (summer time).
@@ -89,9 +79,9 @@ TEST(ParallelActivationsTest, ActivationsAreTheParallelsWithinTheOrbOfANatalDecl
     };
     const Kind kinds[] = {
         {Search<ParallelActivationGenerator>(ephemeris, orb, start, end),
-         MundaneSearch<MundaneParallelGenerator>(ephemeris, start, end), true},
+         MundaneParallels<MundaneParallelGenerator>(ephemeris, fast, fast, start, end), true},
         {Search<ContraparallelActivationGenerator>(ephemeris, orb, start, end),
-         MundaneSearch<MundaneContraparallelGenerator>(ephemeris, start, end), false},
+         MundaneParallels<MundaneContraparallelGenerator>(ephemeris, fast, fast, start, end), false},
     };
     for (const Kind& kind : kinds) {
         std::vector<std::pair<double, int>> expected;
@@ -127,9 +117,8 @@ TEST(ParallelActivationsTest, ActivationsAreTheParallelsWithinTheOrbOfANatalDecl
 
 // The filter sees the two transiting positions and the natal one; rejecting one natal body
 // leaves the other natal bodies activated by the same parallel.
-TEST(ParallelActivationsTest, AFilteredNatalBodyDoesNotStopTheOthers)
+TEST_F(ParallelActivationsTest, AFilteredNatalBodyDoesNotStopTheOthers)
 {
-    EnsurePool();
     auto ephemeris = Equatorial();
     const LocalDateTime start = Local(2024, 3, 1), end = Local(2024, 5, 1);
     std::vector<std::pair<double, int>> all =
@@ -140,8 +129,7 @@ TEST(ParallelActivationsTest, AFilteredNatalBodyDoesNotStopTheOthers)
     ASSERT_NE(shared, all.end());
     const int rejected = shared->second;
     std::vector<std::pair<double, int>> filtered = Activations(
-        *ephemeris,
-        Search<ParallelActivationsGenerator>(ephemeris, 1.5, start, end, std::make_shared<RejectNatalBody>(rejected)));
+        *ephemeris, Search<ParallelActivationsGenerator>(ephemeris, 1.5, start, end, RejectNatalBody(rejected)));
 
     std::vector<std::pair<double, int>> expected;
     for (const auto& activation : all)
@@ -151,9 +139,8 @@ TEST(ParallelActivationsTest, AFilteredNatalBodyDoesNotStopTheOthers)
     EXPECT_NE(std::find(filtered.begin(), filtered.end(), *std::next(shared)), filtered.end());
 }
 
-TEST(ParallelActivationsTest, BisectionFindsTheCrossingOfTheTestItIsGiven)
+TEST_F(ParallelActivationsTest, BisectionFindsTheCrossingOfTheTestItIsGiven)
 {
-    EnsurePool();
     auto ephemeris = Equatorial();
     auto generator = std::make_shared<ParallelActivationGenerator>(ephemeris, Greenwich(), Local(2024, 4, 1),
                                                                    Local(2024, 4, 2), nullptr);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ParallelSearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/generators/BalancedParallelsGeneratorBase.h"
 #include "events/generators/BalancedParallelsGeneratorFactory.h"
@@ -127,10 +127,7 @@ SearchRun Busy()
     return run;
 }
 
-class ParallelFamiliesTest : public testing::TestWithParam<Family> {
-protected:
-    void SetUp() override { EnsurePool(); }
-};
+class ParallelFamiliesTest : public testing::WithParamInterface<Family>, public PoolTest {};
 
 TEST_P(ParallelFamiliesTest, FindsEventsAndReportsStrictlyGrowingPercentsTo100)
 {
@@ -195,15 +192,10 @@ TEST_P(ParallelFamiliesTest, CancellingReturnsNoEvents)
     EXPECT_TRUE(early.Percents.empty());
 }
 
-class RejectAll : public IFilterScriptRunner {
-public:
-    bool Run(IFilterBodyPositions* globals) override { return globals == nullptr; }
-};
-
 TEST_P(ParallelFamiliesTest, AFilterThatRejectsEverythingLeavesNoEvents)
 {
     SearchRun run = Busy();
-    run.Filter = std::make_shared<RejectAll>();
+    run.Filter = FixedAnswer(false);
     EXPECT_TRUE(run.Get(GetParam().Search).get().empty());
     ASSERT_FALSE(run.Percents.empty());
     EXPECT_EQ(run.Percents.back(), 100);
@@ -275,9 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Families, NatalParallelFamiliesTest, testing::ValuesIn(
                          }()),
                          [](const testing::TestParamInfo<Family>& info) { return info.param.Name; });
 
-TEST(TransitingParallelsInputTest, ANatalBodyListedTwiceIsRefused)
+class TransitingParallelsInputTest : public PoolTest {};
+
+TEST_F(TransitingParallelsInputTest, ANatalBodyListedTwiceIsRefused)
 {
-    EnsurePool();
     SearchRun run = Busy();
     run.Others = Bodies(*run.Ephemeris, {Sun, Venus, Sun});
     EXPECT_THROW(run.Get(Families()[1].Search).get(), ArgumentError);

@@ -3,25 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include "EclipseAndCycleTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "events/factories/InferiorPlanetaryCycleEventFactory.h"
 #include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
 #include "events/generators/InferiorPlanetaryCyclesGenerator.h"
 #include "events/generators/SuperiorPlanetaryCyclesGenerator.h"
 
-namespace orbalt::test::cycles {
+namespace orbalt {
 namespace {
+
+using namespace test;
 
 const InferiorPlanetaryCycleEventFactory inferiorColumns(ReferencePlane::Ecliptic);
 const SuperiorPlanetaryCycleEventFactory superiorColumns(ReferencePlane::Ecliptic);
 
 template <typename Generator>
-std::vector<Event> FindCycles(const LocalDateTime& start, const LocalDateTime& end, const Body& body,
+std::vector<Event> FindCycles(const LocalDateTime& start, const LocalDateTime& end, int body,
                               std::shared_ptr<IFilterScriptRunner> filter = nullptr)
 {
-    EnsurePool();
-    auto generator = std::make_shared<Generator>(Geocentric(), Greenwich(), start, end, filter);
-    return Await(generator->GetAsync({body}, [](int) {}, {}));
+    return Search(*std::make_shared<Generator>(Geocentric(), Greenwich(), start, end, filter), {GeoBody(body)});
 }
 
 double At(const Event& event, const BaseEventFactory& columns, const std::string& header)
@@ -45,7 +45,9 @@ const MercuryCycle mercury2024[] = {
      JulianDay(2025, 2, 9, 12), JulianDay(2025, 3, 15, 6, 46)},
 };
 
-TEST(PlanetaryCyclesGeneratorTest, MercuryIn2024FollowsItsPublishedSynodicCycles)
+class PlanetaryCyclesGeneratorTest : public PoolTest {};
+
+TEST_F(PlanetaryCyclesGeneratorTest, MercuryIn2024FollowsItsPublishedSynodicCycles)
 {
     std::vector<Event> events =
         FindCycles<InferiorPlanetaryCyclesGenerator>(Local(2024, 3, 25), Local(2025, 3, 20), Mercury);
@@ -74,7 +76,7 @@ TEST(PlanetaryCyclesGeneratorTest, MercuryIn2024FollowsItsPublishedSynodicCycles
     EXPECT_EQ(Column(events[0], inferiorColumns, "Retrograde Station Sign"), "27°Ari13'");
 }
 
-TEST(PlanetaryCyclesGeneratorTest, VenusCycleOf2025AndItsInferiorConjunction)
+TEST_F(PlanetaryCyclesGeneratorTest, VenusCycleOf2025AndItsInferiorConjunction)
 {
     // Venus: retrograde 2025 Mar 1/2 at 10°50' Aries, inferior conjunction Mar 23 ~01 UT,
     // direct Apr 12/13 at 24°37' Pisces, superior conjunction 2026 Jan 6, retrograde again
@@ -94,7 +96,7 @@ TEST(PlanetaryCyclesGeneratorTest, VenusCycleOf2025AndItsInferiorConjunction)
     EXPECT_NEAR(nextStation, JulianDay(2026, 10, 3, 12), 0.5);
 }
 
-TEST(PlanetaryCyclesGeneratorTest, JupiterMeetsTheSunInOppositionThenInConjunction)
+TEST_F(PlanetaryCyclesGeneratorTest, JupiterMeetsTheSunInOppositionThenInConjunction)
 {
     // Jupiter: retrograde 2024 Oct 9 07:05 UT, opposition Dec 7 ~21 UT, direct 2025 Feb 4
     // 09:40 UT, conjunction Jun 24, retrograde again Nov 11 16:41 UT (almanac values).
@@ -115,11 +117,11 @@ TEST(PlanetaryCyclesGeneratorTest, JupiterMeetsTheSunInOppositionThenInConjuncti
     EXPECT_NEAR(nextStation, JulianDay(2025, 11, 11, 16, 41), 1.0 / 24.0);
 }
 
-TEST(PlanetaryCyclesGeneratorTest, ARejectedStationOpensNoCycleButStillClosesOne)
+TEST_F(PlanetaryCyclesGeneratorTest, ARejectedStationOpensNoCycleButStillClosesOne)
 {
     // Rejects stations in Virgo: the cycle opened on Apr 1 still closes at the Aug 5 station
     // (4° Virgo), no cycle opens there, and the next one opens on Nov 26.
-    auto filter = std::make_shared<LongitudeRejectingFilter>(150.0, 180.0);
+    auto filter = RejectLongitudes(150.0, 180.0);
     std::vector<Event> events =
         FindCycles<InferiorPlanetaryCyclesGenerator>(Local(2024, 3, 25), Local(2025, 3, 20), Mercury, filter);
 
@@ -131,10 +133,10 @@ TEST(PlanetaryCyclesGeneratorTest, ARejectedStationOpensNoCycleButStillClosesOne
     EXPECT_NEAR(closing, mercury2024[0].NextRetrogradeStation, 2 * Minutes);
 }
 
-TEST(PlanetaryCyclesGeneratorTest, StartAfterEndGivesNothing)
+TEST_F(PlanetaryCyclesGeneratorTest, StartAfterEndGivesNothing)
 {
     EXPECT_TRUE(FindCycles<SuperiorPlanetaryCyclesGenerator>(Local(2025, 11, 20), Local(2024, 10, 1), Jupiter).empty());
 }
 
 }  // namespace
-}  // namespace orbalt::test::cycles
+}  // namespace orbalt

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "EclipseAndCycleTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "base/Errors.h"
 #include "events/factories/RetrogradeCycleEventFactory.h"
 #include "events/generators/RetrogradeCyclesGenerator.h"
 
-namespace orbalt::test::cycles {
+namespace orbalt {
 namespace {
+
+using namespace test;
 
 const RetrogradeCycleEventFactory columns(ReferencePlane::Ecliptic);
 
@@ -20,11 +22,11 @@ double Degrees(int degrees, int minutes)
 }
 
 std::vector<Event> FindCycles(const Location& location, const LocalDateTime& start, const LocalDateTime& end,
-                              std::vector<Body> bodies, std::shared_ptr<IFilterScriptRunner> filter = nullptr)
+                              const std::vector<int>& bodies, std::shared_ptr<IFilterScriptRunner> filter = nullptr)
 {
-    EnsurePool();
-    auto generator = std::make_shared<RetrogradeCyclesGenerator>(Geocentric(), location, start, end, filter);
-    return Await(generator->GetAsync(std::move(bodies), [](int) {}, {}));
+    auto ephemeris = Geocentric();
+    return Search(*std::make_shared<RetrogradeCyclesGenerator>(ephemeris, location, start, end, filter),
+                  Bodies(*ephemeris, bodies));
 }
 
 struct PublishedCycle {
@@ -44,7 +46,9 @@ const PublishedCycle mercury2024[] = {
 
 constexpr double ArcMinute = 1.0 / 60.0;
 
-TEST(RetrogradeCyclesGeneratorTest, MercuryIn2024GivesThePublishedStationsAndShadows)
+class RetrogradeCyclesGeneratorTest : public PoolTest {};
+
+TEST_F(RetrogradeCyclesGeneratorTest, MercuryIn2024GivesThePublishedStationsAndShadows)
 {
     std::vector<Event> events = FindCycles(Greenwich(), Local(2024, 3, 25), Local(2025, 1, 10), {Mercury});
 
@@ -96,7 +100,7 @@ const WindowCase windows[] = {
     {"EndBeforeStart", Local(2024, 5, 20), Local(2024, 3, 25), 0},
 };
 
-class RetrogradeCycleWindowTest : public testing::TestWithParam<WindowCase> {};
+class RetrogradeCycleWindowTest : public testing::WithParamInterface<WindowCase>, public PoolTest {};
 
 TEST_P(RetrogradeCycleWindowTest, OnlyCyclesWhoseStationsAndExitFallInsideAreReported)
 {
@@ -112,10 +116,10 @@ TEST_P(RetrogradeCycleWindowTest, OnlyCyclesWhoseStationsAndExitFallInsideAreRep
 INSTANTIATE_TEST_SUITE_P(Mercury2024, RetrogradeCycleWindowTest, testing::ValuesIn(windows),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(RetrogradeCyclesGeneratorTest, TheFilterDecidesOnTheRetrogradeStationAlone)
+TEST_F(RetrogradeCyclesGeneratorTest, TheFilterDecidesOnTheRetrogradeStationAlone)
 {
     // Rejects stations in Aries: Mercury's April cycle goes, August and November stay.
-    auto filter = std::make_shared<LongitudeRejectingFilter>(0.0, 30.0);
+    auto filter = RejectLongitudes(0.0, 30.0);
     std::vector<Event> events = FindCycles(Greenwich(), Local(2024, 3, 25), Local(2025, 1, 10), {Mercury}, filter);
 
     ASSERT_EQ(events.size(), 2u);
@@ -123,10 +127,10 @@ TEST(RetrogradeCyclesGeneratorTest, TheFilterDecidesOnTheRetrogradeStationAlone)
                 mercury2024[1].RetrogradeStation, 1.5 * Minutes);
     EXPECT_NEAR(DisplayTimeJulianDay(Column(events[1], columns, "Retrograde Station Date Time")),
                 mercury2024[2].RetrogradeStation, 1.5 * Minutes);
-    EXPECT_EQ(filter->calls, 3);
+    EXPECT_EQ(filter->Runs(), 3);
 }
 
-TEST(RetrogradeCyclesGeneratorTest, TwoBodiesKeepTheirOwnCycles)
+TEST_F(RetrogradeCyclesGeneratorTest, TwoBodiesKeepTheirOwnCycles)
 {
     // Venus stations retrograde on 2025 Mar 1/2 at 10°50' Aries, Mercury on Mar 15 at 9°35'
     // Aries (06:46 UT); Venus entered its shadow first.
@@ -143,7 +147,7 @@ TEST(RetrogradeCyclesGeneratorTest, TwoBodiesKeepTheirOwnCycles)
     EXPECT_NEAR(Number(Column(events[1], columns, "Retrograde Station Longitude")), Degrees(9, 35), ArcMinute);
 }
 
-TEST(RetrogradeCyclesGeneratorTest, PeriodsAreLocalClockDifferences)
+TEST_F(RetrogradeCyclesGeneratorTest, PeriodsAreLocalClockDifferences)
 {
     // Mercury enters its shadow late in February 2025 and stations on Mar 15; New York moved
     // its clocks forward by an hour in between (Mar 9), so its pre-shadow period reads an
@@ -161,15 +165,14 @@ TEST(RetrogradeCyclesGeneratorTest, PeriodsAreLocalClockDifferences)
               Column(utc[0], columns, "Retrograde Period (days)"));
 }
 
-TEST(RetrogradeCyclesGeneratorTest, CancellingReturnsNoEvents)
+TEST_F(RetrogradeCyclesGeneratorTest, CancellingReturnsNoEvents)
 {
-    EnsurePool();
     auto generator = std::make_shared<RetrogradeCyclesGenerator>(Geocentric(), Greenwich(), Local(2024, 1, 1),
                                                                  Local(2026, 1, 1), nullptr);
     std::stop_source stop;
     std::vector<int> reports;
     auto future = generator->GetAsync(
-        {Mercury},
+        {GeoBody(Mercury)},
         [&](int percent) {
             reports.push_back(percent);
             stop.request_stop();
@@ -179,13 +182,12 @@ TEST(RetrogradeCyclesGeneratorTest, CancellingReturnsNoEvents)
     EXPECT_EQ(reports.size(), 1u);
 }
 
-TEST(RetrogradeCyclesGeneratorTest, ReportsWholePercentsUpToOneHundred)
+TEST_F(RetrogradeCyclesGeneratorTest, ReportsWholePercentsUpToOneHundred)
 {
-    EnsurePool();
     auto generator = std::make_shared<RetrogradeCyclesGenerator>(Geocentric(), Greenwich(), Local(2024, 3, 25),
                                                                  Local(2024, 5, 20), nullptr);
     std::vector<int> reports;
-    Await(generator->GetAsync({Mercury}, [&](int percent) { reports.push_back(percent); }, {}));
+    Await(generator->GetAsync({GeoBody(Mercury)}, [&](int percent) { reports.push_back(percent); }, {}));
     ASSERT_FALSE(reports.empty());
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
     EXPECT_GT(reports.front(), 0);
@@ -193,4 +195,4 @@ TEST(RetrogradeCyclesGeneratorTest, ReportsWholePercentsUpToOneHundred)
 }
 
 }  // namespace
-}  // namespace orbalt::test::cycles
+}  // namespace orbalt

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SingleBodySearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/generators/HotspotTransitsGenerator.h"
 #include "events/generators/HouseIngressesGenerator.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorTestSupport.h"
 #include "events/generators/NorthernLimitTransitsGenerator.h"
-#include "events/generators/SingleBodySearchSupport.h"
 #include "events/generators/SolarLimitTransitsGenerator.h"
 #include "events/generators/SouthernLimitTransitsGenerator.h"
 
@@ -33,10 +33,7 @@ std::vector<EventType> Types(const std::vector<Event>& events)
     return types;
 }
 
-class SolarLimitTransitsGeneratorTest : public testing::Test {
-protected:
-    void SetUp() override { test::EnsurePool(); }
-};
+class SolarLimitTransitsGeneratorTest : public test::PoolTest {};
 
 // Near the major lunar standstill of 2024-2025 the Moon's declination reaches about 28.6
 // degrees either side of the equator, so twice a month it leaves the band between the

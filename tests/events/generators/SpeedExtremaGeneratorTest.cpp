@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events/generators/SingleBodySearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "events/generators/SpeedExtremaGenerator.h"
 
 namespace orbalt {
@@ -24,10 +24,7 @@ std::shared_ptr<SpeedExtremaGenerator> Generator(const LocalDateTime& start, con
         end, nullptr);
 }
 
-class SpeedExtremaGeneratorTest : public testing::Test {
-protected:
-    void SetUp() override { test::EnsurePool(); }
-};
+class SpeedExtremaGeneratorTest : public test::PoolTest {};
 
 // An outer planet retrogrades fastest about its opposition. Oppositions (USNO, Sky &
 // Telescope): Jupiter 2024-12-07, Mars 2025-01-16. Neither planet has another speed extreme

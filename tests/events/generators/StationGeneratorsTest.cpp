@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SingleBodySearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
 #include "ephemeris/NatalRecord.h"
@@ -75,13 +75,11 @@ struct MundaneCase {
 
 void PrintTo(const MundaneCase& c, std::ostream* os) { *os << c.Name; }
 
+// A generator of the class over Mercury's stations of 2024.
 template <typename Generator>
-std::function<std::shared_ptr<MundaneStationsGeneratorBase>(std::shared_ptr<Ephemeris>)> MakeMundane()
+std::shared_ptr<Generator> Over2024(std::shared_ptr<Ephemeris> ephemeris)
 {
-    return [](std::shared_ptr<Ephemeris> ephemeris) {
-        return std::make_shared<Generator>(ephemeris, test::Greenwich(), Local(2024, 2, 1), Local(2024, 12, 31),
-                                           nullptr);
-    };
+    return std::make_shared<Generator>(ephemeris, test::Greenwich(), Local(2024, 2, 1), Local(2024, 12, 31), nullptr);
 }
 
 class MundaneStationsGeneratorTest : public testing::WithParamInterface<MundaneCase>, public test::PoolTest {};
@@ -106,10 +104,10 @@ TEST_P(MundaneStationsGeneratorTest, MercuryStationsAtThePublishedInstants)
 }
 
 INSTANTIATE_TEST_SUITE_P(, MundaneStationsGeneratorTest,
-                         testing::Values(MundaneCase{"Both", MakeMundane<MundaneStationsGenerator>(), true, true},
-                                         MundaneCase{"RetrogradeOnly", MakeMundane<RetrogradeStationsGenerator>(),
+                         testing::Values(MundaneCase{"Both", Over2024<MundaneStationsGenerator>, true, true},
+                                         MundaneCase{"RetrogradeOnly", Over2024<RetrogradeStationsGenerator>,
                                                      true, false},
-                                         MundaneCase{"DirectOnly", MakeMundane<DirectStationsGenerator>(), false,
+                                         MundaneCase{"DirectOnly", Over2024<DirectStationsGenerator>, false,
                                                      true}),
                          [](const testing::TestParamInfo<MundaneCase>& info) { return info.param.Name; });
 
@@ -142,15 +140,6 @@ struct HotspotCase {
 
 void PrintTo(const HotspotCase& c, std::ostream* os) { *os << c.Name; }
 
-template <typename Generator>
-std::function<std::shared_ptr<StationHotspotsGeneratorBase>(std::shared_ptr<Ephemeris>)> MakeHotspots()
-{
-    return [](std::shared_ptr<Ephemeris> ephemeris) {
-        return std::make_shared<Generator>(ephemeris, test::Greenwich(), Local(2024, 2, 1), Local(2024, 12, 31),
-                                           nullptr);
-    };
-}
-
 class StationHotspotsGeneratorTest : public testing::WithParamInterface<HotspotCase>, public test::PoolTest {};
 
 // Hotspots on the published station degrees of April (27°13' Aries) and December (6°24'
@@ -176,12 +165,12 @@ TEST_P(StationHotspotsGeneratorTest, StationOnAHotspotDegreeIsReportedOncePerMat
 
 INSTANTIATE_TEST_SUITE_P(
     , StationHotspotsGeneratorTest,
-    testing::Values(HotspotCase{"Both", MakeHotspots<StationHotspotsGenerator>(),
+    testing::Values(HotspotCase{"Both", Over2024<StationHotspotsGenerator>,
                                 {EventType::RetrogradeStationHotspot, EventType::RetrogradeStationHotspot,
                                  EventType::DirectStationHotspot, EventType::DirectStationHotspot}},
-                    HotspotCase{"RetrogradeOnly", MakeHotspots<RetrogradeStationHotspotGenerator>(),
+                    HotspotCase{"RetrogradeOnly", Over2024<RetrogradeStationHotspotGenerator>,
                                 {EventType::RetrogradeStationHotspot, EventType::RetrogradeStationHotspot}},
-                    HotspotCase{"DirectOnly", MakeHotspots<DirectStationHotspotGenerator>(),
+                    HotspotCase{"DirectOnly", Over2024<DirectStationHotspotGenerator>,
                                 {EventType::DirectStationHotspot, EventType::DirectStationHotspot}}),
     [](const testing::TestParamInfo<HotspotCase>& info) { return info.param.Name; });
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AspectSearchTestSupport.h"
+#include "GeneratorTestSupport.h"
 #include "TestSupport.h"
 #include "base/Errors.h"
 #include "ephemeris/ZodiacMath.h"
@@ -32,13 +32,14 @@ std::vector<Event> Transits(const std::shared_ptr<Ephemeris>& ephemeris, const L
         .get();
 }
 
+class TransitingAspectsGeneratorTest : public PoolTest {};
+
 // Mars turned retrograde at 25°36' Gemini on 2022-10-30 and direct at 8°08' Gemini on
 // 2023-01-12 (published station dates): a natal point at 15°32' Gemini inside that loop is
 // passed three times, forward, backward and forward again.
-TEST(TransitingAspectsGenerator, RetrogradeLoopPassesTheNatalPointThreeTimes)
+TEST_F(TransitingAspectsGeneratorTest, RetrogradeLoopPassesTheNatalPointThreeTimes)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     auto events = Transits(ephemeris, Greenwich(), chart, Local(2022, 8, 1), Local(2023, 3, 1), {Mars}, {Sun}, {0});
     ASSERT_EQ(events.size(), 3u);
@@ -66,7 +67,7 @@ struct SolarTransitCase {
 
 void PrintTo(const SolarTransitCase& c, std::ostream* os) { *os << c.Name; }
 
-class SolarTransitOfNatalSun : public testing::TestWithParam<SolarTransitCase> {};
+class SolarTransitOfNatalSun : public testing::WithParamInterface<SolarTransitCase>, public PoolTest {};
 
 // The transiting Sun meets itself once a year, and reaches each directed angle once.
 const SolarTransitCase solarCases[] = {
@@ -77,9 +78,8 @@ const SolarTransitCase solarCases[] = {
 
 TEST_P(SolarTransitOfNatalSun, FoundOnceWhateverTheOrb)
 {
-    EnsurePool();
     const SolarTransitCase& c = GetParam();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     double natalSun = ephemeris->GetBodyPos(Sun, natalJd, chart).Longitude;
     for (double transitOrb : {0.0, 10.0}) {
@@ -99,10 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Year2024, SolarTransitOfNatalSun, testing::ValuesIn(sol
 // Topocentric: the natal Moon is seen from the birth place (Sydney), the transiting Sun
 // from the study's place (Greenwich). The Moon's parallax is up to a degree, so a mix-up
 // of the two observers shows at once.
-TEST(TransitingAspectsGenerator, TopocentricNatalChartIsSeenFromTheBirthPlace)
+TEST_F(TransitingAspectsGeneratorTest, TopocentricNatalChartIsSeenFromTheBirthPlace)
 {
-    EnsurePool();
-    auto ephemeris = Tropical(CoordinateOrigin::Topocentric);
+    auto ephemeris = Topocentric();
     NatalRecord sydney("Sydney chart", Local(1990, 6, 6, 22, 0), "Australia/Sydney", "Sydney", -33.8688, 151.2093, 190.0);
     auto events = Transits(ephemeris, Greenwich(), sydney, Local(2024, 1, 1), Local(2024, 12, 31), {Sun}, {Moon}, {0});
     ASSERT_EQ(events.size(), 1u);
@@ -116,10 +115,9 @@ TEST(TransitingAspectsGenerator, TopocentricNatalChartIsSeenFromTheBirthPlace)
     EXPECT_NEAR(ZodiacMath::Separation(sun, natalMoon), 0.0, 1e-6);
 }
 
-TEST(TransitingAspectsGenerator, NatalBodyListedTwiceFailsTheRun)
+TEST_F(TransitingAspectsGeneratorTest, NatalBodyListedTwiceFailsTheRun)
 {
-    EnsurePool();
-    auto ephemeris = Tropical();
+    auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     EXPECT_THROW(Transits(ephemeris, Greenwich(), chart, Local(2024, 1, 1), Local(2024, 2, 1), {Sun}, {Sun, Sun}, {0}),
                  ArgumentError);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ParallelSearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/MundaneContraparallelGenerator.h"
@@ -31,20 +31,15 @@ std::vector<Event> Search(std::shared_ptr<Ephemeris> ephemeris, const NatalRecor
         .get();
 }
 
-template <typename Generator>
-std::vector<Event> MundaneSearch(std::shared_ptr<Ephemeris> ephemeris, LocalDateTime start, LocalDateTime end)
-{
-    auto generator = std::make_shared<Generator>(ephemeris, Greenwich(), start, end, nullptr);
-    return generator->GetAsync(FastBodies(*ephemeris), FastBodies(*ephemeris), [](int) {}, {}).get();
-}
+class TransitingMidpointParallelsTest : public PoolTest {};
 
 // The events are the mundane parallels (contraparallels) of the transiting pairs at whose
 // instant a natal body's longitude lies within the orb of the pair's near midpoint, one
 // event per natal body; the natal declinations play no part.
-TEST(TransitingMidpointParallelsTest, EventsAreTheParallelsWhoseMidpointConjoinsANatalBody)
+TEST_F(TransitingMidpointParallelsTest, EventsAreTheParallelsWhoseMidpointConjoinsANatalBody)
 {
-    EnsurePool();
     auto ephemeris = Equatorial();
+    const std::vector<Body> fast = FastBodies(*ephemeris);
     const NatalRecord natal("New York birth", Local(1985, 11, 2, 8, 45), "America/New_York", "New York", 40.7128,
                             -74.006, 33.0);
     const double natalDay = JulianDay(1985, 11, 2, 13, 45);
@@ -57,9 +52,9 @@ TEST(TransitingMidpointParallelsTest, EventsAreTheParallelsWhoseMidpointConjoins
     };
     const Kind kinds[] = {
         {Search<TransitingMidpointParallelGenerator>(ephemeris, natal, start, end, orb),
-         MundaneSearch<MundaneParallelGenerator>(ephemeris, start, end), true},
+         MundaneParallels<MundaneParallelGenerator>(ephemeris, fast, fast, start, end), true},
         {Search<TransitingMidpointContraparallelGenerator>(ephemeris, natal, start, end, orb),
-         MundaneSearch<MundaneContraparallelGenerator>(ephemeris, start, end), false},
+         MundaneParallels<MundaneContraparallelGenerator>(ephemeris, fast, fast, start, end), false},
     };
     for (const Kind& kind : kinds) {
         std::vector<std::pair<double, int>> expected, found;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ParallelSearchSupport.h"
+#include "GeneratorTestSupport.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/generators/TransitingContraparallelGenerator.h"
 #include "events/generators/TransitingParallelGenerator.h"
@@ -31,10 +31,7 @@ std::vector<Event> Search(std::shared_ptr<Ephemeris> ephemeris, const NatalRecor
         .get();
 }
 
-class TransitingParallelsGeneratorTest : public testing::Test {
-protected:
-    void SetUp() override { EnsurePool(); }
-};
+class TransitingParallelsGeneratorTest : public PoolTest {};
 
 // The natal Sun of an equinox stands on the equator, so the transiting Sun comes back to its
 // declination at the next equinoxes. With a natal declination (all but) zero the parallel

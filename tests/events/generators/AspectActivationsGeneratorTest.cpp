@@ -45,12 +45,8 @@ TEST_P(GreatConjunctionActivation, OneEventPerNatalBodyInReach)
     const ActivationCase& c = GetParam();
     auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
-    auto generator = std::make_shared<AspectActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
-                                                                  Local(2021, 1, 10), nullptr);
-    auto events = generator
-                      ->GetAsync(chart, chart.NatalDateTime(), c.TransitOrb, Bodies(*ephemeris, {Jupiter}),
-                                 Bodies(*ephemeris, {Saturn}), {0}, Bodies(*ephemeris, {Sun, Moon, Saturn}), {}, {})
-                      .get();
+    auto events = PairActivations<AspectActivationsGenerator>(ephemeris, chart, Local(2020, 12, 1), Local(2021, 1, 10),
+                                                              c.TransitOrb, Jupiter, Saturn, {0}, {Sun, Moon, Saturn});
 
     ASSERT_EQ(events.size(), c.ExpectedNatalBodies.size());
     double natalJd = JulianDay(1991, 1, 21, 12, 0);
@@ -83,12 +79,8 @@ TEST_F(AspectActivationsGeneratorTest, FilterSeesBothTransitingBodiesThenTheNata
     auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     auto filter = std::make_shared<RecordingFilter>(false);
-    auto generator = std::make_shared<AspectActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
-                                                                  Local(2021, 1, 10), filter);
-    auto events = generator
-                      ->GetAsync(chart, chart.NatalDateTime(), 3.0, Bodies(*ephemeris, {Jupiter}),
-                                 Bodies(*ephemeris, {Saturn}), {0}, Bodies(*ephemeris, {Sun, Moon, Saturn}), {}, {})
-                      .get();
+    auto events = PairActivations<AspectActivationsGenerator>(ephemeris, chart, Local(2020, 12, 1), Local(2021, 1, 10),
+                                                              3.0, Jupiter, Saturn, {0}, {Sun, Moon, Saturn}, filter);
     EXPECT_TRUE(events.empty());
     // Once per natal body in reach; the Moon is out of reach and never asked about.
     EXPECT_EQ(filter->Calls(), (std::vector<std::vector<int>>{{Jupiter, Saturn, Sun}, {Jupiter, Saturn, Saturn}}));
@@ -98,13 +90,10 @@ TEST_F(AspectActivationsGeneratorTest, EmptyNatalListGivesNoEventsButWalksTheRan
 {
     auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
-    auto generator = std::make_shared<AspectActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
-                                                                  Local(2021, 1, 10), nullptr);
     ProgressLog progress;
-    auto events = generator
-                      ->GetAsync(chart, chart.NatalDateTime(), 3.0, Bodies(*ephemeris, {Jupiter}),
-                                 Bodies(*ephemeris, {Saturn}), {0}, {}, progress.Callback(), {})
-                      .get();
+    auto events =
+        PairActivations<AspectActivationsGenerator>(ephemeris, chart, Local(2020, 12, 1), Local(2021, 1, 10), 3.0,
+                                                    Jupiter, Saturn, {0}, {}, nullptr, progress.Callback());
     EXPECT_TRUE(events.empty());
     ASSERT_FALSE(progress.Percents().empty());
     EXPECT_EQ(progress.Percents().back(), 100);

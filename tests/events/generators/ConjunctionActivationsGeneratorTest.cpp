@@ -47,12 +47,8 @@ TEST_P(GreatConjunctionToNatalSun, ReportsTheMeasuredAngle)
     const ConjunctionCase& c = GetParam();
     auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
-    auto generator = std::make_shared<ConjunctionActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
-                                                                       Local(2021, 1, 10), nullptr);
-    auto events = generator
-                      ->GetAsync(chart, chart.NatalDateTime(), c.TransitOrb, Bodies(*ephemeris, {Jupiter}),
-                                 Bodies(*ephemeris, {Saturn}), c.Angles, Bodies(*ephemeris, {Sun}), {}, {})
-                      .get();
+    auto events = PairActivations<ConjunctionActivationsGenerator>(
+        ephemeris, chart, Local(2020, 12, 1), Local(2021, 1, 10), c.TransitOrb, Jupiter, Saturn, c.Angles, {Sun});
     ASSERT_EQ(events.size(), c.ExpectedEvents);
     for (const Event& event : events) {
         double jd = event.DateTimeUtc().JulianDayNbr();
@@ -78,12 +74,8 @@ TEST_F(ConjunctionActivationsGeneratorTest, FilterRunsOncePerNatalBodyBeforeItsA
     auto ephemeris = Geocentric();
     NatalRecord chart = TestChart();
     auto filter = std::make_shared<RecordingFilter>(false);
-    auto generator = std::make_shared<ConjunctionActivationsGenerator>(ephemeris, Greenwich(), Local(2020, 12, 1),
-                                                                       Local(2021, 1, 10), filter);
-    auto events = generator
-                      ->GetAsync(chart, chart.NatalDateTime(), 2.0, Bodies(*ephemeris, {Jupiter}),
-                                 Bodies(*ephemeris, {Saturn}), {90, 92}, Bodies(*ephemeris, {Sun, Moon}), {}, {})
-                      .get();
+    auto events = PairActivations<ConjunctionActivationsGenerator>(
+        ephemeris, chart, Local(2020, 12, 1), Local(2021, 1, 10), 2.0, Jupiter, Saturn, {90, 92}, {Sun, Moon}, filter);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(filter->Calls(), (std::vector<std::vector<int>>{{Jupiter, Saturn, Sun}, {Jupiter, Saturn, Moon}}));
 }

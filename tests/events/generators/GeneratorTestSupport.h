@@ -27,6 +27,7 @@
 #include "ephemeris/Body.h"
 #include "ephemeris/EphemerisBodiesFactory.h"
 #include "ephemeris/EphemerisFactory.h"
+#include "ephemeris/NatalRecord.h"
 #include "events/Event.h"
 #include "events/factories/BaseEventFactory.h"
 #include "events/generators/EventGeneratorBase.h"
@@ -143,6 +144,20 @@ std::vector<Event> MundaneParallels(std::shared_ptr<Ephemeris> ephemeris, std::v
     if constexpr (requires(Generator& g) { g.SetOrb(orb); })
         generator->SetOrb(orb);
     return Await(generator->GetAsync(std::move(inner), std::move(outer), IgnoreProgress(), {}));
+}
+
+// An activation search of one transiting pair, inner then outer (aspect or conjunction
+// activations), observed from Greenwich.
+template <typename Generator>
+std::vector<Event> PairActivations(std::shared_ptr<Ephemeris> ephemeris, const NatalRecord& chart,
+                                   const LocalDateTime& start, const LocalDateTime& end, double transitOrb, int inner,
+                                   int outer, std::vector<double> angles, const std::vector<int>& natal,
+                                   std::shared_ptr<IFilterScriptRunner> filter = nullptr, ProgressCallback progress = {})
+{
+    auto generator = std::make_shared<Generator>(ephemeris, Greenwich(), start, end, std::move(filter));
+    return Await(generator->GetAsync(chart, chart.NatalDateTime(), transitOrb, Bodies(*ephemeris, {inner}),
+                                     Bodies(*ephemeris, {outer}), std::move(angles), Bodies(*ephemeris, natal),
+                                     std::move(progress), {}));
 }
 
 // Collects the percents a search reports; reports arrive on the worker thread.

@@ -13,50 +13,46 @@
 namespace orbalt {
 namespace {
 
-using test::GeoBody;
-
-constexpr int SunNbr = 0;
-constexpr int MoonNbr = 1;
-constexpr int VenusNbr = 3;
+using namespace test;
 
 template <typename Generator = HeliacalPhenomenonGenerator>
 std::shared_ptr<Generator> Make(const LocalDateTime& start, const LocalDateTime& end,
                                 CoordinateOrigin origin = CoordinateOrigin::Geocentric)
 {
-    return std::make_shared<Generator>(test::TropicalEphemeris(origin, ReferencePlane::Ecliptic), test::Greenwich(),
+    return std::make_shared<Generator>(TropicalEphemeris(origin, ReferencePlane::Ecliptic), Greenwich(),
                                        start, end, nullptr);
 }
 
-class HeliacalPhenomenonGeneratorTest : public test::PoolTest {};
+class HeliacalPhenomenonGeneratorTest : public PoolTest {};
 
 // Venus passed inferior conjunction on 2025-03-23 (USNO), standing well north of the Sun:
 // northern observers lost it in the evening sky a few days before and found it in the
 // morning sky a few days after. Each class reports its own kinds of the same search.
 TEST_F(HeliacalPhenomenonGeneratorTest, VenusSetsBeforeAndRisesAfterItsInferiorConjunction)
 {
-    const double conjunction = test::JulianDay(2025, 3, 23);
-    const LocalDateTime start = test::Local(2025, 3, 1), end = test::Local(2025, 4, 30);
-    const std::vector<Body> venus = {GeoBody(VenusNbr)};
+    const double conjunction = JulianDay(2025, 3, 23);
+    const LocalDateTime start = Local(2025, 3, 1), end = Local(2025, 4, 30);
+    const std::vector<Body> venus = {GeoBody(Venus)};
 
-    std::vector<Event> all = test::Search(*Make(start, end), venus);
+    std::vector<Event> all = Search(*Make(start, end), venus);
     ASSERT_EQ(all.size(), 2u);
     const Event& setting = all[0];
     const Event& rising = all[1];
     EXPECT_EQ(setting.EventType(), EventType::HeliacalSetting);
-    EXPECT_GT(test::DaysBetween(setting, conjunction), -9.0);
-    EXPECT_LT(test::DaysBetween(setting, conjunction), 0.0);
+    EXPECT_GT(DaysBetween(setting, conjunction), -9.0);
+    EXPECT_LT(DaysBetween(setting, conjunction), 0.0);
     EXPECT_EQ(rising.EventType(), EventType::HeliacalRising);
-    EXPECT_GT(test::DaysBetween(rising, conjunction), 0.0);
-    EXPECT_LT(test::DaysBetween(rising, conjunction), 8.0);
+    EXPECT_GT(DaysBetween(rising, conjunction), 0.0);
+    EXPECT_LT(DaysBetween(rising, conjunction), 8.0);
     EXPECT_EQ(rising.EventMetrics().size(), 13u);
     EXPECT_TRUE(rising.EventDescription().starts_with("Venus "));
     EXPECT_TRUE(rising.EventDescription().ends_with(" heliacal rising."));
 
-    std::vector<Event> risings = test::Search(*Make<HeliacalRisingGenerator>(start, end), venus);
+    std::vector<Event> risings = Search(*Make<HeliacalRisingGenerator>(start, end), venus);
     ASSERT_EQ(risings.size(), 1u);
     EXPECT_EQ(risings[0].DateTimeUtc().JulianDayNbr(), rising.DateTimeUtc().JulianDayNbr());
 
-    std::vector<Event> settings = test::Search(*Make<HeliacalSettingGenerator>(start, end), venus);
+    std::vector<Event> settings = Search(*Make<HeliacalSettingGenerator>(start, end), venus);
     ASSERT_EQ(settings.size(), 1u);
     EXPECT_EQ(settings[0].DateTimeUtc().JulianDayNbr(), setting.DateTimeUtc().JulianDayNbr());
 }
@@ -66,9 +62,9 @@ TEST_F(HeliacalPhenomenonGeneratorTest, VenusSetsBeforeAndRisesAfterItsInferiorC
 // is done adds its share to the progress.
 TEST_F(HeliacalPhenomenonGeneratorTest, BodiesWithoutPhenomenaFinishWithNoEvents)
 {
-    auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+    auto generator = Make(Local(2025, 1, 1), Local(2025, 3, 1));
     std::vector<int> percents;
-    std::vector<Event> events = test::Search(*generator, {GeoBody(MoonNbr), GeoBody(SunNbr), GeoBody(MoonNbr)},
+    std::vector<Event> events = Search(*generator, {GeoBody(Moon), GeoBody(Sun), GeoBody(Moon)},
                                              [&](int percent) { percents.push_back(percent); });
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(percents, (std::vector<int>{33, 66, 100}));
@@ -78,10 +74,10 @@ TEST_F(HeliacalPhenomenonGeneratorTest, BodiesWithoutPhenomenaFinishWithNoEvents
 // a body that merely has no phenomena.
 TEST_F(HeliacalPhenomenonGeneratorTest, LibraryFailureFailsTheSearch)
 {
-    auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+    auto generator = Make(Local(2025, 1, 1), Local(2025, 3, 1));
     const Body unknown(9, "Pluto", "Plu", BodyType::Planet, true);
     try {
-        test::Search(*generator, {GeoBody(VenusNbr), unknown});
+        Search(*generator, {GeoBody(Venus), unknown});
         FAIL() << "the search completed";
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()), "star pluto not found");
@@ -110,9 +106,9 @@ TEST_F(HeliacalPhenomenonGeneratorTest, OnlyTextsOfAbsentPhenomenaCountAsNoEvent
 
 TEST_F(HeliacalPhenomenonGeneratorTest, HeliocentricOriginIsRefused)
 {
-    auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1), CoordinateOrigin::Heliocentric);
+    auto generator = Make(Local(2025, 1, 1), Local(2025, 3, 1), CoordinateOrigin::Heliocentric);
     try {
-        test::Search(*generator, {GeoBody(VenusNbr)});
+        Search(*generator, {GeoBody(Venus)});
         FAIL() << "the search ran";
     } catch (const InvalidOperationError& error) {
         EXPECT_EQ(std::string(error.what()), "Heliacal events are not supported for heliocentric coordinate systems. "
@@ -122,13 +118,13 @@ TEST_F(HeliacalPhenomenonGeneratorTest, HeliocentricOriginIsRefused)
 
 TEST_F(HeliacalPhenomenonGeneratorTest, PhenomenaOtherThanRisingAndSettingAreRejected)
 {
-    auto generator = Make(test::Local(2025, 1, 1), test::Local(2025, 3, 1));
+    auto generator = Make(Local(2025, 1, 1), Local(2025, 3, 1));
     HeliacalPhenomenonEventFactory factory(ReferencePlane::Ecliptic);
     std::vector<Event> events;
-    const HeliacalTiming eveningFirst{test::JulianDay(2025, 1, 10),
+    const HeliacalTiming eveningFirst{JulianDay(2025, 1, 10),
                                       SwissEphemeris::HeliacalPhenomenonType::EveningFirst};
     try {
-        generator->ProcessHeliacalEvent(GeoBody(VenusNbr), eveningFirst, factory, events);
+        generator->ProcessHeliacalEvent(GeoBody(Venus), eveningFirst, factory, events);
         FAIL() << "the phenomenon was accepted";
     } catch (const InvalidOperationError& error) {
         EXPECT_EQ(std::string(error.what()), "Unexpected heliacal event type: EveningFirst");
@@ -137,9 +133,9 @@ TEST_F(HeliacalPhenomenonGeneratorTest, PhenomenaOtherThanRisingAndSettingAreRej
 
 TEST_F(HeliacalPhenomenonGeneratorTest, ReversedRangeAndCancellationGiveNoEvents)
 {
-    EXPECT_TRUE(test::Search(*Make(test::Local(2025, 4, 30), test::Local(2025, 3, 1)), {GeoBody(VenusNbr)}).empty());
-    auto generator = Make(test::Local(2025, 3, 1), test::Local(2025, 4, 30));
-    test::ExpectCancelledAtFirstReport(*generator, {GeoBody(VenusNbr)});
+    EXPECT_TRUE(Search(*Make(Local(2025, 4, 30), Local(2025, 3, 1)), {GeoBody(Venus)}).empty());
+    auto generator = Make(Local(2025, 3, 1), Local(2025, 4, 30));
+    ExpectCancelledAtFirstReport(*generator, {GeoBody(Venus)});
 }
 
 }  // namespace

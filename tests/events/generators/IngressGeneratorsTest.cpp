@@ -18,16 +18,11 @@
 namespace orbalt {
 namespace {
 
-using test::Await;
-using test::Bodies;
-using test::Local;
-using test::MinutesFrom;
+using namespace test;
 
-class SignIngressesGeneratorTest : public test::PoolTest {};
-class HotspotTransitsGeneratorTest : public test::PoolTest {};
-class HouseIngressesGeneratorTest : public test::PoolTest {};
-
-constexpr int SunNbr = 0, MoonNbr = 1, MercuryNbr = 2;
+class SignIngressesGeneratorTest : public PoolTest {};
+class HotspotTransitsGeneratorTest : public PoolTest {};
+class HouseIngressesGeneratorTest : public PoolTest {};
 
 // Column positions in the rows of the three factories.
 constexpr std::size_t BodySignColumn = 2, DegreeColumn = 6, SignColumn = 7, HouseColumn = 8;
@@ -35,10 +30,10 @@ constexpr std::size_t BodySignColumn = 2, DegreeColumn = 6, SignColumn = 7, Hous
 std::vector<Event> SignIngresses(std::shared_ptr<Ephemeris> ephemeris, std::initializer_list<int> bodies,
                                  const LocalDateTime& start, const LocalDateTime& end,
                                  std::shared_ptr<IFilterScriptRunner> filter = nullptr,
-                                 ProgressCallback progress = test::IgnoreProgress())
+                                 ProgressCallback progress = IgnoreProgress())
 {
     auto generator =
-        std::make_shared<SignIngressesGenerator>(ephemeris, test::Greenwich(), start, end, std::move(filter));
+        std::make_shared<SignIngressesGenerator>(ephemeris, Greenwich(), start, end, std::move(filter));
     return Await(generator->GetAsync(Bodies(*ephemeris, bodies), std::move(progress), {}));
 }
 
@@ -49,9 +44,9 @@ std::vector<Event> SignIngresses(std::shared_ptr<Ephemeris> ephemeris, std::init
 // 19 April and into Gemini at 12:59 UT on 20 May.
 TEST_F(SignIngressesGeneratorTest, SunEntersEachSignAtThePublishedInstant)
 {
-    test::ProgressLog progress;
+    ProgressLog progress;
     std::vector<Event> events =
-        SignIngresses(test::Geocentric(), {SunNbr}, Local(2024, 3, 1), Local(2024, 7, 1), nullptr, progress.Callback());
+        SignIngresses(Geocentric(), {Sun}, Local(2024, 3, 1), Local(2024, 7, 1), nullptr, progress.Callback());
 
     ASSERT_EQ(events.size(), 4u);
     EXPECT_NEAR(MinutesFrom(events[0], 2024, 3, 20, 3, 6), 0.0, 1.0);
@@ -76,7 +71,7 @@ TEST_F(SignIngressesGeneratorTest, SunEntersEachSignAtThePublishedInstant)
 // September).
 TEST_F(SignIngressesGeneratorTest, RetrogradeBodyCrossingABoundaryThreeTimesEntersThePreviousSignOnTheWayBack)
 {
-    std::vector<Event> events = SignIngresses(test::Geocentric(), {MercuryNbr}, Local(2024, 7, 10), Local(2024, 9, 20));
+    std::vector<Event> events = SignIngresses(Geocentric(), {Mercury}, Local(2024, 7, 10), Local(2024, 9, 20));
 
     ASSERT_EQ(events.size(), 3u);
     EXPECT_NEAR(MinutesFrom(events[0], 2024, 7, 25, 22, 42), 0.0, 2.0);
@@ -96,7 +91,7 @@ TEST_F(SignIngressesGeneratorTest, RetrogradeBodyCrossingABoundaryThreeTimesEnte
 // 32.2 degrees, two days after the ecliptic ingress into Taurus.
 TEST_F(SignIngressesGeneratorTest, EquatorialPlaneComparesRightAscensionWithTheBoundaries)
 {
-    std::vector<Event> events = SignIngresses(test::Geocentric(ReferencePlane::Equatorial), {SunNbr},
+    std::vector<Event> events = SignIngresses(Geocentric(ReferencePlane::Equatorial), {Sun},
                                               Local(2024, 3, 1), Local(2024, 7, 1));
 
     ASSERT_EQ(events.size(), 4u);
@@ -112,11 +107,11 @@ TEST_F(SignIngressesGeneratorTest, EquatorialPlaneComparesRightAscensionWithTheB
 
 TEST_F(SignIngressesGeneratorTest, FilterSeesTheCrossingBodyAndDropsRejectedIngresses)
 {
-    auto filter = test::Filter([](const FilterBodyPositions& globals) {
-        const BodyPosition& body = test::EventBody(globals, "Body");
-        return body.BodyNbr == SunNbr && body.Longitude < 45.0;
+    auto filter = Filter([](const FilterBodyPositions& globals) {
+        const BodyPosition& body = EventBody(globals, "Body");
+        return body.BodyNbr == Sun && body.Longitude < 45.0;
     });
-    std::vector<Event> events = SignIngresses(test::Geocentric(), {SunNbr}, Local(2024, 3, 1), Local(2024, 7, 1), filter);
+    std::vector<Event> events = SignIngresses(Geocentric(), {Sun}, Local(2024, 3, 1), Local(2024, 7, 1), filter);
 
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].EventMetrics()[SignColumn], "Aries");
@@ -126,9 +121,9 @@ TEST_F(SignIngressesGeneratorTest, FilterSeesTheCrossingBodyAndDropsRejectedIngr
 
 TEST_F(SignIngressesGeneratorTest, FilterRejectingEverythingGivesNoEventsButStillReportsProgress)
 {
-    test::ProgressLog progress;
-    std::vector<Event> events = SignIngresses(test::Geocentric(), {SunNbr}, Local(2024, 3, 1), Local(2024, 7, 1),
-                                              test::Filter([](const FilterBodyPositions&) { return false; }),
+    ProgressLog progress;
+    std::vector<Event> events = SignIngresses(Geocentric(), {Sun}, Local(2024, 3, 1), Local(2024, 7, 1),
+                                              Filter([](const FilterBodyPositions&) { return false; }),
                                               progress.Callback());
     EXPECT_TRUE(events.empty());
     ASSERT_FALSE(progress.Percents().empty());
@@ -142,12 +137,12 @@ TEST_F(SignIngressesGeneratorTest, FilterRejectingEverythingGivesNoEventsButStil
 // gives its own event, written with its degree within the circle.
 TEST_F(HotspotTransitsGeneratorTest, EachListedDegreeGivesItsEventAndDegreesBeyondOneTurnWrap)
 {
-    auto ephemeris = test::Geocentric();
-    auto generator = std::make_shared<HotspotTransitsGenerator>(ephemeris, test::Greenwich(), Local(2024, 3, 1),
+    auto ephemeris = Geocentric();
+    auto generator = std::make_shared<HotspotTransitsGenerator>(ephemeris, Greenwich(), Local(2024, 3, 1),
                                                                 Local(2024, 7, 1), nullptr);
     std::vector<double> hotspots = {0.0, 90.0, 360.0, 450.0, 810.0, -270.0};
     std::vector<Event> events =
-        Await(generator->GetAsync(Bodies(*ephemeris, {SunNbr}), hotspots, test::IgnoreProgress(), {}));
+        Await(generator->GetAsync(Bodies(*ephemeris, {Sun}), hotspots, IgnoreProgress(), {}));
 
     ASSERT_EQ(events.size(), 6u);
     int atEquinox = 0, atSolstice = 0;
@@ -179,17 +174,17 @@ NatalRecord AriesRisingNatal(const std::string& timeZoneId = "Europe/London")
 std::vector<Event> HouseIngresses(std::shared_ptr<Ephemeris> ephemeris, const NatalRecord& natal,
                                   const LocalDateTime& natalDateTime, std::initializer_list<int> bodies,
                                   const LocalDateTime& start, const LocalDateTime& end,
-                                  const Location& location = test::Greenwich())
+                                  const Location& location = Greenwich())
 {
     auto generator = std::make_shared<HouseIngressesGenerator>(ephemeris, location, start, end, nullptr);
     generator->SetHouseSystem(HouseSystem::WholeSign);
-    return Await(generator->GetAsync(natal, natalDateTime, Bodies(*ephemeris, bodies), test::IgnoreProgress(), {}));
+    return Await(generator->GetAsync(natal, natalDateTime, Bodies(*ephemeris, bodies), IgnoreProgress(), {}));
 }
 
 TEST_F(HouseIngressesGeneratorTest, SunEntersTheWholeSignHousesAtThePublishedIngresses)
 {
     NatalRecord natal = AriesRisingNatal();
-    std::vector<Event> events = HouseIngresses(test::Geocentric(), natal, natal.NatalDateTime(), {SunNbr},
+    std::vector<Event> events = HouseIngresses(Geocentric(), natal, natal.NatalDateTime(), {Sun},
                                                Local(2024, 3, 1), Local(2024, 7, 1));
 
     ASSERT_EQ(events.size(), 4u);
@@ -206,7 +201,7 @@ TEST_F(HouseIngressesGeneratorTest, SunEntersTheWholeSignHousesAtThePublishedIng
 TEST_F(HouseIngressesGeneratorTest, BackwardCrossingEntersTheHouseBefore)
 {
     NatalRecord natal = AriesRisingNatal();
-    std::vector<Event> events = HouseIngresses(test::Geocentric(), natal, natal.NatalDateTime(), {MercuryNbr},
+    std::vector<Event> events = HouseIngresses(Geocentric(), natal, natal.NatalDateTime(), {Mercury},
                                                Local(2024, 7, 10), Local(2024, 9, 20));
 
     ASSERT_EQ(events.size(), 3u);
@@ -222,20 +217,20 @@ TEST_F(HouseIngressesGeneratorTest, BackwardCrossingEntersTheHouseBefore)
 TEST_F(HouseIngressesGeneratorTest, TopocentricMoonIsSeenFromTheStudyPlace)
 {
     NatalRecord natal("Sydney", Local(2000, 1, 1, 23, 0), "Australia/Sydney", "Sydney", -33.87, 151.21, 0.0);
-    Location study = test::Greenwich();
+    Location study = Greenwich();
     std::vector<Event> events =
-        HouseIngresses(test::Topocentric(), natal, natal.NatalDateTime(), {MoonNbr}, Local(2024, 1, 1), Local(2024, 1, 29),
+        HouseIngresses(Topocentric(), natal, natal.NatalDateTime(), {Moon}, Local(2024, 1, 1), Local(2024, 1, 29),
                        study);
     ASSERT_GE(events.size(), 12u);
 
-    auto reference = test::Topocentric();
+    auto reference = Topocentric();
     for (const Event& event : events) {
         double cusp = std::stod(event.EventMetrics()[DegreeColumn]);
         double jd = event.DateTimeUtc().JulianDayNbr();
         reference->SetTopocentricLocation(study);
-        double fromStudy = reference->GetBodyPos(MoonNbr, jd, study).Longitude;
+        double fromStudy = reference->GetBodyPos(Moon, jd, study).Longitude;
         reference->SetTopocentricLocation(natal);
-        double fromNatalPlace = reference->GetBodyPos(MoonNbr, jd, natal).Longitude;
+        double fromNatalPlace = reference->GetBodyPos(Moon, jd, natal).Longitude;
         EXPECT_LT(ZodiacMath::Separation(fromStudy, cusp), 1e-5);
         EXPECT_GT(ZodiacMath::Separation(fromNatalPlace, cusp), 0.1);
     }
@@ -246,7 +241,7 @@ TEST_F(HouseIngressesGeneratorTest, NatalDateOutsideTheSupportedRangeFaultsTheSe
 {
     NatalRecord natal = AriesRisingNatal();
     try {
-        HouseIngresses(test::Geocentric(), natal, Local(3600, 1, 1), {SunNbr}, Local(2024, 3, 1), Local(2024, 4, 1));
+        HouseIngresses(Geocentric(), natal, Local(3600, 1, 1), {Sun}, Local(2024, 3, 1), Local(2024, 4, 1));
         FAIL() << "expected an out-of-range error";
     } catch (const ArgumentOutOfRangeError& error) {
         EXPECT_STREQ(error.what(),
@@ -258,7 +253,7 @@ TEST_F(HouseIngressesGeneratorTest, NatalDateOutsideTheSupportedRangeFaultsTheSe
 TEST_F(HouseIngressesGeneratorTest, UnknownNatalZoneFaultsTheSearch)
 {
     NatalRecord natal = AriesRisingNatal("Atlantis/Poseidonia");
-    EXPECT_THROW(HouseIngresses(test::Geocentric(), natal, natal.NatalDateTime(), {SunNbr}, Local(2024, 3, 1),
+    EXPECT_THROW(HouseIngresses(Geocentric(), natal, natal.NatalDateTime(), {Sun}, Local(2024, 3, 1),
                                 Local(2024, 4, 1)),
                  TimeZoneNotFoundError);
 }

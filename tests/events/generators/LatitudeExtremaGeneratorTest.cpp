@@ -11,31 +11,28 @@
 namespace orbalt {
 namespace {
 
-using test::GeoBody;
+using namespace test;
 using Kind = EventTypeEnums::LatitudeExtremumType;
-
-constexpr int SunNbr = 0;
-constexpr int MoonNbr = 1;
 
 std::shared_ptr<LatitudeExtremaGenerator> Generator(ReferencePlane plane, const LocalDateTime& start,
                                                     const LocalDateTime& end,
                                                     std::shared_ptr<IFilterScriptRunner> filter = nullptr)
 {
     return std::make_shared<LatitudeExtremaGenerator>(
-        test::TropicalEphemeris(CoordinateOrigin::Geocentric, plane), test::Greenwich(), start, end, std::move(filter));
+        TropicalEphemeris(CoordinateOrigin::Geocentric, plane), Greenwich(), start, end, std::move(filter));
 }
 
 double ShownValue(const Event& event) { return std::stod(event.EventMetrics().at(3)); }
 
-class LatitudeExtremaGeneratorTest : public test::PoolTest {};
+class LatitudeExtremaGeneratorTest : public PoolTest {};
 
 // The Sun's declination peaks at the solstices. USNO, Earth's seasons 2024: June solstice
 // 2024-06-20 20:51 UT, December solstice 2024-12-21 09:20 UT. The Sun's small latitude moves
 // the declination extreme by minutes, not by half an hour.
 TEST_F(LatitudeExtremaGeneratorTest, SunDeclinationExtremesAreTheSolsticesForEachSelection)
 {
-    const double juneSolstice = test::JulianDay(2024, 6, 20, 20, 51);
-    const double decemberSolstice = test::JulianDay(2024, 12, 21, 9, 20);
+    const double juneSolstice = JulianDay(2024, 6, 20, 20, 51);
+    const double decemberSolstice = JulianDay(2024, 12, 21, 9, 20);
     struct Case {
         int selection;
         std::vector<EventType> types;
@@ -49,13 +46,13 @@ TEST_F(LatitudeExtremaGeneratorTest, SunDeclinationExtremesAreTheSolsticesForEac
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection);
-        auto generator = Generator(ReferencePlane::Equatorial, test::Local(2024, 6, 1), test::Local(2025, 1, 1));
+        auto generator = Generator(ReferencePlane::Equatorial, Local(2024, 6, 1), Local(2025, 1, 1));
         generator->SetSelectedKind(static_cast<Kind>(c.selection));
-        std::vector<Event> events = test::Search(*generator, {GeoBody(SunNbr)});
+        std::vector<Event> events = Search(*generator, {GeoBody(Sun)});
         ASSERT_EQ(events.size(), c.types.size());
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_EQ(events[i].EventType(), c.types[i]);
-            EXPECT_NEAR(test::DaysBetween(events[i], c.instants[i]), 0.0, 0.02);
+            EXPECT_NEAR(DaysBetween(events[i], c.instants[i]), 0.0, 0.02);
             // The true obliquity of 2024 is 23.44 degrees.
             EXPECT_NEAR(std::fabs(ShownValue(events[i])), 23.44, 0.01);
         }
@@ -82,8 +79,8 @@ TEST_F(LatitudeExtremaGeneratorTest, MoonExtremesAlternateAtThePublishedAmplitud
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.plane));
-        auto generator = Generator(c.plane, test::Local(2025, 1, 1), test::Local(2025, 3, 1));
-        std::vector<Event> events = test::Search(*generator, {GeoBody(MoonNbr)});
+        auto generator = Generator(c.plane, Local(2025, 1, 1), Local(2025, 3, 1));
+        std::vector<Event> events = Search(*generator, {GeoBody(Moon)});
         ASSERT_EQ(events.size(), 4u);
         for (std::size_t i = 0; i < events.size(); ++i) {
             bool maximum = events[i].EventType() == c.maximum;
@@ -93,7 +90,7 @@ TEST_F(LatitudeExtremaGeneratorTest, MoonExtremesAlternateAtThePublishedAmplitud
             EXPECT_EQ(ShownValue(events[i]) > 0, maximum);
             if (i > 0) {
                 EXPECT_NE(events[i].EventType(), events[i - 1].EventType());
-                double gap = test::DaysBetween(events[i], events[i - 1].DateTimeUtc().JulianDayNbr());
+                double gap = DaysBetween(events[i], events[i - 1].DateTimeUtc().JulianDayNbr());
                 EXPECT_NEAR(gap, 13.66, 1.5);
             }
         }
@@ -106,15 +103,15 @@ TEST_F(LatitudeExtremaGeneratorTest, MoonExtremesAlternateAtThePublishedAmplitud
 // as a group separator would make every wiggle a hundred thousand times larger.
 TEST_F(LatitudeExtremaGeneratorTest, CultureOfTheWrittenValuesDoesNotChangeTheFilters)
 {
-    const Culture cultures[] = {Culture::Invariant(), test::DecimalCommaCulture()};
+    const Culture cultures[] = {Culture::Invariant(), DecimalCommaCulture()};
     std::vector<double> instantsByCulture[2];
     for (int i = 0; i < 2; ++i) {
-        test::ProcessCultureScope culture(cultures[i]);
-        auto wiggles = Generator(ReferencePlane::Ecliptic, test::Local(2024, 3, 1), test::Local(2024, 6, 1));
-        EXPECT_TRUE(test::Search(*wiggles, {GeoBody(SunNbr)}).empty());
+        ProcessCultureScope culture(cultures[i]);
+        auto wiggles = Generator(ReferencePlane::Ecliptic, Local(2024, 3, 1), Local(2024, 6, 1));
+        EXPECT_TRUE(Search(*wiggles, {GeoBody(Sun)}).empty());
 
-        auto solstices = Generator(ReferencePlane::Equatorial, test::Local(2024, 6, 1), test::Local(2025, 1, 1));
-        std::vector<Event> events = test::Search(*solstices, {GeoBody(SunNbr)});
+        auto solstices = Generator(ReferencePlane::Equatorial, Local(2024, 6, 1), Local(2025, 1, 1));
+        std::vector<Event> events = Search(*solstices, {GeoBody(Sun)});
         ASSERT_EQ(events.size(), 2u);
         for (const Event& event : events)
             instantsByCulture[i].push_back(event.DateTimeUtc().JulianDayNbr());
@@ -125,19 +122,19 @@ TEST_F(LatitudeExtremaGeneratorTest, CultureOfTheWrittenValuesDoesNotChangeTheFi
 
 TEST_F(LatitudeExtremaGeneratorTest, SearchRangeIsWidenedByAnEighthOfTheSlowestCycle)
 {
-    auto generator = Generator(ReferencePlane::Ecliptic, test::Local(2024, 1, 1), test::Local(2024, 2, 1));
-    const Body bodies[] = {GeoBody(MoonNbr), GeoBody(SunNbr)};
+    auto generator = Generator(ReferencePlane::Ecliptic, Local(2024, 1, 1), Local(2024, 2, 1));
+    const Body bodies[] = {GeoBody(Moon), GeoBody(Sun)};
     const double halfWidth = generator->CalculateMaxWindowHalfWidth(bodies);
     EXPECT_DOUBLE_EQ(halfWidth, 365.256 * 0.125);
     EXPECT_EQ(generator->CalculateMaxWindowHalfWidth({}), 0.0);
 
     generator->ExtendSearchRange(halfWidth);
-    EXPECT_DOUBLE_EQ(generator->SearchStart().JulianDayNbr(), test::JulianDay(2024, 1, 1) - halfWidth);
-    EXPECT_DOUBLE_EQ(generator->SearchEnd().JulianDayNbr(), test::JulianDay(2024, 2, 1) + halfWidth);
-    EXPECT_DOUBLE_EQ(generator->RangeStart().JulianDayNbr(), test::JulianDay(2024, 1, 1));
+    EXPECT_DOUBLE_EQ(generator->SearchStart().JulianDayNbr(), JulianDay(2024, 1, 1) - halfWidth);
+    EXPECT_DOUBLE_EQ(generator->SearchEnd().JulianDayNbr(), JulianDay(2024, 2, 1) + halfWidth);
+    EXPECT_DOUBLE_EQ(generator->RangeStart().JulianDayNbr(), JulianDay(2024, 1, 1));
 
     // The start stops at the first instant the program computes; the end has no limit.
-    auto earliest = Generator(ReferencePlane::Ecliptic, test::Local(1, 1, 1), test::Local(1, 2, 1));
+    auto earliest = Generator(ReferencePlane::Ecliptic, Local(1, 1, 1), Local(1, 2, 1));
     earliest->ExtendSearchRange(halfWidth);
     EXPECT_DOUBLE_EQ(earliest->SearchStart().JulianDayNbr(), 1721425.5);
     EXPECT_DOUBLE_EQ(earliest->SearchEnd().JulianDayNbr(), 1721425.5 + 31.0 + halfWidth);
@@ -145,26 +142,26 @@ TEST_F(LatitudeExtremaGeneratorTest, SearchRangeIsWidenedByAnEighthOfTheSlowestC
 
 TEST_F(LatitudeExtremaGeneratorTest, EmptyInputsAndRejectingFilterGiveNoEvents)
 {
-    auto reversed = Generator(ReferencePlane::Ecliptic, test::Local(2025, 3, 1), test::Local(2025, 1, 1));
-    EXPECT_TRUE(test::Search(*reversed, {GeoBody(MoonNbr)}).empty());
+    auto reversed = Generator(ReferencePlane::Ecliptic, Local(2025, 3, 1), Local(2025, 1, 1));
+    EXPECT_TRUE(Search(*reversed, {GeoBody(Moon)}).empty());
 
-    auto noBodies = Generator(ReferencePlane::Ecliptic, test::Local(2025, 1, 1), test::Local(2025, 3, 1));
-    EXPECT_TRUE(test::Search(*noBodies, {}).empty());
+    auto noBodies = Generator(ReferencePlane::Ecliptic, Local(2025, 1, 1), Local(2025, 3, 1));
+    EXPECT_TRUE(Search(*noBodies, {}).empty());
 
-    auto filter = test::FixedAnswer(false);
-    auto filtered = Generator(ReferencePlane::Ecliptic, test::Local(2025, 1, 1), test::Local(2025, 3, 1), filter);
-    EXPECT_TRUE(test::Search(*filtered, {GeoBody(MoonNbr)}).empty());
+    auto filter = FixedAnswer(false);
+    auto filtered = Generator(ReferencePlane::Ecliptic, Local(2025, 1, 1), Local(2025, 3, 1), filter);
+    EXPECT_TRUE(Search(*filtered, {GeoBody(Moon)}).empty());
     EXPECT_GE(filter->Runs(), 4);
 }
 
 TEST_F(LatitudeExtremaGeneratorTest, CancelledSearchReturnsNoEvents)
 {
-    auto generator = Generator(ReferencePlane::Ecliptic, test::Local(2025, 1, 1), test::Local(2025, 3, 1));
-    test::ExpectCancelledAtFirstReport(*generator, {GeoBody(MoonNbr)});
+    auto generator = Generator(ReferencePlane::Ecliptic, Local(2025, 1, 1), Local(2025, 3, 1));
+    ExpectCancelledAtFirstReport(*generator, {GeoBody(Moon)});
 
     std::stop_source stopped;
     stopped.request_stop();
-    EXPECT_THROW(test::Search(*generator, {GeoBody(MoonNbr)}, [](int) {}, stopped.get_token()),
+    EXPECT_THROW(Search(*generator, {GeoBody(Moon)}, [](int) {}, stopped.get_token()),
                  OperationCanceledError);
 }
 

@@ -12,13 +12,9 @@
 namespace orbalt {
 namespace {
 
-using test::Await;
-using test::Local;
-using test::MinutesFrom;
+using namespace test;
 
-class LunarPhasesGeneratorTest : public test::PoolTest {};
-
-constexpr int SunNbr = 0, MoonNbr = 1;
+class LunarPhasesGeneratorTest : public PoolTest {};
 
 // Column positions in the lunar-phase rows.
 constexpr std::size_t PhaseColumn = 6, MoonTypeColumn = 16, MoonNameColumn = 17;
@@ -27,7 +23,7 @@ const std::vector<MoonPhaseType> Quarters = {MoonPhaseType::NewMoon, MoonPhaseTy
                                              MoonPhaseType::FullMoon, MoonPhaseType::LastQuarter};
 
 std::shared_ptr<LunarPhasesGenerator> Generator(std::shared_ptr<Ephemeris> ephemeris, const LocalDateTime& start,
-                                                const LocalDateTime& end, const Location& location = test::Greenwich(),
+                                                const LocalDateTime& end, const Location& location = Greenwich(),
                                                 std::shared_ptr<IFilterScriptRunner> filter = nullptr)
 {
     return std::make_shared<LunarPhasesGenerator>(ephemeris, location, start, end, std::move(filter));
@@ -50,8 +46,8 @@ const PublishedPhase UsnoPhases2024[] = {
 
 TEST_F(LunarPhasesGeneratorTest, QuartersAreFoundAtThePublishedInstants)
 {
-    test::ProgressLog progress;
-    auto generator = Generator(test::Geocentric(), Local(2024, 1, 1), Local(2024, 5, 1));
+    ProgressLog progress;
+    auto generator = Generator(Geocentric(), Local(2024, 1, 1), Local(2024, 5, 1));
     std::vector<Event> events = Await(generator->GetAsync(Quarters, progress.Callback(), {}));
 
     ASSERT_EQ(events.size(), std::size(UsnoPhases2024));
@@ -68,9 +64,9 @@ TEST_F(LunarPhasesGeneratorTest, QuartersAreFoundAtThePublishedInstants)
 
 TEST_F(LunarPhasesGeneratorTest, PhaseListedTwiceIsReportedTwiceAndIntermediatePhasesHaveNoTypeOrName)
 {
-    auto generator = Generator(test::Geocentric(), Local(2024, 1, 1), Local(2024, 2, 1));
+    auto generator = Generator(Geocentric(), Local(2024, 1, 1), Local(2024, 2, 1));
     std::vector<Event> events = Await(generator->GetAsync(
-        {MoonPhaseType::WaxingCrescent, MoonPhaseType::WaxingCrescent}, test::IgnoreProgress(), {}));
+        {MoonPhaseType::WaxingCrescent, MoonPhaseType::WaxingCrescent}, IgnoreProgress(), {}));
 
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].DateTimeUtc().JulianDayNbr(), events[1].DateTimeUtc().JulianDayNbr());
@@ -88,8 +84,8 @@ TEST_F(LunarPhasesGeneratorTest, PhaseListedTwiceIsReportedTwiceAndIntermediateP
 // days after it and keeps its own name, the Hunter's Moon.
 TEST_F(LunarPhasesGeneratorTest, FullMoonsCarryTheirPublishedTypeAndName)
 {
-    auto generator = Generator(test::Geocentric(), Local(2024, 2, 1), Local(2024, 11, 1));
-    std::vector<Event> events = Await(generator->GetAsync({MoonPhaseType::FullMoon}, test::IgnoreProgress(), {}));
+    auto generator = Generator(Geocentric(), Local(2024, 2, 1), Local(2024, 11, 1));
+    std::vector<Event> events = Await(generator->GetAsync({MoonPhaseType::FullMoon}, IgnoreProgress(), {}));
 
     struct Expected {
         int Month, Day;
@@ -120,9 +116,9 @@ TEST_F(LunarPhasesGeneratorTest, FullMoonsCarryTheirPublishedTypeAndName)
 TEST_F(LunarPhasesGeneratorTest, FullMoonIsNamedByItsMonthInTheStudyZone)
 {
     const Location kiritimati("Kiritimati", "Pacific/Kiritimati", 1.87, -157.4, 0.0);
-    for (const Location& location : {test::Greenwich(), kiritimati}) {
-        auto generator = Generator(test::Geocentric(), Local(2020, 9, 25), Local(2020, 11, 5), location);
-        std::vector<Event> events = Await(generator->GetAsync({MoonPhaseType::FullMoon}, test::IgnoreProgress(), {}));
+    for (const Location& location : {Greenwich(), kiritimati}) {
+        auto generator = Generator(Geocentric(), Local(2020, 9, 25), Local(2020, 11, 5), location);
+        std::vector<Event> events = Await(generator->GetAsync({MoonPhaseType::FullMoon}, IgnoreProgress(), {}));
         ASSERT_EQ(events.size(), 2u);
         EXPECT_NEAR(MinutesFrom(events[0], 2020, 10, 1, 21, 5), 0.0, 1.0);
         EXPECT_NEAR(MinutesFrom(events[1], 2020, 10, 31, 14, 49), 0.0, 1.0);
@@ -136,16 +132,16 @@ TEST_F(LunarPhasesGeneratorTest, FullMoonIsNamedByItsMonthInTheStudyZone)
 // full moon less than 15 days from it, on either side.
 TEST_F(LunarPhasesGeneratorTest, HarvestMoonIsAFullMoonWithinFifteenDaysOfTheSunReaching180Degrees)
 {
-    auto generator = Generator(test::Geocentric(), Local(2024, 1, 1), Local(2024, 12, 31));
-    const double equinox = test::JulianDay(2024, 9, 22, 12, 44);
-    const double september1 = test::JulianDay(2024, 9, 1);
+    auto generator = Generator(Geocentric(), Local(2024, 1, 1), Local(2024, 12, 31));
+    const double equinox = JulianDay(2024, 9, 22, 12, 44);
+    const double september1 = JulianDay(2024, 9, 1);
 
     EXPECT_NEAR((generator->FindSunCrossing(september1, september1 + 60.0, 180.0) - equinox) * 1440.0, 0.0, 1.0);
     EXPECT_EQ(generator->GetFullMoonName(equinox + 14.9), "Harvest Moon");
     EXPECT_EQ(generator->GetFullMoonName(equinox + 15.1), "Hunter's Moon");
     EXPECT_EQ(generator->GetFullMoonName(equinox - 14.9), "Harvest Moon");
     EXPECT_EQ(generator->GetFullMoonName(equinox - 15.1), "Corn Moon");
-    EXPECT_EQ(generator->GetFullMoonName(test::JulianDay(2024, 12, 15)), "Cold Moon");
+    EXPECT_EQ(generator->GetFullMoonName(JulianDay(2024, 12, 15)), "Cold Moon");
 }
 
 TEST_F(LunarPhasesGeneratorTest, UnknownPhaseTypeIsRejected)
@@ -166,19 +162,19 @@ TEST_F(LunarPhasesGeneratorTest, UnknownPhaseTypeIsRejected)
 TEST_F(LunarPhasesGeneratorTest, TopocentricPhaseIsTheOppositionSeenFromTheStudyPlace)
 {
     const Location sydney("Sydney", "Australia/Sydney", -33.87, 151.21, 0.0);
-    auto generator = Generator(test::Topocentric(), Local(2024, 1, 20), Local(2024, 1, 30), sydney);
-    std::vector<Event> events = Await(generator->GetAsync({MoonPhaseType::FullMoon}, test::IgnoreProgress(), {}));
+    auto generator = Generator(Topocentric(), Local(2024, 1, 20), Local(2024, 1, 30), sydney);
+    std::vector<Event> events = Await(generator->GetAsync({MoonPhaseType::FullMoon}, IgnoreProgress(), {}));
     ASSERT_EQ(events.size(), 1u);
 
     double minutesFromGeocentric = MinutesFrom(events[0], 2024, 1, 25, 17, 54);
     EXPECT_GT(std::abs(minutesFromGeocentric), 5.0);
     EXPECT_LT(std::abs(minutesFromGeocentric), 150.0);
 
-    auto reference = test::Topocentric();
+    auto reference = Topocentric();
     reference->SetTopocentricLocation(sydney);
     double jd = events[0].DateTimeUtc().JulianDayNbr();
-    double elongation = ZodiacMath::Norm360(reference->GetBodyPos(MoonNbr, jd, sydney).Longitude -
-                                            reference->GetBodyPos(SunNbr, jd, sydney).Longitude);
+    double elongation = ZodiacMath::Norm360(reference->GetBodyPos(Moon, jd, sydney).Longitude -
+                                            reference->GetBodyPos(Sun, jd, sydney).Longitude);
     EXPECT_NEAR(elongation, 180.0, 1e-6);
     Ephemeris::ResetThread();
 }
@@ -186,15 +182,15 @@ TEST_F(LunarPhasesGeneratorTest, TopocentricPhaseIsTheOppositionSeenFromTheStudy
 TEST_F(LunarPhasesGeneratorTest, FilterSeesTheMoonFirstAndTheSunSecond)
 {
     // Keeps the phases with the Moon north of the ecliptic.
-    auto filter = test::Filter([](const FilterBodyPositions& globals) {
-        const BodyPosition& moon = test::EventBody(globals, "Body1");
-        const BodyPosition& sun = test::EventBody(globals, "Body2");
-        if (moon.BodyNbr != MoonNbr || sun.BodyNbr != SunNbr)
+    auto filter = Filter([](const FilterBodyPositions& globals) {
+        const BodyPosition& moon = EventBody(globals, "Body1");
+        const BodyPosition& sun = EventBody(globals, "Body2");
+        if (moon.BodyNbr != Moon || sun.BodyNbr != Sun)
             throw std::runtime_error("The event's bodies came in the wrong order.");
         return moon.Latitude > 0;
     });
-    auto generator = Generator(test::Geocentric(), Local(2024, 1, 1), Local(2024, 5, 1), test::Greenwich(), filter);
-    std::vector<Event> events = Await(generator->GetAsync(Quarters, test::IgnoreProgress(), {}));
+    auto generator = Generator(Geocentric(), Local(2024, 1, 1), Local(2024, 5, 1), Greenwich(), filter);
+    std::vector<Event> events = Await(generator->GetAsync(Quarters, IgnoreProgress(), {}));
 
     EXPECT_EQ(filter->Runs(), 16);
     ASSERT_FALSE(events.empty());

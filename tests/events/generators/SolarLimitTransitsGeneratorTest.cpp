@@ -13,15 +13,13 @@
 namespace orbalt {
 namespace {
 
-using test::GeoBody;
-
-constexpr int MoonNbr = 1;
+using namespace test;
 
 template <typename Generator = SolarLimitTransitsGenerator>
 std::shared_ptr<Generator> Make(const LocalDateTime& start, const LocalDateTime& end)
 {
     return std::make_shared<Generator>(
-        test::TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Equatorial), test::Greenwich(), start,
+        TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Equatorial), Greenwich(), start,
         end, nullptr);
 }
 
@@ -33,7 +31,7 @@ std::vector<EventType> Types(const std::vector<Event>& events)
     return types;
 }
 
-class SolarLimitTransitsGeneratorTest : public test::PoolTest {};
+class SolarLimitTransitsGeneratorTest : public PoolTest {};
 
 // Near the major lunar standstill of 2024-2025 the Moon's declination reaches about 28.6
 // degrees either side of the equator, so twice a month it leaves the band between the
@@ -42,10 +40,10 @@ class SolarLimitTransitsGeneratorTest : public test::PoolTest {};
 TEST_F(SolarLimitTransitsGeneratorTest, MoonLeavesTheTropicsOnlyNearTheMajorStandstill)
 {
     using enum EventType;
-    const std::vector<Body> moon = {GeoBody(MoonNbr)};
-    const LocalDateTime start = test::Local(2025, 1, 5), end = test::Local(2025, 2, 1);
+    const std::vector<Body> moon = {GeoBody(Moon)};
+    const LocalDateTime start = Local(2025, 1, 5), end = Local(2025, 2, 1);
 
-    std::vector<Event> all = test::Search(*Make(start, end), moon);
+    std::vector<Event> all = Search(*Make(start, end), moon);
     ASSERT_EQ(Types(all), (std::vector<EventType>{NorthernTransit, NorthernReturn, SouthernTransit, SouthernReturn}));
     Ephemeris& ephemeris = Make(start, end)->GetEphemeris();
     for (const Event& event : all) {
@@ -55,23 +53,23 @@ TEST_F(SolarLimitTransitsGeneratorTest, MoonLeavesTheTropicsOnlyNearTheMajorStan
         EXPECT_NEAR(std::stod(event.EventMetrics()[3]), limit, 2e-5);
     }
     // Out of bounds for a few days around each extreme.
-    EXPECT_NEAR(test::DaysBetween(all[1], all[0].DateTimeUtc().JulianDayNbr()), 5.5, 2.5);
-    EXPECT_NEAR(test::DaysBetween(all[3], all[2].DateTimeUtc().JulianDayNbr()), 5.5, 2.5);
+    EXPECT_NEAR(DaysBetween(all[1], all[0].DateTimeUtc().JulianDayNbr()), 5.5, 2.5);
+    EXPECT_NEAR(DaysBetween(all[3], all[2].DateTimeUtc().JulianDayNbr()), 5.5, 2.5);
     EXPECT_TRUE(all[0].EventDescription().ends_with(" crosses above the northern tropical limit."));
 
-    EXPECT_EQ(Types(test::Search(*Make<NorthernLimitTransitsGenerator>(start, end), moon)),
+    EXPECT_EQ(Types(Search(*Make<NorthernLimitTransitsGenerator>(start, end), moon)),
               (std::vector<EventType>{NorthernTransit, NorthernReturn}));
-    EXPECT_EQ(Types(test::Search(*Make<SouthernLimitTransitsGenerator>(start, end), moon)),
+    EXPECT_EQ(Types(Search(*Make<SouthernLimitTransitsGenerator>(start, end), moon)),
               (std::vector<EventType>{SouthernTransit, SouthernReturn}));
 
-    EXPECT_TRUE(test::Search(*Make(test::Local(2015, 10, 1), test::Local(2015, 11, 1)), moon).empty());
+    EXPECT_TRUE(Search(*Make(Local(2015, 10, 1), Local(2015, 11, 1)), moon).empty());
 }
 
 TEST_F(SolarLimitTransitsGeneratorTest, ReversedRangeAndCancellationGiveNoEvents)
 {
-    EXPECT_TRUE(test::Search(*Make(test::Local(2025, 2, 1), test::Local(2025, 1, 5)), {GeoBody(MoonNbr)}).empty());
-    auto generator = Make(test::Local(2025, 1, 5), test::Local(2025, 2, 1));
-    test::ExpectCancelledAtFirstReport(*generator, {GeoBody(MoonNbr)});
+    EXPECT_TRUE(Search(*Make(Local(2025, 2, 1), Local(2025, 1, 5)), {GeoBody(Moon)}).empty());
+    auto generator = Make(Local(2025, 1, 5), Local(2025, 2, 1));
+    ExpectCancelledAtFirstReport(*generator, {GeoBody(Moon)});
 }
 
 }  // namespace

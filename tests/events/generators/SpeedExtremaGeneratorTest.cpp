@@ -10,21 +10,17 @@
 namespace orbalt {
 namespace {
 
-using test::GeoBody;
+using namespace test;
 using Kind = EventTypeEnums::SpeedExtremumType;
-
-constexpr int MoonNbr = 1;
-constexpr int MarsNbr = 4;
-constexpr int JupiterNbr = 5;
 
 std::shared_ptr<SpeedExtremaGenerator> Generator(const LocalDateTime& start, const LocalDateTime& end)
 {
     return std::make_shared<SpeedExtremaGenerator>(
-        test::TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic), test::Greenwich(), start,
+        TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic), Greenwich(), start,
         end, nullptr);
 }
 
-class SpeedExtremaGeneratorTest : public test::PoolTest {};
+class SpeedExtremaGeneratorTest : public PoolTest {};
 
 // An outer planet retrogrades fastest about its opposition. Oppositions (USNO, Sky &
 // Telescope): Jupiter 2024-12-07, Mars 2025-01-16. Neither planet has another speed extreme
@@ -32,15 +28,15 @@ class SpeedExtremaGeneratorTest : public test::PoolTest {};
 // filter removes.
 TEST_F(SpeedExtremaGeneratorTest, OuterPlanetsRetrogradeFastestAtOpposition)
 {
-    auto generator = Generator(test::Local(2024, 11, 15), test::Local(2025, 1, 31));
-    std::vector<Event> events = test::Search(*generator, {GeoBody(JupiterNbr), GeoBody(MarsNbr)});
+    auto generator = Generator(Local(2024, 11, 15), Local(2025, 1, 31));
+    std::vector<Event> events = Search(*generator, {GeoBody(Jupiter), GeoBody(Mars)});
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].EventMetrics()[0], "Jupiter");
     EXPECT_EQ(events[0].EventType(), EventType::SpeedMinimum);
-    EXPECT_NEAR(test::DaysBetween(events[0], test::JulianDay(2024, 12, 7, 12)), 0.0, 1.5);
+    EXPECT_NEAR(DaysBetween(events[0], JulianDay(2024, 12, 7, 12)), 0.0, 1.5);
     EXPECT_EQ(events[1].EventMetrics()[0], "Mars");
     EXPECT_EQ(events[1].EventType(), EventType::SpeedMinimum);
-    EXPECT_NEAR(test::DaysBetween(events[1], test::JulianDay(2025, 1, 16, 12)), 0.0, 2.0);
+    EXPECT_NEAR(DaysBetween(events[1], JulianDay(2025, 1, 16, 12)), 0.0, 2.0);
     EXPECT_LT(std::stod(events[1].EventMetrics()[5]), 0.0);
 }
 
@@ -49,7 +45,7 @@ TEST_F(SpeedExtremaGeneratorTest, OuterPlanetsRetrogradeFastestAtOpposition)
 // October 2 and October 29. The selection keeps minima (1), maxima (2) or both.
 TEST_F(SpeedExtremaGeneratorTest, MoonIsFastestAtPerigeeForEachSelection)
 {
-    const double perigee = test::JulianDay(2024, 10, 17, 0, 51);
+    const double perigee = JulianDay(2024, 10, 17, 0, 51);
     struct Case {
         int selection;
         std::vector<EventType> types;
@@ -61,14 +57,14 @@ TEST_F(SpeedExtremaGeneratorTest, MoonIsFastestAtPerigeeForEachSelection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection);
-        auto generator = Generator(test::Local(2024, 10, 1), test::Local(2024, 11, 1));
+        auto generator = Generator(Local(2024, 10, 1), Local(2024, 11, 1));
         generator->SetSelectedKind(static_cast<Kind>(c.selection));
-        std::vector<Event> events = test::Search(*generator, {GeoBody(MoonNbr)});
+        std::vector<Event> events = Search(*generator, {GeoBody(Moon)});
         ASSERT_EQ(events.size(), c.types.size());
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_EQ(events[i].EventType(), c.types[i]);
             if (events[i].EventType() == EventType::SpeedMaximum) {
-                EXPECT_NEAR(test::DaysBetween(events[i], perigee), 0.0, 0.5);
+                EXPECT_NEAR(DaysBetween(events[i], perigee), 0.0, 0.5);
             }
         }
     }
@@ -77,13 +73,13 @@ TEST_F(SpeedExtremaGeneratorTest, MoonIsFastestAtPerigeeForEachSelection)
 TEST_F(SpeedExtremaGeneratorTest, DecimalCommaCultureFindsTheSameExtremes)
 {
     std::vector<double> invariant, decimalComma;
-    for (const Event& event : test::Search(*Generator(test::Local(2024, 10, 1), test::Local(2024, 11, 1)),
-                                           {GeoBody(MoonNbr)}))
+    for (const Event& event : Search(*Generator(Local(2024, 10, 1), Local(2024, 11, 1)),
+                                           {GeoBody(Moon)}))
         invariant.push_back(event.DateTimeUtc().JulianDayNbr());
     {
-        test::ProcessCultureScope culture(test::DecimalCommaCulture());
+        ProcessCultureScope culture(DecimalCommaCulture());
         std::vector<Event> events =
-            test::Search(*Generator(test::Local(2024, 10, 1), test::Local(2024, 11, 1)), {GeoBody(MoonNbr)});
+            Search(*Generator(Local(2024, 10, 1), Local(2024, 11, 1)), {GeoBody(Moon)});
         for (const Event& event : events)
             decimalComma.push_back(event.DateTimeUtc().JulianDayNbr());
         ASSERT_FALSE(events.empty());
@@ -94,10 +90,10 @@ TEST_F(SpeedExtremaGeneratorTest, DecimalCommaCultureFindsTheSameExtremes)
 
 TEST_F(SpeedExtremaGeneratorTest, ReversedRangeAndCancellationGiveNoEvents)
 {
-    EXPECT_TRUE(test::Search(*Generator(test::Local(2024, 11, 1), test::Local(2024, 10, 1)), {GeoBody(MoonNbr)})
+    EXPECT_TRUE(Search(*Generator(Local(2024, 11, 1), Local(2024, 10, 1)), {GeoBody(Moon)})
                     .empty());
-    auto generator = Generator(test::Local(2024, 10, 1), test::Local(2024, 11, 1));
-    test::ExpectCancelledAtFirstReport(*generator, {GeoBody(MoonNbr)});
+    auto generator = Generator(Local(2024, 10, 1), Local(2024, 11, 1));
+    ExpectCancelledAtFirstReport(*generator, {GeoBody(Moon)});
 }
 
 TEST_F(SpeedExtremaGeneratorTest, DerivativeStepIsAFifthOfTheBracketAtLeastATenthOfAMicroday)

@@ -24,12 +24,7 @@
 namespace orbalt {
 namespace {
 
-using test::Await;
-using test::Bodies;
-using test::Local;
-using test::MinutesFrom;
-
-constexpr int SunNbr = 0, MoonNbr = 1, MercuryNbr = 2;
+using namespace test;
 
 // Column positions of the natal body's name and longitude in the activation rows.
 constexpr std::size_t NatalNameColumn = 7, NatalLongitudeColumn = 8;
@@ -79,17 +74,17 @@ void PrintTo(const MundaneCase& c, std::ostream* os) { *os << c.Name; }
 template <typename Generator>
 std::shared_ptr<Generator> Over2024(std::shared_ptr<Ephemeris> ephemeris)
 {
-    return std::make_shared<Generator>(ephemeris, test::Greenwich(), Local(2024, 2, 1), Local(2024, 12, 31), nullptr);
+    return std::make_shared<Generator>(ephemeris, Greenwich(), Local(2024, 2, 1), Local(2024, 12, 31), nullptr);
 }
 
-class MundaneStationsGeneratorTest : public testing::WithParamInterface<MundaneCase>, public test::PoolTest {};
+class MundaneStationsGeneratorTest : public testing::WithParamInterface<MundaneCase>, public PoolTest {};
 
 TEST_P(MundaneStationsGeneratorTest, MercuryStationsAtThePublishedInstants)
 {
     const MundaneCase& c = GetParam();
-    auto ephemeris = test::Geocentric();
+    auto ephemeris = Geocentric();
     std::vector<Event> events =
-        Await(c.Make(ephemeris)->GetAsync(Bodies(*ephemeris, {SunNbr, MercuryNbr}), test::IgnoreProgress(), {}));
+        Await(c.Make(ephemeris)->GetAsync(Bodies(*ephemeris, {Sun, Mercury}), IgnoreProgress(), {}));
 
     std::vector<const PublishedStation*> published = PublishedOf(c.Retrograde, c.Direct);
     ASSERT_EQ(events.size(), published.size());
@@ -111,18 +106,18 @@ INSTANTIATE_TEST_SUITE_P(, MundaneStationsGeneratorTest,
                                                      true}),
                          [](const testing::TestParamInfo<MundaneCase>& info) { return info.param.Name; });
 
-class MundaneStationsFilterTest : public test::PoolTest {};
+class MundaneStationsFilterTest : public PoolTest {};
 
 TEST_F(MundaneStationsFilterTest, RejectedStationIsDroppedAndTheScanGoesOn)
 {
     // Keeps the stations in the first half of the zodiac: those of April and August.
-    auto filter = test::Filter(
-        [](const FilterBodyPositions& globals) { return test::EventBody(globals, "Body").Longitude < 180.0; });
-    auto ephemeris = test::Geocentric();
-    auto generator = std::make_shared<MundaneStationsGenerator>(ephemeris, test::Greenwich(), Local(2024, 2, 1),
+    auto filter = Filter(
+        [](const FilterBodyPositions& globals) { return EventBody(globals, "Body").Longitude < 180.0; });
+    auto ephemeris = Geocentric();
+    auto generator = std::make_shared<MundaneStationsGenerator>(ephemeris, Greenwich(), Local(2024, 2, 1),
                                                                 Local(2024, 12, 31), filter);
     std::vector<Event> events =
-        Await(generator->GetAsync(Bodies(*ephemeris, {MercuryNbr}), test::IgnoreProgress(), {}));
+        Await(generator->GetAsync(Bodies(*ephemeris, {Mercury}), IgnoreProgress(), {}));
 
     EXPECT_EQ(filter->Runs(), 6);
     ASSERT_EQ(events.size(), 4u);
@@ -140,17 +135,17 @@ struct HotspotCase {
 
 void PrintTo(const HotspotCase& c, std::ostream* os) { *os << c.Name; }
 
-class StationHotspotsGeneratorTest : public testing::WithParamInterface<HotspotCase>, public test::PoolTest {};
+class StationHotspotsGeneratorTest : public testing::WithParamInterface<HotspotCase>, public PoolTest {};
 
 // Hotspots on the published station degrees of April (27°13' Aries) and December (6°24'
 // Sagittarius); 387.22 and -113.6 are 27.22 and 246.4 again, so each station matches twice.
 TEST_P(StationHotspotsGeneratorTest, StationOnAHotspotDegreeIsReportedOncePerMatchingDegree)
 {
     const HotspotCase& c = GetParam();
-    auto ephemeris = test::Geocentric();
+    auto ephemeris = Geocentric();
     std::vector<double> hotspots = {27.22, 246.4, 387.22, 100.0, -113.6};
     std::vector<Event> events = Await(
-        c.Make(ephemeris)->GetAsync(Bodies(*ephemeris, {MercuryNbr}), hotspots, 0.5, test::IgnoreProgress(), {}));
+        c.Make(ephemeris)->GetAsync(Bodies(*ephemeris, {Mercury}), hotspots, 0.5, IgnoreProgress(), {}));
 
     ASSERT_EQ(events.size(), c.Types.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -204,16 +199,16 @@ auto MakeActivations()
     };
 }
 
-class StationActivationsGeneratorTest : public testing::WithParamInterface<ActivationCase>, public test::PoolTest {};
+class StationActivationsGeneratorTest : public testing::WithParamInterface<ActivationCase>, public PoolTest {};
 
 TEST_P(StationActivationsGeneratorTest, StationWithinTheOrbOfANatalPointActivatesIt)
 {
     const ActivationCase& c = GetParam();
-    auto ephemeris = test::Geocentric();
+    auto ephemeris = Geocentric();
     NatalRecord natal = StationBaby();
-    std::vector<Event> events = Await(c.Make(ephemeris, test::Greenwich(), nullptr)
-                                          ->GetAsync(natal, natal.NatalDateTime(), 12.0, Bodies(*ephemeris, {MercuryNbr}),
-                                                     Bodies(*ephemeris, {MercuryNbr}), test::IgnoreProgress(), {}));
+    std::vector<Event> events = Await(c.Make(ephemeris, Greenwich(), nullptr)
+                                          ->GetAsync(natal, natal.NatalDateTime(), 12.0, Bodies(*ephemeris, {Mercury}),
+                                                     Bodies(*ephemeris, {Mercury}), IgnoreProgress(), {}));
 
     std::vector<EventType> types;
     if (c.Retrograde)
@@ -243,25 +238,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ActivationCase{"DirectOnly", MakeActivations<DirectStationActivationGenerator>(), false, true}),
     [](const testing::TestParamInfo<ActivationCase>& info) { return info.param.Name; });
 
-class StationActivationsRunTest : public test::PoolTest {};
+class StationActivationsRunTest : public PoolTest {};
 
 // Natal Sun at 12.6 Aries and natal Mercury at 27.2 Aries are both within 20 degrees of
 // both April stations; the filter sees the station body first and the natal body second,
 // and here keeps only the pairs with the natal Sun.
 TEST_F(StationActivationsRunTest, FilterJudgesEachNatalPointOfAStationSeparately)
 {
-    auto filter = test::Filter([](const FilterBodyPositions& globals) {
-        if (test::EventBody(globals, "Body1").BodyNbr != MercuryNbr)
+    auto filter = Filter([](const FilterBodyPositions& globals) {
+        if (EventBody(globals, "Body1").BodyNbr != Mercury)
             throw std::runtime_error("The station body must come first.");
-        return test::EventBody(globals, "Body2").BodyNbr == SunNbr;
+        return EventBody(globals, "Body2").BodyNbr == Sun;
     });
-    auto ephemeris = test::Geocentric();
+    auto ephemeris = Geocentric();
     NatalRecord natal = StationBaby();
-    auto generator = std::make_shared<StationActivationsGenerator>(ephemeris, test::Greenwich(), Local(2024, 3, 1),
+    auto generator = std::make_shared<StationActivationsGenerator>(ephemeris, Greenwich(), Local(2024, 3, 1),
                                                                    Local(2024, 6, 1), filter);
     std::vector<Event> events =
-        Await(generator->GetAsync(natal, natal.NatalDateTime(), 20.0, Bodies(*ephemeris, {MercuryNbr}),
-                                  Bodies(*ephemeris, {MercuryNbr, SunNbr}), test::IgnoreProgress(), {}));
+        Await(generator->GetAsync(natal, natal.NatalDateTime(), 20.0, Bodies(*ephemeris, {Mercury}),
+                                  Bodies(*ephemeris, {Mercury, Sun}), IgnoreProgress(), {}));
 
     EXPECT_EQ(filter->Runs(), 4);
     ASSERT_EQ(events.size(), 2u);
@@ -274,20 +269,20 @@ TEST_F(StationActivationsRunTest, FilterJudgesEachNatalPointOfAStationSeparately
 TEST_F(StationActivationsRunTest, TopocentricNatalPointsAreSeenFromTheNatalPlace)
 {
     NatalRecord natal("Sydney", Local(2000, 1, 1, 23, 0), "Australia/Sydney", "Sydney", -33.87, 151.21, 0.0);
-    auto ephemeris = test::Topocentric();
-    auto generator = std::make_shared<StationActivationsGenerator>(ephemeris, test::Greenwich(), Local(2024, 3, 1),
+    auto ephemeris = Topocentric();
+    auto generator = std::make_shared<StationActivationsGenerator>(ephemeris, Greenwich(), Local(2024, 3, 1),
                                                                    Local(2024, 6, 1), nullptr);
     std::vector<Event> events =
-        Await(generator->GetAsync(natal, natal.NatalDateTime(), 180.0, Bodies(*ephemeris, {MercuryNbr}),
-                                  Bodies(*ephemeris, {MoonNbr}), test::IgnoreProgress(), {}));
+        Await(generator->GetAsync(natal, natal.NatalDateTime(), 180.0, Bodies(*ephemeris, {Mercury}),
+                                  Bodies(*ephemeris, {Moon}), IgnoreProgress(), {}));
     ASSERT_FALSE(events.empty());
 
-    auto reference = test::Topocentric();
+    auto reference = Topocentric();
     double natalJd = DateTimeUTC(natal.NatalDateTime(), natal.TimeZoneId()).JulianDayNbr();
     reference->SetTopocentricLocation(natal);
-    double fromNatalPlace = reference->GetBodyPos(MoonNbr, natalJd, natal).Longitude;
-    reference->SetTopocentricLocation(test::Greenwich());
-    double fromStudyPlace = reference->GetBodyPos(MoonNbr, natalJd, test::Greenwich()).Longitude;
+    double fromNatalPlace = reference->GetBodyPos(Moon, natalJd, natal).Longitude;
+    reference->SetTopocentricLocation(Greenwich());
+    double fromStudyPlace = reference->GetBodyPos(Moon, natalJd, Greenwich()).Longitude;
     Ephemeris::ResetThread();
     ASSERT_GT(std::abs(fromNatalPlace - fromStudyPlace), 0.1);
     for (const Event& event : events)
@@ -297,14 +292,14 @@ TEST_F(StationActivationsRunTest, TopocentricNatalPointsAreSeenFromTheNatalPlace
 
 TEST_F(StationActivationsRunTest, NatalDateOutsideTheSupportedRangeOrInAnUnknownZoneFaultsTheSearch)
 {
-    auto ephemeris = test::Geocentric();
-    auto generator = std::make_shared<StationActivationsGenerator>(ephemeris, test::Greenwich(), Local(2024, 3, 1),
+    auto ephemeris = Geocentric();
+    auto generator = std::make_shared<StationActivationsGenerator>(ephemeris, Greenwich(), Local(2024, 3, 1),
                                                                    Local(2024, 6, 1), nullptr);
     // Midnight of 1 January in the year 1 in Tokyo is still the year 0 in UT.
     NatalRecord early = StationBaby("Asia/Tokyo");
     try {
-        Await(generator->GetAsync(early, Local(1, 1, 1), 1.0, Bodies(*ephemeris, {MercuryNbr}),
-                                  Bodies(*ephemeris, {SunNbr}), test::IgnoreProgress(), {}));
+        Await(generator->GetAsync(early, Local(1, 1, 1), 1.0, Bodies(*ephemeris, {Mercury}),
+                                  Bodies(*ephemeris, {Sun}), IgnoreProgress(), {}));
         FAIL() << "expected an out-of-range error";
     } catch (const ArgumentOutOfRangeError& error) {
         EXPECT_STREQ(error.what(),
@@ -312,8 +307,8 @@ TEST_F(StationActivationsRunTest, NatalDateOutsideTheSupportedRangeOrInAnUnknown
         EXPECT_EQ(error.ParamName(), "Natal Date");
     }
     NatalRecord nowhere = StationBaby("Atlantis/Poseidonia");
-    EXPECT_THROW(Await(generator->GetAsync(nowhere, nowhere.NatalDateTime(), 1.0, Bodies(*ephemeris, {MercuryNbr}),
-                                           Bodies(*ephemeris, {SunNbr}), test::IgnoreProgress(), {})),
+    EXPECT_THROW(Await(generator->GetAsync(nowhere, nowhere.NatalDateTime(), 1.0, Bodies(*ephemeris, {Mercury}),
+                                           Bodies(*ephemeris, {Sun}), IgnoreProgress(), {})),
                  TimeZoneNotFoundError);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/generators/BalancedParallelsGeneratorBase.h"
+#include "events/generators/ParallelSelection.h"
 
 namespace orbalt {
 
@@ -12,10 +13,7 @@ public:
     using BalancedParallelsGeneratorBase::BalancedParallelsGeneratorBase;
 
 protected:
-    void ProcessIteration(double currentTime, double previousTime, const Body& firstBody, const Body& secondBody,
-                          const BodyPosition& currentFirst, const BodyPosition& currentSecond,
-                          const BodyPosition& previousFirst, const BodyPosition& previousSecond,
-                          const BalancedParallelEventFactory& eventFactory, std::vector<Event>& events) override;
+    ParallelSelection Selection() const override { return ParallelSelection::Both; }
 };
 
 }  // namespace orbalt

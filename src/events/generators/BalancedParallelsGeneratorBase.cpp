@@ -1,55 +1,13 @@
 #include "events/generators/BalancedParallelsGeneratorBase.h"
 
-#include <array>
 #include <cmath>
-
-#include "events/generators/BodyPairsFactory.h"
-#include "events/generators/ParallelPairScan.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> BalancedParallelsGeneratorBase::GetAsync(std::vector<Body> innerBodies,
-                                                                         std::vector<Body> outerBodies,
-                                                                         ProgressCallback progress,
-                                                                         std::stop_token token)
+bool BalancedParallelsGeneratorBase::Accepts(const BodyPosition& first, const BodyPosition& second) const
 {
-    return RunSearch([this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
-                      progress = std::move(progress), token](
-                         std::vector<Event>& events) { FindEvents(innerBodies, outerBodies, events, progress, token); },
-                     token);
-}
-
-void BalancedParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBodies,
-                                                const std::vector<Body>& outerBodies, std::vector<Event>& events,
-                                                const ProgressCallback& progress, const std::stop_token& token)
-{
-    SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
-    const BalancedParallelEventFactory factory(ephemeris_->ReferencePlane());
-    ParallelPairScan scan(*this, BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_),
-                          start_.JulianDayNbr());
-    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
-        scan.Step(t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
-            ProcessIteration(t, previousTime, pair.First, pair.Second, current.First, current.Second, previous.First,
-                             previous.Second, factory, events);
-        });
-    });
-}
-
-void BalancedParallelsGeneratorBase::AddEventIfBalanced(double eventTime, EventType eventType, const Body& firstBody,
-                                                        const Body& secondBody,
-                                                        const BalancedParallelEventFactory& eventFactory,
-                                                        std::vector<Event>& events)
-{
-    const std::array<BodyPosition, 2> positions{ephemeris_->GetBodyPos(firstBody.Nbr(), eventTime, location_),
-                                                ephemeris_->GetBodyPos(secondBody.Nbr(), eventTime, location_)};
-    const double first = positions[0].Longitude, second = positions[1].Longitude;
-    if (!AreBalanced(first, second, orb_) || !AreOnOppositeSides(first, second))
-        return;
-    if (HasFilter() && !ApplyFilter(eventTime, location_, positions))
-        return;
-    events.push_back(eventFactory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(), eventType, firstBody,
-                                             positions[0], secondBody, positions[1]));
+    return AreBalanced(first.Longitude, second.Longitude, orb_) &&
+           AreOnOppositeSides(first.Longitude, second.Longitude);
 }
 
 bool BalancedParallelsGeneratorBase::AreBalanced(double longitude1, double longitude2, double orb)

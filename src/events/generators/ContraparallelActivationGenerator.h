@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/generators/ParallelActivationsGeneratorBase.h"
+#include "events/generators/ParallelSelection.h"
 
 namespace orbalt {
 
@@ -10,11 +11,7 @@ public:
     using ParallelActivationsGeneratorBase::ParallelActivationsGeneratorBase;
 
 protected:
-    void ProcessIteration(double currentTime, double previousTime, const Body& firstBody, const Body& secondBody,
-                          const BodyPosition& currentFirst, const BodyPosition& currentSecond,
-                          const BodyPosition& previousFirst, const BodyPosition& previousSecond,
-                          const NatalPositions& natalPositions, double transitOrb,
-                          const ParallelActivationEventFactory& eventFactory, std::vector<Event>& events) override;
+    ParallelSelection Selection() const override { return ParallelSelection::ContraparallelsOnly; }
 };
 
 }  // namespace orbalt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/generators/MidpointParallelsGeneratorBase.h"
+#include "events/generators/ParallelSelection.h"
 
 namespace orbalt {
 
@@ -10,11 +11,7 @@ public:
     using MidpointParallelsGeneratorBase::MidpointParallelsGeneratorBase;
 
 protected:
-    void ProcessIteration(double currentTime, double previousTime, const Body& firstBody, const Body& secondBody,
-                          const Body& thirdBody, const BodyPosition& currentFirst, const BodyPosition& currentSecond,
-                          const BodyPosition& currentThird, const BodyPosition& previousFirst,
-                          const BodyPosition& previousSecond, const BodyPosition& previousThird,
-                          const MidpointParallelEventFactory& eventFactory, std::vector<Event>& events) override;
+    ParallelSelection Selection() const override { return ParallelSelection::ContraparallelsOnly; }
 };
 
 }  // namespace orbalt

@@ -73,8 +73,16 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
             current[i] = positionsAt(triad, t);
             const TriadPositions& now = current[i];
             const TriadPositions& before = previous[i];
-            ProcessIteration(t, previousTime, triad.First, triad.Second, triad.Third, now[0], now[1], now[2], before[0],
-                             before[1], before[2], factory, events);
+            ForSelectedCrossing(before[0].Latitude, before[1].Latitude, now[0].Latitude, now[1].Latitude,
+                                [&](bool parallel) {
+                                    const double eventTime = ComputeEventTimeForCrossing(
+                                        parallel, previousTime, t, triad.First.Nbr(), triad.Second.Nbr(),
+                                        before[0].Latitude, before[1].Latitude, location_);
+                                    AddEventIfOnMidpoint(eventTime,
+                                                         parallel ? EventType::MidpointParallel
+                                                                  : EventType::MidpointContraparallel,
+                                                         triad.First, triad.Second, triad.Third, factory, events);
+                                });
         }
         std::swap(previous, current);
     });

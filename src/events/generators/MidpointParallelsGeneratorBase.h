@@ -17,7 +17,7 @@ namespace orbalt {
 // Parallels and contraparallels of two moving bodies while a third moving body stands on
 // the near midpoint of their longitudes, within the orb. Each pair of the inner and outer
 // lists (lower aspect rank first) is joined by every transiting body other than its own
-// two; what a step of one triad yields is left to ProcessIteration.
+// two; only the first two bodies' declinations decide the crossing.
 class MidpointParallelsGeneratorBase : public ParallelAspectGeneratorBase {
 public:
     using ParallelAspectGeneratorBase::ParallelAspectGeneratorBase;
@@ -37,26 +37,16 @@ public:
                                                     const std::vector<Body>& transitingBodies,
                                                     const Ephemeris& ephemeris);
 
-protected:
-    // Examines one triad over one step; only the first two bodies' declinations decide the
-    // crossing.
-    virtual void ProcessIteration(double currentTime, double previousTime, const Body& firstBody,
-                                  const Body& secondBody, const Body& thirdBody, const BodyPosition& currentFirst,
-                                  const BodyPosition& currentSecond, const BodyPosition& currentThird,
-                                  const BodyPosition& previousFirst, const BodyPosition& previousSecond,
-                                  const BodyPosition& previousThird, const MidpointParallelEventFactory& eventFactory,
-                                  std::vector<Event>& events) = 0;
+private:
+    void FindEvents(const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
+                    const std::vector<Body>& transitingBodies, std::vector<Event>& events,
+                    const ProgressCallback& progress, const std::stop_token& token);
 
     // Takes the three positions at the event time and adds the event when the third body is
     // within the orb of the near midpoint and the filter passes.
     void AddEventIfOnMidpoint(double eventTime, EventType eventType, const Body& firstBody, const Body& secondBody,
                               const Body& thirdBody, const MidpointParallelEventFactory& eventFactory,
                               std::vector<Event>& events);
-
-private:
-    void FindEvents(const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
-                    const std::vector<Body>& transitingBodies, std::vector<Event>& events,
-                    const ProgressCallback& progress, const std::stop_token& token);
 
     double orb_ = 0.0;
 };

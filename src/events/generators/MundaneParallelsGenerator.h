@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/generators/MundaneParallelsGeneratorBase.h"
+#include "events/generators/ParallelSelection.h"
 
 namespace orbalt {
 
@@ -11,10 +12,7 @@ public:
     using MundaneParallelsGeneratorBase::MundaneParallelsGeneratorBase;
 
 protected:
-    void ProcessIteration(double currentTime, double previousTime, const Body& firstBody, const Body& secondBody,
-                          const BodyPosition& currentFirst, const BodyPosition& currentSecond,
-                          const BodyPosition& previousFirst, const BodyPosition& previousSecond,
-                          const MundaneParallelEventFactory& eventFactory, std::vector<Event>& events) override;
+    ParallelSelection Selection() const override { return ParallelSelection::Both; }
 };
 
 }  // namespace orbalt

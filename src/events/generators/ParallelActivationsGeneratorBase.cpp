@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "events/generators/BodyPairsFactory.h"
-#include "events/generators/ParallelPairScan.h"
 
 namespace orbalt {
 
@@ -36,13 +35,16 @@ void ParallelActivationsGeneratorBase::FindEvents(const NatalRecord& natalRecord
     const NatalPositions natalPositions =
         CalculateNatalPositionsFrom(natalRecord, natalBodies, natalMoment.JulianDayNbr());
 
-    ParallelPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
-    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
-        scan.Step(t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
-            ProcessIteration(t, previousTime, pair.First, pair.Second, current.First, current.Second, previous.First,
-                             previous.Second, natalPositions, transitOrb, factory, events);
-        });
-    });
+    ScanPairCrossings(std::move(pairs), step, events, progress, token,
+                      [&](bool parallel, double previousTime, double t, const BodyPair& pair, const BodyPairPositions&,
+                          const BodyPairPositions& previous) {
+                          AddActivations(previousTime, t,
+                                         parallel ? EventType::ParallelActivation : EventType::ContraparallelActivation,
+                                         parallel ? &StepFunction::ParallelAspectOccurred
+                                                  : &StepFunction::ContraParallelAspectOccurred,
+                                         pair.First, pair.Second, previous.First, previous.Second, natalPositions,
+                                         transitOrb, factory, events);
+                      });
 }
 
 double ParallelActivationsGeneratorBase::ComputeMundaneParallelTime(double left, double right, int firstBodyNbr,

@@ -12,7 +12,7 @@
 #include "events/Event.h"
 #include "events/EventType.h"
 #include "events/factories/ParallelActivationEventFactory.h"
-#include "events/generators/EventGeneratorBase.h"
+#include "events/generators/ParallelAspectGeneratorBase.h"
 
 namespace orbalt {
 
@@ -21,9 +21,9 @@ namespace orbalt {
 // natal point. The pairs and the scan are those of the balanced parallels; crossings are
 // timed by bisection on the crossing test itself. The natal chart is seen from the birth
 // place, the transits from the study's location.
-class ParallelActivationsGeneratorBase : public EventGeneratorBase {
+class ParallelActivationsGeneratorBase : public ParallelAspectGeneratorBase {
 public:
-    using EventGeneratorBase::EventGeneratorBase;
+    using ParallelAspectGeneratorBase::ParallelAspectGeneratorBase;
 
     using NatalPositions = std::vector<std::pair<Body, BodyPosition>>;
     // Whether a crossing happened between two samples of two declinations.
@@ -43,14 +43,7 @@ public:
                                       double firstDeclinationAtLeft, double secondDeclinationAtLeft,
                                       CrossingTest crossingTest, const ILocation& observer);
 
-protected:
-    virtual void ProcessIteration(double currentTime, double previousTime, const Body& firstBody,
-                                  const Body& secondBody, const BodyPosition& currentFirst,
-                                  const BodyPosition& currentSecond, const BodyPosition& previousFirst,
-                                  const BodyPosition& previousSecond, const NatalPositions& natalPositions,
-                                  double transitOrb, const ParallelActivationEventFactory& eventFactory,
-                                  std::vector<Event>& events) = 0;
-
+private:
     // Times the crossing the test found in the step and adds one event per natal body within
     // the transit orb of either transiting declination at that instant.
     void AddActivations(double previousTime, double currentTime, EventType eventType, CrossingTest crossingTest,
@@ -58,7 +51,6 @@ protected:
                         const BodyPosition& previousSecond, const NatalPositions& natalPositions, double transitOrb,
                         const ParallelActivationEventFactory& eventFactory, std::vector<Event>& events);
 
-private:
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, double transitOrb,
                     const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
                     const std::vector<Body>& natalBodies, std::vector<Event>& events, const ProgressCallback& progress,

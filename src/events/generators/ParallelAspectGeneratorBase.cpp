@@ -42,6 +42,16 @@ double ParallelAspectGeneratorBase::ComputeEventTimeForContraparallel(double t0,
                             [](double first, double second) { return first + second; });
 }
 
+double ParallelAspectGeneratorBase::ComputeEventTimeForCrossing(bool parallel, double t0, double t1, int firstBodyNbr,
+                                                                int secondBodyNbr, double firstDeclination0,
+                                                                double secondDeclination0, const ILocation& observer)
+{
+    return parallel ? ComputeEventTimeForParallel(t0, t1, firstBodyNbr, secondBodyNbr, firstDeclination0,
+                                                  secondDeclination0, observer)
+                    : ComputeEventTimeForContraparallel(t0, t1, firstBodyNbr, secondBodyNbr, firstDeclination0,
+                                                        secondDeclination0, observer);
+}
+
 std::vector<Body> ParallelAspectGeneratorBase::DistinctBodies(std::initializer_list<const std::vector<Body>*> lists)
 {
     std::vector<Body> bodies;

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <initializer_list>
+#include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "events/Event.h"
+#include "events/generators/BodyPair.h"
+#include "events/generators/BodyPairPositions.h"
 #include "events/generators/EventGeneratorBase.h"
+#include "events/generators/ParallelPairScan.h"
+#include "events/generators/ParallelSelection.h"
+#include "events/generators/StepFunction.h"
 
 namespace orbalt {
 
@@ -24,8 +33,29 @@ public:
     double ComputeEventTimeForContraparallel(double t0, double t1, int firstBodyNbr, int secondBodyNbr,
                                              double firstDeclination0, double secondDeclination0,
                                              const ILocation& observer);
+    // The first for a parallel, the second for a contraparallel.
+    double ComputeEventTimeForCrossing(bool parallel, double t0, double t1, int firstBodyNbr, int secondBodyNbr,
+                                       double firstDeclination0, double secondDeclination0,
+                                       const ILocation& observer);
 
 protected:
+    // The crossings this generator reports.
+    virtual ParallelSelection Selection() const = 0;
+
+    // Tests the step of two declinations, from (previousFirst, previousSecond) to
+    // (currentFirst, currentSecond), for the crossings the selection reports and calls
+    // onCrossing(parallel) for the one found: true for a parallel, false for a
+    // contraparallel.
+    template <typename OnCrossing>
+    void ForSelectedCrossing(double previousFirst, double previousSecond, double currentFirst, double currentSecond,
+                             OnCrossing&& onCrossing) const;
+
+    // The scan of pairs of moving bodies: calls onCrossing(parallel, previousTime, t, pair,
+    // current, previous) for each step and pair in which the selection's crossing occurred.
+    template <typename OnCrossing>
+    void ScanPairCrossings(std::vector<BodyPair> pairs, double step, std::vector<Event>& events,
+                           const ProgressCallback& progress, const std::stop_token& token, OnCrossing&& onCrossing);
+
     // The lists concatenated in order, each body number once: the bodies whose fastest
     // member sets the step of a search over several lists.
     static std::vector<Body> DistinctBodies(std::initializer_list<const std::vector<Body>*> lists);
@@ -35,5 +65,36 @@ private:
     double ComputeEventTime(double t0, double t1, int firstBodyNbr, int secondBodyNbr, double firstDeclination0,
                             double secondDeclination0, const ILocation& observer, Combine combine);
 };
+
+template <typename OnCrossing>
+void ParallelAspectGeneratorBase::ForSelectedCrossing(double previousFirst, double previousSecond, double currentFirst,
+                                                      double currentSecond, OnCrossing&& onCrossing) const
+{
+    const ParallelSelection selection = Selection();
+    if (selection != ParallelSelection::ContraparallelsOnly &&
+        StepFunction::ParallelAspectOccurred(previousFirst, previousSecond, currentFirst, currentSecond)) {
+        onCrossing(true);
+        return;
+    }
+    if (selection != ParallelSelection::ParallelsOnly &&
+        StepFunction::ContraParallelAspectOccurred(previousFirst, previousSecond, currentFirst, currentSecond))
+        onCrossing(false);
+}
+
+template <typename OnCrossing>
+void ParallelAspectGeneratorBase::ScanPairCrossings(std::vector<BodyPair> pairs, double step,
+                                                    std::vector<Event>& events, const ProgressCallback& progress,
+                                                    const std::stop_token& token, OnCrossing&& onCrossing)
+{
+    ParallelPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
+    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
+        scan.Step(t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
+            ForSelectedCrossing(previous.First.Latitude, previous.Second.Latitude, current.First.Latitude,
+                                current.Second.Latitude, [&](bool parallel) {
+                                    onCrossing(parallel, previousTime, t, pair, current, previous);
+                                });
+        });
+    });
+}
 
 }  // namespace orbalt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/generators/ParallelSelection.h"
 #include "events/generators/TransitingMidpointParallelsGeneratorBase.h"
 
 namespace orbalt {
@@ -10,12 +11,7 @@ public:
     using TransitingMidpointParallelsGeneratorBase::TransitingMidpointParallelsGeneratorBase;
 
 protected:
-    void ProcessIteration(double currentTime, double previousTime, const Body& firstBody, const Body& secondBody,
-                          const BodyPosition& currentFirst, const BodyPosition& currentSecond,
-                          const BodyPosition& previousFirst, const BodyPosition& previousSecond,
-                          const NatalPositions& natalPositions,
-                          const TransitingMidpointParallelEventFactory& eventFactory,
-                          std::vector<Event>& events) override;
+    ParallelSelection Selection() const override { return ParallelSelection::ParallelsOnly; }
 };
 
 }  // namespace orbalt

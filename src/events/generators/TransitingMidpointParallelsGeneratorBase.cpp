@@ -4,7 +4,6 @@
 
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/BodyPairsFactory.h"
-#include "events/generators/ParallelPairScan.h"
 
 namespace orbalt {
 
@@ -35,13 +34,17 @@ void TransitingMidpointParallelsGeneratorBase::FindEvents(
     const NatalPositions natalPositions =
         CalculateNatalPositionsFrom(natalRecord, natalBodies, natalMoment.JulianDayNbr());
 
-    ParallelPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
-    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
-        scan.Step(t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
-            ProcessIteration(t, previousTime, pair.First, pair.Second, current.First, current.Second, previous.First,
-                             previous.Second, natalPositions, factory, events);
-        });
-    });
+    ScanPairCrossings(std::move(pairs), step, events, progress, token,
+                      [&](bool parallel, double previousTime, double t, const BodyPair& pair, const BodyPairPositions&,
+                          const BodyPairPositions& previous) {
+                          const double eventTime =
+                              ComputeEventTimeForCrossing(parallel, previousTime, t, pair.First.Nbr(), pair.Second.Nbr(),
+                                                          previous.First.Latitude, previous.Second.Latitude, location_);
+                          AddActivations(eventTime,
+                                         parallel ? EventType::TransitingMidpointParallel
+                                                  : EventType::TransitingMidpointContraparallel,
+                                         pair.First, pair.Second, natalPositions, factory, events);
+                      });
 }
 
 void TransitingMidpointParallelsGeneratorBase::AddActivations(

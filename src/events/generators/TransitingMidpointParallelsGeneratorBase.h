@@ -38,21 +38,13 @@ public:
                                              std::vector<Body> natalBodies, ProgressCallback progress,
                                              std::stop_token token);
 
-protected:
-    virtual void ProcessIteration(double currentTime, double previousTime, const Body& firstBody,
-                                  const Body& secondBody, const BodyPosition& currentFirst,
-                                  const BodyPosition& currentSecond, const BodyPosition& previousFirst,
-                                  const BodyPosition& previousSecond, const NatalPositions& natalPositions,
-                                  const TransitingMidpointParallelEventFactory& eventFactory,
-                                  std::vector<Event>& events) = 0;
-
+private:
     // Takes both positions at the event time and adds one event per natal body within the orb
     // of their near midpoint that passes the filter.
     void AddActivations(double eventTime, EventType eventType, const Body& firstBody, const Body& secondBody,
                         const NatalPositions& natalPositions,
                         const TransitingMidpointParallelEventFactory& eventFactory, std::vector<Event>& events);
 
-private:
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment,
                     const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
                     const std::vector<Body>& natalBodies, std::vector<Event>& events, const ProgressCallback& progress,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/generators/ParallelSelection.h"
 #include "events/generators/TransitingParallelsGeneratorBase.h"
 
 namespace orbalt {
@@ -10,10 +11,7 @@ public:
     using TransitingParallelsGeneratorBase::TransitingParallelsGeneratorBase;
 
 protected:
-    void ProcessIteration(double currentTime, double previousTime, const Body& transitingBody, const Body& natalBody,
-                          const BodyPosition& currentTransiting, const BodyPosition& natalPosition,
-                          const BodyPosition& previousTransiting, const TransitingParallelEventFactory& eventFactory,
-                          std::vector<Event>& events) override;
+    ParallelSelection Selection() const override { return ParallelSelection::ParallelsOnly; }
 };
 
 }  // namespace orbalt

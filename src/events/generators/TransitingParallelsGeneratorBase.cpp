@@ -40,8 +40,20 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const BodyPair& pair = pairs[i];
             current[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);
-            ProcessIteration(t, previousTime, pair.First, pair.Second, current[i].First, current[i].Second,
-                             previous[i].First, factory, events);
+            const BodyPosition& natal = current[i].Second;
+            const BodyPosition& before = previous[i].First;
+            ForSelectedCrossing(before.Latitude, natal.Latitude, current[i].First.Latitude, natal.Latitude,
+                                [&](bool parallel) {
+                                    // A contraparallel is the transiting declination reaching
+                                    // the natal one's negative.
+                                    const double eventTime = ComputeThresholdTime(
+                                        previousTime, t, pair.First, parallel ? natal.Latitude : -natal.Latitude,
+                                        before);
+                                    AddEvent(eventTime,
+                                             parallel ? EventType::TransitingParallel
+                                                      : EventType::TransitingContraparallel,
+                                             pair.First, pair.Second, natal, factory, events);
+                                });
         }
         std::swap(previous, current);
     });

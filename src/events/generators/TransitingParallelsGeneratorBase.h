@@ -29,13 +29,7 @@ public:
                                              std::vector<Body> transitingBodies, std::vector<Body> natalBodies,
                                              ProgressCallback progress, std::stop_token token);
 
-protected:
-    // Examines one (transiting, natal) pair over one step and adds at most one event.
-    virtual void ProcessIteration(double currentTime, double previousTime, const Body& transitingBody,
-                                  const Body& natalBody, const BodyPosition& currentTransiting,
-                                  const BodyPosition& natalPosition, const BodyPosition& previousTransiting,
-                                  const TransitingParallelEventFactory& eventFactory, std::vector<Event>& events) = 0;
-
+private:
     // The instant in the step at which the transiting declination reaches the threshold.
     double ComputeThresholdTime(double previousTime, double currentTime, const Body& transitingBody, double threshold,
                                 const BodyPosition& previousTransiting);
@@ -45,7 +39,6 @@ protected:
                   const BodyPosition& natalPosition, const TransitingParallelEventFactory& eventFactory,
                   std::vector<Event>& events);
 
-private:
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment,
                     const std::vector<Body>& transitingBodies, const std::vector<Body>& natalBodies,
                     std::vector<Event>& events, const ProgressCallback& progress, const std::stop_token& token);

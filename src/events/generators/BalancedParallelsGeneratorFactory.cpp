@@ -17,10 +17,8 @@ std::shared_ptr<EventGeneratorBase> BalancedParallelsGeneratorFactory::Create(
     // The classes for All, for the first kind and for the second kind, in that order.
     using Factory = SelectionGeneratorFactory<BalancedParallelsGeneratorBase, BalancedParallelsGenerator,
                                               BalancedParallelGenerator, BalancedContraparallelGenerator>;
-    auto generator = Factory::Create(eventType, "Unsupported balanced parallel type.", std::move(ephemeris), location,
-                                     localStart, localEnd, std::move(filterRunner));
-    generator->SetOrb(orb);
-    return generator;
+    return Factory::CreateWithOrb(eventType, "Unsupported balanced parallel type.", orb, std::move(ephemeris), location,
+                                  localStart, localEnd, std::move(filterRunner));
 }
 
 }  // namespace orbalt

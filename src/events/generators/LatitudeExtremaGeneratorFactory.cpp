@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "base/Errors.h"
-#include "ephemeris/EphemerisBodiesFactory.h"
+#include "events/generators/ExtremaGeneratorFactory.h"
 #include "events/generators/LatitudeExtremaGenerator.h"
 
 namespace orbalt {
@@ -13,20 +12,8 @@ std::shared_ptr<EventGeneratorBase> LatitudeExtremaGeneratorFactory::Create(
     const LocalDateTime& localEnd, std::shared_ptr<IFilterScriptRunner> filterRunner,
     EventTypeEnums::LatitudeExtremumType eventType)
 {
-    if (!ephemeris)
-        throw ArgumentNullError("Value cannot be null.", "ephemeris");
-    const CoordinateOrigin origin = ephemeris->CoordinateOrigin();
-    auto generator = std::make_shared<LatitudeExtremaGenerator>(std::move(ephemeris), location, localStart, localEnd,
-                                                                std::move(filterRunner));
-    generator->SetBodyTable(EphemerisBodiesFactory::Build(origin));
-    // Any value is kept; the search reads 1 and 2 as one kind and everything else as both.
-    generator->SetSelectedKind(eventType);
-    // The search widens its own range when it runs; until then both ranges are the study's.
-    generator->SetRangeStart(generator->Start());
-    generator->SetRangeEnd(generator->End());
-    generator->SetSearchStart(generator->Start());
-    generator->SetSearchEnd(generator->End());
-    return generator;
+    return ExtremaGeneratorFactory<LatitudeExtremaGenerator>::Create(std::move(ephemeris), location, localStart,
+                                                                     localEnd, std::move(filterRunner), eventType);
 }
 
 }  // namespace orbalt

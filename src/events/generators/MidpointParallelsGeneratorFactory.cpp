@@ -17,10 +17,8 @@ std::shared_ptr<EventGeneratorBase> MidpointParallelsGeneratorFactory::Create(
     // The classes for All, for the first kind and for the second kind, in that order.
     using Factory = SelectionGeneratorFactory<MidpointParallelsGeneratorBase, MidpointParallelsGenerator,
                                               MidpointParallelGenerator, MidpointContraparallelGenerator>;
-    auto generator = Factory::Create(eventType, "Unsupported midpoint parallel type.", std::move(ephemeris), location,
-                                     localStart, localEnd, std::move(filterRunner));
-    generator->SetOrb(orb);
-    return generator;
+    return Factory::CreateWithOrb(eventType, "Unsupported midpoint parallel type.", orb, std::move(ephemeris), location,
+                                  localStart, localEnd, std::move(filterRunner));
 }
 
 }  // namespace orbalt

@@ -37,6 +37,19 @@ public:
                 throw ArgumentOutOfRangeError(unsupportedMessage, "eventType");
         }
     }
+
+    // The same for the studies with an orb, which the generator is given.
+    template <typename Selection>
+    static std::shared_ptr<Base> CreateWithOrb(Selection eventType, const char* unsupportedMessage, double orb,
+                                               std::shared_ptr<Ephemeris> ephemeris, const Location& location,
+                                               const LocalDateTime& localStart, const LocalDateTime& localEnd,
+                                               std::shared_ptr<IFilterScriptRunner> filterRunner)
+    {
+        std::shared_ptr<Base> generator = Create(eventType, unsupportedMessage, std::move(ephemeris), location,
+                                                 localStart, localEnd, std::move(filterRunner));
+        generator->SetOrb(orb);
+        return generator;
+    }
 };
 
 }  // namespace orbalt

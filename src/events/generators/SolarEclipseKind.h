@@ -1,29 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "ephemeris/Ephemeris.h"
+#include "events/generators/EclipseKind.h"
 
 namespace orbalt {
 
-// The solar side of the eclipse searches: the library calls and the body that stands for
-// the eclipse.
-struct SolarEclipseKind {
-    using EclipseType = SolarEclipseType;
-    static constexpr int GeocentricBodyNbr = 0;  // the Sun
-
-    static int SearchFlag(const std::vector<SolarEclipseType>& types)
-    {
-        return Ephemeris::BuildSolarEclipseSearchFlag(types);
-    }
-    static SolarEclipseTiming Timing(Ephemeris& ephemeris, double julDayNbr, int searchFlag)
-    {
-        return ephemeris.GetSolarEclipseTiming(julDayNbr, searchFlag);
-    }
-    static SolarEclipseDetails Details(Ephemeris& ephemeris, double julDayNbr, const Location& location)
-    {
-        return ephemeris.GetSolarEclipseDetails(julDayNbr, location);
-    }
-};
+// The solar side of the eclipse searches; the Sun stands for the eclipse.
+using SolarEclipseKind = EclipseKind<SolarEclipseType, 0, &Ephemeris::BuildSolarEclipseSearchFlag,
+                                    &Ephemeris::GetSolarEclipseTiming, &Ephemeris::GetSolarEclipseDetails>;
 
 }  // namespace orbalt

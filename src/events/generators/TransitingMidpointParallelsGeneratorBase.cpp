@@ -37,9 +37,9 @@ void TransitingMidpointParallelsGeneratorBase::FindEvents(
     ScanPairCrossings(std::move(pairs), step, events, progress, token,
                       [&](bool parallel, double previousTime, double t, const BodyPair& pair, const BodyPairPositions&,
                           const BodyPairPositions& previous) {
-                          const double eventTime =
-                              ComputeEventTimeForCrossing(parallel, previousTime, t, pair.First.Nbr(), pair.Second.Nbr(),
-                                                          previous.First.Latitude, previous.Second.Latitude, location_);
+                          const double eventTime = ComputeEventTimeForCrossing(
+                              parallel, previousTime, t, pair.First.Nbr(), pair.Second.Nbr(), previous.First.Latitude,
+                              previous.Second.Latitude, location_);
                           AddActivations(eventTime,
                                          parallel ? EventType::TransitingMidpointParallel
                                                   : EventType::TransitingMidpointContraparallel,

@@ -18,10 +18,8 @@ std::shared_ptr<EventGeneratorBase> TransitingMidpointParallelsGeneratorFactory:
     using Factory =
         SelectionGeneratorFactory<TransitingMidpointParallelsGeneratorBase, TransitingMidpointParallelsGenerator,
                                   TransitingMidpointParallelGenerator, TransitingMidpointContraparallelGenerator>;
-    auto generator = Factory::Create(eventType, "Unsupported transiting midpoint parallel type.", std::move(ephemeris),
-                                     location, localStart, localEnd, std::move(filterRunner));
-    generator->SetOrb(orb);
-    return generator;
+    return Factory::CreateWithOrb(eventType, "Unsupported transiting midpoint parallel type.", orb,
+                                  std::move(ephemeris), location, localStart, localEnd, std::move(filterRunner));
 }
 
 }  // namespace orbalt

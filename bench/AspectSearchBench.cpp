@@ -5,8 +5,6 @@
 
 #include "BenchSupport.h"
 #include "base/LocalDateTime.h"
-#include "ephemeris/EphemerisFactory.h"
-#include "ephemeris/Location.h"
 #include "events/generators/MundaneAspectsGenerator.h"
 
 namespace {
@@ -19,23 +17,14 @@ const std::vector<double> ptolemaicAspects{0, 60, 90, 120, 180, 240, 270, 300};
 
 void MundaneAspectsOfTheTenPlanets(benchmark::State& state, int firstYear, int lastYear)
 {
-    auto ephemeris =
-        EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
-    std::vector<Body> planets;
-    for (int nbr = 0; nbr <= 9; ++nbr)
-        planets.push_back(ephemeris->EphemerisBodies().BodiesByNbr().at(nbr));
-    Location greenwich("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0);
+    auto ephemeris = bench::Geocentric(ReferencePlane::Ecliptic);
+    const std::vector<Body> planets = bench::GeocentricBodies(0, 9);
     LocalDateTime start = LocalDateTime::FromFields(firstYear, 1, 1);
     LocalDateTime end = LocalDateTime::FromFields(lastYear, 1, 1);
-
-    std::size_t eventCount = 0;
-    bench::MeasureAgainstBare(state, [&] {
-        auto generator = std::make_shared<MundaneAspectsGenerator>(ephemeris, greenwich, start, end, nullptr);
-        std::vector<Event> events = generator->GetAsync(planets, planets, ptolemaicAspects, {}, {}).get();
-        eventCount = events.size();
-        benchmark::DoNotOptimize(events);
+    bench::MeasureSearchAgainstBare(state, [&] {
+        auto generator = std::make_shared<MundaneAspectsGenerator>(ephemeris, bench::Greenwich(), start, end, nullptr);
+        return generator->GetAsync(planets, planets, ptolemaicAspects, {}, {}).get();
     });
-    state.counters["events"] = static_cast<double>(eventCount);
 }
 
 }  // namespace

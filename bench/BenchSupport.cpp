@@ -7,6 +7,7 @@
 #include <swephexp.h>
 
 #include "ephemeris/Ephemeris.h"
+#include "ephemeris/EphemerisFactory.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 
 namespace orbalt::bench {
@@ -122,6 +123,38 @@ void MeasureAgainstBare(benchmark::State& state, const std::function<void()>& se
     state.counters["bare_ms"] = bareMs;
     state.counters["calls"] = static_cast<double>(calls.size());
     state.counters["ratio"] = bareMs > 0 ? searchMs / bareMs : 0.0;
+}
+
+void MeasureSearchAgainstBare(benchmark::State& state, const std::function<std::vector<Event>()>& search)
+{
+    std::size_t eventCount = 0;
+    MeasureAgainstBare(state, [&] {
+        std::vector<Event> events = search();
+        eventCount = events.size();
+        benchmark::DoNotOptimize(events);
+    });
+    state.counters["events"] = static_cast<double>(eventCount);
+}
+
+const Location& Greenwich()
+{
+    static const Location greenwich("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0);
+    return greenwich;
+}
+
+std::shared_ptr<Ephemeris> Geocentric(ReferencePlane plane)
+{
+    return EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, plane);
+}
+
+std::vector<Body> GeocentricBodies(int first, int last)
+{
+    const std::shared_ptr<Ephemeris> ephemeris = Geocentric();
+    const auto& table = ephemeris->EphemerisBodies().BodiesByNbr();
+    std::vector<Body> bodies;
+    for (int nbr = first; nbr <= last; ++nbr)
+        bodies.push_back(table.at(nbr));
+    return bodies;
 }
 
 }  // namespace orbalt::bench

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "ephemeris/Body.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Location.h"
 #include "ephemeris/SwissEphemerisCallLog.h"
+#include "events/Event.h"
 
 namespace orbalt::bench {
 
@@ -24,6 +30,19 @@ void ReplayBare(const std::vector<SwissEphemerisCall>& calls);
 // one search makes, and reports both, the number of calls and their ratio as counters
 // ("search_ms", "bare_ms", "calls", "ratio").
 void MeasureAgainstBare(benchmark::State& state, const std::function<void()>& search);
+
+// MeasureAgainstBare for a search that returns its events; their number becomes the
+// "events" counter.
+void MeasureSearchAgainstBare(benchmark::State& state, const std::function<std::vector<Event>()>& search);
+
+// The observer of the benchmarks: Greenwich, in UTC.
+const Location& Greenwich();
+
+// A new tropical geocentric ephemeris on the given plane.
+std::shared_ptr<Ephemeris> Geocentric(ReferencePlane plane = ReferencePlane::Ecliptic);
+
+// The geocentric bodies numbered first to last (0 the Sun, 9 Pluto).
+std::vector<Body> GeocentricBodies(int first, int last);
 
 }  // namespace orbalt::bench
 

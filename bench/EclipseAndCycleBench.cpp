@@ -5,8 +5,6 @@
 
 #include "BenchSupport.h"
 #include "base/LocalDateTime.h"
-#include "ephemeris/EphemerisFactory.h"
-#include "ephemeris/Location.h"
 #include "events/generators/LunarEclipseGenerator.h"
 #include "events/generators/RetrogradeCyclesGenerator.h"
 #include "events/generators/SolarEclipseGenerator.h"
@@ -15,60 +13,41 @@ namespace {
 
 using namespace orbalt;
 
-const Location greenwich("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0);
+using bench::Geocentric;
+using bench::Greenwich;
+
 const LocalDateTime start = LocalDateTime::FromFields(1900, 1, 1);
 const LocalDateTime end = LocalDateTime::FromFields(2100, 1, 1);
-
-std::shared_ptr<Ephemeris> Geocentric()
-{
-    return EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
-}
-
-// Mercury to Pluto, as the geocentric body table names them.
-std::vector<Body> Planets(int first, int last)
-{
-    std::vector<Body> bodies;
-    const std::shared_ptr<Ephemeris> ephemeris = Geocentric();
-    const auto& table = ephemeris->EphemerisBodies().BodiesByNbr();
-    for (int nbr = first; nbr <= last; ++nbr)
-        bodies.push_back(table.at(nbr));
-    return bodies;
-}
 
 void BM_SolarEclipses(benchmark::State& state)
 {
     const std::vector<SolarEclipseType> types{SolarEclipseType::Total, SolarEclipseType::Annular,
                                               SolarEclipseType::Partial, SolarEclipseType::Hybrid};
-    std::size_t found = 0;
-    bench::MeasureAgainstBare(state, [&] {
-        auto generator = std::make_shared<SolarEclipseGenerator>(Geocentric(), greenwich, start, end, nullptr);
-        found = generator->GetAsync(types, [](int) {}, {}).get().size();
+    bench::MeasureSearchAgainstBare(state, [&] {
+        auto generator = std::make_shared<SolarEclipseGenerator>(Geocentric(), Greenwich(), start, end, nullptr);
+        return generator->GetAsync(types, [](int) {}, {}).get();
     });
-    state.counters["events"] = static_cast<double>(found);
 }
 
 void BM_LunarEclipses(benchmark::State& state)
 {
     const std::vector<LunarEclipseType> types{LunarEclipseType::Total, LunarEclipseType::Partial,
                                               LunarEclipseType::Penumbral};
-    std::size_t found = 0;
-    bench::MeasureAgainstBare(state, [&] {
-        auto generator = std::make_shared<LunarEclipseGenerator>(Geocentric(), greenwich, start, end, nullptr);
-        found = generator->GetAsync(types, [](int) {}, {}).get().size();
+    bench::MeasureSearchAgainstBare(state, [&] {
+        auto generator = std::make_shared<LunarEclipseGenerator>(Geocentric(), Greenwich(), start, end, nullptr);
+        return generator->GetAsync(types, [](int) {}, {}).get();
     });
-    state.counters["events"] = static_cast<double>(found);
 }
 
 // Arguments: the first and last body number of the search.
 void BM_RetrogradeCycles(benchmark::State& state)
 {
-    const std::vector<Body> bodies = Planets(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    std::size_t found = 0;
-    bench::MeasureAgainstBare(state, [&] {
-        auto generator = std::make_shared<RetrogradeCyclesGenerator>(Geocentric(), greenwich, start, end, nullptr);
-        found = generator->GetAsync(bodies, [](int) {}, {}).get().size();
+    const std::vector<Body> bodies =
+        bench::GeocentricBodies(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    bench::MeasureSearchAgainstBare(state, [&] {
+        auto generator = std::make_shared<RetrogradeCyclesGenerator>(Geocentric(), Greenwich(), start, end, nullptr);
+        return generator->GetAsync(bodies, [](int) {}, {}).get();
     });
-    state.counters["events"] = static_cast<double>(found);
 }
 
 }  // namespace

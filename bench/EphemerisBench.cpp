@@ -7,7 +7,6 @@
 #include "BenchSupport.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/Ephemeris.h"
-#include "ephemeris/EphemerisFactory.h"
 #include "ephemeris/Location.h"
 
 namespace {
@@ -44,9 +43,8 @@ void BM_BareCalcUt(benchmark::State& state)
 void BM_EphemerisGetBodyPos(benchmark::State& state)
 {
     std::vector<double> instants = Instants();
-    auto ephemeris = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
-                                             ReferencePlane::Ecliptic);
-    Location greenwich("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0);
+    auto ephemeris = bench::Geocentric();
+    const Location& greenwich = bench::Greenwich();
     for (auto _ : state)
         for (double jd : instants)
             for (int body : bodies) {
@@ -59,9 +57,8 @@ void BM_EphemerisGetBodyPos(benchmark::State& state)
 void BM_EphemerisGetBodyMetric(benchmark::State& state)
 {
     std::vector<double> instants = Instants();
-    auto ephemeris = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
-                                             ReferencePlane::Ecliptic);
-    Location greenwich("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0);
+    auto ephemeris = bench::Geocentric();
+    const Location& greenwich = bench::Greenwich();
     for (auto _ : state)
         for (double jd : instants)
             for (int body : bodies)
@@ -74,9 +71,8 @@ void BM_EphemerisGetBodyMetric(benchmark::State& state)
 void BM_EphemerisOverBare(benchmark::State& state)
 {
     std::vector<double> instants = Instants();
-    auto ephemeris = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
-                                             ReferencePlane::Ecliptic);
-    Location greenwich("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0);
+    auto ephemeris = bench::Geocentric();
+    const Location& greenwich = bench::Greenwich();
     char error[256];
     double results[6];
     std::chrono::steady_clock::duration bare{}, wrapped{};

@@ -5,8 +5,6 @@
 
 #include "BenchSupport.h"
 #include "base/LocalDateTime.h"
-#include "ephemeris/EphemerisFactory.h"
-#include "ephemeris/Location.h"
 #include "events/generators/MundaneParallelsGenerator.h"
 
 namespace {
@@ -15,23 +13,15 @@ using namespace orbalt;
 
 void MundaneParallelsOfTheTenPlanets(benchmark::State& state, int firstYear, int lastYear)
 {
-    auto ephemeris =
-        EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Equatorial);
-    std::vector<Body> planets;
-    for (int nbr = 0; nbr <= 9; ++nbr)
-        planets.push_back(ephemeris->EphemerisBodies().BodiesByNbr().at(nbr));
-    Location greenwich("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0);
+    auto ephemeris = bench::Geocentric(ReferencePlane::Equatorial);
+    const std::vector<Body> planets = bench::GeocentricBodies(0, 9);
     LocalDateTime start = LocalDateTime::FromFields(firstYear, 1, 1);
     LocalDateTime end = LocalDateTime::FromFields(lastYear, 1, 1);
-
-    std::size_t eventCount = 0;
-    bench::MeasureAgainstBare(state, [&] {
-        auto generator = std::make_shared<MundaneParallelsGenerator>(ephemeris, greenwich, start, end, nullptr);
-        std::vector<Event> events = generator->GetAsync(planets, planets, {}, {}).get();
-        eventCount = events.size();
-        benchmark::DoNotOptimize(events);
+    bench::MeasureSearchAgainstBare(state, [&] {
+        auto generator =
+            std::make_shared<MundaneParallelsGenerator>(ephemeris, bench::Greenwich(), start, end, nullptr);
+        return generator->GetAsync(planets, planets, {}, {}).get();
     });
-    state.counters["events"] = static_cast<double>(eventCount);
 }
 
 }  // namespace

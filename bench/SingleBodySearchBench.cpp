@@ -13,8 +13,6 @@
 
 #include "BenchSupport.h"
 #include "base/LocalDateTime.h"
-#include "ephemeris/EphemerisFactory.h"
-#include "ephemeris/Location.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/LunarPhasesGenerator.h"
 #include "events/generators/SignIngressesGenerator.h"
@@ -23,7 +21,9 @@ namespace {
 
 using namespace orbalt;
 
-const Location greenwich("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0);
+using bench::Geocentric;
+using bench::Greenwich;
+
 const LocalDateTime start = LocalDateTime::FromFields(1900, 1, 1);
 const LocalDateTime end = LocalDateTime::FromFields(2100, 1, 1);
 
@@ -32,40 +32,23 @@ const std::vector<MoonPhaseType> allPhases{
     MoonPhaseType::WaxingGibbous, MoonPhaseType::FullMoon,       MoonPhaseType::WaningGibbous,
     MoonPhaseType::LastQuarter,   MoonPhaseType::WaningCrescent};
 
-std::shared_ptr<Ephemeris> Geocentric()
-{
-    return EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
-}
-
-std::vector<Body> SunToPluto()
-{
-    std::vector<Body> bodies;
-    const std::shared_ptr<Ephemeris> ephemeris = Geocentric();
-    const auto& table = ephemeris->EphemerisBodies().BodiesByNbr();
-    for (int nbr = 0; nbr <= 9; ++nbr)
-        bodies.push_back(table.at(nbr));
-    return bodies;
-}
-
 std::future<std::vector<Event>> StartLunarPhases()
 {
-    return std::make_shared<LunarPhasesGenerator>(Geocentric(), greenwich, start, end, nullptr)
+    return std::make_shared<LunarPhasesGenerator>(Geocentric(), Greenwich(), start, end, nullptr)
         ->GetAsync(allPhases, [](int) {}, {});
 }
 
 std::future<std::vector<Event>> StartSignIngresses()
 {
-    return std::make_shared<SignIngressesGenerator>(Geocentric(), greenwich, start, end, nullptr)
-        ->GetAsync(SunToPluto(), [](int) {}, {});
+    return std::make_shared<SignIngressesGenerator>(Geocentric(), Greenwich(), start, end, nullptr)
+        ->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
 using StartSearch = std::future<std::vector<Event>> (*)();
 
 void MeasureOneSearch(benchmark::State& state, StartSearch startSearch)
 {
-    std::size_t found = 0;
-    bench::MeasureAgainstBare(state, [&] { found = startSearch().get().size(); });
-    state.counters["events"] = static_cast<double>(found);
+    bench::MeasureSearchAgainstBare(state, [&] { return startSearch().get(); });
 }
 
 // Without a count, the pool's own default: one worker per core, at most eight.

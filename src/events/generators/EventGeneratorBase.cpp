@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "ephemeris/DateBounds.h"
 #include "events/generators/IllinoisRootFinder.h"
+#include "events/generators/StepFunction.h"
 #include "filter_script/FilterBodyPositionsFactory.h"
 
 namespace orbalt {
@@ -143,6 +144,17 @@ void EventGeneratorBase::ThrowIfCancelled(const std::stop_token& token, std::vec
         events.clear();
         throw OperationCanceledError();
     }
+}
+
+std::optional<EventGeneratorBase::LongitudeCrossing> EventGeneratorBase::FindLongitudeCrossing(
+    double t0, double t, int bodyNbr, double degree, const BodyPosition& previous, const BodyPosition& current)
+{
+    if (!StepFunction::AspectOccurred(previous.Longitude, degree, current.Longitude, degree, 0.0))
+        return std::nullopt;
+    constexpr int longitudeComponent = 0;
+    const double root = ComputeEventTimeForMetricThreshold(t0, t, bodyNbr, longitudeComponent, degree,
+                                                           previous.Longitude, location_, true);
+    return LongitudeCrossing{root, ephemeris_->GetBodyPos(bodyNbr, root, location_)};
 }
 
 void EventGeneratorBase::ProgressReporter::Report(double t)

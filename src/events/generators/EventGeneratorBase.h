@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stop_token>
 #include <unordered_map>
@@ -134,6 +135,36 @@ protected:
     void ScanSteps(double step, std::vector<Event>& events, const ProgressCallback& progress,
                    const std::stop_token& token, Sample&& sample);
 
+    // The scan of one list of bodies over the window: the bodies' positions at the start,
+    // then at every sample beforeStep(t0, t) and one position per body, calling
+    // visit(t0, t, body index, current position, previous position) in list order.
+    template <typename BeforeStep, typename Visit>
+    void ScanBodies(std::span<const Body> bodies, double step, std::vector<Event>& events,
+                    const ProgressCallback& progress, const std::stop_token& token, BeforeStep&& beforeStep,
+                    Visit&& visit);
+    template <typename Visit>
+    void ScanBodies(std::span<const Body> bodies, double step, std::vector<Event>& events,
+                    const ProgressCallback& progress, const std::stop_token& token, Visit&& visit)
+    {
+        ScanBodies(bodies, step, events, progress, token, [](double, double) {}, visit);
+    }
+
+    // Where a body's longitude passed a degree of the zodiac between two samples: the exact
+    // instant and the body's position then, seen from the study's place.
+    struct LongitudeCrossing {
+        double JulianDayNbr;
+        BodyPosition Position;
+    };
+    std::optional<LongitudeCrossing> FindLongitudeCrossing(double t0, double t, int bodyNbr, double degree,
+                                                           const BodyPosition& previous,
+                                                           const BodyPosition& current);
+    // The scan for the crossings of fixed degrees (in [0, 360)) by each body's longitude:
+    // one event per crossing that passes the filter, built by `factory` with the degree.
+    template <typename Factory>
+    void ScanDegreeCrossings(std::span<const Body> bodies, std::span<const double> degrees, double step,
+                             const Factory& factory, orbalt::EventType eventType, std::vector<Event>& events,
+                             const ProgressCallback& progress, const std::stop_token& token);
+
     // Reports (t - s) * 100 / (e - s) as a whole percent when it grew.
     class ProgressReporter {
     public:
@@ -217,6 +248,44 @@ void EventGeneratorBase::ScanSteps(double step, std::vector<Event>& events, cons
         t0 = t;
         t = (step > e - t && e - t > 0) ? e : t + step;
     }
+}
+
+template <typename BeforeStep, typename Visit>
+void EventGeneratorBase::ScanBodies(std::span<const Body> bodies, double step, std::vector<Event>& events,
+                                    const ProgressCallback& progress, const std::stop_token& token,
+                                    BeforeStep&& beforeStep, Visit&& visit)
+{
+    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
+    std::vector<BodyPosition> current = previous;
+    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+        beforeStep(t0, t);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
+            visit(t0, t, i, current[i], previous[i]);
+        }
+        std::swap(previous, current);
+    });
+}
+
+template <typename Factory>
+void EventGeneratorBase::ScanDegreeCrossings(std::span<const Body> bodies, std::span<const double> degrees,
+                                             double step, const Factory& factory, orbalt::EventType eventType,
+                                             std::vector<Event>& events, const ProgressCallback& progress,
+                                             const std::stop_token& token)
+{
+    ScanBodies(bodies, step, events, progress, token,
+               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+                   for (double degree : degrees) {
+                       const auto crossing = FindLongitudeCrossing(t0, t, bodies[i].Nbr(), degree, previous, current);
+                       if (!crossing)
+                           continue;
+                       const auto& [root, position] = *crossing;
+                       if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
+                           continue;
+                       events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), eventType,
+                                                           bodies[i], position, degree));
+                   }
+               });
 }
 
 }  // namespace orbalt

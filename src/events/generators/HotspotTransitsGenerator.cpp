@@ -4,7 +4,6 @@
 
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/HotspotTransitEventFactory.h"
-#include "events/generators/StepFunction.h"
 
 namespace orbalt {
 
@@ -25,30 +24,13 @@ void HotspotTransitsGenerator::FindEvents(const std::vector<Body>& bodies, const
     SetObserverIfTopocentric();
     const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const HotspotTransitEventFactory factory(ephemeris_->ReferencePlane());
-    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
-    std::vector<BodyPosition> current(bodies.size());
-
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            const int bodyNbr = bodies[i].Nbr();
-            current[i] = ephemeris_->GetBodyPos(bodyNbr, t, location_);
-            for (double listedDegree : hotspotDegrees) {
-                // A degree is a point of the circle: -10 stands for 350 in the refinement
-                // and in the row, as it does in the crossing test.
-                const double degree = ZodiacMath::Norm360(listedDegree);
-                if (!StepFunction::AspectOccurred(previous[i].Longitude, degree, current[i].Longitude, degree, 0.0))
-                    continue;
-                double root = ComputeEventTimeForMetricThreshold(t0, t, bodyNbr, 0, degree, previous[i].Longitude,
-                                                                 location_, true);
-                BodyPosition position = ephemeris_->GetBodyPos(bodyNbr, root, location_);
-                if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
-                    continue;
-                events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(),
-                                                    EventType::HotspotTransit, bodies[i], position, degree));
-            }
-        }
-        std::swap(previous, current);
-    });
+    // A degree is a point of the circle: -10 stands for 350 in the refinement and in the
+    // row, as it does in the crossing test.
+    std::vector<double> degrees;
+    degrees.reserve(hotspotDegrees.size());
+    for (double listedDegree : hotspotDegrees)
+        degrees.push_back(ZodiacMath::Norm360(listedDegree));
+    ScanDegreeCrossings(bodies, degrees, step, factory, EventType::HotspotTransit, events, progress, token);
 }
 
 }  // namespace orbalt

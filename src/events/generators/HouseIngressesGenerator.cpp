@@ -5,7 +5,6 @@
 
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/HouseIngressEventFactory.h"
-#include "events/generators/StepFunction.h"
 
 namespace orbalt {
 
@@ -33,30 +32,24 @@ void HouseIngressesGenerator::FindEvents(const NatalRecord& natalRecord, const D
     const std::array<double, 12> cusps = SeenFromNatalPlace(
         natalRecord, [&] { return ephemeris_->GetHouseCusps(natalInstant.JulianDayNbr(), natalRecord, houseSystem_); });
 
-    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), transitingBodies, location_);
-    std::vector<BodyPosition> current(transitingBodies.size());
-
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        for (std::size_t i = 0; i < transitingBodies.size(); ++i) {
-            const int bodyNbr = transitingBodies[i].Nbr();
-            current[i] = ephemeris_->GetBodyPos(bodyNbr, t, location_);
-            for (double cusp : cusps) {
-                if (!StepFunction::AspectOccurred(previous[i].Longitude, cusp, current[i].Longitude, cusp, 0.0))
-                    continue;
-                double root = ComputeEventTimeForMetricThreshold(t0, t, bodyNbr, 0, cusp, previous[i].Longitude,
-                                                                 location_, true);
-                BodyPosition position = ephemeris_->GetBodyPos(bodyNbr, root, location_);
-                int house = ZodiacMath::GetThresholdHouse(position.Longitude, cusps);
-                if (!(position.LongitudeSpeed >= 0))
-                    house = ZodiacMath::GetPreviousHouse(house);
-                if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
-                    continue;
-                events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), EventType::HouseIngress,
-                                                    transitingBodies[i], position, cusp, house));
-            }
-        }
-        std::swap(previous, current);
-    });
+    ScanBodies(transitingBodies, step, events, progress, token,
+               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+                   for (double cusp : cusps) {
+                       const auto crossing =
+                           FindLongitudeCrossing(t0, t, transitingBodies[i].Nbr(), cusp, previous, current);
+                       if (!crossing)
+                           continue;
+                       const auto& [root, position] = *crossing;
+                       int house = ZodiacMath::GetThresholdHouse(position.Longitude, cusps);
+                       if (!(position.LongitudeSpeed >= 0))
+                           house = ZodiacMath::GetPreviousHouse(house);
+                       if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
+                           continue;
+                       events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(),
+                                                           EventType::HouseIngress, transitingBodies[i], position,
+                                                           cusp, house));
+                   }
+               });
 }
 
 }  // namespace orbalt

@@ -31,19 +31,17 @@ void MaximumElongationsGeneratorBase::FindEvents(const std::vector<Body>& bodies
 {
     SetObserverIfTopocentric();
     const MaximumElongationEventFactory factory(ephemeris_->ReferencePlane());
-    const double start = start_.JulianDayNbr();
-    std::vector<BodyPosition> previous = GetBodyPositions(start, bodies, location_);
-    std::vector<BodyPosition> current(bodies.size());
-    BodyPosition previousSun = ephemeris_->GetBodyPos(SunNbr, start, location_);
-    ScanSteps(ScanStep, events, progress, token, [&](double t0, double t) {
-        const BodyPosition currentSun = ephemeris_->GetBodyPos(SunNbr, t, location_);
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
-            ProcessIteration(t, t0, bodies[i], current[i], previous[i], currentSun, previousSun, factory, events);
-        }
-        std::swap(previous, current);
-        previousSun = currentSun;
-    });
+    BodyPosition previousSun;
+    BodyPosition currentSun = ephemeris_->GetBodyPos(SunNbr, start_.JulianDayNbr(), location_);
+    ScanBodies(
+        bodies, ScanStep, events, progress, token,
+        [&](double, double t) {
+            previousSun = currentSun;
+            currentSun = ephemeris_->GetBodyPos(SunNbr, t, location_);
+        },
+        [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+            ProcessIteration(t, t0, bodies[i], current, previous, currentSun, previousSun, factory, events);
+        });
 }
 
 void MaximumElongationsGeneratorBase::AddElongation(double current, double previous, const Body& body,

@@ -30,15 +30,10 @@ void NodalTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std
     SetObserverIfTopocentric();
     const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const NodalTransitEventFactory factory(ephemeris_->ReferencePlane());
-    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
-    std::vector<BodyPosition> current(bodies.size());
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
-            ProcessIteration(t, t0, bodies[i], current[i], previous[i], factory, events);
-        }
-        std::swap(previous, current);
-    });
+    ScanBodies(bodies, step, events, progress, token,
+               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+                   ProcessIteration(t, t0, bodies[i], current, previous, factory, events);
+               });
 }
 
 void NodalTransitsGeneratorBase::AddTransit(double current, double previous, const Body& body,

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "events/factories/SignIngressEventFactory.h"
-#include "events/generators/StepFunction.h"
 
 namespace orbalt {
 
@@ -29,27 +28,7 @@ void SignIngressesGenerator::FindEvents(const std::vector<Body>& bodies, std::ve
     SetObserverIfTopocentric();
     const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const SignIngressEventFactory factory(ephemeris_->ReferencePlane());
-    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
-    std::vector<BodyPosition> current(bodies.size());
-
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            const int bodyNbr = bodies[i].Nbr();
-            current[i] = ephemeris_->GetBodyPos(bodyNbr, t, location_);
-            for (double boundary : SignBoundaries()) {
-                if (!StepFunction::AspectOccurred(previous[i].Longitude, boundary, current[i].Longitude, boundary, 0.0))
-                    continue;
-                double root = ComputeEventTimeForMetricThreshold(t0, t, bodyNbr, 0, boundary, previous[i].Longitude,
-                                                                 location_, true);
-                BodyPosition position = ephemeris_->GetBodyPos(bodyNbr, root, location_);
-                if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
-                    continue;
-                events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), EventType::SignIngress,
-                                                    bodies[i], position, boundary));
-            }
-        }
-        std::swap(previous, current);
-    });
+    ScanDegreeCrossings(bodies, SignBoundaries(), step, factory, EventType::SignIngress, events, progress, token);
 }
 
 }  // namespace orbalt

@@ -30,17 +30,13 @@ void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies
     SetObserverIfTopocentric();
     const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const SolarLimitTransitEventFactory factory(ephemeris_->ReferencePlane());
-    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
-    std::vector<BodyPosition> current(bodies.size());
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        // One limit serves the whole step: the obliquity at its later sample.
-        const double obliquity = ephemeris_->GetTrueObliquity(t);
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
-            ProcessIteration(t, t0, bodies[i], current[i], previous[i], obliquity, factory, events);
-        }
-        std::swap(previous, current);
-    });
+    // One limit serves the whole step: the obliquity at its later sample.
+    double obliquity = 0.0;
+    ScanBodies(
+        bodies, step, events, progress, token, [&](double, double t) { obliquity = ephemeris_->GetTrueObliquity(t); },
+        [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+            ProcessIteration(t, t0, bodies[i], current, previous, obliquity, factory, events);
+        });
 }
 
 void SolarLimitTransitsGeneratorBase::TestNorthernLimit(double current, double previous, const Body& body,

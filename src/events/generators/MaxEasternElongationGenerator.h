@@ -9,10 +9,8 @@ class MaxEasternElongationGenerator : public MaximumElongationsGeneratorBase {
 public:
     using MaximumElongationsGeneratorBase::MaximumElongationsGeneratorBase;
 
-    void ProcessIteration(double current, double previous, const Body& body, const BodyPosition& currentPosition,
-                          const BodyPosition& previousPosition, const BodyPosition& currentSunPosition,
-                          const BodyPosition& previousSunPosition, const MaximumElongationEventFactory& factory,
-                          std::vector<Event>& events) override;
+protected:
+    SideSelection Selection() const override { return SideSelection::EasternOnly; }
 };
 
 }  // namespace orbalt

@@ -40,7 +40,15 @@ void MaximumElongationsGeneratorBase::FindEvents(const std::vector<Body>& bodies
             currentSun = ephemeris_->GetBodyPos(SunNbr, t, location_);
         },
         [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
-            ProcessIteration(t, t0, bodies[i], current, previous, currentSun, previousSun, factory, events);
+            const double speed0 = RelativeSpeed(previous, previousSun);
+            const double speed1 = RelativeSpeed(current, currentSun);
+            const SideSelection selection = Selection();
+            // Western: the difference body - Sun has passed its lowest value; eastern: its
+            // highest. The western turn is tested first.
+            if (selection != SideSelection::EasternOnly && speed0 <= 0 && speed1 > 0)
+                AddElongation(t, t0, bodies[i], speed0, speed1, EventType::MaxWesternElongation, factory, events);
+            else if (selection != SideSelection::WesternOnly && speed0 >= 0 && speed1 < 0)
+                AddElongation(t, t0, bodies[i], speed0, speed1, EventType::MaxEasternElongation, factory, events);
         });
 }
 

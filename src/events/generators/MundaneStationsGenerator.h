@@ -10,9 +10,7 @@ public:
     using MundaneStationsGeneratorBase::MundaneStationsGeneratorBase;
 
 protected:
-    void ProcessIteration(double t, double t0, const Body& body, const BodyPosition& currentPosition,
-                          const BodyPosition& previousPosition, const MundaneStationEventFactory& factory,
-                          std::vector<Event>& events) override;
+    StationSelection Selection() const override { return StationSelection::Both; }
 };
 
 }  // namespace orbalt

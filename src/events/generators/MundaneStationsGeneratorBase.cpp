@@ -25,7 +25,11 @@ void MundaneStationsGeneratorBase::FindEvents(const std::vector<Body>& bodies, s
     const MundaneStationEventFactory factory(ephemeris_->ReferencePlane());
     ScanBodies(bodies, step, events, progress, token,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
-                   ProcessIteration(t, t0, bodies[i], current, previous, factory, events);
+                   if (auto station = FindSelectedStation(t0, t, bodies[i], previous, current))
+                       AddStationEvent(*station,
+                                       station->Direction == StationDirection::Retrograde ? EventType::RetrogradeStation
+                                                                                          : EventType::DirectStation,
+                                       bodies[i], factory, events);
                });
 }
 

@@ -23,11 +23,6 @@ public:
                                              std::stop_token token);
 
 protected:
-    // Examines one body over the step from t0 to t and adds at most one event.
-    virtual void ProcessIteration(double t, double t0, const Body& body, const BodyPosition& currentPosition,
-                                  const BodyPosition& previousPosition, const MundaneStationEventFactory& factory,
-                                  std::vector<Event>& events) = 0;
-
     // Applies the filter to the station and, when it passes, adds its event.
     void AddStationEvent(const Station& station, EventType eventType, const Body& body,
                          const MundaneStationEventFactory& factory, std::vector<Event>& events);

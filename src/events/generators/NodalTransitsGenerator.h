@@ -9,9 +9,8 @@ class NodalTransitsGenerator : public NodalTransitsGeneratorBase {
 public:
     using NodalTransitsGeneratorBase::NodalTransitsGeneratorBase;
 
-    void ProcessIteration(double current, double previous, const Body& body, const BodyPosition& currentPosition,
-                          const BodyPosition& previousPosition, const NodalTransitEventFactory& factory,
-                          std::vector<Event>& events) override;
+protected:
+    NodeSelection Selection() const override { return NodeSelection::Both; }
 };
 
 }  // namespace orbalt

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ephemeris/DateTimeUTC.h"
+#include "events/generators/StepFunction.h"
 
 namespace orbalt {
 
@@ -32,7 +33,16 @@ void NodalTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std
     const NodalTransitEventFactory factory(ephemeris_->ReferencePlane());
     ScanBodies(bodies, step, events, progress, token,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
-                   ProcessIteration(t, t0, bodies[i], current, previous, factory, events);
+                   // The ascending node is tested first.
+                   const NodeSelection selection = Selection();
+                   if (selection != NodeSelection::DescendingOnly &&
+                       StepFunction::AscendingNodeTransitOccurred(previous.Latitude, current.Latitude))
+                       AddTransit(t, t0, bodies[i], current, previous, EventType::AscendingNodeTransit, factory,
+                                  events);
+                   else if (selection != NodeSelection::AscendingOnly &&
+                            StepFunction::DescendingNodeTransitOccurred(previous.Latitude, current.Latitude))
+                       AddTransit(t, t0, bodies[i], current, previous, EventType::DescendingNodeTransit, factory,
+                                  events);
                });
 }
 

@@ -23,13 +23,12 @@ public:
     std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                              std::stop_token token);
 
-    // Tests one body between the previous sample and the current one and adds the crossing
-    // found there.
-    virtual void ProcessIteration(double current, double previous, const Body& body,
-                                  const BodyPosition& currentPosition, const BodyPosition& previousPosition,
-                                  const NodalTransitEventFactory& factory, std::vector<Event>& events) = 0;
-
 protected:
+    // The nodes a generator reports: the concrete classes stand for one choice each, and
+    // the study's generator factory picks the class.
+    enum class NodeSelection { Both, AscendingOnly, DescendingOnly };
+    virtual NodeSelection Selection() const = 0;
+
     void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
                     const std::stop_token& token);
 

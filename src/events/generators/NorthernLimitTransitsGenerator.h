@@ -9,9 +9,8 @@ class NorthernLimitTransitsGenerator : public SolarLimitTransitsGeneratorBase {
 public:
     using SolarLimitTransitsGeneratorBase::SolarLimitTransitsGeneratorBase;
 
-    void ProcessIteration(double current, double previous, const Body& body, const BodyPosition& currentPosition,
-                          const BodyPosition& previousPosition, double obliquity,
-                          const SolarLimitTransitEventFactory& factory, std::vector<Event>& events) override;
+protected:
+    LimitSelection Selection() const override { return LimitSelection::NorthernOnly; }
 };
 
 }  // namespace orbalt

@@ -35,7 +35,11 @@ void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies
     ScanBodies(
         bodies, step, events, progress, token, [&](double, double t) { obliquity = ephemeris_->GetTrueObliquity(t); },
         [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
-            ProcessIteration(t, t0, bodies[i], current, previous, obliquity, factory, events);
+            const LimitSelection selection = Selection();
+            if (selection != LimitSelection::SouthernOnly)
+                TestNorthernLimit(t, t0, bodies[i], current.Latitude, previous.Latitude, obliquity, factory, events);
+            if (selection != LimitSelection::NorthernOnly)
+                TestSouthernLimit(t, t0, bodies[i], current.Latitude, previous.Latitude, obliquity, factory, events);
         });
 }
 

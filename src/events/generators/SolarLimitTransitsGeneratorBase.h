@@ -24,13 +24,6 @@ public:
     std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                              std::stop_token token);
 
-    // Tests one body between the previous sample and the current one against the limits
-    // of the true obliquity at the current sample.
-    virtual void ProcessIteration(double current, double previous, const Body& body,
-                                  const BodyPosition& currentPosition, const BodyPosition& previousPosition,
-                                  double obliquity, const SolarLimitTransitEventFactory& factory,
-                                  std::vector<Event>& events) = 0;
-
     // Refines the instant in [previous, current] at which the declination equals the
     // threshold, applies the filter and adds the event.
     void CreateSolarLimitEvent(double current, double previous, const Body& body, double threshold,
@@ -38,6 +31,11 @@ public:
                                const SolarLimitTransitEventFactory& factory, std::vector<Event>& events);
 
 protected:
+    // The limits a generator watches: the concrete classes stand for one choice each, and
+    // the study's generator factory picks the class.
+    enum class LimitSelection { Both, NorthernOnly, SouthernOnly };
+    virtual LimitSelection Selection() const = 0;
+
     void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
                     const std::stop_token& token);
 

@@ -10,9 +10,7 @@ public:
     using StationActivationsGeneratorBase::StationActivationsGeneratorBase;
 
 protected:
-    void ProcessIteration(double t, double t0, const Body& body, const BodyPosition& currentPosition,
-                          const BodyPosition& previousPosition, const NatalPositions& natalPositions, double transitOrb,
-                          const StationActivationEventFactory& factory, std::vector<Event>& events) override;
+    StationSelection Selection() const override { return StationSelection::Both; }
 };
 
 }  // namespace orbalt

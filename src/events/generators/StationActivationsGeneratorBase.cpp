@@ -34,8 +34,13 @@ void StationActivationsGeneratorBase::FindEvents(const NatalRecord& natalRecord,
 
     ScanBodies(transitingBodies, step, events, progress, token,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
-                   ProcessIteration(t, t0, transitingBodies[i], current, previous, natalPositions, transitOrb,
-                                    factory, events);
+                   const Body& body = transitingBodies[i];
+                   if (auto station = FindSelectedStation(t0, t, body, previous, current))
+                       AddActivationEvents(*station,
+                                           station->Direction == StationDirection::Retrograde
+                                               ? EventType::RetrogradeStationActivation
+                                               : EventType::DirectStationActivation,
+                                           body, natalPositions, transitOrb, factory, events);
                });
 }
 

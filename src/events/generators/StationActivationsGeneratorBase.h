@@ -32,13 +32,6 @@ public:
 protected:
     using NatalPositions = std::vector<std::pair<Body, BodyPosition>>;
 
-    // Examines one transiting body over the step from t0 to t; adds one event per natal
-    // point the station falls on.
-    virtual void ProcessIteration(double t, double t0, const Body& body, const BodyPosition& currentPosition,
-                                  const BodyPosition& previousPosition, const NatalPositions& natalPositions,
-                                  double transitOrb, const StationActivationEventFactory& factory,
-                                  std::vector<Event>& events) = 0;
-
     // Adds an event for each natal point within the orb of the station (the orb itself
     // included) that the filter lets through, in natal-list order.
     void AddActivationEvents(const Station& station, EventType eventType, const Body& body,

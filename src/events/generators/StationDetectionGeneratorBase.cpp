@@ -4,6 +4,14 @@
 
 namespace orbalt {
 
+std::optional<StationDetectionGeneratorBase::Station> StationDetectionGeneratorBase::FindSelectedStation(
+    double t0, double t, const Body& body, const BodyPosition& previous, const BodyPosition& current)
+{
+    const StationSelection selection = Selection();
+    return FindStation(t0, t, body, previous, current, selection != StationSelection::DirectOnly,
+                       selection != StationSelection::RetrogradeOnly);
+}
+
 std::optional<StationDetectionGeneratorBase::Station> StationDetectionGeneratorBase::FindStation(
     double t0, double t, const Body& body, const BodyPosition& previous, const BodyPosition& current, bool retrograde,
     bool direct)

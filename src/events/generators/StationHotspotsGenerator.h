@@ -10,10 +10,7 @@ public:
     using StationHotspotsGeneratorBase::StationHotspotsGeneratorBase;
 
 protected:
-    void ProcessIteration(double t, double t0, const Body& body, const BodyPosition& currentPosition,
-                          const BodyPosition& previousPosition, const std::vector<double>& hotspotDegrees,
-                          double transitOrb, const StationHotspotEventFactory& factory,
-                          std::vector<Event>& events) override;
+    StationSelection Selection() const override { return StationSelection::Both; }
 };
 
 }  // namespace orbalt

@@ -31,8 +31,12 @@ void StationHotspotsGeneratorBase::FindEvents(const std::vector<Body>& bodies,
     const StationHotspotEventFactory factory(ephemeris_->ReferencePlane());
     ScanBodies(bodies, step, events, progress, token,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
-                   ProcessIteration(t, t0, bodies[i], current, previous, hotspotDegrees, transitOrb, factory,
-                                    events);
+                   if (auto station = FindSelectedStation(t0, t, bodies[i], previous, current))
+                       AddHotspotEvents(*station,
+                                        station->Direction == StationDirection::Retrograde
+                                            ? EventType::RetrogradeStationHotspot
+                                            : EventType::DirectStationHotspot,
+                                        bodies[i], hotspotDegrees, transitOrb, factory, events);
                });
 }
 

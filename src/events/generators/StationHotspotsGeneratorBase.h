@@ -23,13 +23,6 @@ public:
                                              double transitOrb, ProgressCallback progress, std::stop_token token);
 
 protected:
-    // Examines one body over the step from t0 to t; adds one event per hotspot degree the
-    // station falls on.
-    virtual void ProcessIteration(double t, double t0, const Body& body, const BodyPosition& currentPosition,
-                                  const BodyPosition& previousPosition, const std::vector<double>& hotspotDegrees,
-                                  double transitOrb, const StationHotspotEventFactory& factory,
-                                  std::vector<Event>& events) = 0;
-
     // Adds an event for each degree within the orb of the station (the orb itself
     // included) that the filter lets through, in list order.
     void AddHotspotEvents(const Station& station, EventType eventType, const Body& body,

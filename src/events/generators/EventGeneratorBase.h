@@ -102,6 +102,18 @@ protected:
     template <typename FindEvents>
     std::future<std::vector<Event>> RunSearch(FindEvents findEvents, std::stop_token token);
 
+    // The same for the searches over one list of bodies, whose work item is
+    // `findEvents(bodies, events, progress, token)`.
+    template <typename FindEvents>
+    std::future<std::vector<Event>> RunBodiesSearch(std::vector<Body> bodies, ProgressCallback progress,
+                                                    std::stop_token token, FindEvents findEvents)
+    {
+        return RunSearch([bodies = std::move(bodies), progress = std::move(progress), token,
+                          findEvents = std::move(findEvents)](
+                             std::vector<Event>& events) mutable { findEvents(bodies, events, progress, token); },
+                         token);
+    }
+
     // The same for the searches that relate transits to a natal chart: the natal instant is
     // resolved first (NatalMoment::Resolve), and a refused one fails the returned future
     // before anything is queued; then `findEvents(natalRecord, natalInstant, events)` runs.

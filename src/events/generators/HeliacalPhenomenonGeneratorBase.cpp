@@ -49,11 +49,8 @@ std::future<std::vector<Event>> HeliacalPhenomenonGeneratorBase::GetAsync(std::v
             "coordinates.")));
         return failed.get_future();
     }
-    return RunSearch(
-        [this, bodies = std::move(bodies), progress = std::move(progress), token](std::vector<Event>& events) {
-            FindEvents(bodies, events, progress, token);
-        },
-        token);
+    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
+                           [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
 std::optional<HeliacalTiming> HeliacalPhenomenonGeneratorBase::NextTiming(

@@ -19,11 +19,8 @@ std::future<std::vector<Event>> MaximumElongationsGeneratorBase::GetAsync(std::v
                                                                           ProgressCallback progress,
                                                                           std::stop_token token)
 {
-    return RunSearch(
-        [this, bodies = std::move(bodies), progress = std::move(progress), token](std::vector<Event>& events) {
-            FindEvents(bodies, events, progress, token);
-        },
-        token);
+    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
+                           [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
 void MaximumElongationsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,

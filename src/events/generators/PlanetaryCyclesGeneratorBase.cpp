@@ -30,9 +30,8 @@ PlanetaryCyclesGeneratorBase::PlanetaryCyclesGeneratorBase(std::shared_ptr<Ephem
 std::future<std::vector<Event>> PlanetaryCyclesGeneratorBase::GetAsync(std::vector<Body> bodies,
                                                                        ProgressCallback progress, std::stop_token token)
 {
-    return RunSearch([this, bodies = std::move(bodies), progress = std::move(progress),
-                      token](std::vector<Event>& events) { FindEvents(bodies, events, progress, token); },
-                     token);
+    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
+                           [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
 void PlanetaryCyclesGeneratorBase::FindEvents(std::span<const Body> bodies, std::vector<Event>& events,

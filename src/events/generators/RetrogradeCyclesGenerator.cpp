@@ -27,9 +27,8 @@ constexpr double TicksPerDay = 864000000000.0;
 std::future<std::vector<Event>> RetrogradeCyclesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                                                     std::stop_token token)
 {
-    return RunSearch([this, bodies = std::move(bodies), progress = std::move(progress),
-                      token](std::vector<Event>& events) { FindEvents(bodies, events, progress, token); },
-                     token);
+    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
+                           [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
 std::vector<RetrogradeCycle> RetrogradeCyclesGenerator::GetRetrogradeCycles(int count)

@@ -15,11 +15,8 @@ const std::array<double, 12>& SignIngressesGenerator::SignBoundaries()
 std::future<std::vector<Event>> SignIngressesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                                                  std::stop_token token)
 {
-    return RunSearch(
-        [this, bodies = std::move(bodies), progress = std::move(progress), token](std::vector<Event>& events) {
-            FindEvents(bodies, events, progress, token);
-        },
-        token);
+    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
+                           [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
 void SignIngressesGenerator::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,

@@ -17,11 +17,8 @@ std::future<std::vector<Event>> SolarLimitTransitsGeneratorBase::GetAsync(std::v
                                                                           ProgressCallback progress,
                                                                           std::stop_token token)
 {
-    return RunSearch(
-        [this, bodies = std::move(bodies), progress = std::move(progress), token](std::vector<Event>& events) {
-            FindEvents(bodies, events, progress, token);
-        },
-        token);
+    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
+                           [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
 void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,

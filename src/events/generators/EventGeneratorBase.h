@@ -146,6 +146,11 @@ protected:
     template <typename Sample>
     void ScanSteps(double step, std::vector<Event>& events, const ProgressCallback& progress,
                    const std::stop_token& token, Sample&& sample);
+    // The same over [first, last]; when the token has fired, calls cancel() and raises the
+    // cancellation.
+    template <typename Cancel, typename Sample>
+    void ScanWindow(double first, double last, double step, const ProgressCallback& progress,
+                    const std::stop_token& token, Cancel&& cancel, Sample&& sample);
 
     // The scan of one list of bodies over the window: the bodies' positions at the start,
     // then at every sample beforeStep(t0, t) and one position per body, calling
@@ -246,19 +251,27 @@ template <typename Sample>
 void EventGeneratorBase::ScanSteps(double step, std::vector<Event>& events, const ProgressCallback& progress,
                                    const std::stop_token& token, Sample&& sample)
 {
+    ScanWindow(start_.JulianDayNbr(), end_.JulianDayNbr(), step, progress, token, [&] { events.clear(); }, sample);
+}
+
+template <typename Cancel, typename Sample>
+void EventGeneratorBase::ScanWindow(double first, double last, double step, const ProgressCallback& progress,
+                                    const std::stop_token& token, Cancel&& cancel, Sample&& sample)
+{
     if (!(step > 0))
         throw ArgumentOutOfRangeError("The scan step must be a positive number of days.", "step");
-    const double s = start_.JulianDayNbr();
-    const double e = end_.JulianDayNbr();
-    ProgressReporter reporter(s, e, progress);
-    double t0 = s;
-    double t = s + step;
-    while (t <= e) {
+    ProgressReporter reporter(first, last, progress);
+    double t0 = first;
+    double t = first + step;
+    while (t <= last) {
         sample(t0, t);
-        ThrowIfCancelled(token, events);
+        if (token.stop_requested()) {
+            cancel();
+            throw OperationCanceledError();
+        }
         reporter.Report(t);
         t0 = t;
-        t = (step > e - t && e - t > 0) ? e : t + step;
+        t = (step > last - t && last - t > 0) ? last : t + step;
     }
 }
 

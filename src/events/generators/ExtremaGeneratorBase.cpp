@@ -48,6 +48,18 @@ ExtremaGeneratorBase::ExtremaGeneratorBase(std::shared_ptr<Ephemeris> ephemeris,
 {
 }
 
+std::future<std::vector<Event>> ExtremaGeneratorBase::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                                               std::stop_token token)
+{
+    return RunExtremaSearch(
+        std::move(bodies),
+        [this, progress = std::move(progress), token](const std::vector<Body>& searched,
+                                                      std::vector<ExtremumCandidate>& candidates) {
+            FindEvents(searched, candidates, progress, token);
+        },
+        token);
+}
+
 void ExtremaGeneratorBase::SetBodyTable(std::shared_ptr<EphemerisBodies> bodyTable)
 {
     if (!bodyTable)

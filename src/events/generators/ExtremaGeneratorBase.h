@@ -69,7 +69,13 @@ public:
 
     static bool IsMaximum(orbalt::EventType eventType);
 
+    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                             std::stop_token token);
+
 protected:
+    // The scan of the search range, appending the raw extremes to `candidates`.
+    virtual void FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& candidates,
+                            const ProgressCallback& progress, const std::stop_token& token) = 0;
     // The body's cycle whose eighth sets the search margin and the noise window.
     virtual double CyclePeriod(int bodyNbr) const = 0;
     // The least difference of a minimum and a maximum in a row that counts as real.
@@ -141,23 +147,8 @@ void ExtremaGeneratorBase::ScanSearchRange(double step, std::vector<ExtremumCand
                                            const ProgressCallback& progress, const std::stop_token& token,
                                            Step&& processStep)
 {
-    if (!(step > 0))
-        throw ArgumentOutOfRangeError("The scan step must be a positive number of days.", "step");
-    const double first = searchStart_.JulianDayNbr();
-    const double last = searchEnd_.JulianDayNbr();
-    ProgressReporter reporter(first, last, progress);
-    double previous = first;
-    double current = first + step;
-    while (current <= last) {
-        processStep(previous, current);
-        if (token.stop_requested()) {
-            candidates.clear();
-            throw OperationCanceledError();
-        }
-        reporter.Report(current);
-        previous = current;
-        current = (step > last - current && last - current > 0) ? last : current + step;
-    }
+    ScanWindow(searchStart_.JulianDayNbr(), searchEnd_.JulianDayNbr(), step, progress, token,
+               [&] { candidates.clear(); }, processStep);
 }
 
 }  // namespace orbalt

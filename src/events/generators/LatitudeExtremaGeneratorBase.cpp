@@ -1,21 +1,6 @@
 #include "events/generators/LatitudeExtremaGeneratorBase.h"
 
-#include <utility>
-
 namespace orbalt {
-
-std::future<std::vector<Event>> LatitudeExtremaGeneratorBase::GetAsync(std::vector<Body> bodies,
-                                                                       ProgressCallback progress,
-                                                                       std::stop_token token)
-{
-    return RunExtremaSearch(
-        std::move(bodies),
-        [this, progress = std::move(progress), token](const std::vector<Body>& searched,
-                                                      std::vector<ExtremumCandidate>& events) {
-            FindEvents(searched, events, progress, token);
-        },
-        token);
-}
 
 void LatitudeExtremaGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& events,
                                               const ProgressCallback& progress, const std::stop_token& token)

@@ -22,9 +22,6 @@ public:
     EventTypeEnums::LatitudeExtremumType SelectedKind() const { return selectedKind_; }
     void SetSelectedKind(EventTypeEnums::LatitudeExtremumType kind) { selectedKind_ = kind; }
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
-
     // Tests one body over one step [previous, current] and adds the extreme found there.
     virtual void ProcessIteration(const LatitudeExtremumEventFactory& factory,
                                   std::vector<ExtremumCandidate>& events, double previous, double current,
@@ -32,7 +29,7 @@ public:
 
 protected:
     void FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& events,
-                    const ProgressCallback& progress, const std::stop_token& token);
+                    const ProgressCallback& progress, const std::stop_token& token) override;
 
     double CyclePeriod(int bodyNbr) const override;
     double PairThreshold(int bodyNbr) const override;

@@ -7,18 +7,6 @@ namespace orbalt {
 
 double SpeedExtremaGeneratorBase::ComputeDelta(double a, double b) { return std::max(1e-7, 0.2 * (b - a)); }
 
-std::future<std::vector<Event>> SpeedExtremaGeneratorBase::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                                                    std::stop_token token)
-{
-    return RunExtremaSearch(
-        std::move(bodies),
-        [this, progress = std::move(progress), token](const std::vector<Body>& searched,
-                                                      std::vector<ExtremumCandidate>& events) {
-            FindEvents(searched, events, progress, token);
-        },
-        token);
-}
-
 void SpeedExtremaGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& events,
                                            const ProgressCallback& progress, const std::stop_token& token)
 {

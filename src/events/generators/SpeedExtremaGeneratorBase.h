@@ -23,9 +23,6 @@ public:
     EventTypeEnums::SpeedExtremumType SelectedKind() const { return selectedKind_; }
     void SetSelectedKind(EventTypeEnums::SpeedExtremumType kind) { selectedKind_ = kind; }
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
-
     // Tests one body over one step [previous, current], adds the extreme found there and
     // returns the body's acceleration at `current`. `derivativeStep` is the span (days) of
     // the central difference of the speed.
@@ -39,7 +36,7 @@ public:
 
 protected:
     void FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& events,
-                    const ProgressCallback& progress, const std::stop_token& token);
+                    const ProgressCallback& progress, const std::stop_token& token) override;
 
     double CyclePeriod(int bodyNbr) const override;
     double PairThreshold(int bodyNbr) const override;

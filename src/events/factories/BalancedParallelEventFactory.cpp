@@ -35,7 +35,7 @@ Event BalancedParallelEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, c
         eventType == orbalt::EventType::BalancedParallel ? "balanced parallel" : "balanced contra-parallel";
     std::string description = "Transiting " + BodyWithSign(innerBody, innerPosition) + " forms a " + word +
                               " with transiting " + BodyWithSign(outerBody, outerPosition) +
-                              " (separation: " + Number(separation, "0.000") + "°, " + PolarWord() + ": " +
+                              " (separation: " + Number(separation, "0.000") + "°, " + GetPolarAngleWord() + ": " +
                               PolarValue(outerPosition) + "°).";
     return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
 }

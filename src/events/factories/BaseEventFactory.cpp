@@ -15,6 +15,16 @@ std::string BaseEventFactory::GetPolarAngleName() const
     return plane_ == orbalt::ReferencePlane::Ecliptic ? "Latitude" : "Declination";
 }
 
+std::string BaseEventFactory::GetPolarAngleWord() const { return LowerCase(GetPolarAngleName()); }
+
+std::string BaseEventFactory::LowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 std::string BaseEventFactory::GetAspectDescription(double angle)
 {
     if (angle == 0.0 || angle == 180.0)

@@ -25,6 +25,8 @@ public:
     std::string GetAzimuthalAngleName() const;
     // "Latitude" on the ecliptic plane, "Declination" on any other.
     std::string GetPolarAngleName() const;
+    // The same in lower case, as a sentence uses it.
+    std::string GetPolarAngleWord() const;
     // " forms an aspect of " for exactly 0 or 180, " forms a waning aspect of " above 180,
     // " forms a waxing aspect of " otherwise.
     static std::string GetAspectDescription(double angle);
@@ -54,6 +56,10 @@ public:
     static void AppendPositionValuesNoDirection(std::vector<std::string>& values, const BodyPosition& position);
 
 protected:
+    // The text with its ASCII capitals lower-cased; the words the sentences take in lower
+    // case are plain ASCII, so this is the same in every culture.
+    static std::string LowerCase(std::string text);
+
     void AddColumn(std::string header, int kind);
     // The six columns of a body block with the prefix ("Body", "Transiting Body" ...).
     void AddBodyColumns(const std::string& prefix);

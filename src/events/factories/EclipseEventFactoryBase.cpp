@@ -8,15 +8,6 @@ namespace orbalt {
 
 namespace {
 
-// Eclipse type texts are plain ASCII words, so lower-casing them is the same in every culture.
-std::string LowerCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // Value indexes of the eclipse block.
 constexpr std::size_t EclipseSignIndex = 4;
 constexpr std::size_t EclipseBlockSize = 6;

@@ -6,19 +6,6 @@
 
 namespace orbalt {
 
-namespace {
-
-// The polar angle names are plain ASCII words, so lower-casing them is the same in every culture.
-std::string LowerCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-}  // namespace
-
 LatitudeExtremumEventFactory::LatitudeExtremumEventFactory(orbalt::ReferencePlane plane) : BaseEventFactory(plane)
 {
     AddBodyColumns("Body");
@@ -36,7 +23,7 @@ Event LatitudeExtremumEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, c
     bool maximum =
         eventType == orbalt::EventType::LatitudeMaximum || eventType == orbalt::EventType::DeclinationMaximum;
     std::string description = body.Name() + " reaches a " + (maximum ? "maximum" : "minimum") + " " +
-                              LowerCase(GetPolarAngleName()) + " of " +
+                              GetPolarAngleWord() + " of " +
                               Number(Rounding::Round(position.Latitude, 5), "0.000") + "° at " + values[2] + ".";
     return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
 }

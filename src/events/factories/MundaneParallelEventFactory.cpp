@@ -23,8 +23,8 @@ Event MundaneParallelEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, co
 
     const char* word = eventType == orbalt::EventType::Parallel ? "parallel" : "contra-parallel";
     std::string description = "Transiting " + BodyWithSign(innerBody, innerPosition) + " is " + word +
-                              " to transiting " + BodyWithSign(outerBody, outerPosition) + " (" + PolarWord() + ": " +
-                              PolarValue(outerPosition) + "°).";
+                              " to transiting " + BodyWithSign(outerBody, outerPosition) + " (" +
+                              GetPolarAngleWord() + ": " + PolarValue(outerPosition) + "°).";
     return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
 }
 

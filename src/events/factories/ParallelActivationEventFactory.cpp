@@ -25,7 +25,7 @@ Event ParallelActivationEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc,
     AppendBodyValues(values, outerBody, outerPosition);
     AppendBodyValues(values, natalBody, natalPosition);
 
-    const std::string polarWord = PolarWord();
+    const std::string polarWord = GetPolarAngleWord();
     const char* word = eventType == orbalt::EventType::ParallelActivation ? "parallel" : "contra-parallel";
     std::string description =
         "Transiting " + BodyWithSign(innerBody, innerPosition) + " and " + BodyWithSign(outerBody, outerPosition) +

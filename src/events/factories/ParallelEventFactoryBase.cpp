@@ -1,20 +1,10 @@
 #include "events/factories/ParallelEventFactoryBase.h"
 
-#include <cctype>
-
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
 #include "ephemeris/ZodiacMath.h"
 
 namespace orbalt {
-
-std::string ParallelEventFactoryBase::PolarWord() const
-{
-    std::string word = GetPolarAngleName();
-    for (char& c : word)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return word;
-}
 
 std::string ParallelEventFactoryBase::PolarValue(const BodyPosition& position)
 {

@@ -13,8 +13,6 @@ class ParallelEventFactoryBase : public BaseEventFactory {
 protected:
     using BaseEventFactory::BaseEventFactory;
 
-    // "latitude" on the ecliptic plane, "declination" on any other.
-    std::string PolarWord() const;
     // The five-place rounded latitude (declination) of a position, written "0.000".
     static std::string PolarValue(const BodyPosition& position);
     // The near midpoint of the two written longitudes.

@@ -24,8 +24,8 @@ Event TransitingParallelEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc,
 
     const char* word = eventType == orbalt::EventType::TransitingParallel ? "parallel" : "contra-parallel";
     std::string description = "Transiting " + BodyWithSign(transitingBody, transitingPosition) + " is " + word +
-                              " to natal " + BodyWithSign(natalBody, natalPosition) + " (" + PolarWord() + ": " +
-                              PolarValue(natalPosition) + "°).";
+                              " to natal " + BodyWithSign(natalBody, natalPosition) + " (" + GetPolarAngleWord() +
+                              ": " + PolarValue(natalPosition) + "°).";
     return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
 }
 

@@ -1,12 +1,12 @@
 // The lunar-phase search and the sign-ingress search of the Sun to Pluto over 1900-2100:
 // the time of one search against the bare library work it makes (the "ratio" counter; the
-// aim is 1.2 or less), and eight such searches started together on a pool of eight
-// workers against a pool of one.
+// aim is 1.2 or less), and eight such searches started together on a pool of eight workers
+// against one search alone on the same pool (the "together_over_one" counter; the aim is 1.5
+// or less on a machine with eight cores, whose count the "cores" counter prints).
 #include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,51 +51,44 @@ void MeasureOneSearch(benchmark::State& state, StartSearch startSearch)
     bench::MeasureSearchAgainstBare(state, [&] { return startSearch().get(); });
 }
 
-// Without a count, the pool's own default: one worker per core, at most eight.
-void RestartPool(std::optional<int> workers = std::nullopt)
+void RestartPool(int workers)
 {
     SwissEphemerisThreadPool::Shutdown();
     SwissEphemerisThreadPool::InitializeAsync(workers).get();
 }
 
-// Wall time of eight searches started together.
-double EightTogetherMs(StartSearch startSearch)
+// Wall time of `count` searches started together.
+double TogetherMs(StartSearch startSearch, int count)
 {
     auto begin = std::chrono::steady_clock::now();
     std::vector<std::future<std::vector<Event>>> searches;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < count; ++i)
         searches.push_back(startSearch());
     for (auto& search : searches)
         benchmark::DoNotOptimize(search.get());
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
 
-// Both pools in one benchmark, so that the speed-up compares runs made side by side.
+// One search alone and eight together, side by side on the same eight-worker pool.
 void MeasureEightTogether(benchmark::State& state, StartSearch startSearch)
 {
-    double oneWorkerMs = 0, eightWorkersMs = 0;
+    RestartPool(8);
+    double oneMs = 0, eightMs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        RestartPool(1);
-        state.ResumeTiming();
-        oneWorkerMs += EightTogetherMs(startSearch);
-        state.PauseTiming();
-        RestartPool(8);
-        state.ResumeTiming();
-        eightWorkersMs += EightTogetherMs(startSearch);
+        oneMs += TogetherMs(startSearch, 1);
+        eightMs += TogetherMs(startSearch, 8);
     }
-    RestartPool();
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["one_worker_ms"] = oneWorkerMs / iterations;
-    state.counters["eight_workers_ms"] = eightWorkersMs / iterations;
-    state.counters["speedup"] = oneWorkerMs / eightWorkersMs;
+    state.counters["one_alone_ms"] = oneMs / iterations;
+    state.counters["eight_together_ms"] = eightMs / iterations;
+    state.counters["together_over_one"] = eightMs / oneMs;
     state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
 }
 
 }  // namespace
 
 // One search takes ten to thirty seconds and the sign-ingress call log is several hundred
-// megabytes, so each runs once; eight searches on one worker take minutes.
+// megabytes, so each runs once.
 BENCHMARK_CAPTURE(MeasureOneSearch, LunarPhases, StartLunarPhases)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(MeasureOneSearch, SignIngressesSunToPluto, StartSignIngresses)
     ->Unit(benchmark::kMillisecond)

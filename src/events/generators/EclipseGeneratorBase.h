@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "ephemeris/DateBounds.h"
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/EventGeneratorBase.h"
+#include "events/generators/NatalMoment.h"
 
 namespace orbalt {
 
@@ -19,10 +19,11 @@ namespace orbalt {
 // resume one day later. `Kind` is SolarEclipseKind or LunarEclipseKind; `Factory` the
 // event factory of the generator.
 //
-// No eclipse type selected means nothing to look for: every eclipse generator then returns
-// an empty list at once. (Passed on, an empty selection would mean "every type" to the
-// lunar search and "no type at all" to the solar one, which never finds an eclipse and
-// runs to the end of the ephemeris.)
+// No eclipse type selected: the plain and the activation generators return an empty list
+// at once. The hotspot generators pass the empty selection on where the library reads it as
+// "every type" (the lunar search) and return an empty list where it would mean "no type at
+// all" (the solar search, which would then never find an eclipse and run to the end of the
+// ephemeris).
 class EclipseGeneratorBase : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
@@ -118,7 +119,7 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseHotspotsAsync(
     orbalt::EventType eventType, double transitOrb, std::vector<typename Kind::EclipseType> eclipseTypes,
     std::vector<double> hotspots, ProgressCallback progress, std::stop_token token)
 {
-    if (eclipseTypes.empty())
+    if (eclipseTypes.empty() && Kind::SearchFlag(eclipseTypes) != 0)
         return EmptyResult();
     return RunSearch(
         [this, eventType, transitOrb, eclipseTypes = std::move(eclipseTypes), hotspots = std::move(hotspots),
@@ -152,8 +153,12 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseActivationsAsync
     std::vector<typename Kind::EclipseType> eclipseTypes, std::vector<double> aspectAngles,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    const DateTimeUTC natalTime(natalDateTime, natalRecord.TimeZoneId());
-    DateBounds::ThrowIfOutOfBounds(natalTime, "Natal Date");
+    DateTimeUTC natalTime;
+    try {
+        natalTime = NatalMoment::Resolve(natalRecord, natalDateTime);
+    } catch (...) {
+        return NatalMoment::Refused(std::current_exception());
+    }
     if (eclipseTypes.empty())
         return EmptyResult();
     return RunSearch(

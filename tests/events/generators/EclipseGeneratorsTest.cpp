@@ -278,13 +278,18 @@ TEST_F(EclipseGeneratorsTest, LunarActivations)
 
 TEST_F(EclipseGeneratorsTest, ANatalDateOutsideTheSupportedRangeIsRejected)
 {
-    auto generator = Make<LunarEclipseActivationsGenerator>(Local(2022, 1, 1), Local(2023, 1, 1));
-    try {
-        generator->GetAsync(J2000Chart(), Local(3600, 1, 1), 6.0, allLunar, {0.0}, {GeoBody(Sun)}, IgnoreProgress(),
-                            {});
-        FAIL() << "no error";
-    } catch (const ArgumentOutOfRangeError& error) {
-        EXPECT_EQ(error.ParamName(), "Natal Date");
+    // Refused before anything is queued, through the future like every natal search, and
+    // before the empty selection is looked at.
+    for (const std::vector<Lunar>& types : {allLunar, std::vector<Lunar>{}}) {
+        auto generator = Make<LunarEclipseActivationsGenerator>(Local(2022, 1, 1), Local(2023, 1, 1));
+        auto future = generator->GetAsync(J2000Chart(), Local(3600, 1, 1), 6.0, types, {0.0}, {GeoBody(Sun)},
+                                          IgnoreProgress(), {});
+        try {
+            future.get();
+            FAIL() << "no error";
+        } catch (const ArgumentOutOfRangeError& error) {
+            EXPECT_EQ(error.ParamName(), "Natal Date");
+        }
     }
 }
 
@@ -321,15 +326,33 @@ std::vector<std::function<std::future<std::vector<Event>>(const ProgressCallback
 
 TEST_F(EclipseGeneratorsTest, NoEclipseTypeSelectedGivesAnEmptyListAtOnce)
 {
-    // An empty selection would be "every type" to the lunar search and "no type" to the
-    // solar one, which then searches to the end of the ephemeris: all six answer at once.
-    for (const auto& search : AllSearches({}, {}, Local(2000, 1, 1), Local(2100, 1, 1))) {
+    // An empty selection would be "no type" to the solar search, which then runs to the end
+    // of the ephemeris: the generators that must not search answer at once.
+    auto searches = AllSearches({}, {}, Local(2000, 1, 1), Local(2100, 1, 1));
+    searches.erase(searches.begin() + 3);  // the lunar hotspots: see below
+    for (const auto& search : searches) {
         std::vector<int> reports;
         auto future = search([&](int percent) { reports.push_back(percent); }, {});
         ASSERT_EQ(future.wait_for(std::chrono::seconds(0)), std::future_status::ready);
         EXPECT_TRUE(future.get().empty());
         EXPECT_TRUE(reports.empty());
     }
+}
+
+TEST_F(EclipseGeneratorsTest, LunarHotspotsWithNoTypeSelectedListEveryLunarEclipse)
+{
+    // To the lunar search an empty selection means every type, which the hotspot search keeps:
+    // the eclipses of 2022 (NASA: total 2022-05-16 and 2022-11-08) near their degrees.
+    auto hotspots = [](std::vector<Lunar> types) {
+        return Await(Make<LunarEclipseHotspotsGenerator>(Local(2022, 1, 1), Local(2023, 1, 1))
+                         ->GetAsync(360.0, std::move(types), {0.0}, IgnoreProgress(), {}));
+    };
+    std::vector<Event> none = hotspots({});
+    std::vector<Event> all = hotspots(allLunar);
+    ASSERT_EQ(none.size(), 2u);
+    ASSERT_EQ(all.size(), none.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(none[i].DateTimeUtc(), all[i].DateTimeUtc());
 }
 
 TEST_F(EclipseGeneratorsTest, StartAfterEndGivesAnEmptyListWithoutProgress)

@@ -8,9 +8,9 @@ namespace orbalt {
 
 std::string DateTimeLST::ToString() const
 {
-    return std::to_string(month_) + "/" + std::to_string(day_) + "/" + std::to_string(year_) + " " +
-           std::to_string(hour_) + ":" + NumberFormat::FormatInteger(minute_, 2) + ":" +
-           NumberFormat::Format(seconds_, "00.000");
+    return NumberFormat::FormatInteger(month_) + "/" + NumberFormat::FormatInteger(day_) + "/" +
+           NumberFormat::FormatInteger(year_) + " " + NumberFormat::FormatInteger(hour_) + ":" +
+           NumberFormat::FormatInteger(minute_, 2) + ":" + NumberFormat::Format(seconds_, "00.000");
 }
 
 bool DateTimeLST::operator==(const DateTimeLST& other) const

@@ -68,8 +68,12 @@ int ParseInt32(std::string_view field)
 double ParseSeconds(std::string_view field)
 {
     std::string_view text = Trim(field);
-    if (!text.empty() && text.front() == '+')
+    // One sign at most: from_chars reads a minus itself, so a plus is taken off first.
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            ThrowFormat(field);
+    }
     if (text.empty() || text.front() == '+')
         ThrowFormat(field);
     double value = 0.0;

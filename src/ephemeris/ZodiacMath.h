@@ -36,9 +36,12 @@ public:
     static int GetPreviousHouse(int houseNumber);
     // The house whose cusp the longitude sits on (within 1e-6 degree); the first match wins.
     static int GetThresholdHouse(double bodyLongitude, const double* houseCusps, std::size_t count);
+    // A span is never absent: an empty one (whose data pointer may be null) fails on its length.
     static int GetThresholdHouse(double bodyLongitude, std::span<const double> houseCusps)
     {
-        return GetThresholdHouse(bodyLongitude, houseCusps.data(), houseCusps.size());
+        static constexpr double noCusps[1] = {0.0};
+        return GetThresholdHouse(bodyLongitude, houseCusps.empty() ? noCusps : houseCusps.data(),
+                                 houseCusps.size());
     }
 };
 

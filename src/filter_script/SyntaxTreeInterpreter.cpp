@@ -340,29 +340,36 @@ int SyntaxTreeInterpreter::CompareNumeric(const FilterValue& left, const FilterV
     return aNaN == bNaN ? 0 : (aNaN ? -1 : 1);
 }
 
+// Each operator converts its left operand before its right one (C++ leaves the order of
+// two operands open), so that a script whose operands both fail reports the left failure.
 FilterValue SyntaxTreeInterpreter::AddNumeric(const FilterValue& left, const FilterValue& right)
 {
-    return left.ToNumber() + right.ToNumber();
+    const double a = left.ToNumber();
+    return a + right.ToNumber();
 }
 
 FilterValue SyntaxTreeInterpreter::SubtractNumeric(const FilterValue& left, const FilterValue& right)
 {
-    return left.ToNumber() - right.ToNumber();
+    const double a = left.ToNumber();
+    return a - right.ToNumber();
 }
 
 FilterValue SyntaxTreeInterpreter::MultiplyNumeric(const FilterValue& left, const FilterValue& right)
 {
-    return left.ToNumber() * right.ToNumber();
+    const double a = left.ToNumber();
+    return a * right.ToNumber();
 }
 
 FilterValue SyntaxTreeInterpreter::DivideNumeric(const FilterValue& left, const FilterValue& right)
 {
-    return left.ToNumber() / right.ToNumber();
+    const double a = left.ToNumber();
+    return a / right.ToNumber();
 }
 
 FilterValue SyntaxTreeInterpreter::ModuloNumeric(const FilterValue& left, const FilterValue& right)
 {
-    return std::fmod(left.ToNumber(), right.ToNumber());
+    const double a = left.ToNumber();
+    return std::fmod(a, right.ToNumber());
 }
 
 }  // namespace orbalt

@@ -95,6 +95,9 @@ TEST(DateTimeUTCTest, ParseReadsFixedPositions)
     // Separators are not checked; characters after the seconds are ignored.
     EXPECT_EQ(DateTimeUTC::Parse("2024/03/05 07.08.09.500"), value);
     EXPECT_EQ(DateTimeUTC::Parse("2024-03-05T07:08:09.500Z and more"), value);
+    // The seconds may carry white space, one sign and an exponent.
+    EXPECT_EQ(DateTimeUTC::Parse("2024-03-05T07:08:+09.50"), value);
+    EXPECT_EQ(DateTimeUTC::Parse("2024-03-05T07:08: 9.5e0"), value);
 }
 
 TEST(DateTimeUTCTest, ParseRoundTripsTheTextForm)
@@ -113,6 +116,8 @@ TEST(DateTimeUTCTest, ParseRefusesBadText)
     EXPECT_THROW(DateTimeUTC::Parse("20x4-03-05T07:08:09.500"), FormatError);
     EXPECT_THROW(DateTimeUTC::Parse("2024-03-05T07:08:0x.500"), FormatError);
     EXPECT_THROW(DateTimeUTC::Parse("2024-03-05T07:08:09,500"), FormatError);
+    EXPECT_THROW(DateTimeUTC::Parse("2024-03-05T07:08:+-0.00"), FormatError);
+    EXPECT_THROW(DateTimeUTC::Parse("2024-03-05T07:08:-+0.00"), FormatError);
     // A month of 13 is a number; the library refuses it.
     EXPECT_THROW(DateTimeUTC::Parse("2024-13-05T07:08:09.500"), std::runtime_error);
 }
@@ -124,6 +129,16 @@ TEST(DateTimeUTCTest, LocalStandardTimeAtAFixedOffset)
     EXPECT_EQ(value, DateTimeUTC(2024, 6, 1, 4, 0, 0.0));
     EXPECT_EQ(DateTimeUTC(DateTimeLST(2024, 6, 1, 9, 30, 0.0, 5.5)), value);
     EXPECT_EQ(DateTimeLST(2024, 3, 5, 7, 8, 9.5, 1.0).ToString(), "3/5/2024 7:08:09.500");
+}
+
+TEST(DateTimeUTCTest, LocalStandardTimeTextFollowsTheCulture)
+{
+    // Every number of the text is written in the current culture, its minus sign too.
+    Culture culture;
+    culture.DecimalSeparator = ",";
+    culture.NegativeSign = "\u2212";
+    CultureScope scope(culture);
+    EXPECT_EQ(DateTimeLST(-44, 3, 15, 11, 5, 9.5, 0.0).ToString(), "3/15/\u221244 11:05:09,500");
 }
 
 struct ZoneCase {

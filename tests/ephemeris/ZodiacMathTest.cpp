@@ -99,6 +99,16 @@ TEST(ZodiacMathTest, Houses)
     EXPECT_THROW(ZodiacMath::GetThresholdHouse(41, cusps), ArgumentError);
     EXPECT_THROW(ZodiacMath::GetThresholdHouse(10, std::vector<double>(11, 0.0)), ArgumentError);
     EXPECT_THROW(ZodiacMath::GetThresholdHouse(10, nullptr, 12), ArgumentNullError);
+    // An empty list of cusps is there, only too short.
+    try {
+        ZodiacMath::GetThresholdHouse(10, std::vector<double>{});
+        ADD_FAILURE() << "an empty list of cusps was accepted";
+    } catch (const ArgumentNullError&) {
+        ADD_FAILURE() << "an empty list of cusps was taken for no list";
+    } catch (const ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "House cusps array must contain exactly 12 elements.");
+        EXPECT_EQ(error.ParamName(), "houseCusps");
+    }
     EXPECT_EQ(ZodiacMath::GetPreviousHouse(1), 12);
     EXPECT_EQ(ZodiacMath::GetPreviousHouse(7), 6);
     try {

@@ -93,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"\"12.5\" > 12", "true"}, OutcomeCase{"\"abc\" > 1", "Format"},
         OutcomeCase{"'a' + 1 > 0", "InvalidCast"}, OutcomeCase{"Aries + 1 > 0", "InvalidCast"},
         OutcomeCase{"Sun + 1 > 0", "InvalidCast"}, OutcomeCase{"\"a\" == \"a\"", "true"},
+        // Both operands fail to convert: the left one is converted first and its error wins.
+        OutcomeCase{"Aries + \"x\" > 0", "InvalidCast"}, OutcomeCase{"Aries - \"x\" > 0", "InvalidCast"},
+        OutcomeCase{"Aries * \"x\" > 0", "InvalidCast"}, OutcomeCase{"Aries / \"x\" > 0", "InvalidCast"},
+        OutcomeCase{"Aries % \"x\" > 0", "InvalidCast"}, OutcomeCase{"Aries < \"x\"", "InvalidCast"},
+        OutcomeCase{"\"x\" % Aries > 0", "Format"},
         OutcomeCase{"'a' == 'a'", "true"}, OutcomeCase{"Sun == Sun", "true"}, OutcomeCase{"Sun == Moon", "false"},
         OutcomeCase{"Aries == Aries", "true"}, OutcomeCase{"Aries == Taurus", "false"},
         OutcomeCase{"default == null", "true"}, OutcomeCase{"Sun->Longitude > 1", "true"},

@@ -159,7 +159,9 @@ std::optional<EventGeneratorBase::LongitudeCrossing> EventGeneratorBase::FindLon
 
 void EventGeneratorBase::ProgressReporter::Report(double t)
 {
-    int percent = Rounding::ToInt32Saturating((t - start_) * 100.0 / (end_ - start_));
+    // At the window's end the run is done: (e - s) * 100 / (e - s) can come out a hair
+    // below 100 in floating point, which would leave the bar at 99.
+    int percent = t >= end_ ? 100 : Rounding::ToInt32Saturating((t - start_) * 100.0 / (end_ - start_));
     if (percent > lastPercent_ && progress_)
         progress_(percent);
     lastPercent_ = percent;

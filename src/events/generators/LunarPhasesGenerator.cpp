@@ -80,7 +80,7 @@ void LunarPhasesGenerator::FindEvents(const std::vector<MoonPhaseType>& phases, 
     for (MoonPhaseType phase : phases)
         angles.push_back(MoonPhaseTypeToAngle(phase));
 
-    const std::array<Body, 1> moonOnly = {Body(MoonNbr, "Moon", "Mo", BodyType::Planet, false)};
+    const std::array<Body, 1> moonOnly = {Body(MoonNbr, "Moon", "Moo", BodyType::Planet, false)};
     const double step = ephemeris_->EphemerisBodies().StepSize(moonOnly);
     const LunarPhaseEventFactory factory(ephemeris_->ReferencePlane());
 

@@ -50,6 +50,31 @@ public:
     }
 };
 
+// Gives the tests the progress reporter of the base.
+class ProgressProbe : public EventGeneratorBase {
+public:
+    static std::vector<int> Report(double start, double end, std::initializer_list<double> samples)
+    {
+        std::vector<int> percents;
+        ProgressCallback progress = [&](int percent) { percents.push_back(percent); };
+        ProgressReporter reporter(start, end, progress);
+        for (double t : samples)
+            reporter.Report(t);
+        return percents;
+    }
+};
+
+TEST(ProgressReporterTest, TheWindowsEndIsAlwaysOneHundredPercent)
+{
+    // For this span (a window of about 36.7 years) d * 100 / d is 99.99999999999999.
+    const double span = 13387.664401253274;
+    const double start = 2451545.0;
+    ASSERT_LT(span * 100.0 / span, 100.0);
+    EXPECT_EQ(ProgressProbe::Report(start, start + span, {start + span / 2, start + span}),
+              (std::vector<int>{50, 100}));
+    EXPECT_EQ(ProgressProbe::Report(0.0, span, {span}), (std::vector<int>{100}));
+}
+
 std::shared_ptr<SamplingGenerator> Sampler(LocalDateTime start, LocalDateTime end)
 {
     return std::make_shared<SamplingGenerator>(Geocentric(), test::Greenwich(), start, end, nullptr);

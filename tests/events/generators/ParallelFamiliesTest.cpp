@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <memory>
@@ -199,6 +200,33 @@ TEST_P(ParallelFamiliesTest, AFilterThatRejectsEverythingLeavesNoEvents)
     EXPECT_TRUE(run.Get(GetParam().Search).get().empty());
     ASSERT_FALSE(run.Percents.empty());
     EXPECT_EQ(run.Percents.back(), 100);
+}
+
+// The filter is asked once per event, after the family's own test at the exact instant, and
+// sees the event's bodies in the order of its columns: the pair, then the third or natal body.
+TEST_P(ParallelFamiliesTest, TheFilterSeesEachEventsBodiesInColumnOrder)
+{
+    SearchRun run = Busy();
+    auto filter = std::make_shared<RecordingFilter>(true);
+    run.Filter = filter;
+    std::vector<Event> events = run.Get(GetParam().Search).get();
+    ASSERT_FALSE(events.empty());
+
+    const auto& byName = run.Ephemeris->EphemerisBodies().BodiesByName();
+    std::vector<std::vector<int>> eventBodies;
+    for (const Event& event : events) {
+        std::vector<int> numbers;
+        for (const std::string& value : event.EventMetrics())
+            if (auto body = byName.find(value); body != byName.end())
+                numbers.push_back(body->second.Nbr());
+        numbers.resize(3, -1);
+        eventBodies.push_back(numbers);
+    }
+    std::vector<std::vector<int>> filtered = filter->Calls();
+    // The events are sorted by time, the filter was asked in scan order.
+    std::sort(eventBodies.begin(), eventBodies.end());
+    std::sort(filtered.begin(), filtered.end());
+    EXPECT_EQ(filtered, eventBodies);
 }
 
 // Whether a search over ten days sampled at the Moon's step of three hours (80 samples or

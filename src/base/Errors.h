@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,15 @@ public:
 class ArgumentOutOfRangeError : public ArgumentError {
 public:
     using ArgumentError::ArgumentError;
+    // With the offending value, as text, for the caller who wants to show it.
+    ArgumentOutOfRangeError(const std::string& message, std::string paramName, std::string actualValue)
+        : ArgumentError(message, std::move(paramName)), actualValue_(std::move(actualValue))
+    {
+    }
+    const std::optional<std::string>& ActualValue() const noexcept { return actualValue_; }
+
+private:
+    std::optional<std::string> actualValue_;
 };
 
 class InvalidOperationError : public std::logic_error {

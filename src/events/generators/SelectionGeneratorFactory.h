@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/EnumExtensions.h"
 #include "base/Errors.h"
 #include "base/LocalDateTime.h"
 #include "ephemeris/Ephemeris.h"
@@ -34,7 +35,7 @@ public:
                 return std::make_shared<ForSecond>(std::move(ephemeris), location, localStart, localEnd,
                                                    std::move(filterRunner));
             default:
-                throw ArgumentOutOfRangeError(unsupportedMessage, "eventType");
+                throw ArgumentOutOfRangeError(unsupportedMessage, "eventType", EnumExtensions::GetName(eventType));
         }
     }
 

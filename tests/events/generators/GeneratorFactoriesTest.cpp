@@ -388,6 +388,7 @@ TEST(GeneratorFactoriesRangeTest, ValuesOutsideTheSelectionAreRefusedWithTheFact
             } catch (const ArgumentOutOfRangeError& error) {
                 EXPECT_EQ(error.what(), message);
                 EXPECT_EQ(error.ParamName(), "eventType");
+                EXPECT_EQ(error.ActualValue(), std::to_string(selection));
             }
         }
     }

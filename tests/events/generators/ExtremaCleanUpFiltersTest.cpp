@@ -113,5 +113,41 @@ TEST(ExtremaCleanUpFiltersTest, ImpossiblePairsAndEventsOutsideTheRangeAreRemove
     EXPECT_EQ(ranged[1].Event.EventType(), EventType::LatitudeMaximum);
 }
 
+// The filters compare each extreme by the number its row shows (five places), not by the
+// raw coordinate: two extremes that look equal in the grid are equal to the filters.
+TEST(ExtremaCleanUpFiltersTest, ComparedValueIsTheValueTheRowShows)
+{
+    // Brackets around the Sun's declination maximum at the June solstice 2024 (USNO:
+    // 2024-06-20 20:51 UT) and the Moon's speed maximum at the perigee of 2024-10-17
+    // 00:51 UT.
+    auto latitude = std::make_shared<LatitudeExtremaGenerator>(
+        test::TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Equatorial), test::Greenwich(),
+        test::Local(2024, 6, 1), test::Local(2024, 7, 1), nullptr);
+    std::vector<ExtremumCandidate> declination;
+    latitude->ProcessIteration(LatitudeExtremumEventFactory(ReferencePlane::Equatorial), declination,
+                               test::JulianDay(2024, 6, 20), test::JulianDay(2024, 6, 21), test::GeoBody(test::Sun));
+
+    auto speed = Make<SpeedExtremaGenerator>();
+    const double previous = test::JulianDay(2024, 10, 16, 12), current = test::JulianDay(2024, 10, 17, 12);
+    const double derivativeStep = SpeedExtremaGeneratorBase::ComputeDelta(previous, current);
+    const double previousAcceleration =
+        speed->GetEphemeris().GetBodyAcceleration(test::Moon, previous, derivativeStep, test::Greenwich());
+    std::vector<ExtremumCandidate> moonSpeed;
+    speed->ProcessIteration(current, previous, test::GeoBody(test::Moon), previousAcceleration, derivativeStep,
+                            SpeedExtremumEventFactory(ReferencePlane::Ecliptic), moonSpeed);
+
+    struct Case {
+        const std::vector<ExtremumCandidate>& found;
+        EventType type;
+        std::size_t column;
+    };
+    const Case cases[] = {{declination, EventType::DeclinationMaximum, 3}, {moonSpeed, EventType::SpeedMaximum, 5}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.found.size(), 1u);
+        EXPECT_EQ(c.found[0].Event.EventType(), c.type);
+        EXPECT_EQ(c.found[0].Value, std::stod(c.found[0].Event.EventMetrics().at(c.column)));
+    }
+}
+
 }  // namespace
 }  // namespace orbalt

@@ -8,7 +8,7 @@
 # folder of the layers below. A folder named with a trailing "/" is a subfolder whose
 # includes start with that path (workspace/Models/ sits below documents, the rest of
 # workspace/ above it).
-set(engine base/ ephemeris/ filter_script/ events/)
+set(engine base/ ephemeris/ filter_script/ events/ time_zone_lookup/)
 set(application services/ natal_locations/ workspace/Models/ documents/ workspace/ ViewModels/)
 set(widgets controls/ Views/ app/)
 

@@ -1,49 +1,53 @@
-# Fails when a source folder includes a header of a folder above it. Project headers are
-# included by their path under src/ ("events/Event.h"), so the path tells which folder an
-# include reaches into.
+# Fails when a source file includes a header of a folder above its own. Project headers
+# are included by their path under src/ ("events/Event.h"), so the path tells which
+# folder an include reaches into.
 #
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P LayerBoundaries.cmake
 
-# The layers, bottom up; each folder may include its own layer's lower folders and every
-# folder of the layers below. A folder named with a trailing "/" is a subfolder whose
-# includes start with that path (workspace/Models/ sits below documents, the rest of
-# workspace/ above it).
-set(engine base/ ephemeris/ filter_script/ events/ time_zone_lookup/)
-set(application services/ natal_locations/ workspace/Models/ documents/ workspace/ ViewModels/)
-set(widgets controls/ Views/ app/)
+# Every folder, bottom up in three layers; a folder may include itself and the folders
+# before it. A file or include belongs to the longest folder of the list that holds it
+# (workspace/Models/ sits below documents/, the rest of workspace/ above it).
+set(order
+  # the engine: no Qt
+  base/ ephemeris/ filter_script/ events/ time_zone_lookup/
+  # the application layer: QtCore only
+  services/ natal_locations/ workspace/Models/ documents/ workspace/ViewModels/ ViewModels/
+  workspace/
+  # the widget layer
+  controls/ Views/ app/)
+
+# Sets `out` to the position in `order` of the longest folder holding `path`, or -1.
+function(folder_rank path out)
+  set(best -1)
+  set(best_length 0)
+  set(index 0)
+  foreach(folder ${order})
+    string(FIND "${path}" "${folder}" at)
+    string(LENGTH "${folder}" length)
+    if(at EQUAL 0 AND length GREATER best_length)
+      set(best ${index})
+      set(best_length ${length})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out} ${best} PARENT_SCOPE)
+endfunction()
 
 set(failures "")
-set(below "")
-foreach(layer engine application widgets)
-  foreach(folder ${${layer}})
-    list(APPEND below ${folder})
-    file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}*.h" "${SOURCE_DIR}/${folder}*.cpp")
-    foreach(source ${sources})
-      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
-      # A file belongs to the most specific folder of the table holding it.
-      if(folder STREQUAL "workspace/" AND shown MATCHES "^workspace/Models/")
-        continue()
-      endif()
-      file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z_]+/")
-      foreach(line ${includes})
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]*)\".*" "\\1" path "${line}")
-        set(permitted FALSE)
-        foreach(allowed ${below})
-          string(FIND "${path}" "${allowed}" at)
-          if(at EQUAL 0)
-            set(permitted TRUE)
-          endif()
-        endforeach()
-        # workspace/ is above workspace/Models/: its prefix admits both, which is right for
-        # workspace/ itself, but workspace/Models/ must not reach the rest of workspace/.
-        if(folder STREQUAL "workspace/Models/" AND path MATCHES "^workspace/" AND NOT path MATCHES "^workspace/Models/")
-          set(permitted FALSE)
-        endif()
-        if(NOT permitted)
-          string(APPEND failures "  ${shown}: ${line}\n")
-        endif()
-      endforeach()
-    endforeach()
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(shown ${sources})
+  folder_rank("${shown}" own)
+  if(own EQUAL -1)
+    string(APPEND failures "  ${shown}: its folder is missing from the layer table\n")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${shown}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z_]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]*)\".*" "\\1" path "${line}")
+    folder_rank("${path}" reached)
+    if(reached EQUAL -1 OR reached GREATER own)
+      string(APPEND failures "  ${shown}: ${line}\n")
+    endif()
   endforeach()
 endforeach()
 

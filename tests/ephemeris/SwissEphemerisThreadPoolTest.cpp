@@ -129,16 +129,24 @@ TEST_F(SwissEphemerisThreadPoolTest, SeveralItemsRunAtOnceWithTheSameResults)
     std::vector<std::pair<double, std::string>> alone;
     for (int body = 0; body < 8; ++body)
         alone.push_back(SwissEphemerisThreadPool::RunAsync([&, body] { return work(body); }).get());
+    // The first four items wait for each other before they compute, so they can only
+    // finish by running at once, one on each worker.
+    std::latch allStarted(4);
     std::vector<std::future<std::pair<double, std::string>>> together;
     for (int body = 0; body < 8; ++body)
-        together.push_back(SwissEphemerisThreadPool::RunAsync([&, body] { return work(body); }));
+        together.push_back(SwissEphemerisThreadPool::RunAsync([&, body] {
+            if (body < 4)
+                allStarted.arrive_and_wait();
+            return work(body);
+        }));
     std::set<std::string> workers;
     for (int body = 0; body < 8; ++body) {
         auto result = together[body].get();
         EXPECT_EQ(result.first, alone[body].first) << body;
-        workers.insert(result.second);
+        if (body < 4)
+            workers.insert(result.second);
     }
-    EXPECT_GT(workers.size(), 1u);
+    EXPECT_EQ(workers.size(), 4u);
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, QueueingWaitsForAStartOnAnotherThread)

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cmath>
 #include <future>
 #include <memory>
@@ -35,11 +34,7 @@ protected:
                          : FilterScriptCompiler::CompileAsync<GeoFilterBodyPositions>(filter).get();
         auto generator = std::make_shared<SignIngressesGenerator>(ephemeris, test::Greenwich(), test::Local(2024, 1, 1),
                                                                   test::Local(2025, 1, 1), runner);
-        std::future<std::vector<Event>> future = generator->GetAsync(
-            {ephemeris->EphemerisBodies().BodiesByNbr().at(bodyNbr)}, [](int) {}, {});
-        if (future.wait_for(std::chrono::minutes(2)) != std::future_status::ready)
-            throw std::runtime_error("The search did not complete within two minutes.");
-        return future.get();
+        return generator->GetAsync({ephemeris->EphemerisBodies().BodiesByNbr().at(bodyNbr)}, [](int) {}, {}).get();
     }
 };
 

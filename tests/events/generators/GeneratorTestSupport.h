@@ -106,13 +106,9 @@ inline ProgressCallback IgnoreProgress()
     return [](int) {};
 }
 
-// The result of a search, failing the test rather than hanging when it never completes.
-inline std::vector<Event> Await(std::future<std::vector<Event>> future)
-{
-    if (future.wait_for(std::chrono::minutes(2)) != std::future_status::ready)
-        throw std::runtime_error("The search did not complete within two minutes.");
-    return future.get();
-}
+// The result of a search. A search that never completes is caught by the test program's
+// time limit, not by a clock here: a loaded machine or a sanitizer may make any search slow.
+inline std::vector<Event> Await(std::future<std::vector<Event>> future) { return future.get(); }
 
 // Runs a whole single-body search and waits for its list.
 template <typename Generator>

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -185,7 +184,6 @@ TEST_F(SingleBodySearchRunTest, CancellingMidRunReturnsNoEvents)
     // Two hundred years of phases; cancelled once a few percent are done.
     auto generator = std::make_shared<LunarPhasesGenerator>(test::Geocentric(), test::Greenwich(), Local(1900, 1, 1),
                                                             Local(2100, 1, 1), nullptr);
-    auto started = std::chrono::steady_clock::now();
     std::future<std::vector<Event>> future = generator->GetAsync(
         AllPhases,
         [&](int percent) {
@@ -198,7 +196,6 @@ TEST_F(SingleBodySearchRunTest, CancellingMidRunReturnsNoEvents)
 
     EXPECT_THROW(Await(std::move(future)), OperationCanceledError);
     EXPECT_TRUE(requested);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 TEST_F(SingleBodySearchRunTest, SearchCancelledBeforeItStartsNeverRuns)

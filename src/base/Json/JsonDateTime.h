@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/LocalDateTime.h"
+
+namespace orbalt {
+
+class JsonReader;
+class JsonWriter;
+
+// The date-time string of the stored documents: a calendar date and clock time without a
+// zone, "yyyy-MM-ddTHH:mm:ss", then a point and the fraction of the second only when it is
+// not zero (up to 7 digits, trailing zeros dropped): 2000-01-01T00:00:00, 2000-01-01T06:30:00.5.
+//
+// Reading takes the ISO 8601 extended forms (a date alone, or a date with the time to
+// minutes, seconds or a fraction). The documents hold only clock times without a zone, so
+// Read refuses a text with "Z" or an offset: converting it to any zone would shift the
+// stored clock time silently.
+class JsonDateTime {
+public:
+    enum class Zone { None, Utc, Offset };
+    struct Parsed {
+        LocalDateTime Value;
+        Zone ZoneMark = Zone::None;
+        int OffsetMinutes = 0;
+    };
+
+    // 0001-01-01T00:00:00, the value of a date-time member that a document leaves out.
+    static LocalDateTime Zero();
+
+    // A year outside 1 to 9999 cannot be written: a JsonError.
+    static void Append(std::string& out, const LocalDateTime& value);
+    static std::string Format(const LocalDateTime& value);
+    // The clock fields as written, with the zone mark the text carries; nothing when the
+    // text is no ISO 8601 date-time or names an impossible date or time.
+    static std::optional<Parsed> Parse(std::string_view text);
+
+    static void Write(JsonWriter& writer, const LocalDateTime& value);
+    // The next value, which must be a date-time string without a zone mark.
+    static LocalDateTime Read(JsonReader& reader);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,20 @@
+#include "workspace/Models/InferiorPlanetaryCyclesStudy.h"
+
+#include "events/factories/InferiorPlanetaryCycleEventFactory.h"
+#include "events/generators/InferiorPlanetaryCyclesGenerator.h"
+#include "workspace/Models/SearchInputs.h"
+
+namespace orbalt {
+
+std::vector<EventMetric> InferiorPlanetaryCyclesStudy::ExportMetrics() const
+{
+    return InferiorPlanetaryCycleEventFactory(ReferencePlane()).Metrics();
+}
+
+std::future<std::vector<Event>> InferiorPlanetaryCyclesStudy::StartSearch(SearchInputs& in)
+{
+    auto& generator = in.Make<InferiorPlanetaryCyclesGenerator>();
+    return generator.GetAsync(Bodies, in.Progress, in.Token);
+}
+
+}  // namespace orbalt

@@ -14,7 +14,7 @@ set(order
   services/ natal_locations/ workspace/Models/ documents/ workspace/ViewModels/ ViewModels/
   workspace/
   # the widget layer
-  controls/ Views/ app/)
+  controls/Styles/ controls/ Views/ app/)
 
 # Sets `out` to the position in `order` of the longest folder holding `path`, or -1.
 function(folder_rank path out)

@@ -4,20 +4,38 @@
 
 namespace orbalt {
 
-std::string Localization::LongDateTimeFormatFor(const std::string& shortDatePattern)
+const DateFormats& Localization::FormatsFor(const std::string& shortDatePattern)
 {
+    // The three families: year-first, day-first, month-first.
+    static const DateFormats families[] = {
+        {"yyyy/MM/dd", "yyyy/MM/dd HH:mm:ss", "yyyy MMM dd", "yyyy MMM dd HH:mm:ss", "0000/00/00"},
+        {"dd/MM/yyyy", "dd/MM/yyyy HH:mm:ss", "dd MMM yyyy", "dd MMM yyyy HH:mm:ss", "00/00/0000"},
+        {"MM/dd/yyyy", "MM/dd/yyyy HH:mm:ss", "MMM dd, yyyy", "MMM dd, yyyy HH:mm:ss", "00/00/0000"},
+    };
     char first = shortDatePattern.empty() ? '\0' : shortDatePattern.front();
     if (first == 'y' || first == 'Y')
-        return "yyyy MMM dd HH:mm:ss";
+        return families[0];
     if (first == 'd' || first == 'D')
-        return "dd MMM yyyy HH:mm:ss";
-    return "MMM dd, yyyy HH:mm:ss";
+        return families[1];
+    return families[2];
 }
 
-const std::string& Localization::LongDateTimeFormat()
+std::string Localization::LongDateTimeFormatFor(const std::string& shortDatePattern)
 {
-    static const std::string pattern = LongDateTimeFormatFor(Culture::Current().ShortDatePattern);
-    return pattern;
+    return FormatsFor(shortDatePattern).LongDateTimeFormat;
 }
+
+const DateFormats& Localization::Formats()
+{
+    // Chosen once: a later change of the culture does not change the formats.
+    static const DateFormats& formats = FormatsFor(Culture::Current().ShortDatePattern);
+    return formats;
+}
+
+const std::string& Localization::ShortDateFormat() { return Formats().ShortDateFormat; }
+const std::string& Localization::ShortDateTimeFormat() { return Formats().ShortDateTimeFormat; }
+const std::string& Localization::LongDateFormat() { return Formats().LongDateFormat; }
+const std::string& Localization::LongDateTimeFormat() { return Formats().LongDateTimeFormat; }
+const std::string& Localization::DateMask() { return Formats().DateMask; }
 
 }  // namespace orbalt

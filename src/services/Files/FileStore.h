@@ -1,0 +1,59 @@
+#pragma once
+
+// How to use
+// ----------
+// Every file of the program's own (settings, presets, recent files, locations, natal records,
+// layouts) is read and written whole through this store:
+//
+//     std::optional<QByteArray> bytes = co_await FileStore::ReadAllAsync(path);   // none: no file
+//     co_await FileStore::WriteAllAsync(path, bytes);                             // atomic, queued
+//
+// - Reads give the whole content, or no content when the file does not exist; a file that
+//   exists but cannot be opened or read is an IOError.
+// - Writes go to a temporary file beside the target, which then replaces the target in one
+//   step: a crash or a full disk mid-write leaves the old file whole. The folder is created
+//   when missing. Writes to one file run one after the other in the order they were asked
+//   for, so the last one asked for wins; a failure is an IOError of that write's task.
+//   WriteAll is the blocking form, for the few files written synchronously.
+// - A file whose content cannot be used (malformed) is never overwritten: SetAside renames it
+//   with a dated suffix ("Presets.json.unreadable-20260501-103000"), tells the user once through
+//   ApplicationErrorSink, and the caller starts empty. When even the rename fails, the store
+//   refuses every later write of that file (IOError), so its content is still not lost.
+//
+// The async forms are called from the UI thread (they are awaited there); the blocking forms
+// from any thread.
+
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QFuture>
+#include <QString>
+
+namespace orbalt {
+
+class FileStore {
+public:
+    FileStore() = delete;
+
+    static std::optional<QByteArray> ReadAll(const QString& path);
+    static QCoro::Task<std::optional<QByteArray>> ReadAllAsync(QString path);
+
+    static void WriteAll(const QString& path, const QByteArray& content);
+    static QCoro::Task<> WriteAllAsync(QString path, QByteArray content);
+
+    // Queues a write and gives its future, for callers that are not coroutines.
+    static QFuture<void> StartWrite(const QString& path, QByteArray content);
+
+    // Moves an unusable file aside under a dated name and tells the user why (reason: what
+    // was wrong with it). Returns the new path, or none when the file could not be moved (it is
+    // then protected from being overwritten for the rest of the run).
+    static std::optional<QString> SetAside(const QString& path, const QString& reason);
+
+    // Test seam: called after the temporary file is complete and before it replaces the
+    // target. A hook that throws abandons the write as a crash at that moment would.
+    static void SetBeforeReplaceHookForTesting(std::function<void(const QString& path)> hook);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,133 @@
+#include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/Errors.h"
+#include "services/Files/FileStore.h"
+#include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
+
+namespace orbalt {
+namespace {
+
+class FileStoreTest : public testing::Test {
+protected:
+    void TearDown() override { FileStore::SetBeforeReplaceHookForTesting({}); }
+
+    QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+    static QByteArray Content(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    static void Put(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(FileStoreTest, AMissingFileReadsAsNoContentAndAnEmptyFileAsEmptyContent)
+{
+    EXPECT_FALSE(test::Await(FileStore::ReadAllAsync(PathOf("missing.json"))).has_value());
+
+    Put(PathOf("empty.json"), "");
+    std::optional<QByteArray> empty = FileStore::ReadAll(PathOf("empty.json"));
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->isEmpty());
+}
+
+TEST_F(FileStoreTest, AWriteCreatesTheFolderAndReadsBackByteForByte)
+{
+    QString path = PathOf("Orbalt/Nested/RecentFiles.json");
+    QByteArray bytes("[\r\n  {\r\n    \"FilePath\": \"C:\\\\a\"\r\n  }\r\n]\xc3\xa9", 32);
+
+    test::Await(FileStore::WriteAllAsync(path, bytes));
+
+    EXPECT_EQ(test::Await(FileStore::ReadAllAsync(path)).value(), bytes);
+}
+
+TEST_F(FileStoreTest, AWriteInterruptedAfterTheTemporaryFileLeavesTheOldFileWhole)
+{
+    QString path = PathOf("AspectPresets.json");
+    Put(path, "old content");
+    FileStore::SetBeforeReplaceHookForTesting([](const QString&) { throw IOError("power failure"); });
+
+    EXPECT_THROW(test::Await(FileStore::WriteAllAsync(path, "new content that is longer")), IOError);
+
+    EXPECT_EQ(Content(path), "old content");
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"AspectPresets.json"});
+}
+
+TEST_F(FileStoreTest, WritesToOneFileLandInTheOrderTheyWereAskedFor)
+{
+    QString path = PathOf("ThemeSettings.json");
+    std::vector<QFuture<void>> writes;
+    for (int index = 0; index < 40; ++index)
+        writes.push_back(FileStore::StartWrite(path, QByteArray(1000 - index, 'a' + index % 26)));
+    for (QFuture<void>& write : writes)
+        write.waitForFinished();
+
+    EXPECT_EQ(Content(path), QByteArray(961, 'a' + 39 % 26));
+}
+
+TEST_F(FileStoreTest, AWriteFailureIsAnIOErrorOfThatWrite)
+{
+    Put(PathOf("blocker"), "a file where a folder should be");
+
+    EXPECT_THROW(FileStore::WriteAll(PathOf("blocker/Presets.json"), "[]"), IOError);
+}
+
+TEST_F(FileStoreTest, AnUnusableFileIsSetAsideWithADatedNameAndTheUserIsTold)
+{
+    test::ErrorSinkRecorder errors;
+    QString path = PathOf("HotspotPresets.json");
+    Put(path, "[{ not json");
+
+    std::optional<QString> kept = FileStore::SetAside(path, "Unexpected character at offset 2.");
+
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QFileInfo(*kept).fileName().startsWith("HotspotPresets.json.unreadable-")) << kept->toStdString();
+    EXPECT_EQ(Content(*kept), "[{ not json");
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(errors.Errors()[0].Message.contains("HotspotPresets.json"));
+    EXPECT_TRUE(errors.Errors()[0].Message.endsWith("Unexpected character at offset 2."));
+
+    // The next save starts a new file and leaves the kept one alone.
+    FileStore::WriteAll(path, "[]");
+    EXPECT_EQ(Content(path), "[]");
+    EXPECT_EQ(Content(*kept), "[{ not json");
+}
+
+TEST_F(FileStoreTest, TwoFilesSetAsideInTheSameSecondKeepDistinctNames)
+{
+    test::ErrorSinkRecorder errors;
+    QString path = PathOf("ArcPresets.json");
+    Put(path, "first");
+    std::optional<QString> first = FileStore::SetAside(path, "bad");
+    Put(path, "second");
+    std::optional<QString> second = FileStore::SetAside(path, "bad");
+
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(Content(*first), "first");
+    EXPECT_EQ(Content(*second), "second");
+}
+
+}  // namespace
+}  // namespace orbalt

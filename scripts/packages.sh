@@ -29,3 +29,6 @@ ensure_packages() {
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
+
+# The time-zone boundary data, fetched by the same commands.
+source "$(dirname "${BASH_SOURCE[0]}")/time-zone-data.sh"

@@ -6,6 +6,7 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
+#include "time_zone_lookup/TimeZoneLookup.h"
 
 namespace orbalt::test {
 
@@ -26,6 +27,14 @@ void EnsurePool()
 Location Greenwich() { return Location("Greenwich", "Etc/UTC", 51.4769, 0.0, 0.0); }
 
 Location NewYork() { return Location("New York", "America/New_York", 40.7128, -74.006, 33.0); }
+
+std::filesystem::path TimeZoneDataFolder() { return ORBALT_TIME_ZONE_DATA_DIR; }
+
+const ITimeZoneLookup& SharedTimeZoneLookup()
+{
+    static const TimeZoneLookup lookup(TimeZoneDataFolder());
+    return lookup;
+}
 
 double JulianDay(int year, int month, int day, int hour, int minute, double seconds)
 {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "time_zone_lookup/ITimeZoneLookup.h"
+#include "time_zone_lookup/TimeZoneIndex.h"
+
+namespace orbalt {
+
+class ZoneTile;
+
+// The time zone of a place from the timezone-boundary-builder borders (OpenStreetMap
+// contributors, ODbL 1.0) in the two files of the "TimeZoneData" folder: a quadtree index
+// and a file of geobuf tiles. The index is read at construction; a tile is read the first
+// time a point falls in it and kept for the life of the lookup. Safe to call from any
+// number of threads at once.
+//
+// Where the data lays two zones over the same ground (Xinjiang, disputed areas), the zone
+// covering the smaller share of the globe answers, the more particular of the two.
+class TimeZoneLookup final : public ITimeZoneLookup {
+public:
+    static constexpr const char* DataFolderName = "TimeZoneData";
+    static constexpr const char* IndexFileName = "timezones.geojson.index.json";
+    static constexpr const char* TilesFileName = "timezones.geojson.geo.dat";
+
+    // Reads the index and checks that the tile file is there and as long as the index says.
+    // A missing, cut-short or malformed file raises TimeZoneDataError naming it.
+    explicit TimeZoneLookup(const std::filesystem::path& dataFolder);
+    ~TimeZoneLookup() override;
+
+    TimeZoneLookup(const TimeZoneLookup&) = delete;
+    TimeZoneLookup& operator=(const TimeZoneLookup&) = delete;
+
+    // The folder of the data beside a program, where the build and the setup put it.
+    static std::filesystem::path DataFolderBeside(const std::filesystem::path& programFile);
+
+    // Latitudes beyond the poles count as the pole; longitudes are taken modulo 360 degrees.
+    // A coordinate that is not a finite number raises ArgumentOutOfRangeError. A tile found
+    // damaged on reading raises TimeZoneDataError.
+    std::string ZoneIdOf(double latitude, double longitude) const override;
+
+    // Figures for the benchmark: the bytes held by the index, the tiles read so far, and
+    // the bytes they hold.
+    std::size_t IndexMemoryBytes() const;
+    std::size_t LoadedTileCount() const;
+    std::size_t TileMemoryBytes() const;
+
+private:
+    const ZoneTile& TileAt(std::uint32_t tile) const;
+    std::uint16_t Preferred(const std::uint16_t* zones, std::size_t count) const;
+
+    std::filesystem::path tilesFile_;
+    TimeZoneIndex index_;
+    // The tiles name their zones; answers and the overlap rule use the index's numbers.
+    std::unordered_map<std::string, std::uint16_t> zoneNumbers_;
+    // One slot per tile, published once loaded; reads need no lock.
+    std::unique_ptr<std::atomic<const ZoneTile*>[]> tiles_;
+    mutable std::mutex loadMutex_;
+    mutable std::vector<std::unique_ptr<const ZoneTile>> loaded_;
+    mutable std::size_t tileBytes_ = 0;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,95 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "time_zone_lookup/TimeZoneDataError.h"
+#include "time_zone_lookup/TimeZoneLookup.h"
+
+namespace orbalt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the data in a folder of its own, for the test to damage.
+class TimeZoneDataFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  ("orbalt-tzdata-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const char* name : {TimeZoneLookup::IndexFileName, TimeZoneLookup::TilesFileName})
+            fs::copy_file(test::TimeZoneDataFolder() / name, folder_ / name);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path File(const char* name) const { return folder_ / name; }
+
+    // The message must name the file and the command that fetches the data again.
+    void ExpectClearError(const fs::path& file, const std::string& problem, double latitude = 0.0,
+                          double longitude = 0.0, bool onLookUp = false) const
+    {
+        try {
+            TimeZoneLookup lookup(folder_);
+            if (onLookUp)
+                lookup.ZoneIdOf(latitude, longitude);
+            FAIL() << "no error for " << file;
+        } catch (const TimeZoneDataError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(problem), std::string::npos) << message;
+            EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
+            EXPECT_EQ(error.File(), file);
+        }
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(TimeZoneDataFiles, AnIntactCopyAnswers)
+{
+    EXPECT_EQ(TimeZoneLookup(folder_).ZoneIdOf(40.4168, -3.7038), "Europe/Madrid");
+}
+
+TEST_F(TimeZoneDataFiles, AMissingFileIsNamed)
+{
+    fs::remove(File(TimeZoneLookup::TilesFileName));
+    ExpectClearError(File(TimeZoneLookup::TilesFileName), "is missing");
+    fs::remove(File(TimeZoneLookup::IndexFileName));
+    ExpectClearError(File(TimeZoneLookup::IndexFileName), "is missing");
+}
+
+TEST_F(TimeZoneDataFiles, ATileFileCutShortIsRefusedAtStart)
+{
+    const auto file = File(TimeZoneLookup::TilesFileName);
+    fs::resize_file(file, fs::file_size(file) / 2);
+    ExpectClearError(file, "is cut short");
+}
+
+TEST_F(TimeZoneDataFiles, AnIndexCutShortIsRefusedAtStart)
+{
+    const auto file = File(TimeZoneLookup::IndexFileName);
+    fs::resize_file(file, fs::file_size(file) - 100);
+    ExpectClearError(file, "is damaged");
+}
+
+// A tile overwritten with zeros must not read as a tile without land, which would answer
+// the sea zone for Badajoz.
+TEST_F(TimeZoneDataFiles, AZeroedTileIsAnErrorNotTheSea)
+{
+    const auto file = File(TimeZoneLookup::TilesFileName);
+    {
+        std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+        const std::string zeros(fs::file_size(file), '\0');
+        stream.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    // Badajoz, on the border, lies in a tile of boundaries.
+    ExpectClearError(file, "is damaged", 38.8794, -6.9707, true);
+}
+
+}  // namespace
+}  // namespace orbalt

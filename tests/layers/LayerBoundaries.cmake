@@ -6,12 +6,13 @@
 
 # Every folder, bottom up in three layers; a folder may include itself and the folders
 # before it. A file or include belongs to the longest folder of the list that holds it
-# (workspace/Models/ sits below documents/, the rest of workspace/ above it).
+# (workspace/Models/ sits below documents/, the rest of workspace/ above it; the controls'
+# widget-free rules in controls/Logic/ serve the view models, the rest of controls/ is widgets).
 set(order
   # the engine: no Qt
   base/ ephemeris/ filter_script/ events/ time_zone_lookup/
   # the application layer: QtCore only
-  services/ natal_locations/ workspace/Models/ documents/ workspace/ViewModels/ ViewModels/
+  services/ controls/Logic/ natal_locations/ workspace/Models/ documents/ workspace/ViewModels/ ViewModels/
   workspace/
   # the widget layer
   controls/Styles/ controls/ Views/ app/)

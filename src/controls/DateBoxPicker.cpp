@@ -1,0 +1,167 @@
+#include "controls/DateBoxPicker.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "controls/ControlGlyphs.h"
+#include "controls/Logic/DateFormats.h"
+
+namespace orbalt {
+
+DateBoxPicker::DateBoxPicker(QWidget* parent)
+    : QWidget(parent), textBox_(new QLineEdit(this)), button_(new QToolButton(this))
+{
+    setProperty("styleClass", QStringLiteral("regularCalendarDatePicker"));
+    textBox_->setObjectName(QStringLiteral("PART_TextBox"));
+    button_->setObjectName(QStringLiteral("PART_Button"));
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setIcon(ControlGlyphs::CalendarIcon(palette().color(QPalette::Text)));
+    button_->setAutoRaise(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(textBox_, 1);
+    layout->addWidget(button_);
+    setFocusProxy(textBox_);
+    setFixedHeight(24);
+    textBox_->setMinimumHeight(24);
+    textBox_->installEventFilter(this);
+    connect(textBox_, &QLineEdit::editingFinished, this, &DateBoxPicker::Commit);
+    connect(button_, &QToolButton::clicked, this, &DateBoxPicker::OpenCalendar);
+    SetShortDateFormat(DateFormats::ShortDateFormat(DateFormats::CurrentShortDatePattern()));
+}
+
+void DateBoxPicker::SetDateTime(std::optional<QDate> date)
+{
+    dateTime_ = date;
+    ShowDate();
+}
+
+void DateBoxPicker::SetShortDateFormat(const QString& format)
+{
+    shortDateFormat_ = format;
+    textBox_->setPlaceholderText(format);
+    ShowDate();
+}
+
+void DateBoxPicker::SetIsLocked(bool locked)
+{
+    isLocked_ = locked;
+    setEnabled(!locked);
+    if (locked)
+        CloseCalendar();
+}
+
+void DateBoxPicker::ShowDate()
+{
+    textBox_->setText(dateTime_ ? DateFormats::FormatShortDate(*dateTime_, shortDateFormat_) : QString());
+}
+
+void DateBoxPicker::Commit()
+{
+    const auto parsed = DateFormats::ParseShortDate(textBox_->text(), shortDateFormat_);
+    if (parsed && parsed != dateTime_) {
+        dateTime_ = parsed;
+        ShowDate();
+        emit DateTimeChanged(dateTime_);
+        return;
+    }
+    ShowDate();
+}
+
+void DateBoxPicker::Pick(const QDate& date)
+{
+    CloseCalendar();
+    textBox_->setFocus(Qt::OtherFocusReason);
+    if (date != dateTime_) {
+        dateTime_ = date;
+        ShowDate();
+        emit DateTimeChanged(dateTime_);
+    }
+}
+
+void DateBoxPicker::OpenCalendar()
+{
+    if (isLocked_ || popup_ != nullptr)
+        return;
+    Commit();
+    popup_ = new QWidget(this, Qt::Popup);
+    popup_->setAttribute(Qt::WA_DeleteOnClose);
+    popup_->setObjectName(QStringLiteral("PART_Popup"));
+    auto* layout = new QHBoxLayout(popup_);
+    layout->setContentsMargins(1, 1, 1, 1);
+    calendar_ = new QCalendarWidget(popup_);
+    calendar_->setObjectName(QStringLiteral("PART_Calendar"));
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setGridVisible(false);
+    const QDate shown = dateTime_.value_or(QDate::currentDate());
+    calendar_->setSelectedDate(shown);
+    calendar_->setCurrentPage(shown.year(), shown.month());
+    layout->addWidget(calendar_);
+    connect(calendar_, &QCalendarWidget::clicked, this, &DateBoxPicker::Pick);
+    connect(calendar_, &QCalendarWidget::activated, this, &DateBoxPicker::Pick);
+    connect(popup_, &QObject::destroyed, this, [this] {
+        popup_ = nullptr;
+        calendar_ = nullptr;
+    });
+    popup_->installEventFilter(this);
+    popup_->adjustSize();
+    popup_->move(mapToGlobal(QPoint(0, height())));
+    popup_->show();
+    calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+void DateBoxPicker::CloseCalendar()
+{
+    if (popup_ != nullptr)
+        popup_->close();
+}
+
+bool DateBoxPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == popup_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CloseCalendar();
+        textBox_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (watched == popup_ && event->type() == QEvent::Close) {
+        // A popup closed by a click outside leaves no focus behind: give it back.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::focusWidget() == nullptr && isVisible())
+                textBox_->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    if (watched != textBox_)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            QTimer::singleShot(0, this, [this] {
+                if (textBox_->hasFocus())
+                    textBox_->selectAll();
+            });
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Commit();
+            if (enterCommand_.TryExecute())
+                return true;
+            textBox_->end(false);
+            return false;
+        }
+        if ((key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier)) || key->key() == Qt::Key_F4) {
+            OpenCalendar();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace orbalt

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractItemModel;
+class QLineEdit;
+class QListView;
+class QStringListModel;
+class QTimer;
+class QToolButton;
+
+namespace orbalt {
+
+// Picks one named item out of a long list by typing. At rest it shows Text like the plain
+// drop-down; opened (a click, Alt+Down, F4, or typing), its text becomes an input box over
+// the whole list, and 300 ms after the last keystroke the list shows the 7 names that fit
+// the typed text best. Down (or Enter) picks the best; a click picks any; Escape, or a
+// click outside, restores the text shown before.
+class SearchableDropdown : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SearchableDropdown)
+
+public:
+    static constexpr int SearchDelayMs = 300;
+
+    explicit SearchableDropdown(QWidget* parent = nullptr);
+    ~SearchableDropdown() override;
+
+    // The items: rows of a model, their display text the name (not owned). Replacing the
+    // list while it is open takes effect at the next search or when the list closes.
+    void SetItemsSource(QAbstractItemModel* items);
+    QAbstractItemModel* ItemsSource() const { return items_; }
+
+    // The source row of the selected item, -1 for none. Setting it shows the item's name
+    // (none clears the text) and emits nothing.
+    int SelectedIndex() const { return selectedIndex_; }
+    void SetSelectedIndex(int row);
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    bool IsLocked() const { return isLocked_; }
+    void SetIsLocked(bool locked);
+
+    bool IsEditing() const { return editing_; }
+    void OpenList();
+    void CloseList();
+
+    QLineEdit* TextBox() const { return textBox_; }
+    QListView* List() const { return list_; }
+    // Source rows of the entries the list shows, in order.
+    const std::vector<int>& FilteredRows() const { return filtered_; }
+    // Runs the pending search at once (as the pause would).
+    void PerformSearch();
+
+signals:
+    // The user picked a row.
+    void SelectedIndexChanged(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString NameOf(int row) const;
+    void UpdateFilteredItems(const std::vector<int>& rows);
+    void AllRows();
+    void Pick(int filteredIndex);
+    void ExitEditMode();
+
+    QLineEdit* textBox_;
+    QToolButton* button_;
+    QListView* list_;
+    QStringListModel* listModel_;
+    QTimer* searchTimer_;
+    QPointer<QAbstractItemModel> items_;
+    std::vector<int> filtered_;
+    QString savedText_;
+    int selectedIndex_ = -1;
+    bool editing_ = false;
+    bool isLocked_ = false;
+};
+
+}  // namespace orbalt

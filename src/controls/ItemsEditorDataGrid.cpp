@@ -1,0 +1,194 @@
+#include "controls/ItemsEditorDataGrid.h"
+
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolTip>
+
+#include "controls/ItemsEditorDelegate.h"
+
+namespace orbalt {
+
+namespace {
+
+QLineEdit* TextBoxIn(QWidget* editor)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(editor))
+        return box;
+    return editor != nullptr ? editor->findChild<QLineEdit*>() : nullptr;
+}
+
+}  // namespace
+
+ItemsEditorDataGrid::ItemsEditorDataGrid(QWidget* parent)
+    : QTableView(parent), delegate_(new ItemsEditorDelegate(this))
+{
+    setObjectName(QStringLiteral("EditorDataGrid"));
+    setProperty("styleClass", QStringLiteral("editorDataGrid"));
+    setItemDelegate(delegate_);
+    setTabKeyNavigation(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setSectionsMovable(true);
+}
+
+QList<int> ItemsEditorDataGrid::VisibleColumns() const
+{
+    QList<int> columns;
+    if (model() == nullptr)
+        return columns;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            columns << logical;
+    }
+    return columns;
+}
+
+QVariantList ItemsEditorDataGrid::SelectedRows() const
+{
+    QList<int> rows;
+    if (selectionModel() != nullptr)
+        for (const QModelIndex& index : selectionModel()->selectedRows())
+            rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QVariantList result;
+    for (int row : rows)
+        result << row;
+    return result;
+}
+
+void ItemsEditorDataGrid::SelectLastItem()
+{
+    if (model() == nullptr || model()->rowCount() == 0)
+        return;
+    const QModelIndex last = model()->index(model()->rowCount() - 1, 0);
+    scrollTo(last);
+    selectRow(last.row());
+}
+
+void ItemsEditorDataGrid::OnItemAdded()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (model() == nullptr || model()->rowCount() == 0)
+            return;
+        SelectLastItem();
+        GoTo(model()->rowCount() - 1, 0);
+    });
+}
+
+void ItemsEditorDataGrid::GoTo(int row, int column)
+{
+    const QModelIndex target = model()->index(row, column);
+    if (!target.isValid())
+        return;
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QAbstractItemView::edit(target);
+}
+
+bool ItemsEditorDataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool started = QTableView::edit(index, trigger, event);
+    if (started && trigger != AnyKeyPressed) {
+        if (QLineEdit* box = TextBoxIn(indexWidget(index) != nullptr ? indexWidget(index) : focusWidget())) {
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+    }
+    return started;
+}
+
+void ItemsEditorDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool moving = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool committing = moving || hint == QAbstractItemDelegate::SubmitModelCache;
+    if (committing && !delegate_->LastCommitSucceeded()) {
+        // The model refused the value: keep the cell in edit with the text as typed and say why.
+        const QModelIndex cell = currentIndex();
+        const QString column = model()->headerData(cell.column(), Qt::Horizontal).toString();
+        const QString message = column.isEmpty()
+            ? tr("\"%1\" is not a valid value.").arg(delegate_->LastRefusedText())
+            : tr("\"%1\" is not a valid %2.").arg(delegate_->LastRefusedText(), column);
+        editor->setProperty("invalid", true);
+        editor->style()->unpolish(editor);
+        editor->style()->polish(editor);
+        editor->setToolTip(message);
+        QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), message, editor);
+        editor->setFocus(Qt::OtherFocusReason);
+        emit CommitRefused(message);
+        return;
+    }
+    if (!moving || !IsCoupled()) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const bool backwards = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTimer::singleShot(0, this, [this, backwards] { Move(backwards); });
+}
+
+void ItemsEditorDataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsCoupled() || model() == nullptr) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && state() != EditingState) {
+        deleteItemCmd_.TryExecute(SelectedRows());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->accept();
+        Move(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ItemsEditorDataGrid::Move(bool backwards)
+{
+    if (model() == nullptr)
+        return;
+    const QList<int> columns = VisibleColumns();
+    if (columns.isEmpty())
+        return;
+    const QModelIndex current = currentIndex();
+    const int position = current.isValid() ? static_cast<int>(columns.indexOf(current.column())) : -1;
+    const int row = current.isValid() ? current.row() : -1;
+    const int last = static_cast<int>(columns.size()) - 1;
+    if (!backwards) {
+        if (position < 0)
+            return;
+        if (position < last) {
+            GoTo(row, columns[position + 1]);
+            return;
+        }
+        if (row == model()->rowCount() - 1) {
+            addItemCmd_.TryExecute();
+            if (model()->rowCount() == 0)
+                return;
+            SelectLastItem();
+            GoTo(model()->rowCount() - 1, columns.front());
+            return;
+        }
+        GoTo(row + 1, columns.front());
+        return;
+    }
+    if (position > 0) {
+        GoTo(row, columns[position - 1]);
+        return;
+    }
+    if (row <= 0)
+        return;
+    GoTo(row - 1, columns.back());
+}
+
+}  // namespace orbalt

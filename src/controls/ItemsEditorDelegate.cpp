@@ -1,0 +1,32 @@
+#include "controls/ItemsEditorDelegate.h"
+
+#include <QLineEdit>
+#include <QMetaProperty>
+
+namespace orbalt {
+
+ItemsEditorDelegate::ItemsEditorDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void ItemsEditorDelegate::SetEditorFactory(int column, EditorFactory factory)
+{
+    factories_[column] = std::move(factory);
+}
+
+QWidget* ItemsEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const
+{
+    auto found = factories_.find(index.column());
+    if (found != factories_.end() && found->second)
+        return found->second(parent);
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void ItemsEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const QByteArray name = editor->metaObject()->userProperty().name();
+    const QVariant value = editor->property(name.isEmpty() ? "text" : name.constData());
+    lastCommitSucceeded_ = model->setData(index, value, Qt::EditRole);
+    lastRefusedText_ = lastCommitSucceeded_ ? QString() : value.toString();
+}
+
+}  // namespace orbalt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include <QStyledItemDelegate>
+
+namespace orbalt {
+
+// The cell delegate of the items editor grid: editors made per column (a date or time
+// cell editor, for instance; a line edit otherwise) and a record of whether the model
+// took the last value committed, so that a refused value keeps its cell in edit.
+class ItemsEditorDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ItemsEditorDelegate)
+
+public:
+    using EditorFactory = std::function<QWidget*(QWidget* parent)>;
+
+    explicit ItemsEditorDelegate(QObject* parent = nullptr);
+
+    void SetEditorFactory(int column, EditorFactory factory);
+
+    // Whether the model took the last committed value, and the text that was refused.
+    bool LastCommitSucceeded() const { return lastCommitSucceeded_; }
+    QString LastRefusedText() const { return lastRefusedText_; }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    std::map<int, EditorFactory> factories_;
+    mutable bool lastCommitSucceeded_ = true;
+    mutable QString lastRefusedText_;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+namespace orbalt {
+
+// The progress of a running study: a bar filled from 0 to 100 with the whole percentage
+// written over it. It fades in (0.3 s) while IsRunning and out when it stops, keeping its
+// place in the layout.
+class ProgressIndicator : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ProgressIndicator)
+
+public:
+    static constexpr int FadeMs = 300;
+
+    explicit ProgressIndicator(QWidget* parent = nullptr);
+
+    bool IsRunning() const { return isRunning_; }
+    void SetIsRunning(bool running);
+
+    // The number shown as given; the bar stops at 0 and 100.
+    int PercentComplete() const { return percent_; }
+    void SetPercentComplete(int percent);
+
+    // The opacity the indicator is fading to (0 or 1).
+    double TargetOpacity() const { return isRunning_ ? 1.0 : 0.0; }
+
+    QSize sizeHint() const override { return {165, 24}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool isRunning_ = false;
+    int percent_ = 0;
+    QGraphicsOpacityEffect* opacity_;
+    QPropertyAnimation* fade_;
+};
+
+}  // namespace orbalt

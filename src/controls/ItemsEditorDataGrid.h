@@ -35,6 +35,9 @@ public:
     QVariantList SelectedRows() const;
     // Selects the last row and scrolls it into view.
     void SelectLastItem();
+    // Whether a cell is in edit.
+    bool IsEditing() const { return state() == EditingState; }
+    using QTableView::edit;
 
 public slots:
     // The editor added a row: select the last row and edit its first column.
@@ -46,7 +49,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    using QTableView::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 

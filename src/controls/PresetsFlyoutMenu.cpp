@@ -26,6 +26,7 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button_);
     setFocusProxy(button_);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     SetButtonHeight(24);
     connect(menu_, &QMenu::aboutToShow, this, &PresetsFlyoutMenu::Rebuild);
 }

@@ -1,0 +1,172 @@
+#include "controls/Dialogs/MessageDialog.h"
+
+#include <array>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "base/Errors.h"
+#include "controls/Dialogs/DialogIcon.h"
+#include "controls/Dialogs/DialogIconGeometries.h"
+#include "controls/Dialogs/IconHelper.h"
+
+namespace orbalt {
+
+namespace {
+
+struct ButtonSpec {
+    const char* Text;
+    MessageDialogResponse Response;
+};
+
+// One row per type: its icon, its buttons left to right (the first is the default) and
+// the answer of the close box.
+struct TypeSpec {
+    MessageDialogType Type;
+    QPainterPath (*Geometry)();
+    const char* GeometryKey;
+    std::array<ButtonSpec, 3> Buttons;
+    int ButtonCount;
+    MessageDialogResponse Closed;
+};
+
+using R = MessageDialogResponse;
+const TypeSpec Types[] = {
+    {MessageDialogType::Error, &DialogIconGeometries::Error, "ErrorDialogGeometry", {{{"Ok", R::Ok}}}, 1, R::Ok},
+    {MessageDialogType::Ok, &DialogIconGeometries::Information, "InformationDialogGeometry", {{{"Ok", R::Ok}}}, 1, R::Ok},
+    {MessageDialogType::OkCancel, &DialogIconGeometries::Information, "InformationDialogGeometry",
+     {{{"Ok", R::Ok}, {"Cancel", R::Cancel}}}, 2, R::Cancel},
+    {MessageDialogType::YesNo, &DialogIconGeometries::Question, "QuestionDialogGeometry",
+     {{{"Yes", R::Yes}, {"No", R::No}}}, 2, R::No},
+    {MessageDialogType::YesNoCancel, &DialogIconGeometries::Question, "QuestionDialogGeometry",
+     {{{"Yes", R::Yes}, {"No", R::No}, {"Cancel", R::Cancel}}}, 3, R::Cancel},
+};
+
+const TypeSpec& SpecOf(MessageDialogType type, const char* parameter)
+{
+    for (const TypeSpec& spec : Types)
+        if (spec.Type == type)
+            return spec;
+    throw ArgumentOutOfRangeError("No message dialog type was provided when instantiating a new message dialog.",
+                                  parameter, std::to_string(static_cast<int>(type)));
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(const QString& title, const QString& message, MessageDialogType type, QWidget* parent)
+    : QDialog(parent), type_(type), response_(MessageDialogResponse::Ok), icon_(nullptr), message_(new QLabel(this)),
+      buttonsPanel_(new QHBoxLayout)
+{
+    setObjectName(QStringLiteral("MessageDialogWindow"));
+    setAccessibleName(QStringLiteral("MessageDialog"));
+    setWindowTitle(title);
+    message_->setObjectName(QStringLiteral("MessageText"));
+    message_->setText(message);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setFixedWidth(280);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont font = message_->font();
+    font.setPixelSize(14);
+    message_->setFont(font);
+    const TypeSpec& spec = SpecOf(type, "type");
+
+    icon_ = new DialogIcon(spec.Geometry(), this);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(15, 15, 15, 15);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(15);
+    top->addWidget(icon_, 0, Qt::AlignVCenter);
+    top->addWidget(message_, 0, Qt::AlignVCenter);
+    auto* topHolder = new QWidget(this);
+    topHolder->setLayout(top);
+    top->setContentsMargins(0, 0, 0, 0);
+    topHolder->setMinimumHeight(100);
+    grid->addWidget(topHolder, 0, 0);
+    buttonsPanel_->setContentsMargins(0, 15, 0, 0);
+    buttonsPanel_->setSpacing(0);
+    buttonsPanel_->addStretch(1);
+    grid->addLayout(buttonsPanel_, 1, 0);
+
+    for (int i = 0; i < spec.ButtonCount; ++i) {
+        const ButtonSpec& button = spec.Buttons[static_cast<std::size_t>(i)];
+        AddButton(QString::fromLatin1(button.Text), button.Response, i == 0);
+    }
+    response_ = spec.Closed;
+    OnThemeChanged();
+}
+
+QString MessageDialog::Message() const
+{
+    return message_->text();
+}
+
+QString MessageDialog::GeometryKey(MessageDialogType type)
+{
+    return QString::fromLatin1(SpecOf(type, "_type").GeometryKey);
+}
+
+QPushButton* MessageDialog::Button(const QString& text) const
+{
+    for (QPushButton* button : buttons_)
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+void MessageDialog::AddButton(const QString& text, MessageDialogResponse response, bool isDefault)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(text + QStringLiteral("Button"));
+    button->setProperty("styleClass", QStringLiteral("regularButton"));
+    button->setDefault(isDefault);
+    button->setAutoDefault(isDefault);
+    buttonsPanel_->addSpacing(10);
+    buttonsPanel_->addWidget(button);
+    buttons_ << button;
+    connect(button, &QPushButton::clicked, this, [this, response] {
+        response_ = response;
+        done(QDialog::Accepted);
+    });
+    if (isDefault)
+        button->setFocus(Qt::OtherFocusReason);
+}
+
+MessageDialogResponse MessageDialog::Ask()
+{
+    exec();
+    return response_;
+}
+
+void MessageDialog::reject()
+{
+    // The close box: the response stays the type's close-box answer.
+    done(QDialog::Rejected);
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        OnThemeChanged();
+}
+
+void MessageDialog::OnThemeChanged()
+{
+    setWindowIcon(IconHelper::CreateWindowIconFromStreamGeometry(GeometryKey(type_), 0.1));
+}
+
+}  // namespace orbalt

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTest>
+
+#include "controls/Dropdown.h"
+#include "controls/SearchableDropdown.h"
+#include "controls/WidgetTestWindow.h"
+
+namespace orbalt {
+namespace {
+
+TEST(Dropdown, ShowsItsTextWhateverIsSelected)
+{
+    QStringListModel items({"Tropical", "Sidereal"});
+    Dropdown dropdown;
+    dropdown.SetItemsSource(&items);
+    QSignalSpy picked(&dropdown, &Dropdown::SelectedIndexChanged);
+    dropdown.SetSelectedIndex(1);
+    EXPECT_EQ(dropdown.SelectedIndex(), 1);
+    EXPECT_EQ(dropdown.Text().toStdString(), "");
+    EXPECT_EQ(picked.count(), 0);
+    dropdown.SetText(QStringLiteral("Not In The List"));
+    EXPECT_EQ(dropdown.Text().toStdString(), "Not In The List");
+    // A pick by the user reports the row.
+    emit dropdown.activated(0);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).toInt(), 0);
+    dropdown.SetIsLocked(true);
+    EXPECT_FALSE(dropdown.isEnabled());
+}
+
+class SearchableDropdownTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dropdown = window.Add(new SearchableDropdown);
+        dropdown->SetItemsSource(&items);
+        ASSERT_TRUE(window.Show());
+    }
+
+    std::vector<std::string> Listed() const
+    {
+        std::vector<std::string> names;
+        for (int row : dropdown->FilteredRows())
+            names.push_back(items.stringList().at(row).toStdString());
+        return names;
+    }
+
+    test::WidgetTestWindow window;
+    QStringListModel items{QStringList{"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Mean Node",
+                                       "Uranus", "Neptune", "Pluto", QString()}};
+    SearchableDropdown* dropdown = nullptr;
+};
+
+TEST_F(SearchableDropdownTest, TypingFiltersAfterThePauseBestFirst)
+{
+    dropdown->SetSelectedIndex(0);
+    EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Sun");
+    dropdown->OpenList();
+    ASSERT_TRUE(dropdown->IsEditing());
+    EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "");
+    EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
+    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("ma"));
+    // Nothing is filtered before the pause.
+    EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
+    dropdown->PerformSearch();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Mars", "Mean Node"}));
+}
+
+TEST_F(SearchableDropdownTest, OneSearchRunsAfterThePauseForTheFinalText)
+{
+    dropdown->OpenList();
+    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("plu"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dropdown->FilteredRows().size() == 1; }, 5000));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Pluto"}));
+}
+
+TEST_F(SearchableDropdownTest, DownPicksTheBestMatch)
+{
+    QSignalSpy picked(dropdown, &SearchableDropdown::SelectedIndexChanged);
+    dropdown->OpenList();
+    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("node"));
+    dropdown->PerformSearch();
+    QTest::keyClick(dropdown->List(), Qt::Key_Down);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(dropdown->SelectedIndex(), 7);
+    EXPECT_FALSE(dropdown->IsEditing());
+    EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Mean Node");
+    EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
+}
+
+TEST_F(SearchableDropdownTest, EscapeRestoresTheTextShownBefore)
+{
+    dropdown->SetText(QStringLiteral("Venus"));
+    dropdown->OpenList();
+    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("xx"));
+    dropdown->PerformSearch();
+    EXPECT_TRUE(dropdown->FilteredRows().empty());
+    // Down with nothing listed picks nothing.
+    QTest::keyClick(dropdown->List(), Qt::Key_Down);
+    EXPECT_TRUE(dropdown->IsEditing());
+    QTest::keyClick(dropdown->List(), Qt::Key_Escape);
+    EXPECT_FALSE(dropdown->IsEditing());
+    EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Venus");
+}
+
+TEST_F(SearchableDropdownTest, SpacesShowTheWholeListAndLockedDoesNotOpen)
+{
+    dropdown->OpenList();
+    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("   "));
+    dropdown->PerformSearch();
+    EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
+    dropdown->CloseList();
+    dropdown->SetIsLocked(true);
+    dropdown->OpenList();
+    EXPECT_FALSE(dropdown->IsEditing());
+    EXPECT_FALSE(dropdown->isEnabled());
+}
+
+TEST_F(SearchableDropdownTest, SelectionFromOutsideShowsItsNameAndNoneClears)
+{
+    dropdown->SetSelectedIndex(4);
+    EXPECT_EQ(dropdown->Text().toStdString(), "Mars");
+    dropdown->SetSelectedIndex(-1);
+    EXPECT_EQ(dropdown->Text().toStdString(), "");
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include "controls/Logic/SelectableBodiesManager.h"
+#include "controls/Logic/SelectableBody.h"
+#include "controls/Logic/SelectableBodyList.h"
+#include "controls/SelectableBodiesListBox.h"
+#include "controls/WidgetTestWindow.h"
+#include "ephemeris/EphemerisBodiesFactory.h"
+
+namespace orbalt {
+namespace {
+
+QAction* Find(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+class SelectableBodiesListBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto table = EphemerisBodiesFactory::Build(CoordinateOrigin::Geocentric);
+        SelectableBodiesManager().PopulateSelectableBodies(
+            rows, EphemerisBodies::FilterBodies(*table, true, false, false, false, false));
+        list = window.Add(new SelectableBodiesListBox);
+        other = window.Add(new QLineEdit);
+        list->SetItemsSource(&rows);
+        list->SetHeader(QStringLiteral("Bodies"));
+        auto tick = [this](bool on) {
+            return ControlCommand{[](const QVariant& p) { return !p.toList().isEmpty(); },
+                                  [this, on](const QVariant& p) {
+                                      for (const QVariant& row : p.toList())
+                                          rows.At(row.toInt())->SetIsSelected(on);
+                                  }};
+        };
+        list->SetSelectBodiesCmd(tick(true));
+        list->SetDeselectBodiesCmd(tick(false));
+        ASSERT_TRUE(window.Show());
+    }
+
+    void Highlight(std::initializer_list<int> highlighted)
+    {
+        for (int row : highlighted)
+            list->List()->selectionModel()->select(list->List()->model()->index(row, 0), QItemSelectionModel::Select);
+    }
+
+    test::WidgetTestWindow window;
+    SelectableBodyList rows;
+    SelectableBodiesListBox* list = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(SelectableBodiesListBoxTest, SelectTicksExactlyTheHighlightedRows)
+{
+    Highlight({1, 3});
+    std::unique_ptr<QMenu> menu(list->CreateContextMenu());
+    QAction* select = Find(menu.get(), QStringLiteral("Select"));
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(select->isEnabled());
+    select->trigger();
+    EXPECT_TRUE(rows.At(1)->IsSelected());
+    EXPECT_TRUE(rows.At(3)->IsSelected());
+    EXPECT_FALSE(rows.At(0)->IsSelected());
+    EXPECT_FALSE(rows.At(2)->IsSelected());
+}
+
+TEST_F(SelectableBodiesListBoxTest, NothingHighlightedLeavesSelectDisabled)
+{
+    std::unique_ptr<QMenu> menu(list->CreateContextMenu());
+    EXPECT_FALSE(Find(menu.get(), QStringLiteral("Select"))->isEnabled());
+    EXPECT_FALSE(Find(menu.get(), QStringLiteral("Deselect"))->isEnabled());
+    // The presets entries are there without presets.
+    EXPECT_NE(Find(menu.get(), QStringLiteral("New Preset")), nullptr);
+    EXPECT_NE(Find(menu.get(), QStringLiteral("Clear Default")), nullptr);
+}
+
+TEST_F(SelectableBodiesListBoxTest, SpaceTicksTheCurrentRowAndFocusLeavingClearsTheHighlight)
+{
+    list->List()->setFocus();
+    list->List()->setCurrentIndex(list->List()->model()->index(2, 0));
+    QTest::keyClick(list->List(), Qt::Key_Space);
+    EXPECT_TRUE(rows.At(2)->IsSelected());
+    Highlight({4});
+    other->setFocus();
+    EXPECT_TRUE(list->HighlightedRows().isEmpty());
+}
+
+TEST_F(SelectableBodiesListBoxTest, LockedRowsCannotBeTicked)
+{
+    list->SetIsLocked(true);
+    const QModelIndex row = list->List()->model()->index(0, 0);
+    EXPECT_FALSE(list->List()->model()->flags(row).testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_FALSE(list->List()->model()->setData(row, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(rows.At(0)->IsSelected());
+    std::unique_ptr<QMenu> menu(list->CreateContextMenu());
+    EXPECT_FALSE(menu->isEnabled());
+}
+
+TEST_F(SelectableBodiesListBoxTest, HeaderShowsTheCheckMarkInAnInstalledFont)
+{
+    auto labels = list->findChildren<QLabel*>();
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("\u2714"));
+    EXPECT_TRUE(QFontMetrics(labels[0]->font()).inFont(QChar(0x2714)));
+    EXPECT_EQ(list->Header().toStdString(), "Bodies");
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "controls/ItemsEditorDelegate.h"
+#include "controls/Logic/ModelItems.h"
 
 namespace orbalt {
 
@@ -60,10 +61,9 @@ QVariantList ItemsEditorDataGrid::SelectedRows() const
         for (const QModelIndex& index : selectionModel()->selectedRows())
             rows << index.row();
     std::sort(rows.begin(), rows.end());
-    QVariantList result;
-    for (int row : rows)
-        result << row;
-    return result;
+    if (model() == nullptr)
+        return {};
+    return ModelItems::ParameterOf(*model(), rows).toList();
 }
 
 void ItemsEditorDataGrid::SelectLastItem()

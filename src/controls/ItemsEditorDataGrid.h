@@ -24,14 +24,15 @@ public:
 
     // Appends a row (no parameter). Setting it couples the grid to its editor.
     void SetAddItemCmd(ControlCommand command) { addItemCmd_ = std::move(command); }
-    // Deletes rows: the parameter is the selected rows (a QVariantList of ints).
+    // Deletes rows: the parameter is the selected rows, a QVariantList of their objects
+    // (role "item") or of their row numbers.
     void SetDeleteItemCmd(ControlCommand command) { deleteItemCmd_ = std::move(command); }
 
     ItemsEditorDelegate* Delegate() const { return delegate_; }
 
     // The visible columns in display order.
     QList<int> VisibleColumns() const;
-    // The selected rows, in order.
+    // The selected rows as the delete command receives them.
     QVariantList SelectedRows() const;
     // Selects the last row and scrolls it into view.
     void SelectLastItem();

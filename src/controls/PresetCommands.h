@@ -5,7 +5,8 @@
 namespace orbalt {
 
 // The seven commands of a presets menu. New Preset and Clear Default run without a
-// parameter; the others receive the preset's row in the presets model (an int).
+// parameter; the others receive the preset: its object (a QObject pointer) where the
+// presets model offers one under the role "item", else its row (an int).
 struct PresetCommands {
     ControlCommand NewPresetCmd;
     ControlCommand ApplyPresetCmd;

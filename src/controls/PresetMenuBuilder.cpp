@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "controls/ControlGlyphs.h"
+#include "controls/Logic/ModelItems.h"
 
 namespace orbalt {
 
@@ -29,11 +30,7 @@ PresetMenuBuilder::PresetMenuBuilder(QObject* parent) : QObject(parent) {}
 
 bool PresetMenuBuilder::IsDefault(const QAbstractItemModel& presets, int row)
 {
-    const QHash<int, QByteArray> roles = presets.roleNames();
-    for (auto it = roles.begin(); it != roles.end(); ++it)
-        if (it.value() == "IsDefault")
-            return presets.data(presets.index(row, 0), it.key()).toBool();
-    return false;
+    return ModelItems::FlagOf(presets, row, "IsDefault");
 }
 
 void PresetMenuBuilder::AddEntries(QMenu* menu, QAbstractItemModel* presets, const PresetCommands& commands)
@@ -47,9 +44,10 @@ void PresetMenuBuilder::AddEntries(QMenu* menu, QAbstractItemModel* presets, con
     for (int row = 0; row < count; ++row) {
         const QString name = presets->data(presets->index(row, 0), Qt::DisplayRole).toString();
         // A preset name is shown as typed: '&' is no access key there.
-        QAction* entry = AddCommand(list, QString(name).replace(u'&', QStringLiteral("&&")), commands.ApplyPresetCmd, row,
-                                    QStringLiteral("presetMenuItem"));
-        entry->setProperty(PresetRowProperty, row);
+        const QVariant preset = ModelItems::ParameterOf(*presets, row);
+        QAction* entry = AddCommand(list, QString(name).replace(u'&', QStringLiteral("&&")), commands.ApplyPresetCmd,
+                                    preset, QStringLiteral("presetMenuItem"));
+        entry->setProperty(PresetRowProperty, preset);
         entry->setIconVisibleInMenu(true);
         if (IsDefault(*presets, row))
             entry->setIcon(chevron);
@@ -61,15 +59,15 @@ void PresetMenuBuilder::AddEntries(QMenu* menu, QAbstractItemModel* presets, con
     AddCommand(menu, QString::fromLatin1(ClearDefaultText), commands.ClearDefaultPresetCmd, {}, QStringLiteral("subMenuItem"));
 }
 
-QMenu* PresetMenuBuilder::CreatePresetContextMenu(QWidget* parent, const PresetCommands& commands, int row)
+QMenu* PresetMenuBuilder::CreatePresetContextMenu(QWidget* parent, const PresetCommands& commands, const QVariant& preset)
 {
     auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString item = QStringLiteral("contextMenuItem");
-    AddCommand(menu, QString::fromLatin1(SetDefaultText), commands.SetDefaultPresetCmd, row, item);
-    AddCommand(menu, QString::fromLatin1(RenameText), commands.RenamePresetCmd, row, item);
-    AddCommand(menu, QString::fromLatin1(ReplaceText), commands.ReplacePresetCmd, row, item);
-    AddCommand(menu, QString::fromLatin1(DeleteText), commands.DeletePresetCmd, row, item);
+    AddCommand(menu, QString::fromLatin1(SetDefaultText), commands.SetDefaultPresetCmd, preset, item);
+    AddCommand(menu, QString::fromLatin1(RenameText), commands.RenamePresetCmd, preset, item);
+    AddCommand(menu, QString::fromLatin1(ReplaceText), commands.ReplacePresetCmd, preset, item);
+    AddCommand(menu, QString::fromLatin1(DeleteText), commands.DeletePresetCmd, preset, item);
     return menu;
 }
 
@@ -96,7 +94,7 @@ bool PresetMenuBuilder::eventFilter(QObject* watched, QEvent* event)
     }
     if (action == nullptr || !action->property(PresetRowProperty).isValid())
         return true;
-    QMenu* context = CreatePresetContextMenu(list, *commands_, action->property(PresetRowProperty).toInt());
+    QMenu* context = CreatePresetContextMenu(list, *commands_, action->property(PresetRowProperty));
     context->popup(at);
     return true;
 }

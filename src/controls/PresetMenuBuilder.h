@@ -30,8 +30,8 @@ public:
 
     explicit PresetMenuBuilder(QObject* parent = nullptr);
 
-    // The name of a preset is its display text; it is the default where the model's role
-    // named "IsDefault" holds true.
+    // The name of a preset is its display text; it is the default where its object's
+    // IsDefault property (or the model's role named "IsDefault") holds true.
     static bool IsDefault(const QAbstractItemModel& presets, int row);
 
     // Appends the three entries to a menu.
@@ -39,7 +39,7 @@ public:
 
     // The context menu of one preset entry (for tests and for the keyboard: the menu key
     // on a highlighted preset opens it too).
-    static QMenu* CreatePresetContextMenu(QWidget* parent, const PresetCommands& commands, int row);
+    static QMenu* CreatePresetContextMenu(QWidget* parent, const PresetCommands& commands, const QVariant& preset);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "controls/Logic/ModelItems.h"
 #include "controls/LockedItemsProxyModel.h"
 #include "controls/PresetMenuBuilder.h"
 
@@ -101,10 +102,9 @@ QVariantList SelectableBodiesListBox::HighlightedRows() const
     for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
         rows << index.row();
     std::sort(rows.begin(), rows.end());
-    QVariantList result;
-    for (int row : rows)
-        result << row;
-    return result;
+    if (rows_ == nullptr)
+        return {};
+    return ModelItems::ParameterOf(*rows_, rows).toList();
 }
 
 void SelectableBodiesListBox::ClearHighlight()

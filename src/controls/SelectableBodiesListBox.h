@@ -31,16 +31,16 @@ public:
 
     explicit SelectableBodiesListBox(QWidget* parent = nullptr);
 
-    // The rows (a SelectableBodyList or any model with display text and a user-checkable
-    // check state); not owned.
+    // The rows: display text the name, a user-checkable check state the tick (the body
+    // rows' observable collection); not owned.
     void SetItemsSource(QAbstractItemModel* rows);
     QAbstractItemModel* ItemsSource() const { return rows_; }
 
     QString Header() const;
     void SetHeader(const QString& header);
 
-    // Run by "Select" and "Deselect" with the highlighted rows (a QVariantList of ints, the
-    // rows in the items model, in list order).
+    // Run by "Select" and "Deselect" with the highlighted rows, in list order: a QVariantList
+    // of the rows' objects (role "item"), or of their row numbers for a model without objects.
     void SetSelectBodiesCmd(ControlCommand command) { selectBodiesCmd_ = std::move(command); }
     void SetDeselectBodiesCmd(ControlCommand command) { deselectBodiesCmd_ = std::move(command); }
 
@@ -52,7 +52,7 @@ public:
     void SetIsLocked(bool locked);
 
     QListView* List() const { return list_; }
-    // The highlighted rows of the items model, in list order.
+    // The highlighted rows as the commands receive them.
     QVariantList HighlightedRows() const;
     // Builds the context menu as a right click would show it (the caller owns it).
     QMenu* CreateContextMenu();

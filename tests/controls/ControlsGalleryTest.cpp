@@ -9,8 +9,6 @@
 #include "controls/Dialogs/MessageDialog.h"
 #include "controls/Dialogs/NameDataEntryDialog.h"
 #include "controls/Dropdown.h"
-#include "controls/Logic/SelectableBodiesManager.h"
-#include "controls/Logic/SelectableBodyList.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/ProgressIndicator.h"
@@ -21,6 +19,8 @@
 #include "controls/TimeBoxPicker.h"
 #include "controls/WidgetTestWindow.h"
 #include "ephemeris/EphemerisBodiesFactory.h"
+
+#include <QStandardItemModel>
 
 namespace orbalt {
 namespace {
@@ -78,11 +78,14 @@ TEST(ControlsGallery, EveryControlDraws)
     auto* theme = new ThemeSwitch;
     theme->setChecked(true);
     layout->addRow(QStringLiteral("Theme"), theme);
-    SelectableBodyList rows;
+    QStandardItemModel rows;
     auto table = EphemerisBodiesFactory::Build(CoordinateOrigin::Geocentric);
-    SelectableBodiesManager manager;
-    manager.PopulateSelectableBodies(rows, EphemerisBodies::FilterBodies(*table, true, false, false, false, false));
-    manager.AssignBodySelections({rows.At(0)->Body(), rows.At(4)->Body()}, rows.Rows());
+    for (const Body& body : EphemerisBodies::FilterBodies(*table, true, false, false, false, false)) {
+        auto* row = new QStandardItem(QString::fromStdString(body.Name()));
+        row->setCheckable(true);
+        row->setCheckState(body.Nbr() == 0 || body.Nbr() == 4 ? Qt::Checked : Qt::Unchecked);
+        rows.appendRow(row);
+    }
     auto* bodies = new SelectableBodiesListBox;
     bodies->SetItemsSource(&rows);
     bodies->SetHeader(QStringLiteral("Bodies"));

@@ -94,7 +94,7 @@ TEST_F(PresetsFlyoutMenuTest, NewAndClearDefaultPassNoParameter)
 
 TEST_F(PresetsFlyoutMenuTest, APresetsOwnMenuActsOnThatPreset)
 {
-    std::unique_ptr<QMenu> context(PresetMenuBuilder::CreatePresetContextMenu(nullptr, menu.Commands(), 2));
+    std::unique_ptr<QMenu> context(PresetMenuBuilder::CreatePresetContextMenu(nullptr, menu.Commands(), QVariant(2)));
     const auto entries = context->actions();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0]->text().toStdString(), "&Set Default");

@@ -7,12 +7,8 @@
 #include <QStandardItemModel>
 #include <QTest>
 
-#include "controls/Logic/SelectableBodiesManager.h"
-#include "controls/Logic/SelectableBody.h"
-#include "controls/Logic/SelectableBodyList.h"
 #include "controls/SelectableBodiesListBox.h"
 #include "controls/WidgetTestWindow.h"
-#include "ephemeris/EphemerisBodiesFactory.h"
 
 namespace orbalt {
 namespace {
@@ -25,13 +21,27 @@ QAction* Find(QMenu* menu, const QString& text)
     return nullptr;
 }
 
+// Body rows as a list model shows them: the name and a tick the user can change.
+class BodyRows : public QStandardItemModel {
+public:
+    BodyRows()
+    {
+        for (const char* name : {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter"}) {
+            auto* row = new QStandardItem(QString::fromLatin1(name));
+            row->setCheckable(true);
+            row->setCheckState(Qt::Unchecked);
+            appendRow(row);
+        }
+    }
+
+    bool IsTicked(int row) const { return item(row)->checkState() == Qt::Checked; }
+    void SetTicked(int row, bool on) { item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
+};
+
 class SelectableBodiesListBoxTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        auto table = EphemerisBodiesFactory::Build(CoordinateOrigin::Geocentric);
-        SelectableBodiesManager().PopulateSelectableBodies(
-            rows, EphemerisBodies::FilterBodies(*table, true, false, false, false, false));
         list = window.Add(new SelectableBodiesListBox);
         other = window.Add(new QLineEdit);
         list->SetItemsSource(&rows);
@@ -40,7 +50,7 @@ protected:
             return ControlCommand{[](const QVariant& p) { return !p.toList().isEmpty(); },
                                   [this, on](const QVariant& p) {
                                       for (const QVariant& row : p.toList())
-                                          rows.At(row.toInt())->SetIsSelected(on);
+                                          rows.SetTicked(row.toInt(), on);
                                   }};
         };
         list->SetSelectBodiesCmd(tick(true));
@@ -55,7 +65,7 @@ protected:
     }
 
     test::WidgetTestWindow window;
-    SelectableBodyList rows;
+    BodyRows rows;
     SelectableBodiesListBox* list = nullptr;
     QLineEdit* other = nullptr;
 };
@@ -68,10 +78,10 @@ TEST_F(SelectableBodiesListBoxTest, SelectTicksExactlyTheHighlightedRows)
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(select->isEnabled());
     select->trigger();
-    EXPECT_TRUE(rows.At(1)->IsSelected());
-    EXPECT_TRUE(rows.At(3)->IsSelected());
-    EXPECT_FALSE(rows.At(0)->IsSelected());
-    EXPECT_FALSE(rows.At(2)->IsSelected());
+    EXPECT_TRUE(rows.IsTicked(1));
+    EXPECT_TRUE(rows.IsTicked(3));
+    EXPECT_FALSE(rows.IsTicked(0));
+    EXPECT_FALSE(rows.IsTicked(2));
 }
 
 TEST_F(SelectableBodiesListBoxTest, NothingHighlightedLeavesSelectDisabled)
@@ -89,7 +99,7 @@ TEST_F(SelectableBodiesListBoxTest, SpaceTicksTheCurrentRowAndFocusLeavingClears
     list->List()->setFocus();
     list->List()->setCurrentIndex(list->List()->model()->index(2, 0));
     QTest::keyClick(list->List(), Qt::Key_Space);
-    EXPECT_TRUE(rows.At(2)->IsSelected());
+    EXPECT_TRUE(rows.IsTicked(2));
     Highlight({4});
     other->setFocus();
     EXPECT_TRUE(list->HighlightedRows().isEmpty());
@@ -101,7 +111,7 @@ TEST_F(SelectableBodiesListBoxTest, LockedRowsCannotBeTicked)
     const QModelIndex row = list->List()->model()->index(0, 0);
     EXPECT_FALSE(list->List()->model()->flags(row).testFlag(Qt::ItemIsUserCheckable));
     EXPECT_FALSE(list->List()->model()->setData(row, Qt::Checked, Qt::CheckStateRole));
-    EXPECT_FALSE(rows.At(0)->IsSelected());
+    EXPECT_FALSE(rows.IsTicked(0));
     std::unique_ptr<QMenu> menu(list->CreateContextMenu());
     EXPECT_FALSE(menu->isEnabled());
 }

@@ -6,11 +6,12 @@ namespace orbalt {
 
 ClipboardService::ClipboardService(ClipboardFactory clipboardFactory) : clipboardFactory_(std::move(clipboardFactory)) {}
 
-void ClipboardService::SetText(const QString& text) const
+QCoro::Task<> ClipboardService::SetTextAsync(QString text)
 {
     QClipboard* clipboard = clipboardFactory_ ? clipboardFactory_() : nullptr;
     if (clipboard != nullptr)
         clipboard->setText(text, QClipboard::Clipboard);
+    co_return;
 }
 
 }  // namespace orbalt

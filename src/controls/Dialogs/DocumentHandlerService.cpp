@@ -21,7 +21,7 @@ bool DocumentHandlerService::IsWebAddress(const QUrl& url)
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
-void DocumentHandlerService::OpenDocumentation() const
+void DocumentHandlerService::OpenDocumentation()
 {
     const QUrl url(documentationAddress_, QUrl::StrictMode);
     if (!IsWebAddress(url))

@@ -10,6 +10,8 @@
 #include <QVariant>
 
 #include "controls/Dialogs/DialogIconGeometries.h"
+#include "controls/Styles/IconLibrary.h"
+#include "controls/Styles/ThemeManager.h"
 
 namespace orbalt {
 
@@ -59,13 +61,18 @@ QIcon IconHelper::CreateWindowIconFromStreamGeometry(const QString& key, double 
 {
     if (QCoreApplication::instance() == nullptr)
         return {};
+    QPainterPath geometry;
     auto found = Geometries().find(key);
-    if (found == Geometries().end())
+    if (found != Geometries().end())
+        geometry = found->second;
+    else if (const std::string name = key.toStdString(); IconLibrary::Contains(name))
+        geometry = IconLibrary::Path(name);
+    else
         return {};
-    const QVariant themed = QCoreApplication::instance()->property("TextFillColorSecondary");
-    const QColor colour = themed.canConvert<QColor>() && themed.value<QColor>().isValid() ? themed.value<QColor>()
-                                                                                         : QColor(Qt::black);
-    const QPixmap pixmap = Render(found->second, padding, colour);
+    QColor colour = ThemeManager::CurrentColor(ThemeColor::TextFillColorSecondary);
+    if (!colour.isValid())
+        colour = Qt::black;
+    const QPixmap pixmap = Render(geometry, padding, colour);
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 

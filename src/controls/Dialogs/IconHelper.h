@@ -14,9 +14,9 @@ class IconHelper {
 public:
     static constexpr int IconSize = 32;
 
-    // The icon of a geometry registered under a key; none for an unknown key or an empty
-    // geometry. The colour is the application's "TextFillColorSecondary" (a QColor
-    // property of the application object, set by the theme), or black without one.
+    // The icon of a geometry known under a key (the message dialogs' three, those registered
+    // here, and the application's icon library); none for an unknown key or an empty
+    // geometry. The colour is the current theme's "TextFillColorSecondary".
     static QIcon CreateWindowIconFromStreamGeometry(const QString& key, double padding);
 
     // The same for a geometry and colour given directly; a null pixmap for an empty geometry.

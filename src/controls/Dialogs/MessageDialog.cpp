@@ -12,6 +12,7 @@
 #include "controls/Dialogs/DialogIcon.h"
 #include "controls/Dialogs/DialogIconGeometries.h"
 #include "controls/Dialogs/IconHelper.h"
+#include "controls/Styles/ThemeManager.h"
 
 namespace orbalt {
 
@@ -98,6 +99,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
     }
     response_ = spec.Closed;
     OnThemeChanged();
+    connect(&ThemeManager::Instance(), &ThemeManager::ThemeChanged, this, &MessageDialog::OnThemeChanged);
 }
 
 QString MessageDialog::Message() const
@@ -155,13 +157,6 @@ void MessageDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void MessageDialog::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        OnThemeChanged();
 }
 
 void MessageDialog::OnThemeChanged()

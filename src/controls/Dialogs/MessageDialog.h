@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-#include "controls/Dialogs/MessageDialogKinds.h"
+#include "services/Dialogs/MessageDialogResponse.h"
+#include "services/Dialogs/MessageDialogType.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -46,7 +47,6 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void AddButton(const QString& text, MessageDialogResponse response, bool isDefault);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "controls/Dialogs/IconHelper.h"
+#include "controls/Styles/ThemeManager.h"
 
 namespace orbalt {
 
@@ -54,6 +55,9 @@ NameDataEntryDialog::NameDataEntryDialog(QWidget* parent)
         done(QDialog::Accepted);
     });
     setWindowIcon(IconHelper::CreateWindowIconFromStreamGeometry(QStringLiteral("EditIconGeometry"), 0.1));
+    connect(&ThemeManager::Instance(), &ThemeManager::ThemeChanged, this, [this] {
+        setWindowIcon(IconHelper::CreateWindowIconFromStreamGeometry(QStringLiteral("EditIconGeometry"), 0.1));
+    });
 }
 
 void NameDataEntryDialog::SetText(const QString& text)
@@ -100,11 +104,5 @@ void NameDataEntryDialog::showEvent(QShowEvent* event)
     });
 }
 
-void NameDataEntryDialog::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        setWindowIcon(IconHelper::CreateWindowIconFromStreamGeometry(QStringLiteral("EditIconGeometry"), 0.1));
-}
 
 }  // namespace orbalt

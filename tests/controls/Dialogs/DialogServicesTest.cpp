@@ -3,12 +3,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPainterPath>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+
+#include <QCoro/QCoroTask>
 
 #include "base/Errors.h"
 #include "controls/Dialogs/ClipboardService.h"
 #include "controls/Dialogs/DocumentHandlerService.h"
-#include "controls/Dialogs/FileDialogService.h"
+#include "controls/Dialogs/MessageDialog.h"
+#include "controls/Dialogs/NameDataEntryDialog.h"
+#include "controls/Dialogs/ShowMessageDialogService.h"
+#include "controls/Dialogs/ShowWindowServiceBase.h"
 #include "controls/Dialogs/IconHelper.h"
 
 namespace orbalt {
@@ -38,34 +46,93 @@ TEST(DocumentHandlerService, OpensOnlyWebAddresses)
 TEST(ClipboardService, WritesTextOrNothingWithoutAClipboard)
 {
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    ClipboardService({}).SetText(QStringLiteral("lost"));
-    ClipboardService([] { return static_cast<QClipboard*>(nullptr); }).SetText(QStringLiteral("lost"));
+    ClipboardService none({});
+    QCoro::waitFor(none.SetTextAsync(QStringLiteral("lost")));
+    ClipboardService noWindow([] { return static_cast<QClipboard*>(nullptr); });
+    QCoro::waitFor(noWindow.SetTextAsync(QStringLiteral("lost")));
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
-    ClipboardService([] { return QApplication::clipboard(); }).SetText(QStringLiteral("03/15/1980"));
+    ClipboardService service([] { return QApplication::clipboard(); });
+    QCoro::waitFor(service.SetTextAsync(QStringLiteral("03/15/1980")));
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "03/15/1980");
 }
 
-TEST(FileDialogService, NoMainWindowIsACancelAndTheFilterNamesTheType)
+// The window service's own dialogs; the tool windows belong to the workspace's service.
+class PickerWindows : public ShowWindowServiceBase {
+public:
+    using ShowWindowServiceBase::ShowWindowServiceBase;
+    void ShowDateCalculator() override {}
+    void ShowLocationsEditor() override {}
+    void ShowNatalRecordsEditor() override {}
+    void ShowDefaultSettingsEditor() override {}
+    void ShowAboutDialog() override {}
+};
+
+TEST(ShowWindowServiceBase, NoMainWindowIsACancelAndTheFilterNamesTheType)
 {
     int shown = 0;
-    FileDialogService::PickerRequest seen;
-    auto runner = [&](QWidget*, const FileDialogService::PickerRequest& request) {
+    ShowWindowServiceBase::PickerRequest seen;
+    auto runner = [&](QWidget*, const ShowWindowServiceBase::PickerRequest& request) -> std::optional<QString> {
         ++shown;
         seen = request;
         return QStringLiteral("/tmp/w.orbalt");
     };
-    EXPECT_EQ(FileDialogService([] { return static_cast<QWidget*>(nullptr); }, runner)
-                  .ShowOpenFileDialog("Open Workspace", "Orbalt Workspace Files", {"*.orbalt"}),
-              QString());
+    PickerWindows noWindow([] { return static_cast<QWidget*>(nullptr); }, runner);
+    EXPECT_FALSE(QCoro::waitFor(noWindow.ShowOpenFileDialogAsync("Open Workspace", "Orbalt Workspace Files",
+                                                                 {"*.orbalt"}, {"application/json"}, {"public.json"})));
     EXPECT_EQ(shown, 0);
     QWidget window;
-    FileDialogService service([&window] { return &window; }, runner);
-    EXPECT_EQ(service.ShowSaveFileDialog("Export Events", "Mars.csv", ".csv", "CSV Files", {"*.csv"}).toStdString(),
-              "/tmp/w.orbalt");
+    PickerWindows service([&window] { return &window; }, runner);
+    EXPECT_EQ(QCoro::waitFor(service.ShowSaveFileDialogAsync("Export Events", "Mars.csv", ".csv", "CSV Files",
+                                                             {"*.csv"}, {"text/csv"}, {"public.json"})),
+              QStringLiteral("/tmp/w.orbalt"));
     EXPECT_TRUE(seen.Save);
     EXPECT_EQ(seen.Filter.toStdString(), "CSV Files (*.csv)");
     EXPECT_EQ(seen.SuggestedFileName.toStdString(), "Mars.csv");
-    EXPECT_EQ(FileDialogService::FilterOf(QString(), {"*.csv"}).toStdString(), "(*.csv)");
+    EXPECT_EQ(ShowWindowServiceBase::FilterOf(QString(), {"*.csv"}).toStdString(), "(*.csv)");
+    EXPECT_THROW(PickerWindows({}, runner), ArgumentNullError);
+}
+
+// Answers the next modal dialog as a user would, once it is up.
+template <typename Dialog, typename Answer>
+void AnswerNextDialog(Answer answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+}
+
+TEST(ShowMessageDialogService, GivesTheAnswerOfTheButton)
+{
+    QWidget window;
+    ShowMessageDialogService dialogs([&window] { return &window; });
+    AnswerNextDialog<MessageDialog>([](MessageDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Confirmation Request");
+        dialog.Button(QStringLiteral("Yes"))->click();
+    });
+    EXPECT_EQ(QCoro::waitFor(dialogs.ShowYesNoDialogAsync("Confirmation Request", "Delete the selected study?")),
+              MessageDialogResponse::Yes);
+    AnswerNextDialog<MessageDialog>([](MessageDialog& dialog) { dialog.close(); });
+    EXPECT_EQ(QCoro::waitFor(dialogs.ShowYesNoCancelDialogAsync("Unsaved Changes", "Save?")),
+              MessageDialogResponse::Cancel);
+    AnswerNextDialog<MessageDialog>([](MessageDialog& dialog) {
+        EXPECT_EQ(dialog.Type(), MessageDialogType::Error);
+        dialog.Button(QStringLiteral("Ok"))->click();
+    });
+    QCoro::waitFor(dialogs.ShowErrorDialogAsync("Error Message", "Failed"));
+}
+
+TEST(ShowWindowServiceBase, NameEntryGivesTheSavedName)
+{
+    QWidget window;
+    PickerWindows service([&window] { return &window; });
+    AnswerNextDialog<NameDataEntryDialog>([](NameDataEntryDialog& dialog) {
+        EXPECT_EQ(dialog.TextBox()->text().toStdString(), "Classic");
+        dialog.TextBox()->setText(QStringLiteral(" Classic II "));
+        dialog.SubmitButton()->click();
+    });
+    EXPECT_EQ(QCoro::waitFor(service.ShowNameEntryDialogAsync(QStringLiteral("Classic"))).toStdString(), "Classic II");
 }
 
 TEST(IconHelper, ScalesTheGeometryIntoTheIconCentred)

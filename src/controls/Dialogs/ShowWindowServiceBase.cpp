@@ -1,0 +1,90 @@
+#include "controls/Dialogs/ShowWindowServiceBase.h"
+
+#include <QFileDialog>
+#include <QUrl>
+
+#include "base/Errors.h"
+#include "controls/Dialogs/NameDataEntryDialog.h"
+
+namespace orbalt {
+
+namespace {
+
+std::optional<QString> RunPicker(QWidget* parent, const ShowWindowServiceBase::PickerRequest& request)
+{
+    QFileDialog dialog(parent, request.Title);
+    dialog.setNameFilter(request.Filter);
+    dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (request.Save) {
+        QString suffix = request.DefaultExtension;
+        if (suffix.startsWith(u'.'))
+            suffix.remove(0, 1);
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(request.SuggestedFileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty())
+        return std::nullopt;
+    const QUrl chosen = dialog.selectedUrls().front();
+    if (!chosen.isLocalFile())
+        return std::nullopt;
+    return chosen.toLocalFile();
+}
+
+QString AskName(QWidget* owner, const QString& name)
+{
+    NameDataEntryDialog dialog(owner);
+    dialog.SetText(name);
+    return dialog.Ask();
+}
+
+}  // namespace
+
+ShowWindowServiceBase::ShowWindowServiceBase(WindowFactory mainWindow, PickerRunner runner)
+    : mainWindow_(std::move(mainWindow)), runner_(std::move(runner))
+{
+    if (!mainWindow_)
+        throw ArgumentNullError("Value cannot be null.", "storageProviderFactory");
+    if (!runner_)
+        runner_ = &RunPicker;
+}
+
+QString ShowWindowServiceBase::FilterOf(const QString& fileTypeName, const QStringList& patterns)
+{
+    return QStringLiteral("%1 (%2)").arg(fileTypeName, patterns.join(u' ')).trimmed();
+}
+
+QCoro::Task<std::optional<QString>> ShowWindowServiceBase::ShowOpenFileDialogAsync(QString title, QString fileTypeName,
+                                                                                   QStringList patterns, QStringList,
+                                                                                   QStringList)
+{
+    QWidget* window = mainWindow_();
+    if (window == nullptr)
+        co_return std::nullopt;
+    co_return runner_(window, PickerRequest{false, title, FilterOf(fileTypeName, patterns), {}, {}});
+}
+
+QCoro::Task<std::optional<QString>> ShowWindowServiceBase::ShowSaveFileDialogAsync(QString title, QString suggestedFileName,
+                                                                                   QString defaultExtension,
+                                                                                   QString fileTypeName,
+                                                                                   QStringList patterns, QStringList,
+                                                                                   QStringList)
+{
+    QWidget* window = mainWindow_();
+    if (window == nullptr)
+        co_return std::nullopt;
+    co_return runner_(window, PickerRequest{true, title, FilterOf(fileTypeName, patterns), suggestedFileName,
+                                            defaultExtension});
+}
+
+QCoro::Task<QString> ShowWindowServiceBase::ShowNameEntryDialogAsync()
+{
+    co_return AskName(mainWindow_(), QString());
+}
+
+QCoro::Task<QString> ShowWindowServiceBase::ShowNameEntryDialogAsync(QString name)
+{
+    co_return AskName(mainWindow_(), name);
+}
+
+}  // namespace orbalt

@@ -168,9 +168,6 @@ LocalDateTime JsonDateTime::Read(JsonReader& reader)
     auto parsed = Parse(text);
     if (!parsed)
         reader.FailAt(offset, "\"" + std::string(text) + "\" is not a date-time in the form 2000-01-31T12:00:00.");
-    if (parsed->ZoneMark != Zone::None)
-        reader.FailAt(offset, "The date-time \"" + std::string(text) +
-                                  "\" carries a time zone; the document holds clock times without a zone.");
     return parsed->Value;
 }
 

@@ -16,9 +16,10 @@ class JsonWriter;
 // not zero (up to 7 digits, trailing zeros dropped): 2000-01-01T00:00:00, 2000-01-01T06:30:00.5.
 //
 // Reading takes the ISO 8601 extended forms (a date alone, or a date with the time to
-// minutes, seconds or a fraction). The documents hold only clock times without a zone, so
-// Read refuses a text with "Z" or an offset: converting it to any zone would shift the
-// stored clock time silently.
+// minutes, seconds or a fraction). The documents hold clock times without a zone; a text
+// that carries "Z" or an offset (older files wrote some birth times with the computer's
+// offset) keeps its clock digits: converting it into the computer's zone would shift the
+// stored time by however far that zone lies from the one it was written in.
 class JsonDateTime {
 public:
     enum class Zone { None, Utc, Offset };
@@ -39,7 +40,7 @@ public:
     static std::optional<Parsed> Parse(std::string_view text);
 
     static void Write(JsonWriter& writer, const LocalDateTime& value);
-    // The next value, which must be a date-time string without a zone mark.
+    // The next value, a date-time string; its clock digits, whatever zone mark it carries.
     static LocalDateTime Read(JsonReader& reader);
 };
 

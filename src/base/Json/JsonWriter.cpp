@@ -86,14 +86,32 @@ void AppendQuoted(std::string& out, std::string_view value)
 
 }  // namespace
 
+void JsonWriter::SetSink(std::function<void(std::string_view)> sink, std::size_t chunkBytes)
+{
+    sink_ = std::move(sink);
+    chunkBytes_ = chunkBytes;
+    text_.reserve(chunkBytes + chunkBytes / 4);
+}
+
+void JsonWriter::Flush()
+{
+    if (sink_ && !text_.empty()) {
+        sink_(text_);
+        text_.clear();
+    }
+}
+
 void JsonWriter::NewLine(int depth)
 {
+    if (!indented_)
+        return;
     text_ += "\r\n";
     text_.append(static_cast<std::size_t>(depth) * 2, ' ');
 }
 
 void JsonWriter::BeforeValue()
 {
+    MaybeFlush();
     if (depth_ == 0) {
         if (rootWritten_)
             throw InvalidOperationError("The document already has its root value.");
@@ -142,13 +160,14 @@ void JsonWriter::Key(std::string_view name)
 {
     if (depth_ == 0 || !frames_[depth_ - 1].isObject || keyWritten_)
         throw InvalidOperationError("A member name belongs inside an object, before its value.");
+    MaybeFlush();
     Frame& frame = frames_[depth_ - 1];
     if (frame.hasItems)
         text_ += ',';
     frame.hasItems = true;
     NewLine(depth_);
     AppendQuoted(text_, name);
-    text_ += ": ";
+    text_ += indented_ ? ": " : ":";
     keyWritten_ = true;
 }
 

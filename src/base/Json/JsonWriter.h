@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,11 @@ class JsonWriter {
 public:
     static constexpr int MaxDepth = 64;
 
-    JsonWriter() = default;
+    // Compact text has no white space at all ({"Name":"x","Items":[1,2]}), as the shared
+    // location and natal-record lists are written.
+    enum class Layout { Indented, Compact };
+
+    explicit JsonWriter(Layout layout = Layout::Indented) : indented_(layout == Layout::Indented) {}
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
@@ -58,9 +63,16 @@ public:
 
     // Expected size of the document, to spare reallocations of a large one.
     void Reserve(std::size_t bytes) { text_.reserve(bytes); }
-    // The text so far (the whole document once the root value is closed).
+    // The text so far (the whole document once the root value is closed), or with a sink
+    // the part not yet handed to it.
     const std::string& Text() const { return text_; }
     std::string TakeText();
+
+    // Hands the text to `sink` in pieces of about `chunkBytes` as it is written, instead
+    // of keeping the whole document: a large document then never needs a buffer of its
+    // size (fresh memory is slow to touch the first time). Flush hands over the rest.
+    void SetSink(std::function<void(std::string_view)> sink, std::size_t chunkBytes = 1 << 20);
+    void Flush();
     // True once the root value is complete.
     bool IsComplete() const { return rootWritten_ && depth_ == 0; }
 
@@ -69,6 +81,11 @@ private:
     void BeginContainer(char bracket, bool isObject);
     void EndContainer(char bracket, bool isObject);
     void NewLine(int depth);
+    void MaybeFlush()
+    {
+        if (sink_ && text_.size() >= chunkBytes_)
+            Flush();
+    }
 
     struct Frame {
         bool isObject = false;
@@ -76,6 +93,9 @@ private:
     };
 
     std::string text_;
+    std::function<void(std::string_view)> sink_;
+    std::size_t chunkBytes_ = 0;
+    bool indented_ = true;
     Frame frames_[MaxDepth];
     int depth_ = 0;
     bool keyWritten_ = false;

@@ -48,7 +48,7 @@ TEST(JsonDateTime, RefusesMalformedDatesAndTimes)
         EXPECT_FALSE(JsonDateTime::Parse(text)) << text;
 }
 
-TEST(JsonDateTime, RefusesAZoneOnReadingInsteadOfShiftingTheClock)
+TEST(JsonDateTime, KeepsTheClockDigitsOfATextWithAZone)
 {
     auto utc = JsonDateTime::Parse("2000-01-01T10:00:00Z");
     ASSERT_TRUE(utc);
@@ -58,12 +58,11 @@ TEST(JsonDateTime, RefusesAZoneOnReadingInsteadOfShiftingTheClock)
     EXPECT_EQ(offset->OffsetMinutes, -330);
     EXPECT_EQ(offset->Value, At(2000, 1, 1, 10));
 
-    for (const char* text : {R"("2000-01-01T10:00:00Z")", R"("2000-01-01T10:00:00+02:00")"}) {
+    for (const char* text : {R"("2000-01-01T10:00:00Z")", R"("2000-01-01T10:00:00+02:00")",
+                             R"("2000-01-01T10:00:00-11:30")", R"("2000-01-01T10:00:00")"}) {
         JsonReader reader(text);
-        EXPECT_THROW(JsonDateTime::Read(reader), JsonError) << text;
+        EXPECT_EQ(JsonDateTime::Read(reader), At(2000, 1, 1, 10)) << text;
     }
-    JsonReader reader(R"("2000-01-01T10:00:00")");
-    EXPECT_EQ(JsonDateTime::Read(reader), At(2000, 1, 1, 10));
 }
 
 TEST(JsonTimeSpan, WritesDaysAndFractionOnlyWhenPresent)

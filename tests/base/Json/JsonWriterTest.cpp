@@ -54,6 +54,50 @@ TEST(JsonWriter, IndentsWithTwoSpacesAndCrLfAndWritesEmptyContainersShort)
               "}");
 }
 
+TEST(JsonWriter, WritesCompactTextWithoutWhiteSpace)
+{
+    JsonWriter writer(JsonWriter::Layout::Compact);
+    writer.BeginArray();
+    writer.BeginObject();
+    writer.Key("Name");
+    writer.String("a b");
+    writer.Key("Items");
+    writer.BeginArray();
+    writer.Int(1);
+    writer.Number(1e-5);
+    writer.EndArray();
+    writer.Key("Empty");
+    writer.BeginObject();
+    writer.EndObject();
+    writer.EndObject();
+    writer.EndArray();
+    EXPECT_EQ(writer.Text(), R"([{"Name":"a b","Items":[1,1E-05],"Empty":{}}])");
+}
+
+TEST(JsonWriter, HandsALargeDocumentToItsSinkInPieces)
+{
+    std::string received;
+    int pieces = 0;
+    JsonWriter writer;
+    writer.SetSink(
+        [&](std::string_view piece) {
+            received += piece;
+            ++pieces;
+        },
+        64);
+    JsonWriter whole;
+    for (JsonWriter* target : {&writer, &whole}) {
+        target->BeginArray();
+        for (int i = 0; i < 100; ++i)
+            target->String("element " + std::to_string(i));
+        target->EndArray();
+    }
+    writer.Flush();
+    EXPECT_EQ(received, whole.Text());
+    EXPECT_GT(pieces, 10);
+    EXPECT_LE(writer.Text().size(), 0u);
+}
+
 TEST(JsonWriter, WritesARootValueWithoutALineEnd)
 {
     JsonWriter writer;

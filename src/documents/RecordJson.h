@@ -1,0 +1,182 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "base/Json/JsonDateTime.h"
+#include "base/Json/JsonReader.h"
+#include "base/Json/JsonWriter.h"
+#include "documents/MissingMembersError.h"
+#include "documents/StoredValueReader.h"
+#include "documents/StoredValueWriter.h"
+#include "ephemeris/Location.h"
+#include "ephemeris/NatalRecord.h"
+#include "workspace/Models/MemberRole.h"
+
+namespace orbalt {
+
+// Writes and reads any record that lists its stored members through
+//     template <class Visitor> void VisitMembers(Visitor& visit);
+// (the study models, the timeline, the default settings), so that no record's members are
+// spelt out twice. Writing follows the listed order. Reading takes members in any order by
+// exact name, skips unknown ones whole, lets a later duplicate win, and then builds the
+// record the way its roles say (see MemberRole): constructor arguments first, through the
+// constructor, then the required and stored members that the document held.
+class RecordJson {
+public:
+    // The member being written when writing failed, for the error message.
+    struct WriteProgress {
+        std::string_view Member;
+    };
+
+    template <class Record>
+    static void Write(JsonWriter& writer, const Record& record, WriteProgress& progress)
+    {
+        MemberWriter visit{writer, StoredValueWriter(writer), progress};
+        writer.BeginObject();
+        // VisitMembers hands out non-const references for the readers' sake; writing only
+        // reads through them.
+        const_cast<Record&>(record).VisitMembers(visit);
+        writer.EndObject();
+        progress.Member = {};
+    }
+
+    // Reads the members of one object into `staging`, a record made with the zero value of
+    // every constructor argument, and returns which members (by listed position) occurred.
+    // `metricCount` is the number of column values each event of the record must have.
+    // A missing required member, or a missing place or natal record, raises
+    // MissingMembersError.
+    template <class Record>
+    static std::vector<bool> ReadInto(JsonReader& reader, Record& staging, std::size_t metricCount = 0)
+    {
+        MemberList members;
+        staging.VisitMembers(members);
+        std::vector<bool> seen(members.Entries.size(), false);
+
+        StoredValueReader values(reader, metricCount);
+        reader.BeginObject();
+        std::string_view name;
+        while (reader.NextMember(name)) {
+            MemberLookup lookup{name, values};
+            staging.VisitMembers(lookup);
+            if (lookup.Found < 0)
+                reader.SkipValue();
+            else
+                seen[static_cast<std::size_t>(lookup.Found)] = true;
+        }
+
+        std::vector<std::string_view> missing;
+        for (std::size_t i = 0; i < members.Entries.size(); ++i)
+            if (!seen[i] && (members.Entries[i].Role == MemberRole::Required || members.Entries[i].NeedsValue))
+                missing.push_back(members.Entries[i].Name);
+        if (!missing.empty())
+            throw MissingMembersError(missing);
+        return seen;
+    }
+
+    // Moves the members that occurred and are not constructor arguments from `staging`
+    // into `record`, a record of the same type built from the constructor arguments.
+    template <class Record>
+    static void MoveReadMembers(Record& staging, Record& record, const std::vector<bool>& seen)
+    {
+        MemberAddresses sources;
+        staging.VisitMembers(sources);
+        MemberMover mover{sources.Addresses, seen};
+        record.VisitMembers(mover);
+    }
+
+private:
+    // Members a document must hold: places and natal records, which the records cannot be
+    // without, and constructor arguments whose zero value names no member of their
+    // enumeration (a house system), which would otherwise come in unnoticed.
+    template <class T>
+    static bool NeedsValue(MemberRole role)
+    {
+        if constexpr (std::is_same_v<T, Location> || std::is_same_v<T, NatalRecord>)
+            return true;
+        else if constexpr (std::is_enum_v<T>)
+            return role == MemberRole::ConstructorArgument && !EnumExtensions::IsDefined(T{});
+        else
+            return false;
+    }
+
+    struct MemberWriter {
+        JsonWriter& Writer;
+        StoredValueWriter Values;
+        WriteProgress& Progress;
+
+        template <class T>
+        void operator()(std::string_view name, T& value, MemberRole = MemberRole::Stored)
+        {
+            Progress.Member = name;
+            Writer.Key(name);
+            if constexpr (std::is_same_v<T, std::optional<NatalRecord>>)
+                Values.Write(value, name);
+            else
+                Values.Write(value);
+        }
+    };
+
+    struct MemberList {
+        struct Entry {
+            std::string_view Name;
+            MemberRole Role;
+            bool NeedsValue;
+        };
+        std::vector<Entry> Entries;
+
+        template <class T>
+        void operator()(std::string_view name, T&, MemberRole role = MemberRole::Stored)
+        {
+            Entries.push_back({name, role, RecordJson::NeedsValue<T>(role)});
+        }
+    };
+
+    struct MemberLookup {
+        std::string_view Wanted;
+        StoredValueReader& Values;
+        int Index = 0;
+        int Found = -1;
+
+        template <class T>
+        void operator()(std::string_view name, T& value, MemberRole = MemberRole::Stored)
+        {
+            if (Found < 0 && name == Wanted) {
+                Found = Index;
+                Values.Read(value);
+            }
+            ++Index;
+        }
+    };
+
+    struct MemberAddresses {
+        std::vector<void*> Addresses;
+
+        template <class T>
+        void operator()(std::string_view, T& value, MemberRole = MemberRole::Stored)
+        {
+            Addresses.push_back(&value);
+        }
+    };
+
+    struct MemberMover {
+        const std::vector<void*>& Sources;
+        const std::vector<bool>& Seen;
+        std::size_t Index = 0;
+
+        template <class T>
+        void operator()(std::string_view, T& value, MemberRole role = MemberRole::Stored)
+        {
+            // Both records are of one type, so the member at each position has one type.
+            if (Seen[Index] && role != MemberRole::ConstructorArgument)
+                value = std::move(*static_cast<T*>(Sources[Index]));
+            ++Index;
+        }
+    };
+};
+
+}  // namespace orbalt

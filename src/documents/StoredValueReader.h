@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <QUuid>
+
+#include "base/Json/JsonReader.h"
+#include "base/LocalDateTime.h"
+#include "documents/EnumJson.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/Location.h"
+#include "ephemeris/NatalRecord.h"
+#include "workspace/Models/GeneratorStudy.h"
+
+namespace orbalt {
+
+// Reads one stored member's value into the field that a record's VisitMembers hands over,
+// choosing the stored form by the field's type. The rules of every record in one place:
+// - text: a string, or null read as the empty text (the records hold no "no text");
+// - numbers, flags, date-times, time spans, GUIDs: their forms, null refused;
+// - enumerations: integers naming a member;
+// - lists: arrays; null is refused, since every record needs its lists;
+// - a place or a natal record: an object; null is refused (nothing could run or be saved);
+// - events: each an object with exactly `metricCount` column values.
+class StoredValueReader {
+public:
+    explicit StoredValueReader(JsonReader& reader, std::size_t metricCount = 0)
+        : reader_(reader), metricCount_(metricCount)
+    {
+    }
+
+    void Read(std::string& value);
+    void Read(double& value);
+    void Read(bool& value);
+    void Read(int& value);
+    void Read(LocalDateTime& value);
+    void Read(Ticks& value);
+    void Read(QUuid& value);
+    void Read(Location& value);
+    void Read(NatalRecord& value);
+    void Read(std::optional<NatalRecord>& value);
+    void Read(Body& value);
+    void Read(EventList& value);
+
+    template <class E>
+        requires std::is_enum_v<E>
+    void Read(E& value)
+    {
+        value = EnumJson::Read<E>(reader_);
+    }
+
+    template <class T>
+    void Read(std::vector<T>& value)
+    {
+        RefuseNullList();
+        std::vector<T> items;
+        reader_.BeginArray();
+        while (reader_.NextElement()) {
+            T item{};
+            Read(item);
+            items.push_back(std::move(item));
+        }
+        value = std::move(items);
+    }
+
+private:
+    void RefuseNullList();
+
+    JsonReader& reader_;
+    std::size_t metricCount_;
+};
+
+}  // namespace orbalt

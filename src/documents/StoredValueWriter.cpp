@@ -1,0 +1,39 @@
+#include "documents/StoredValueWriter.h"
+
+#include "base/Errors.h"
+#include "base/Json/JsonDateTime.h"
+#include "base/Json/JsonTimeSpan.h"
+#include "documents/BodyJson.h"
+#include "documents/EventJson.h"
+#include "documents/LocationJson.h"
+#include "documents/NatalRecordJson.h"
+#include "documents/UuidJson.h"
+
+namespace orbalt {
+
+void StoredValueWriter::Write(const LocalDateTime& value) { JsonDateTime::Write(writer_, value); }
+void StoredValueWriter::Write(Ticks value) { JsonTimeSpan::Write(writer_, value); }
+void StoredValueWriter::Write(const QUuid& value) { UuidJson::Write(writer_, value); }
+void StoredValueWriter::Write(const Location& value) { LocationJson::Write(writer_, value); }
+void StoredValueWriter::Write(const NatalRecord& value) { NatalRecordJson::Write(writer_, value); }
+void StoredValueWriter::Write(const Body& value) { BodyJson::Write(writer_, value); }
+
+void StoredValueWriter::Write(const std::optional<NatalRecord>& value, std::string_view member)
+{
+    if (!value)
+        throw InvalidOperationError(std::string(member) + " has not been set");
+    NatalRecordJson::Write(writer_, *value);
+}
+
+void StoredValueWriter::Write(const EventList& events)
+{
+    writer_.BeginArray();
+    for (const auto& event : events) {
+        if (!event)
+            throw InvalidOperationError("A study's event list holds no event at one place.");
+        EventJson::Write(writer_, *event);
+    }
+    writer_.EndArray();
+}
+
+}  // namespace orbalt

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <QUuid>
+
+#include "base/Json/JsonWriter.h"
+#include "base/LocalDateTime.h"
+#include "documents/EnumJson.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/Location.h"
+#include "ephemeris/NatalRecord.h"
+#include "workspace/Models/GeneratorStudy.h"
+
+namespace orbalt {
+
+// Writes one stored member's value in the form its type has in the documents (the
+// counterpart of StoredValueReader).
+class StoredValueWriter {
+public:
+    explicit StoredValueWriter(JsonWriter& writer) : writer_(writer) {}
+
+    void Write(const std::string& value) { writer_.String(value); }
+    void Write(double value) { writer_.Number(value); }
+    void Write(bool value) { writer_.Bool(value); }
+    void Write(int value) { writer_.Int(value); }
+    void Write(const LocalDateTime& value);
+    void Write(Ticks value);
+    void Write(const QUuid& value);
+    void Write(const Location& value);
+    void Write(const NatalRecord& value);
+    // An empty one cannot be written: InvalidOperationError "<member> has not been set".
+    void Write(const std::optional<NatalRecord>& value, std::string_view member);
+    void Write(const Body& value);
+    void Write(const EventList& value);
+
+    template <class E>
+        requires std::is_enum_v<E>
+    void Write(E value)
+    {
+        EnumJson::Write(writer_, value);
+    }
+
+    template <class T>
+    void Write(const std::vector<T>& values)
+    {
+        writer_.BeginArray();
+        for (const T& value : values)
+            Write(value);
+        writer_.EndArray();
+    }
+
+private:
+    JsonWriter& writer_;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,219 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "DocumentFixtures.h"
+#include "TestSupport.h"
+#include "base/Json/JsonReader.h"
+#include "base/Json/JsonWriter.h"
+#include "documents/DateTimeUtcJson.h"
+#include "documents/DefaultSettingsJson.h"
+#include "documents/DocumentError.h"
+#include "documents/GridLayoutJson.h"
+#include "documents/StudyEntryJson.h"
+#include "documents/WorkspaceDocumentJson.h"
+#include "documents/WorkspaceDocumentWriter.h"
+#include "time_zone_lookup/ITimeZoneLookup.h"
+#include "workspace/Models/SignIngressesStudy.h"
+#include "workspace/Models/TransitingAspectsStudy.h"
+
+namespace orbalt {
+namespace {
+
+using fixtures::Crlf;
+
+class NewYorkZone : public ITimeZoneLookup {
+public:
+    std::string ZoneIdOf(double, double) const override { return "America/New_York"; }
+};
+
+DefaultSettingsModel BuiltInSettings() { return DefaultSettingsModel::BuiltIn(NewYorkZone()); }
+
+std::string WriteInstant(const DateTimeUTC& instant)
+{
+    JsonWriter writer;
+    DateTimeUtcJson::Write(writer, instant);
+    return writer.TakeText();
+}
+
+TEST(DateTimeUtcJson, CutsTheSecondsToMillisecondsAndKeepsWhatWasRead)
+{
+    EXPECT_EQ(WriteInstant(DateTimeUTC(2024, 3, 5, 7, 8, 59.9996)), "\"2024-03-05T07:08:59.999\"");
+    EXPECT_EQ(WriteInstant(DateTimeUTC(2024, 3, 5, 7, 8, 5.25)), "\"2024-03-05T07:08:05.250\"");
+    EXPECT_EQ(WriteInstant(DateTimeUTC(675, 1, 2, 3, 4, 0.0)), "\"0675-01-02T03:04:00.000\"");
+    // Every millisecond read from a document is written back as it was read, never one less.
+    for (int millisecond = 0; millisecond < 60000; ++millisecond) {
+        char text[40];
+        std::snprintf(text, sizeof text, "\"2020-05-13T06:45:%02d.%03d\"", millisecond / 1000, millisecond % 1000);
+        JsonReader reader(text);
+        DateTimeUTC instant = DateTimeUtcJson::Read(reader);
+        ASSERT_EQ(WriteInstant(instant), text);
+    }
+}
+
+TEST(DateTimeUtcJson, ComputesTheJulianDayOfWhatItReads)
+{
+    JsonReader reader("\"2000-01-01T12:00:00.000\"");
+    // Universal time (UT1) lies within a second of UTC.
+    EXPECT_NEAR(DateTimeUtcJson::Read(reader).JulianDayNbr(), 2451545.0, 1.2e-5);
+}
+
+TEST(DateTimeUtcJson, RefusesEveryTextThatIsNotTheStrictForm)
+{
+    for (const char* text : {"2000-01-01T12:00:00.00", "2000-01-01T12:00:00.0000", "2000/01/01T12:00:00.000",
+                             "2000-01-01 12:00:00.000", "2000-01-01T12:00:60.000", "2000-02-30T12:00:00.000",
+                             "2000-01-01T24:00:00.000", " 2000-01-01T12:00:00.00", "+000-01-01T12:00:00.000"})
+        EXPECT_FALSE(DateTimeUtcJson::Parse(text)) << text;
+}
+
+TEST(DefaultSettingsJson, WritesAndReadsTheSettingsFile)
+{
+    DefaultSettingsModel settings = BuiltInSettings();
+    std::string text = DefaultSettingsJson::WriteDocument(settings);
+    EXPECT_EQ(text.rfind(Crlf("{\n  \"Location\": {\n"), 0), 0u);
+    EXPECT_NE(text.find(Crlf("  \"HouseSystem\": 87,\n")), std::string::npos);
+    EXPECT_NE(text.find(Crlf("  \"AspectOrb\": 3,\n")), std::string::npos);
+    EXPECT_NE(text.find(Crlf("  \"StartDateTime\": \"2000-01-01T00:00:00\",\n")), std::string::npos);
+    std::optional<DefaultSettingsModel> read = DefaultSettingsJson::ReadDocument(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(DefaultSettingsJson::WriteDocument(*read), text);
+    EXPECT_FALSE(DefaultSettingsJson::ReadDocument("null"));
+}
+
+TEST(DefaultSettingsJson, RefusesSettingsWithoutPlaceNatalRecordOrHouseSystem)
+{
+    try {
+        DefaultSettingsJson::ReadDocument(R"({"AspectOrb": 5, "aspectOrb": 7})");
+        FAIL() << "read";
+    } catch (const DocumentError& error) {
+        EXPECT_STREQ(error.what(), "The default settings file is not valid: members \"Location\", \"HouseSystem\" and "
+                                   "\"NatalRecord\" are missing.");
+    }
+}
+
+TEST(GridLayoutJson, WritesAndReadsALayoutFile)
+{
+    GridLayoutRecord layout{{{"DateTime", 2, true}, {"EventMetrics[1]", -1, false}, {"DateTime", 99, false}}};
+    std::string text = GridLayoutJson::WriteDocument(layout);
+    EXPECT_EQ(text, Crlf(R"({
+  "ColumnLayouts": [
+    {
+      "Identifier": "DateTime",
+      "DisplayIndex": 2,
+      "IsVisible": true
+    },
+    {
+      "Identifier": "EventMetrics[1]",
+      "DisplayIndex": -1,
+      "IsVisible": false
+    },
+    {
+      "Identifier": "DateTime",
+      "DisplayIndex": 99,
+      "IsVisible": false
+    }
+  ]
+})"));
+    EXPECT_EQ(GridLayoutJson::ReadDocument(text), layout);
+    EXPECT_EQ(GridLayoutJson::WriteDocument({}), Crlf("{\n  \"ColumnLayouts\": []\n}"));
+}
+
+TEST(GridLayoutJson, ReadsNullsAndMissingMembersAsEmpty)
+{
+    EXPECT_FALSE(GridLayoutJson::ReadDocument("null"));
+    EXPECT_EQ(GridLayoutJson::ReadDocument(R"({"ColumnLayouts": null})"), GridLayoutRecord{});
+    EXPECT_EQ(GridLayoutJson::ReadDocument(R"({"ColumnLayouts": [{"IsVisible": true, "Identifier": null}, {}]})"),
+              (GridLayoutRecord{{{"", 0, true}, {"", 0, false}}}));
+    for (const char* refused : {R"({"ColumnLayouts": [{"DisplayIndex": null}]})",
+                                R"({"ColumnLayouts": [{"IsVisible": "true"}]})",
+                                R"({"ColumnLayouts": [{"DisplayIndex": 1.5}]})", R"({"ColumnLayouts": [null]})",
+                                R"([])"})
+        EXPECT_THROW(GridLayoutJson::ReadDocument(refused), DocumentError) << refused;
+}
+
+std::unique_ptr<TransitingAspectsStudy> NatalStudy()
+{
+    auto study = std::make_unique<TransitingAspectsStudy>("Saturn to Sun", test::NewYork(), ZodiacSystem::Tropical,
+                                                          CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
+                                                          test::Local(2020, 1, 1), test::Local(2021, 1, 1));
+    study->AssignNatalRecord(NatalRecord("Ada", test::Local(1815, 12, 10, 13), "Europe/London", "London", 51.5, -0.13, 36));
+    study->TransitOrb = 1.5;
+    study->TransitingAspects = {0, 90};
+    return study;
+}
+
+TEST(StudyEntryJson, CopiesAStudyThroughItsEntryText)
+{
+    auto study = NatalStudy();
+    GridLayoutRecord layout{{{"DateTime", 0, true}}};
+    std::string text = StudyEntryJson::WriteDocument(*study, &layout);
+    StudyEntry copy = StudyEntryJson::ReadDocument(text);
+    ASSERT_NE(copy.Study, nullptr);
+    EXPECT_NE(copy.Study.get(), study.get());
+    EXPECT_EQ(copy.Id(), study->Id());
+    EXPECT_EQ(copy.DataGridLayout, layout);
+    auto& copied = dynamic_cast<TransitingAspectsStudy&>(*copy.Study);
+    EXPECT_EQ(copied.NatalRecord().Name(), "Ada");
+    EXPECT_EQ(copied.NatalDateTime(), study->NatalDateTime());
+    EXPECT_EQ(copied.TransitingAspects, study->TransitingAspects);
+    EXPECT_EQ(StudyEntryJson::WriteDocument(copied, &copy.DataGridLayout), text);
+}
+
+TEST(WorkspaceDocumentWriter, RefusesToSaveWhatCouldNotBeReadBack)
+{
+    DefaultSettingsModel settings = BuiltInSettings();
+    {
+        auto study = NatalStudy();
+        study->TransitOrb = std::numeric_limits<double>::quiet_NaN();
+        WorkspaceDocumentWriter writer("Research", settings);
+        try {
+            writer.AddStudy(*study, nullptr);
+            FAIL() << "written";
+        } catch (const DocumentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("The workspace cannot be saved: member \"TransitOrb\" of study "
+                                                      "\"Saturn to Sun\": ",
+                                                      0),
+                      0u)
+                << error.what();
+        }
+    }
+    {
+        auto study = NatalStudy();
+        study->SetNatalRecord(std::nullopt);
+        WorkspaceDocumentWriter writer("Research", settings);
+        try {
+            writer.AddStudy(*study, nullptr);
+            FAIL() << "written";
+        } catch (const DocumentError& error) {
+            EXPECT_STREQ(error.what(), "The workspace cannot be saved: member \"NatalRecord\" of study \"Saturn to "
+                                       "Sun\": NatalRecord has not been set");
+        }
+    }
+}
+
+TEST(WorkspaceDocumentWriter, WritesLiveModelsThatReadBackTheSame)
+{
+    DefaultSettingsModel settings = BuiltInSettings();
+    auto natal = NatalStudy();
+    SignIngressesStudy ingresses("Ingresses", test::Greenwich(), ZodiacSystem::Sidereal, CoordinateOrigin::Heliocentric,
+                                 ReferencePlane::Equatorial, test::Local(1900, 1, 1), test::Local(1901, 1, 1));
+    TimelineStudy timeline("Timeline");
+    timeline.StudyIds = {natal->Id(), ingresses.Id()};
+
+    WorkspaceDocumentWriter writer("Research", settings);
+    writer.AddStudy(*natal, nullptr);
+    writer.AddStudy(ingresses, nullptr);
+    writer.AddTimeline(timeline, false);
+    std::string text = writer.Finish();
+
+    WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
+    ASSERT_EQ(document.Studies.size(), 3u);
+    EXPECT_EQ(document.Studies[0].Id(), natal->Id());
+    EXPECT_EQ(document.Studies[1].Study->CoordinateOrigin(), CoordinateOrigin::Heliocentric);
+    EXPECT_EQ(document.Studies[2].Timeline->StudyIds, timeline.StudyIds);
+    EXPECT_EQ(WorkspaceDocumentJson::Write(document), text);
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include "DocumentFixtures.h"
+#include "documents/DocumentError.h"
+#include "documents/WorkspaceDocumentJson.h"
+#include "workspace/Models/MundaneStationsStudy.h"
+#include "workspace/Models/TSquareActivationsStudy.h"
+#include "workspace/Models/LunarPhasesStudy.h"
+
+namespace orbalt {
+namespace {
+
+using fixtures::Crlf;
+using fixtures::GoldenWorkspace;
+
+// The golden text with the first occurrence of `find` (LF line ends) replaced.
+std::string Changed(std::string_view find, std::string_view replace)
+{
+    std::string text = GoldenWorkspace();
+    std::string from = Crlf(find);
+    std::size_t at = text.find(from);
+    if (at == std::string::npos)
+        ADD_FAILURE() << "The golden workspace has no " << find;
+    else
+        text.replace(at, from.size(), Crlf(replace));
+    return text;
+}
+
+std::string ErrorOf(const std::string& text)
+{
+    try {
+        WorkspaceDocumentJson::Read(text);
+    } catch (const DocumentError& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "The document was read";
+    return {};
+}
+
+TEST(WorkspaceDocumentJson, ReadsTheGoldenWorkspaceAndWritesItBackByteForByte)
+{
+    std::string text = GoldenWorkspace();
+    WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
+    EXPECT_EQ(WorkspaceDocumentJson::Write(document), text);
+}
+
+TEST(WorkspaceDocumentJson, ReadsTheStudiesIntoPlainDataInListOrder)
+{
+    WorkspaceDocument document = WorkspaceDocumentJson::Read(GoldenWorkspace());
+    EXPECT_EQ(document.Name, "Research");
+    EXPECT_EQ(document.DefaultSettings.HouseSystem, HouseSystem::WholeSign);
+    EXPECT_EQ(document.DefaultSettings.NatalRecord.LocationName(), "Philadelphia, PA");
+    ASSERT_EQ(document.Studies.size(), 4u);
+
+    const StudyEntry& stations = document.Studies[0];
+    EXPECT_EQ(stations.ViewModelType, "MundaneStationsStudyViewModel");
+    auto* model = dynamic_cast<MundaneStationsStudy*>(stations.Study.get());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Name(), "Venus Stations");
+    EXPECT_EQ(model->Id(), QUuid("{0f8fad5b-d9cb-469f-a165-70867c1600ab}"));
+    EXPECT_EQ(model->Location().TimeZoneId(), "Europe/London");
+    ASSERT_EQ(model->Bodies.size(), 1u);
+    EXPECT_EQ(model->Bodies[0].Nbr(), 3);
+    EXPECT_FALSE(model->Bodies[0].GoesRetrograde());
+    ASSERT_EQ(model->Events().size(), 2u);
+    const Event& first = *model->Events()[0];
+    EXPECT_EQ(first.EventType(), EventType::RetrogradeStation);
+    EXPECT_EQ(first.DateTimeUtc().Minute(), 45);
+    EXPECT_NEAR(first.DateTimeUtc().Seconds(), 8.123, 1e-12);
+    EXPECT_EQ(first.EventDescription(), "Transiting Venus 21\xC2\xB0Gem50' stations retrograde.");
+    EXPECT_EQ(first.EventMetrics().back(), "");
+    EXPECT_EQ(stations.LayoutState, StoredLayout::Present);
+    EXPECT_EQ(stations.DataGridLayout.ColumnLayouts.size(), 2u);
+
+    const StudyEntry& activations = document.Studies[1];
+    auto* natal = dynamic_cast<TSquareActivationsStudy*>(activations.Study.get());
+    ASSERT_NE(natal, nullptr);
+    EXPECT_EQ(natal->Name(), "A\"B<\xC3\xA9");
+    EXPECT_EQ(natal->NatalRecord().Name(), "Chart & Co");
+    EXPECT_EQ(natal->NatalTime(), std::chrono::hours(9) + std::chrono::minutes(5) + std::chrono::seconds(30));
+    EXPECT_EQ(natal->CoordinateOrigin(), CoordinateOrigin::Topocentric);
+    EXPECT_EQ(natal->FilterScript(), "Mars.Speed < 0");
+    EXPECT_EQ(activations.LayoutState, StoredLayout::Null);
+
+    EXPECT_EQ(document.Studies[2].Study->ReferencePlane(), ReferencePlane::Equatorial);
+    EXPECT_EQ(document.Studies[2].Study->CoordinateOrigin(), CoordinateOrigin::Heliocentric);
+
+    const StudyEntry& timeline = document.Studies[3];
+    ASSERT_NE(timeline.Timeline, nullptr);
+    EXPECT_EQ(timeline.Timeline->StudyIds, (std::vector<QUuid>{model->Id(), natal->Id()}));
+    EXPECT_TRUE(timeline.IsLoaded);
+}
+
+TEST(WorkspaceDocumentJson, EveryKindRoundTripsWithItsOwnMembersInStoredOrder)
+{
+    std::vector<std::string> entries;
+    int number = 0;
+    for (const fixtures::KindFixture& kind : fixtures::Kinds()) {
+        char id[40];
+        std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", ++number);
+        entries.push_back(fixtures::EntryText(kind, id, std::string(kind.Record) + " \\u00E9"));
+    }
+    ASSERT_EQ(entries.size(), 42u);
+    std::string text = Crlf(fixtures::WorkspaceText(entries));
+    WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
+    ASSERT_EQ(document.Studies.size(), 42u);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(document.Studies[i].ViewModelType, std::string(fixtures::Kinds()[i].Record) + "ViewModel");
+    std::string written = WorkspaceDocumentJson::Write(document);
+    // On a difference, show where it starts rather than two 30 kB texts.
+    auto [mine, theirs] = std::mismatch(written.begin(), written.end(), text.begin(), text.end());
+    EXPECT_TRUE(mine == written.end() && theirs == text.end())
+        << "first difference at byte " << (mine - written.begin()) << ": written\n"
+        << written.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, mine - written.begin() - 200)), 400)
+        << "\nexpected\n"
+        << text.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, theirs - text.begin() - 200)), 400);
+}
+
+TEST(WorkspaceDocumentJson, ReadsMembersInAnyOrderSkipsUnknownOnesAndTakesTheLaterDuplicate)
+{
+    std::string text = Changed(R"("Bodies": [
+          {
+            "Nbr": 3,)",
+                               R"("Name": "Earlier name",
+        "DefaultName": "Anything",
+        "EphemerisBodies": {"Bodies": [1, 2, {"deep": [[]]}]},
+        "FilterScriptRunner": null,
+        "Bodies": [
+          {
+            "Extra": {"x": [1, "y"]},
+            "Nbr": 3,)");
+    text = std::string(text).insert(1, "\"Unknown\": [{\"a\": null}],");
+    std::string entryType = Crlf("{\n      \"$type\": \"MundaneStationsStudyViewModel\",");
+    std::size_t at = text.find(entryType);
+    text.insert(at + entryType.size(), "\"Name\": \"view model\", \"Events\": [], \"Id\": \"not read\",");
+    EXPECT_EQ(WorkspaceDocumentJson::Write(WorkspaceDocumentJson::Read(text)), GoldenWorkspace());
+}
+
+TEST(WorkspaceDocumentJson, TakesTheIdentityFromTheRecordAndIgnoresTheSolarLimitPlane)
+{
+    std::string text = Changed(R"(      "Id": "0f8fad5b-d9cb-469f-a165-70867c1600ab"
+    },)",
+                               R"(      "Id": "11111111-2222-3333-4444-555555555555"
+    },)");
+    text = std::string(text).replace(text.find("\"Bodies\": [],"), 13, "\"ReferencePlane\": 0, \"Bodies\": [],");
+    EXPECT_EQ(WorkspaceDocumentJson::Write(WorkspaceDocumentJson::Read(text)), GoldenWorkspace());
+}
+
+TEST(WorkspaceDocumentJson, KeepsTheClockDigitsOfDateTimesWrittenWithAZone)
+{
+    std::string text = Changed(R"("StartDateTime": "2020-01-01T00:00:00")", R"("StartDateTime": "2020-01-01T00:00:00Z")");
+    text = std::string(text).replace(text.find("\"1976-03-20T09:05:30\""), 21, "\"1976-03-20T09:05:30+01:00\"");
+    text = std::string(text).replace(text.find("\"2020-05-13T07:45:08.123\""), 25,
+                                     "\"2020-05-13T07:45:08.123-04:00\"");
+    EXPECT_EQ(WorkspaceDocumentJson::Write(WorkspaceDocumentJson::Read(text)), GoldenWorkspace());
+}
+
+TEST(WorkspaceDocumentJson, GivesARecordWithoutIdANewIdentityEachTime)
+{
+    std::string text = Changed(R"("Id": "9b2e4c1a-3f5d-4e6b-8a7c-1d2e3f4a5b6c",
+        "Name": "Limits")",
+                               R"("Name": "Limits")");
+    QUuid first = WorkspaceDocumentJson::Read(text).Studies[2].Id();
+    QUuid second = WorkspaceDocumentJson::Read(text).Studies[2].Id();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_NE(first, second);
+}
+
+TEST(WorkspaceDocumentJson, KeepsAnAbsentLayoutApartFromANullOne)
+{
+    std::string text = Changed(R"(,
+      "DataGridLayout": {
+        "ColumnLayouts": []
+      },)",
+                               ",");
+    WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
+    EXPECT_EQ(document.Studies[2].LayoutState, StoredLayout::Absent);
+    EXPECT_EQ(document.Studies[1].LayoutState, StoredLayout::Null);
+    // An absent layout is the new, empty one, and is written so.
+    EXPECT_EQ(WorkspaceDocumentJson::Write(document), GoldenWorkspace());
+}
+
+TEST(WorkspaceDocumentJson, KeepsTheEightPhasesOfALunarPhasesRecordWithoutItsList)
+{
+    const fixtures::KindFixture& lunarPhases = fixtures::Kinds()[14];
+    ASSERT_EQ(lunarPhases.Record, "LunarPhasesStudy");
+    std::string entry = fixtures::EntryText({lunarPhases.Record, {}}, "00000000-0000-4000-8000-000000000001", "Phases");
+    WorkspaceDocument document = WorkspaceDocumentJson::Read(Crlf(fixtures::WorkspaceText({entry})));
+    auto& model = dynamic_cast<LunarPhasesStudy&>(*document.Studies[0].Study);
+    EXPECT_EQ(model.MoonPhaseTypes.size(), 8u);
+}
+
+TEST(WorkspaceDocumentJson, NamesTheMissingNatalMembersAndTheStudy)
+{
+    EXPECT_EQ(ErrorOf(Changed(R"(        "NatalTime": "09:05:30",
+)",
+                              "")),
+              "The workspace file is not valid: member \"NatalTime\" is missing in study \"A\"B<\xC3\xA9\".");
+    EXPECT_EQ(ErrorOf(Changed(R"("NatalDate": "1976-03-20T00:00:00",
+        "NatalTime": "09:05:30",)",
+                              "")),
+              "The workspace file is not valid: members \"NatalDate\" and \"NatalTime\" are missing in study "
+              "\"A\"B<\xC3\xA9\".");
+}
+
+TEST(WorkspaceDocumentJson, NamesTheMemberTheStudyAndThePlaceOfABadValue)
+{
+    EXPECT_EQ(ErrorOf(Changed(R"("EventType": 0,)", R"("EventType": 7,)")),
+              "The workspace file is not valid: member \"EventType\" of study \"Venus Stations\" at line 43, byte 22: "
+              "The value 7 is not one of the choices of this member.");
+    // A fault that stops the reading of the record itself still names the study by its place.
+    EXPECT_NE(ErrorOf(Changed(R"("EventType": 0,)", R"("EventType": 0,,)")).find("of study 1 at line 43"),
+              std::string::npos);
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* find;
+    const char* replace;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkspaceDocumentRefuses : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(WorkspaceDocumentRefuses, WithAMessage)
+{
+    std::string message = ErrorOf(Changed(GetParam().find, GetParam().replace));
+    EXPECT_EQ(message.rfind("The workspace file is not valid: ", 0), 0u) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkspaceDocumentRefuses,
+    testing::Values(
+        RefusedCase{"Comment", R"("Workspace": {)", R"("Workspace": /* name */ {)"},
+        RefusedCase{"TrailingComma", R"("Name": "Research")", R"("Name": "Research",)"},
+        RefusedCase{"SecondRoot", R"(      "Id": "16fd2706-8baf-433b-82eb-8c7fada847da"
+    }
+  ]
+})",
+                    R"(      "Id": "16fd2706-8baf-433b-82eb-8c7fada847da"
+    }
+  ]
+}{})"},
+        RefusedCase{"Depth65", R"("Workspace": {)",
+                    R"("Deep": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]], "Workspace": {)"},
+        RefusedCase{"TypeSecond", R"({
+      "$type": "MundaneStationsStudyViewModel",)",
+                    R"({
+      "Id": "0f8fad5b-d9cb-469f-a165-70867c1600ab",
+      "$type": "MundaneStationsStudyViewModel",)"},
+        RefusedCase{"TypeInOtherCase", R"("$type": "MundaneStationsStudyViewModel")",
+                    R"("$type": "mundaneStationsStudyViewModel")"},
+        RefusedCase{"TypeOfTheBase", R"("$type": "MundaneStationsStudyViewModel")", R"("$type": "StudyViewModel")"},
+        RefusedCase{"TypeNotAString", R"("$type": "MundaneStationsStudyViewModel")", R"("$type": 3)"},
+        RefusedCase{"QuotedOrb", R"("AspectOrb": 3,)", R"("AspectOrb": "3",)"},
+        RefusedCase{"QuotedStudyOrb", R"("AspectOrb": 2.5,)", R"("AspectOrb": "2.5",)"},
+        RefusedCase{"FractionForAnInteger", R"("EventType": 16,)", R"("EventType": 16.0,)"},
+        RefusedCase{"ExponentForAnInteger", R"("DisplayIndex": 1,)", R"("DisplayIndex": 1e0,)"},
+        RefusedCase{"BadGuid", R"("Id": "0f8fad5b-d9cb-469f-a165-70867c1600ab",)",
+                    R"("Id": "{0f8fad5b-d9cb-469f-a165-70867c1600ab}",)"},
+        RefusedCase{"InstantOf22Characters", R"("2020-05-13T06:45:08.123")", R"("2020-05-13T06:45:08.12")"},
+        RefusedCase{"InstantWithABlank", R"("2020-05-13T06:45:08.123")", R"("2020-05-13 06:45:08.123")"},
+        RefusedCase{"InstantInMonth13", R"("2020-05-13T06:45:08.123")", R"("2020-13-13T06:45:08.123")"},
+        RefusedCase{"NullInstant", R"("DateTimeUtc": "2020-05-13T06:45:08.123")", R"("DateTimeUtc": null)"},
+        RefusedCase{"EventWithoutInstant", R"("DateTimeUtc": "2020-05-13T06:45:08.123",)", ""},
+        RefusedCase{"NullNatalRecord", R"("TSquareActivationsStudy": {
+        "NatalRecord": {)",
+                    R"("TSquareActivationsStudy": {
+        "NatalRecord": null,
+        "Unknown": {)"},
+        RefusedCase{"NullBodyList", R"("InnerBodies": [],)", R"("InnerBodies": null,)"},
+        RefusedCase{"NullEvents", R"("Events": [],)", R"("Events": null,)"},
+        RefusedCase{"NullEvent", R"("Events": [],)", R"("Events": [null],)"},
+        RefusedCase{"NullMetrics", R"("EventMetrics": [
+              "Venus",
+              "81.83926",
+              "21\u00B0Gem50\u0027",
+              "1.03155",
+              "0.29113",
+              "-0.00002",
+              ""
+            ])",
+                    R"("EventMetrics": null)"},
+        RefusedCase{"MetricMissing", R"("-0.00002",
+              "")",
+                    R"("-0.00002")"},
+        RefusedCase{"MetricExtra", R"("-0.00002",
+              "")",
+                    R"("-0.00002", "", "")"},
+        RefusedCase{"NullLocation", R"("Location": {
+          "Name": "London",)",
+                    R"("Location": null,
+        "Unknown": {
+          "Name": "London",)"},
+        RefusedCase{"MissingLocation", R"("Location": {
+          "Name": "Sydney",)",
+                    R"("Elsewhere": {
+          "Name": "Sydney",)"},
+        RefusedCase{"StationTypeOutOfRange", R"("EventType": 0,)", R"("EventType": 7,)"},
+        RefusedCase{"EventCodeOutOfRange", R"("EventType": 16,)", R"("EventType": 61,)"},
+        RefusedCase{"HouseSystemZero", R"("HouseSystem": 87,)", R"("HouseSystem": 0,)"},
+        RefusedCase{"BodyTypeOutOfRange", R"("BodyType": 1
+          }
+        ],
+        "EventType")",
+                    R"("BodyType": 9
+          }
+        ],
+        "EventType")"},
+        RefusedCase{"EnumByName", R"("ZodiacSystem": 1,)", R"("ZodiacSystem": "Sidereal",)"},
+        RefusedCase{"NumberTooLarge", R"("Latitude": 40.7128,)", R"("Latitude": 1e400,)"},
+        RefusedCase{"NullOrb", R"("AspectOrb": 2.5,)", R"("AspectOrb": null,)"},
+        RefusedCase{"NullNatalTime", R"("NatalTime": "09:05:30",)", R"("NatalTime": null,)"},
+        RefusedCase{"BadNatalTime", R"("NatalTime": "09:05:30",)", R"("NatalTime": "9h05",)"},
+        RefusedCase{"UnknownKind", R"("$type": "SolarLimitTransitsStudyViewModel")", R"("$type": "LimitsStudyViewModel")"},
+        RefusedCase{"RecordMissing", R"("SolarLimitTransitsStudy": {)", R"("SolarLimitTransits": {)"},
+        RefusedCase{"NullRecord", R"("SolarLimitTransitsStudy": {)", R"("SolarLimitTransitsStudy": null, "x": {)"},
+        RefusedCase{"NullTimelineRecord", R"("TimelineStudy": {)", R"("TimelineStudy": null, "x": {)"},
+        RefusedCase{"NullStudyIds", R"("StudyIds": [)", R"("StudyIds": null, "x": [)"},
+        RefusedCase{"NullEntry", R"("StudyViewModels": [)", R"("StudyViewModels": [null,)"},
+        RefusedCase{"NullStudyList", R"("StudyViewModels": [)", R"("StudyViewModels": null, "x": [)"},
+        RefusedCase{"NullWorkspace", R"("Workspace": {)", R"("Workspace": null, "x": {)"},
+        RefusedCase{"MissingDefaults", R"("DefaultSettingsModel": {)", R"("Defaults": {)"},
+        RefusedCase{"NullDefaults", R"("DefaultSettingsModel": {)", R"("DefaultSettingsModel": null, "x": {)"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST(WorkspaceDocumentJson, RefusesTheLiteralNullAndAnEmptyFile)
+{
+    EXPECT_EQ(ErrorOf("null"), "The workspace file is not valid: it holds no workspace.");
+    EXPECT_NE(ErrorOf("").find("holds no JSON value"), std::string::npos);
+}
+
+TEST(WorkspaceDocumentJson, EveryTruncationFailsWithAMessage)
+{
+    std::string text = GoldenWorkspace();
+    for (int point = 0; point < 200; ++point) {
+        std::size_t length = text.size() * static_cast<std::size_t>(point) / 200;
+        std::string message = ErrorOf(text.substr(0, length));
+        EXPECT_EQ(message.rfind("The workspace file is not valid", 0), 0u) << length << ": " << message;
+    }
+}
+
+}  // namespace
+}  // namespace orbalt

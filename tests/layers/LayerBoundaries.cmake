@@ -12,7 +12,7 @@ set(order
   # the engine: no Qt
   base/ ephemeris/ filter_script/ events/ time_zone_lookup/
   # the application layer: QtCore only
-  services/ controls/Logic/ natal_locations/ workspace/Models/ documents/ workspace/ViewModels/ ViewModels/
+  services/ controls/Logic/ natal_locations/ workspace/Models/ documents/ workspace/Services/ workspace/ViewModels/ ViewModels/
   workspace/
   # the widget layer
   controls/Styles/ controls/ Views/ app/)

@@ -16,7 +16,8 @@ namespace orbalt {
 // share nothing, since the location and the natal record are held by value.
 class DefaultSettingsModel {
 public:
-    // Every member at its zero value, as a document that names none of them reads.
+    // Every member at its zero value (dates 0001-01-01), as a document that names none of them
+    // reads.
     DefaultSettingsModel() = default;
     // The document's values, kept as given.
     DefaultSettingsModel(orbalt::Location location, orbalt::ZodiacSystem zodiacSystem,
@@ -35,8 +36,8 @@ public:
     orbalt::CoordinateOrigin CoordinateOrigin = orbalt::CoordinateOrigin::Geocentric;
     orbalt::ReferencePlane ReferencePlane = orbalt::ReferencePlane::Ecliptic;
     orbalt::HouseSystem HouseSystem{};
-    LocalDateTime StartDateTime;
-    LocalDateTime EndDateTime;
+    LocalDateTime StartDateTime = LocalDateTime::FromFields(1, 1, 1);
+    LocalDateTime EndDateTime = LocalDateTime::FromFields(1, 1, 1);
     double AspectOrb = 0.0;
     orbalt::NatalRecord NatalRecord;
     double TransitOrb = 0.0;

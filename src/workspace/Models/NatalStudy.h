@@ -50,7 +50,8 @@ protected:
 
 private:
     std::optional<orbalt::NatalRecord> natalRecord_;
-    LocalDateTime natalDate_;
+    // Zero until the creator assigns them: 0001-01-01 and no time of day.
+    LocalDateTime natalDate_ = LocalDateTime::FromFields(1, 1, 1);
     Ticks natalTime_{0};
 };
 

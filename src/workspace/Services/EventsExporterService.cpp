@@ -4,41 +4,30 @@
 #include <string>
 #include <utility>
 
+#include <QByteArray>
 #include <QCoro/QCoroFuture>
-#include <QFuture>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "base/Errors.h"
+#include "services/Files/FileStore.h"
 #include "workspace/Services/EventsCsv.h"
 
 namespace orbalt {
 namespace {
 
-// Writes the whole file to a temporary file beside it, which then replaces it in one step:
-// a failure never leaves half a file, nor destroys the file that was there.
-void ReplaceFile(const QString& path, const std::string& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOError("The file \"" + path.toStdString() + "\" could not be written: " +
-                      file.errorString().toStdString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit())
-        throw IOError("The file \"" + path.toStdString() + "\" could not be written: " +
-                      file.errorString().toStdString());
-}
-
-// Makes the text and writes the file on a worker thread. The worker's error, whatever its
-// type, is handed back as it was raised.
+// Makes the text and writes the file on a worker thread, through the file store: a temporary
+// file beside the target replaces it in one step, so a failure never leaves half a file nor
+// destroys the file that was there. The worker's error, whatever its type, is handed back as
+// it was raised.
 template <class MakeText>
 QFuture<std::exception_ptr> StartExport(const QString& filePath, MakeText makeText)
 {
     const QString path = QFileInfo(filePath).absoluteFilePath();
     return QtConcurrent::run([path, makeText = std::move(makeText)]() -> std::exception_ptr {
         try {
-            ReplaceFile(path, makeText());
+            const std::string text = makeText();
+            FileStore::WriteAll(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
             return nullptr;
         } catch (...) {
             return std::current_exception();

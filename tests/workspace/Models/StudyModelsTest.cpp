@@ -160,6 +160,13 @@ TEST(StudyModelsTest, ANewStudyHoldsEmptyListsZeroOrbsAndTheFirstSelection)
     auto houses = Make<HouseIngressesStudy>();
     EXPECT_EQ(static_cast<int>(houses->HouseSystem), 0);
     EXPECT_FALSE(houses->HasNatalRecord());
+    EXPECT_EQ(houses->NatalDate(), Local(1, 1, 1));
+    EXPECT_EQ(houses->NatalTime(), Ticks(0));
+    // The zero record of the defaults, as a document naming nothing reads.
+    const DefaultSettingsModel zero;
+    EXPECT_EQ(zero.StartDateTime, Local(1, 1, 1));
+    EXPECT_EQ(zero.EndDateTime, Local(1, 1, 1));
+    EXPECT_EQ(static_cast<int>(zero.HouseSystem), 0);
 }
 
 // A natal study without its record is not ready: asking never throws, reading does.

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "controls/Logic/ModelItems.h"
-#include "controls/LockedItemsProxyModel.h"
+#include "controls/CheckableItemsProxyModel.h"
 #include "controls/PresetMenuBuilder.h"
 
 namespace orbalt {
@@ -34,7 +34,7 @@ QFont CheckMarkFont(const QFont& base)
 
 SelectableBodiesListBox::SelectableBodiesListBox(QWidget* parent)
     : QWidget(parent), checkMark_(new QLabel(QStringLiteral("\u2714"), this)), header_(new QLabel(this)),
-      list_(new QListView(this)), proxy_(new LockedItemsProxyModel(this)), builder_(new PresetMenuBuilder(this))
+      list_(new QListView(this)), proxy_(new CheckableItemsProxyModel(this)), builder_(new PresetMenuBuilder(this))
 {
     setObjectName(QStringLiteral("SelectableBodiesListBoxControl"));
     auto* container = new QFrame(this);

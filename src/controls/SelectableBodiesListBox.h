@@ -13,7 +13,7 @@ class QMenu;
 
 namespace orbalt {
 
-class LockedItemsProxyModel;
+class CheckableItemsProxyModel;
 class PresetMenuBuilder;
 
 // The body list of a study form: a header ("✔" and the list's title) over one check box
@@ -67,7 +67,7 @@ private:
     QLabel* checkMark_;
     QLabel* header_;
     QListView* list_;
-    LockedItemsProxyModel* proxy_;
+    CheckableItemsProxyModel* proxy_;
     PresetMenuBuilder* builder_;
     QPointer<QAbstractItemModel> rows_;
     QPointer<QAbstractItemModel> presets_;

@@ -127,3 +127,52 @@ TEST_F(SelectableBodiesListBoxTest, HeaderShowsTheCheckMarkInAnInstalledFont)
 
 }  // namespace
 }  // namespace orbalt
+
+#include "controls/Logic/SelectableBodiesManager.h"
+#include "ephemeris/EphemerisBodiesFactory.h"
+#include "services/Collections/ObservantCollection.h"
+#include "services/Mvvm/CommandParameter.h"
+
+namespace orbalt {
+namespace {
+
+// The list over the study view models' own rows: ticks shown from and written to the rows'
+// IsSelected, and the highlighted rows handed to the commands as the row objects.
+TEST(SelectableBodiesListBoxOverBodyRows, TicksAndCommandsUseTheRowObjects)
+{
+    ObservantCollection<std::shared_ptr<SelectableBody>> rows;
+    auto table = EphemerisBodiesFactory::Build(CoordinateOrigin::Geocentric);
+    SelectableBodiesManager().PopulateSelectableBodies(
+        rows, EphemerisBodies::FilterBodies(*table, true, false, false, false, false));
+    test::WidgetTestWindow window;
+    auto* list = window.Add(new SelectableBodiesListBox);
+    list->SetItemsSource(&rows);
+    QList<SelectableBody*> received;
+    list->SetSelectBodiesCmd({{}, [&received](const QVariant& p) {
+                                  received = CommandParameter::ObjectsAs<SelectableBody>(p).value_or(QList<SelectableBody*>{});
+                              }});
+    ASSERT_TRUE(window.Show());
+    QAbstractItemModel* shown = list->List()->model();
+    EXPECT_TRUE(shown->flags(shown->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_EQ(shown->data(shown->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    rows[1]->SetIsSelected(true);
+    EXPECT_EQ(shown->data(shown->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    list->List()->setFocus();
+    list->List()->setCurrentIndex(shown->index(2, 0));
+    QTest::keyClick(list->List(), Qt::Key_Space);
+    EXPECT_TRUE(rows[2]->IsSelected());
+    list->List()->selectionModel()->clearSelection();
+    list->List()->selectionModel()->select(shown->index(3, 0), QItemSelectionModel::Select);
+    list->List()->selectionModel()->select(shown->index(0, 0), QItemSelectionModel::Select);
+    std::unique_ptr<QMenu> menu(list->CreateContextMenu());
+    menu->actions().at(0)->trigger();
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[0], rows[0].get());
+    EXPECT_EQ(received[1], rows[3].get());
+    list->SetIsLocked(true);
+    EXPECT_FALSE(shown->setData(shown->index(4, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(rows[4]->IsSelected());
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -5,10 +5,17 @@
 
 #include <QDir>
 
+#include "documents/DefaultSettingsJson.h"
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 
 namespace orbalt {
+
+DefaultSettingsFormat DefaultSettingsFormat::Json()
+{
+    return {[](std::string_view text) { return DefaultSettingsJson::ReadDocument(text); },
+            [](const DefaultSettingsModel& model) { return DefaultSettingsJson::WriteDocument(model); }};
+}
 
 DefaultSettingsService::DefaultSettingsService(const QString& productFolder,
                                                std::shared_ptr<const ITimeZoneLookup> timeZoneLookup,

@@ -19,6 +19,9 @@ namespace orbalt {
 struct DefaultSettingsFormat {
     std::function<std::optional<DefaultSettingsModel>(std::string_view text)> Read;
     std::function<std::string(const DefaultSettingsModel& model)> Write;
+
+    // The stored form of "DefaultSettings.json" (the documents layer's), which the program uses.
+    static DefaultSettingsFormat Json();
 };
 
 class DefaultSettingsService final : public IDefaultSettingsService {

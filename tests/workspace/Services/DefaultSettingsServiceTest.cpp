@@ -130,5 +130,38 @@ TEST_F(DefaultSettingsServiceTest, AFailedSaveFailsItsTaskAndPutsBackTheStoredVa
     EXPECT_EQ(ReadFile(), "orb:4");
 }
 
+// The program's own form: the built-in defaults saved and read back by the next run equal in
+// every member; a file that is not a record of it is set aside.
+TEST_F(DefaultSettingsServiceTest, TheStoredJsonFormRoundTrips)
+{
+    auto first = std::make_unique<DefaultSettingsService>(folder_.path(), std::make_shared<OneZone>(),
+                                                          DefaultSettingsFormat::Json());
+    first->GetSettings().TransitOrb = 1.25;
+    test::Await(first->SaveAsync());
+    EXPECT_TRUE(ReadFile().startsWith("{\r\n  \"Location\": {"));
+
+    auto second = std::make_unique<DefaultSettingsService>(folder_.path(), std::make_shared<OneZone>(),
+                                                           DefaultSettingsFormat::Json());
+    const DefaultSettingsModel& read = second->GetSettings();
+    const DefaultSettingsModel builtIn = DefaultSettingsModel::BuiltIn(OneZone());
+    EXPECT_EQ(read.Location.Name(), builtIn.Location.Name());
+    EXPECT_EQ(read.Location.TimeZoneId(), builtIn.Location.TimeZoneId());
+    EXPECT_EQ(read.Location.Latitude(), builtIn.Location.Latitude());
+    EXPECT_EQ(read.HouseSystem, builtIn.HouseSystem);
+    EXPECT_EQ(read.StartDateTime, builtIn.StartDateTime);
+    EXPECT_EQ(read.EndDateTime, builtIn.EndDateTime);
+    EXPECT_EQ(read.AspectOrb, builtIn.AspectOrb);
+    EXPECT_EQ(read.TransitOrb, 1.25);
+    EXPECT_EQ(read.NatalRecord.Name(), builtIn.NatalRecord.Name());
+    EXPECT_EQ(read.NatalRecord.NatalDateTime(), builtIn.NatalRecord.NatalDateTime());
+
+    WriteFile("{\"AspectOrb\": \"3\"}");
+    auto third = std::make_unique<DefaultSettingsService>(folder_.path(), std::make_shared<OneZone>(),
+                                                          DefaultSettingsFormat::Json());
+    EXPECT_EQ(third->GetSettings().AspectOrb, 3.0);
+    EXPECT_FALSE(QFile::exists(FilePath()));
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace orbalt

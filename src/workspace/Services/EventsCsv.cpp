@@ -16,11 +16,12 @@ constexpr std::string_view LineEnd = "\r\n";
 void AppendQuoted(std::string& out, std::string_view field)
 {
     out += '"';
-    for (char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
+    for (std::size_t quote = field.find('"'); quote != std::string_view::npos; quote = field.find('"')) {
+        out.append(field.substr(0, quote + 1));
+        out += '"';
+        field.remove_prefix(quote + 1);
     }
+    out.append(field);
     out += '"';
 }
 

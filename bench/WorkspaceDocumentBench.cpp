@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -151,6 +152,10 @@ void AddStudies(WorkspaceDocumentWriter& writer, const Workspace& workspace)
 std::string Write(const Workspace& workspace)
 {
     WorkspaceDocumentWriter writer("Large", workspace.Defaults);
+    std::size_t bytes = 64 * 1024;
+    for (const auto& study : workspace.Studies)
+        bytes += WorkspaceDocumentWriter::EstimateBytes(*study);
+    writer.Reserve(bytes);
     AddStudies(writer, workspace);
     return writer.Finish();
 }
@@ -195,6 +200,20 @@ void BM_WriteWorkspaceToString(benchmark::State& state)
     SetRate(state, bytes);
 }
 
+// What the machine charges for touching a fresh block of the document's size once: the floor
+// of any save that builds the whole text in new memory.
+void BM_FirstTouchOfDocumentSize(benchmark::State& state)
+{
+    const std::size_t bytes = Write(LargeWorkspace()).size();
+    for (auto _ : state) {
+        std::unique_ptr<char[]> block(new char[bytes]);
+        std::memset(block.get(), ' ', bytes);
+        benchmark::DoNotOptimize(block.get());
+        benchmark::ClobberMemory();
+    }
+    SetRate(state, bytes);
+}
+
 void BM_ReadWorkspace(benchmark::State& state)
 {
     const std::string text = Write(LargeWorkspace());
@@ -223,6 +242,7 @@ void BM_ReadWorkspace(benchmark::State& state)
 
 BENCHMARK(BM_WriteWorkspace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WriteWorkspaceToString)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FirstTouchOfDocumentSize)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadWorkspace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

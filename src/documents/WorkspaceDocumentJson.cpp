@@ -90,6 +90,11 @@ WorkspaceDocument WorkspaceDocumentJson::Read(std::string_view text)
 std::string WorkspaceDocumentJson::Write(const WorkspaceDocument& document)
 {
     WorkspaceDocumentWriter writer(document.Name, document.DefaultSettings);
+    std::size_t bytes = 64 * 1024;
+    for (const StudyEntry& entry : document.Studies)
+        if (entry.Study)
+            bytes += WorkspaceDocumentWriter::EstimateBytes(*entry.Study);
+    writer.Reserve(bytes);
     for (const StudyEntry& entry : document.Studies)
         writer.Add(entry);
     return writer.Finish();

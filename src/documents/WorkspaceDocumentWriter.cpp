@@ -41,10 +41,8 @@ void WorkspaceDocumentWriter::Begin(std::string_view workspaceName, const Defaul
     }
 }
 
-void WorkspaceDocumentWriter::MakeRoomFor(const EventGeneratorStudy& study)
+std::size_t WorkspaceDocumentWriter::EstimateBytes(const EventGeneratorStudy& study)
 {
-    if (streamed_)
-        return;
     // Each event's texts, with room for escapes (a non-ASCII character takes six bytes),
     // and its member names, indentation and instants.
     constexpr std::size_t EventFrame = 400;
@@ -58,7 +56,20 @@ void WorkspaceDocumentWriter::MakeRoomFor(const EventGeneratorStudy& study)
             texts += metric.size();
         bytes += EventFrame + MetricFrame * event->EventMetrics().size() + texts * 3 / 2;
     }
-    std::size_t needed = writer_.Text().size() + bytes;
+    return bytes;
+}
+
+void WorkspaceDocumentWriter::Reserve(std::size_t bytes)
+{
+    if (!streamed_ && bytes > writer_.Text().capacity())
+        writer_.Reserve(bytes);
+}
+
+void WorkspaceDocumentWriter::MakeRoomFor(const EventGeneratorStudy& study)
+{
+    if (streamed_)
+        return;
+    std::size_t needed = writer_.Text().size() + EstimateBytes(study);
     std::size_t capacity = writer_.Text().capacity();
     if (needed > capacity)
         writer_.Reserve(std::max(needed, capacity * 2));

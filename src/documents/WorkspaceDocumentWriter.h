@@ -42,6 +42,11 @@ public:
     // The whole text; with a sink, hands the rest to the sink and returns nothing.
     std::string Finish();
 
+    // About the bytes a study's entry takes (a little more, never much less), and room for
+    // that many: a caller that knows every study reserves once for the whole document.
+    static std::size_t EstimateBytes(const EventGeneratorStudy& study);
+    void Reserve(std::size_t bytes);
+
     static constexpr std::string_view DocumentName = "The workspace";
 
 private:

@@ -4,6 +4,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "controls/Styles/ThemeManager.h"
+
 namespace orbalt {
 
 Dropdown::Dropdown(QWidget* parent) : QComboBox(parent)
@@ -45,10 +47,16 @@ void Dropdown::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText = text_;
+    option.currentText.clear();
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    // The text is drawn here rather than as the combo box's label: the style sheet hides the
+    // label, since what shows is the name of the stored value, not the selected item.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The sheet makes the combo box's own text colour transparent: take the theme's.
+    painter.setPen(ThemeManager::CurrentColor(isEnabled() ? ThemeColor::TextFillColorPrimary : ThemeColor::TextFillColorDisabled));
+    painter.drawText(field.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text_, Qt::ElideRight, field.width() - 6));
 }
 
 }  // namespace orbalt

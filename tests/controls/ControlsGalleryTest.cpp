@@ -14,6 +14,7 @@
 #include "controls/ProgressIndicator.h"
 #include "controls/SearchableDropdown.h"
 #include "controls/SelectableBodiesListBox.h"
+#include "controls/Styles/ThemeManager.h"
 #include "controls/StatusIndicator.h"
 #include "controls/ThemeSwitch.h"
 #include "controls/TimeBoxPicker.h"
@@ -96,6 +97,14 @@ TEST(ControlsGallery, EveryControlDraws)
     test::RunPosted();
     QTest::qWait(400);
     Keep(window, "controls");
+    if (!qEnvironmentVariableIsEmpty("ORBALT_SCREENSHOT_DIR")) {
+        ThemeManager::Instance().Apply(ThemeVariant::Dark);
+        QTest::qWait(400);
+        Keep(window, "controls-dark");
+        ThemeManager::Instance().Apply(ThemeVariant::Light);
+        QTest::qWait(400);
+        Keep(window, "controls-light");
+    }
 
     MessageDialog question(QStringLiteral("Unsaved Changes"),
                            QStringLiteral("The workspace has unsaved changes. Do you want to save them before closing?"),

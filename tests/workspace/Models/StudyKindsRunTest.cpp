@@ -500,6 +500,10 @@ TEST_P(StudyKindsRunTest, FindsWhatTheAlmanacsPublish)
     }
     for (std::size_t i = 1; i < events.size(); ++i)
         EXPECT_LE(events[i - 1]->DateTimeUtc().JulianDayNbr(), events[i]->DateTimeUtc().JulianDayNbr());
+    // Each event fills every column of its kind: the grid, the export and the document rely on it.
+    const std::size_t columns = study->ExportMetrics().size();
+    for (const auto& event : events)
+        EXPECT_EQ(event->EventMetrics().size(), columns) << event->EventDescription();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StudyKindsRunTest, testing::ValuesIn(Cases),

@@ -1,0 +1,46 @@
+#include "natal_locations/SharedListFile.h"
+
+#include <QDir>
+
+#include "base/Errors.h"
+#include "services/Files/FileStore.h"
+
+namespace orbalt {
+
+SharedListFile::SharedListFile(const QString& folder, const QString& fileName)
+{
+    if (!QDir().mkpath(folder))
+        throw IOError("Could not create the folder '" + QDir::toNativeSeparators(folder).toStdString() + "'.");
+    path_ = QDir(folder).filePath(fileName);
+}
+
+QCoro::Task<std::optional<QByteArray>> SharedListFile::ReadAsync() const
+{
+    std::optional<QByteArray> content;
+    bool unreadable = false;
+    QString failure;
+    try {
+        content = co_await FileStore::ReadAllAsync(path_);
+    } catch (const IOError& error) {
+        unreadable = true;
+        failure = QString::fromUtf8(error.what());
+    }
+    // A file that exists but cannot be read (locked, denied) is no empty list: the next save
+    // would replace it.
+    if (unreadable) {
+        SetAside(failure);
+        co_return std::nullopt;
+    }
+    if (content && content->isEmpty())
+        content.reset();
+    co_return content;
+}
+
+QCoro::Task<> SharedListFile::WriteAsync(QByteArray content) const
+{
+    co_await FileStore::WriteAllAsync(path_, content);
+}
+
+void SharedListFile::SetAside(const QString& reason) const { FileStore::SetAside(path_, reason); }
+
+}  // namespace orbalt

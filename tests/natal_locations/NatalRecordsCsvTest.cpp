@@ -1,0 +1,243 @@
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "base/Culture.h"
+#include "base/Errors.h"
+#include "natal_locations/NatalRecordsCsv.h"
+
+namespace orbalt {
+namespace {
+
+const ITimeZoneLookup& Zones() { return test::SharedTimeZoneLookup(); }
+
+NatalRecord Record(std::string name, std::string locationName, double latitude, double longitude, double height,
+                   LocalDateTime when = test::Local(1969, 7, 20, 20, 17, 40))
+{
+    return NatalRecord(std::move(name), when, "Etc/UTC", std::move(locationName), latitude, longitude, height);
+}
+
+std::vector<NatalRecord> Import(const std::string& text) { return NatalRecordsCsv::ParseCsvText(text, Zones()); }
+
+// The message of a failed import, with the message of the record's own error nested in it.
+struct ImportFailure {
+    std::string message;
+    std::string inner;
+};
+
+ImportFailure FailedImport(const std::string& text)
+{
+    try {
+        Import(text);
+    } catch (const FormatError& error) {
+        ImportFailure failure{error.what(), {}};
+        try {
+            std::rethrow_if_nested(error);
+        } catch (const std::exception& inner) {
+            failure.inner = inner.what();
+        }
+        return failure;
+    }
+    ADD_FAILURE() << "the import did not fail";
+    return {};
+}
+
+const std::string Header = "Name,Natal Date,Location Name,Latitude,Longitude,Height\r\n";
+
+TEST(NatalRecordsCsv, ExportWritesTheHeaderAndOneCrLfLinePerRecord)
+{
+    const std::vector<NatalRecord> records = {
+        Record("Ann", "Paris", 48.8566, 2.3522, 1E-05, test::Local(1990, 1, 2, 3, 4, 5)),
+        Record("", "", -33.8688, 151.2093, 0.0, LocalDateTime(test::Local(2001, 12, 31, 23, 59, 59).Time() + Ticks{9999999})),
+    };
+    EXPECT_EQ(NatalRecordsCsv::FormatCsvText(records),
+              Header + "\"Ann\",1990-01-02 03:04:05,\"Paris\",48.8566,2.3522,1E-05\r\n"
+                       "\"\",2001-12-31 23:59:59,\"\",-33.8688,151.2093,0\r\n");
+}
+
+TEST(NatalRecordsCsv, ExportIgnoresTheCurrentCulture)
+{
+    CultureScope german(test::DecimalCommaCulture());
+    EXPECT_EQ(NatalRecordsCsv::FormatCsvLine(Record("A", "B", 1.5, -2.25, 1234.5)),
+              "\"A\",1969-07-20 20:17:40,\"B\",1.5,-2.25,1234.5");
+}
+
+struct RoundTrip {
+    const char* name;
+    const char* recordName;
+    const char* locationName;
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.name; }
+
+class NatalRecordsCsvRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+// Exported and imported again: every written value comes back, the zone is that of the
+// coordinates whatever the exported record carried.
+TEST_P(NatalRecordsCsvRoundTrip, GivesBackTheRecord)
+{
+    const auto& trip = GetParam();
+    const NatalRecord written("x", test::Local(1955, 2, 24, 19, 15, 0), "Europe/Paris", "y", 37.7749, -122.4194, 52.0);
+    NatalRecord record = written;
+    record.SetName(trip.recordName);
+    record.SetLocationName(trip.locationName);
+    const auto read = Import(NatalRecordsCsv::FormatCsvText({record, written}));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].Name(), trip.recordName);
+    EXPECT_EQ(read[0].LocationName(), trip.locationName);
+    EXPECT_EQ(read[0].NatalDateTime(), written.NatalDateTime());
+    EXPECT_EQ(read[0].Latitude(), 37.7749);
+    EXPECT_EQ(read[0].Longitude(), -122.4194);
+    EXPECT_EQ(read[0].Height(), 52.0);
+    EXPECT_EQ(read[0].TimeZoneId(), "America/Los_Angeles");
+    EXPECT_EQ(read[1].Name(), "x");
+}
+
+const RoundTrip RoundTrips[] = {
+    {"Plain", "Steve Jobs", "San Francisco"},
+    {"Comma", "Jobs, Steve", "San Francisco, CA"},
+    {"Quotes", "Steve \"the\" Jobs", "\"\"San\"\" Francisco"},
+    {"LineFeedInName", "Steve\nJobs", "San Francisco"},
+    {"CrLfInName", "Steve\r\nJobs", "San\rFrancisco"},
+    {"NonAscii", "Zoë Ørsted 张", "Zürich"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, NatalRecordsCsvRoundTrip, testing::ValuesIn(RoundTrips),
+                         [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+
+TEST(NatalRecordsCsv, QuotedFieldsAreWrittenWithDoubledQuotes)
+{
+    EXPECT_EQ(NatalRecordsCsv::QuoteField("a, \"b\" \"\"c\"\""), "\"a, \"\"b\"\" \"\"\"\"c\"\"\"\"\"");
+    EXPECT_EQ(NatalRecordsCsv::QuoteField(""), "\"\"");
+}
+
+TEST(NatalRecordsCsv, FieldsKeepTheirQuotesUntilStripped)
+{
+    const auto fields = NatalRecordsCsv::ParseCsvFields("\"a,\"\"b\"\"\", c ,,");
+    EXPECT_EQ(fields, (std::vector<std::string>{"\"a,\"b\"\"", " c ", "", ""}));
+    EXPECT_EQ(NatalRecordsCsv::StripQuotes(fields[0]), "a,\"b\"");
+    EXPECT_EQ(NatalRecordsCsv::StripQuotes(fields[1]), "c");
+    EXPECT_EQ(NatalRecordsCsv::ParseCsvFields(""), std::vector<std::string>{""});
+}
+
+TEST(NatalRecordsCsv, LineEndsOfEveryKindAndBlankLinesAreAccepted)
+{
+    const std::string lf = "Name,Natal Date,Location Name,Latitude,Longitude,Height\n"
+                           "A,2000-01-01 12:00:00,P,51.5,-0.12,0\n"
+                           "   \n"
+                           "B,2000-01-02 12:00:00,Q,40.7128,-74.006,10";
+    const auto read = Import(lf);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].Name(), "B");
+    EXPECT_EQ(read[1].TimeZoneId(), "America/New_York");
+
+    const std::string cr = "A,2000-01-01 12:00:00,P,51.5,-0.12,0\rB,2000-01-02 12:00:00,Q,1,2,3\r";
+    EXPECT_EQ(Import(cr).size(), 2u);
+}
+
+TEST(NatalRecordsCsv, OnlyAHeaderOrNothingYieldsNoRecords)
+{
+    EXPECT_TRUE(Import(Header).empty());
+    EXPECT_TRUE(Import("").empty());
+}
+
+TEST(NatalRecordsCsv, AFirstLineThatIsARecordIsKept)
+{
+    const auto read = Import("A,2000-01-01 12:00:00,P,51.5,-0.12,0\r\n");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Name(), "A");
+    EXPECT_EQ(read[0].TimeZoneId(), "Europe/London");
+}
+
+TEST(NatalRecordsCsv, AFirstLineWithADateButNoNumbersIsAHeaderElsewhereAnError)
+{
+    EXPECT_TRUE(Import("A,2000-01-01 12:00:00,P,north,-0.12,0\r\n").empty());
+    const auto failure = FailedImport(Header + "A,2000-01-01 12:00:00,P,north,-0.12,0\r\n");
+    EXPECT_EQ(failure.message, "Error parsing CSV at line 2: Unable to parse latitude: north\n"
+                               "Line content: A,2000-01-01 12:00:00,P,north,-0.12,0");
+    EXPECT_EQ(failure.inner, "Unable to parse latitude: north");
+}
+
+TEST(NatalRecordsCsv, AFirstLineWithADateAndTooFewFieldsFailsAtLineOne)
+{
+    EXPECT_EQ(FailedImport("A,2000-01-01 12:00:00,P\r\n").message,
+              "Error parsing CSV at line 1: Expected 6 fields but found 3\nLine content: A,2000-01-01 12:00:00,P");
+}
+
+struct BadLine {
+    const char* name;
+    const char* line;
+    const char* error;
+};
+
+void PrintTo(const BadLine& bad, std::ostream* out) { *out << bad.name; }
+
+class NatalRecordsCsvBadLine : public testing::TestWithParam<BadLine> {};
+
+// After a good record and a blank line, so that the line number counts both and the good
+// record is dropped with the failure.
+TEST_P(NatalRecordsCsvBadLine, FailsTheWholeImportWithItsMessage)
+{
+    const auto& bad = GetParam();
+    const auto failure = FailedImport(Header + "A,2000-01-01 12:00:00,P,1,2,3\r\n\r\n" + bad.line + "\r\n");
+    EXPECT_EQ(failure.message, std::string("Error parsing CSV at line 4: ") + bad.error + "\nLine content: " + bad.line);
+    EXPECT_EQ(failure.inner, bad.error);
+}
+
+const BadLine BadLines[] = {
+    {"FiveFields", "B,2000-01-01 12:00:00,P,1,2", "Expected 6 fields but found 5"},
+    {"BlankNameFiveFields", ",2000-01-01 12:00:00,P,1,2", "Expected 6 fields but found 5"},
+    {"SevenFields", "B,2000-01-01 12:00:00,P,1,2,3,4", "Expected 6 fields but found 7"},
+    {"Date", "B, \"2000-13-01\" ,P,1,2,3", "Unable to parse natal date time:  \"2000-13-01\" "},
+    {"QuotedLatitude", "B,2000-01-01 12:00:00,P,\"1\",2,3", "Unable to parse latitude: \"1\""},
+    {"DecimalCommaLongitude", "B,2000-01-01 12:00:00,P,1,\"2,5\",3", "Unable to parse longitude: \"2,5\""},
+    {"GroupSeparatorHeight", "B,2000-01-01 12:00:00,P,1,2,1,000", "Expected 6 fields but found 7"},
+    {"Height", "B,2000-01-01 12:00:00,P,1,2,tall", "Unable to parse height: tall"},
+    {"NaNLatitude", "B,2000-01-01 12:00:00,P,NaN,2,3", "Unable to parse latitude: NaN"},
+    {"InfiniteHeight", "B,2000-01-01 12:00:00,P,1,2,-Infinity", "Unable to parse height: -Infinity"},
+    {"HugeLongitude", "B,2000-01-01 12:00:00,P,1,1e999,3", "Unable to parse longitude: 1e999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, NatalRecordsCsvBadLine, testing::ValuesIn(BadLines),
+                         [](const testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+
+TEST(NatalRecordsCsv, LinesWithABlankNameAreSkipped)
+{
+    const auto read = Import(Header + ",,,,,\r\n  \"  \"  ,not a date,P,x,y,z\r\nC,2000-01-01 12:00:00,P,1,2,3\r\n");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Name(), "C");
+}
+
+TEST(NatalRecordsCsv, NumbersInTheInvariantFloatingPointForm)
+{
+    const auto read = Import(Header + "A,2000-01-01 12:00:00,P, +1.5E+1 ,-.5,7.\r\n");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Latitude(), 15.0);
+    EXPECT_EQ(read[0].Longitude(), -0.5);
+    EXPECT_EQ(read[0].Height(), 7.0);
+    EXPECT_EQ(NatalRecordsCsv::ParseNumber("1e-999"), 0.0);
+    EXPECT_FALSE(NatalRecordsCsv::ParseNumber("0x10"));
+    EXPECT_FALSE(NatalRecordsCsv::ParseNumber("1,5"));
+    EXPECT_FALSE(NatalRecordsCsv::ParseNumber("inf"));
+}
+
+TEST(NatalRecordsCsv, DatesInTheCurrentCulturesFormsAreAccepted)
+{
+    EXPECT_EQ(NatalRecordsCsv::ParseNatalDateTime("2000-01-02 03:04:05"), test::Local(2000, 1, 2, 3, 4, 5));
+    {
+        CultureScope german(test::DecimalCommaCulture());
+        EXPECT_EQ(NatalRecordsCsv::ParseNatalDateTime("02.01.2000 15:04"), test::Local(2000, 1, 2, 15, 4));
+        EXPECT_EQ(NatalRecordsCsv::ParseNatalDateTime("2000-01-02"), test::Local(2000, 1, 2));
+    }
+    EXPECT_EQ(NatalRecordsCsv::ParseNatalDateTime("01/02/2000 3:04:05 PM"), test::Local(2000, 1, 2, 15, 4, 5));
+    EXPECT_EQ(NatalRecordsCsv::ParseNatalDateTime("1/2/99 12:00 AM"), test::Local(1999, 1, 2, 0, 0));
+    EXPECT_FALSE(NatalRecordsCsv::ParseNatalDateTime("2000-02-30 00:00:00"));
+    EXPECT_FALSE(NatalRecordsCsv::ParseNatalDateTime("Natal Date"));
+    EXPECT_FALSE(NatalRecordsCsv::ParseNatalDateTime("13/13/2000"));
+}
+
+}  // namespace
+}  // namespace orbalt

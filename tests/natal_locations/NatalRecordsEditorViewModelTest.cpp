@@ -1,0 +1,396 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "NatalLocationsTestSupport.h"
+#include "base/Errors.h"
+#include "natal_locations/NatalRecordsEditorViewModel.h"
+#include "natal_locations/NatalRecordsExchangeService.h"
+#include "services/Mvvm/CommandParameter.h"
+#include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
+#include "support/ScriptedDialogService.h"
+
+namespace orbalt {
+namespace {
+
+using test::DialogKind;
+
+// The shared list in memory; a save can be made to fail as a locked file would.
+class FakeNatalRecordsDataService final : public INatalRecordsDataService {
+public:
+    ObservableCollection<NatalRecord>& NatalRecords() override { return records_; }
+    QCoro::Task<> LoadAsync() override { co_return; }
+    QCoro::Task<> SaveAsync() override
+    {
+        if (failSave)
+            throw IOError("The process cannot access the file because it is being used by another process.");
+        ++saves;
+        co_return;
+    }
+    void Assign(std::vector<NatalRecord> items) override { records_.ResetTo(std::move(items)); }
+
+    bool failSave = false;
+    int saves = 0;
+
+private:
+    ObservableCollection<NatalRecord> records_;
+};
+
+NatalRecord Record(const std::string& name, double latitude = 51.5, double longitude = -0.12)
+{
+    return NatalRecord(name, test::Local(1980, 5, 6, 7, 8, 9), "Europe/London", "London", latitude, longitude, 11);
+}
+
+std::vector<std::string> NamesOf(const ObservableCollection<NatalRecord>& records)
+{
+    std::vector<std::string> names;
+    for (const auto& record : records)
+        names.push_back(record.Name());
+    return names;
+}
+
+class NatalRecordsEditor : public testing::Test {
+protected:
+    // A new editor over the shared list as it is now.
+    std::unique_ptr<NatalRecordsEditorViewModel> Open()
+    {
+        return std::make_unique<NatalRecordsEditorViewModel>(&window_, data_, dialogs_, exchange_, dialogs_,
+                                                             test::Lookup());
+    }
+    static void Run(AsyncRelayCommand* command, const QVariant& parameter = {})
+    {
+        test::Await(command->ExecuteAsync(parameter));
+    }
+    static QVariant Rows(const std::vector<ObservableNatalRecord*>& rows)
+    {
+        return CommandParameter::FromObjects(QList<ObservableNatalRecord*>(rows.begin(), rows.end()));
+    }
+    static ObservableNatalRecord* Row(NatalRecordsEditorViewModel& editor, int index)
+    {
+        return editor.NatalRecords().at(index).get();
+    }
+
+    QObject window_;
+    std::shared_ptr<FakeNatalRecordsDataService> data_ = std::make_shared<FakeNatalRecordsDataService>();
+    std::shared_ptr<test::ScriptedDialogService> dialogs_ = std::make_shared<test::ScriptedDialogService>();
+    std::shared_ptr<NatalRecordsExchangeService> exchange_ = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    test::ErrorSinkRecorder errors_;
+    QTemporaryDir folder_;
+};
+
+TEST_F(NatalRecordsEditor, OpensWithTheSharedRecordsAndClosesAtOnceWithoutChanges)
+{
+    data_->Assign({Record("b"), Record("a")});
+    auto editor = Open();
+    ASSERT_EQ(editor->NatalRecords().size(), 2);
+    EXPECT_EQ(Row(*editor, 0)->Name(), "b");
+    EXPECT_EQ(Row(*editor, 0)->NatalDate(), test::Local(1980, 5, 6));
+    EXPECT_EQ(Row(*editor, 0)->NatalTime(), std::chrono::hours(7) + std::chrono::minutes(8) + std::chrono::seconds(9));
+    EXPECT_FALSE(editor->IsDirty());
+    EXPECT_FALSE(editor->SaveItemsCmd()->CanExecute({}));
+
+    QSignalSpy closed(editor.get(), &NatalRecordsEditorViewModel::CloseRequested);
+    Run(editor->CloseWindowCmd());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(dialogs_->Calls().empty());
+}
+
+TEST_F(NatalRecordsEditor, ANewRowIsSelectedDatedNowAndInTheZoneOfZeroZero)
+{
+    auto editor = Open();
+    QSignalSpy added(editor.get(), &NatalRecordsEditorViewModel::ItemAdded);
+    const QDateTime before = QDateTime::currentDateTime();
+    editor->AddItemCmd()->Execute({});
+    const QDateTime after = QDateTime::currentDateTime();
+
+    ASSERT_EQ(editor->NatalRecords().size(), 1);
+    ObservableNatalRecord* row = Row(*editor, 0);
+    EXPECT_EQ(editor->SelectedNatalRecord(), row);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_TRUE(editor->SaveItemsCmd()->CanExecute({}));
+    EXPECT_EQ(row->Name(), "");
+    EXPECT_EQ(row->LocationName(), "");
+    EXPECT_EQ(row->Latitude(), 0.0);
+    EXPECT_EQ(row->Height(), 0.0);
+    EXPECT_EQ(row->TimeZoneId(), "Etc/GMT");
+    const NatalRecord record = row->ToNatalRecord();
+    const auto stamp = [](const QDateTime& time) {
+        return test::Local(time.date().year(), time.date().month(), time.date().day(), time.time().hour(),
+                           time.time().minute(), time.time().second());
+    };
+    EXPECT_GE(record.NatalDateTime(), stamp(before));
+    EXPECT_LE(record.NatalDateTime(), stamp(after));
+    EXPECT_EQ(record.NatalDateTime().TicksOfSecond(), 0);
+}
+
+TEST_F(NatalRecordsEditor, TheTimeZoneFollowsTheCoordinatesOnlyWhenTheyChange)
+{
+    data_->Assign({NatalRecord("Kept", test::Local(1980, 1, 1), "Asia/Tokyo", "", 10, 10, 0)});
+    auto editor = Open();
+    ObservableNatalRecord* row = Row(*editor, 0);
+    row->SetLatitude(10);
+    EXPECT_EQ(row->TimeZoneId(), "Asia/Tokyo");
+    EXPECT_FALSE(editor->IsDirty());
+
+    row->SetLatitude(40.4168);
+    row->SetLongitude(-3.7038);
+    EXPECT_EQ(row->TimeZoneId(), "Europe/Madrid");
+    EXPECT_TRUE(editor->IsDirty());
+}
+
+TEST_F(NatalRecordsEditor, ValuesThatCannotBeStoredAreRefusedByTheRow)
+{
+    data_->Assign({Record("a")});
+    auto editor = Open();
+    ObservableNatalRecord* row = Row(*editor, 0);
+    row->SetLatitude(std::numeric_limits<double>::quiet_NaN());
+    row->SetHeight(std::numeric_limits<double>::infinity());
+    row->SetNatalTime(std::chrono::hours(24));
+    EXPECT_EQ(row->Latitude(), 51.5);
+    EXPECT_EQ(row->Height(), 11.0);
+    EXPECT_EQ(row->NatalTime(), std::chrono::hours(7) + std::chrono::minutes(8) + std::chrono::seconds(9));
+    EXPECT_FALSE(editor->IsDirty());
+}
+
+struct Deletion {
+    const char* name;
+    std::vector<int> deleted;
+    int selected;  // -1: none
+    int selectedAfter;
+};
+
+void PrintTo(const Deletion& deletion, std::ostream* out) { *out << deletion.name; }
+
+class NatalRecordsEditorDeletion : public NatalRecordsEditor, public testing::WithParamInterface<Deletion> {};
+
+TEST_P(NatalRecordsEditorDeletion, SelectsTheRowThatTakesTheSelectedPlace)
+{
+    const Deletion& deletion = GetParam();
+    data_->Assign({Record("1"), Record("2"), Record("3"), Record("4"), Record("5")});
+    auto editor = Open();
+    std::vector<ObservableNatalRecord*> rows;
+    for (int index : deletion.deleted)
+        rows.push_back(Row(*editor, index));
+    editor->SetSelectedNatalRecord(deletion.selected < 0 ? nullptr : Row(*editor, deletion.selected));
+    dialogs_->AnswerYesNo(MessageDialogResponse::Yes);
+    Run(editor->DeleteItemCmd(), Rows(rows));
+
+    EXPECT_EQ(editor->NatalRecords().size(), 5 - static_cast<int>(deletion.deleted.size()));
+    ObservableNatalRecord* expected = deletion.selectedAfter < 0 ? nullptr : Row(*editor, deletion.selectedAfter);
+    EXPECT_EQ(editor->SelectedNatalRecord(), expected);
+    EXPECT_TRUE(editor->IsDirty());
+    ASSERT_EQ(dialogs_->CountOf(DialogKind::YesNo), 1);
+    EXPECT_EQ(dialogs_->Calls().back().Title, "Confirmation Request");
+    EXPECT_EQ(dialogs_->Calls().back().Message,
+              deletion.deleted.size() > 1 ? "Delete the selected records?" : "Delete the selected record?");
+    EXPECT_EQ(dialogs_->Calls().back().Owner, &window_);
+}
+
+const Deletion Deletions[] = {
+    {"ThirdOfFive", {2}, 2, 2},
+    {"LastRow", {4}, 4, 3},
+    {"NothingSelected", {0}, -1, 3},
+    {"TwoRows", {1, 3}, 1, 1},
+    {"AllRows", {0, 1, 2, 3, 4}, 0, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, NatalRecordsEditorDeletion, testing::ValuesIn(Deletions),
+                         [](const testing::TestParamInfo<Deletion>& info) { return std::string(info.param.name); });
+
+TEST_F(NatalRecordsEditor, AnsweringNoDeletesNothing)
+{
+    data_->Assign({Record("1"), Record("2")});
+    auto editor = Open();
+    EXPECT_FALSE(editor->DeleteItemCmd()->CanExecute({}));
+    dialogs_->AnswerYesNo(MessageDialogResponse::No);
+    Run(editor->DeleteItemCmd(), Rows({Row(*editor, 0), Row(*editor, 1)}));
+    EXPECT_EQ(editor->NatalRecords().size(), 2);
+    EXPECT_FALSE(editor->IsDirty());
+}
+
+TEST_F(NatalRecordsEditor, SavingSortsTheNamedRecordsAndAsksBeforeLeavingOutUnnamedRows)
+{
+    data_->Assign({Record("b"), Record("a"), Record("")});
+    auto editor = Open();
+    Row(*editor, 0)->SetLocationName("Bath");
+
+    // Declined: nothing is stored, the editor keeps its changes.
+    dialogs_->AnswerYesNo(MessageDialogResponse::No);
+    Run(editor->SaveItemsCmd());
+    EXPECT_EQ(data_->saves, 0);
+    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_EQ(dialogs_->Calls().back().Title, "Records Without Names");
+    EXPECT_EQ(dialogs_->Calls().back().Message, "1 record has no name and will not be saved. Save the other records?");
+
+    dialogs_->AnswerYesNo(MessageDialogResponse::Yes);
+    Run(editor->SaveItemsCmd());
+    EXPECT_EQ(data_->saves, 1);
+    EXPECT_EQ(NamesOf(data_->NatalRecords()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(data_->NatalRecords().at(1).LocationName(), "Bath");
+    EXPECT_FALSE(editor->IsDirty());
+    EXPECT_EQ(editor->NatalRecords().size(), 3);
+    EXPECT_EQ(Open()->NatalRecords().size(), 2);
+}
+
+TEST_F(NatalRecordsEditor, AFailedSaveSaysWhyAndStaysDirty)
+{
+    data_->Assign({Record("a")});
+    auto editor = Open();
+    editor->AddItemCmd()->Execute({});
+    Row(*editor, 1)->SetName("b");
+    data_->failSave = true;
+    Run(editor->SaveItemsCmd());
+    ASSERT_EQ(dialogs_->CountOf(DialogKind::Error), 1);
+    EXPECT_EQ(dialogs_->Calls().back().Title, "Error Message");
+    EXPECT_EQ(dialogs_->Calls().back().Message,
+              "The following error occurred while saving the natal record data:\r\n\r\n"
+              "The process cannot access the file because it is being used by another process.");
+    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_EQ(NamesOf(data_->NatalRecords()), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(NatalRecordsEditor, ClosingWithChangesAsksAboutThem)
+{
+    data_->Assign({Record("a")});
+    {
+        auto editor = Open();
+        Row(*editor, 0)->SetName("x");
+        QSignalSpy closed(editor.get(), &NatalRecordsEditorViewModel::CloseRequested);
+        dialogs_->AnswerYesNo(MessageDialogResponse::No);
+        Run(editor->CloseWindowCmd());
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(dialogs_->Calls().back().Title, "Unsaved Changes");
+        EXPECT_EQ(dialogs_->Calls().back().Message, "Would you like to save your changes?");
+        EXPECT_EQ(data_->saves, 0);
+    }
+    {
+        auto editor = Open();
+        Row(*editor, 0)->SetName("y");
+        QSignalSpy closed(editor.get(), &NatalRecordsEditorViewModel::CloseRequested);
+        dialogs_->AnswerYesNo(MessageDialogResponse::Yes);
+        Run(editor->CloseWindowCmd());
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(NamesOf(data_->NatalRecords()), std::vector<std::string>{"y"});
+    }
+}
+
+// Closing after "save your changes?" and a failed save would throw the edits away.
+TEST_F(NatalRecordsEditor, AFailedSaveOnClosingKeepsTheEditorOpen)
+{
+    data_->Assign({Record("a")});
+    auto editor = Open();
+    Row(*editor, 0)->SetName("x");
+    data_->failSave = true;
+    QSignalSpy closed(editor.get(), &NatalRecordsEditorViewModel::CloseRequested);
+    dialogs_->AnswerYesNo(MessageDialogResponse::Yes);
+    Run(editor->CloseWindowCmd());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(dialogs_->CountOf(DialogKind::Error), 1);
+    EXPECT_TRUE(editor->IsDirty());
+
+    data_->failSave = false;
+    dialogs_->AnswerYesNo(MessageDialogResponse::Yes);
+    Run(editor->CloseWindowCmd());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(NatalRecordsEditor, ExportingWithoutNamedRowsSaysSo)
+{
+    data_->Assign({Record("")});
+    auto editor = Open();
+    Run(editor->ExportNatalRecordsCmd());
+    ASSERT_EQ(dialogs_->CountOf(DialogKind::Info), 1);
+    EXPECT_EQ(dialogs_->Calls().back().Title, "No Records to Export");
+    EXPECT_EQ(dialogs_->Calls().back().Message,
+              "There are no valid natal records to export. Records must have names.");
+    EXPECT_EQ(dialogs_->CountOf(DialogKind::SaveFile), 0);
+}
+
+TEST_F(NatalRecordsEditor, ExportWritesTheNamedRowsInGridOrder)
+{
+    data_->Assign({Record("b"), Record(""), Record("a")});
+    auto editor = Open();
+    dialogs_->ChooseSaveFile(std::nullopt);
+    Run(editor->ExportNatalRecordsCmd());
+    EXPECT_EQ(dialogs_->CountOf(DialogKind::Info), 0);
+    const auto picker = dialogs_->CallsOf(DialogKind::SaveFile).back();
+    EXPECT_EQ(picker.Title, "Export Natal Records to CSV");
+    EXPECT_EQ(picker.Prefill, "NatalRecords_" + QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(picker.FileTypeName, "CSV Files");
+    EXPECT_EQ(picker.Patterns, QStringList{"*.csv"});
+
+    const QString path = folder_.filePath("export.csv");
+    dialogs_->ChooseSaveFile(path);
+    Run(editor->ExportNatalRecordsCmd());
+    EXPECT_EQ(dialogs_->Calls().back().Title, "Export Successful");
+    EXPECT_EQ(dialogs_->Calls().back().Message, "Successfully exported 2 natal records to:\n" + path);
+    const auto read = test::Await(exchange_->ImportFromCsvAsync(path));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].Name(), "b");
+    EXPECT_EQ(read[1].Name(), "a");
+}
+
+TEST_F(NatalRecordsEditor, AnImportAppendsItsRowsAsOneAddition)
+{
+    data_->Assign({Record("existing")});
+    auto editor = Open();
+    const QString path = folder_.filePath("in.csv");
+    test::Put(path, "Name,Natal Date,Location Name,Latitude,Longitude,Height\r\n"
+                    "\"Madrid\",1975-11-20 04:40:00,\"Madrid\",40.4168,-3.7038,2188\r\n"
+                    "\"Lisbon\",1974-04-25 00:25:00,\"Lisbon\",38.7223,-9.1393,330\r\n");
+    QSignalSpy added(editor.get(), &NatalRecordsEditorViewModel::ItemAdded);
+    dialogs_->ChooseOpenFile(path);
+    Run(editor->ImportNatalRecordsCmd());
+    ASSERT_EQ(editor->NatalRecords().size(), 3);
+    EXPECT_EQ(Row(*editor, 2)->Name(), "Lisbon");
+    EXPECT_EQ(Row(*editor, 2)->TimeZoneId(), "Europe/Lisbon");
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_EQ(dialogs_->Calls().back().Title, "Import Successful");
+    EXPECT_EQ(dialogs_->Calls().back().Message, "Successfully imported 2 natal records.");
+    EXPECT_EQ(dialogs_->CallsOf(DialogKind::OpenFile).back().Title, "Select CSV File to Import");
+}
+
+TEST_F(NatalRecordsEditor, AnImportOfOnlyAHeaderCountsZeroAndMakesTheEditorDirty)
+{
+    auto editor = Open();
+    const QString path = folder_.filePath("header.csv");
+    test::Put(path, "Name,Natal Date,Location Name,Latitude,Longitude,Height\r\n");
+    QSignalSpy added(editor.get(), &NatalRecordsEditorViewModel::ItemAdded);
+    dialogs_->ChooseOpenFile(path);
+    Run(editor->ImportNatalRecordsCmd());
+    EXPECT_EQ(dialogs_->Calls().back().Message, "Successfully imported 0 natal records.");
+    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_EQ(added.count(), 0);
+}
+
+TEST_F(NatalRecordsEditor, AFailedImportAddsNothingAndShowsTheLine)
+{
+    auto editor = Open();
+    const QString path = folder_.filePath("bad.csv");
+    test::Put(path, "A,2000-01-01 12:00:00,P,1,2,3\r\nB,2000-01-01 12:00:00,P,1,2\r\n");
+    dialogs_->ChooseOpenFile(path);
+    Run(editor->ImportNatalRecordsCmd());
+    EXPECT_TRUE(editor->NatalRecords().empty());
+    EXPECT_FALSE(editor->IsDirty());
+    EXPECT_EQ(dialogs_->Calls().back().Title, "Import Error");
+    EXPECT_EQ(dialogs_->Calls().back().Message,
+              "The following error occurred while importing natal records:\r\n\r\n"
+              "Error parsing CSV at line 2: Expected 6 fields but found 5\nLine content: B,2000-01-01 12:00:00,P,1,2");
+
+    dialogs_->ChooseOpenFile(std::nullopt);
+    Run(editor->ImportNatalRecordsCmd());
+    EXPECT_EQ(dialogs_->CountOf(DialogKind::Error), 1);
+    EXPECT_TRUE(errors_.Errors().empty());
+}
+
+}  // namespace
+}  // namespace orbalt

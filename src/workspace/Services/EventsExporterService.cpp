@@ -16,60 +16,70 @@
 namespace orbalt {
 namespace {
 
-// Makes the text and writes the file on a worker thread, through the file store: a temporary
-// file beside the target replaces it in one step, so a failure never leaves half a file nor
-// destroys the file that was there. The worker's error, whatever its type, is handed back as
-// it was raised.
+// What a worker made of the events: the file's bytes, or the error that stopped it (whatever
+// its type, handed back as it was raised).
+struct Made {
+    QByteArray Content;
+    std::exception_ptr Error;
+};
+
 template <class MakeText>
-QFuture<std::exception_ptr> StartExport(const QString& filePath, MakeText makeText)
+QFuture<Made> StartMaking(MakeText makeText)
 {
-    const QString path = QFileInfo(filePath).absoluteFilePath();
-    return QtConcurrent::run([path, makeText = std::move(makeText)]() -> std::exception_ptr {
+    return QtConcurrent::run([makeText = std::move(makeText)]() -> Made {
         try {
             const std::string text = makeText();
-            FileStore::WriteAll(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-            return nullptr;
+            return {QByteArray(text.data(), static_cast<qsizetype>(text.size())), nullptr};
         } catch (...) {
-            return std::current_exception();
+            return {{}, std::current_exception()};
         }
     });
 }
 
-void RethrowIfFailed(const std::exception_ptr& error)
+// Writes the bytes through the file store: a temporary file beside the target replaces it in
+// one step, so a failure never leaves half a file nor destroys the file that was there. The
+// write is awaited here, not waited for on the worker: a pool thread never blocks on another
+// pool job, however many exports run at once.
+QCoro::Task<> Write(QString filePath, Made made)
 {
-    if (error)
-        std::rethrow_exception(error);
+    if (made.Error)
+        std::rethrow_exception(made.Error);
+    QCoro::Task<> write = FileStore::WriteAllAsync(QFileInfo(filePath).absoluteFilePath(), std::move(made.Content));
+    co_await write;
 }
 
 }  // namespace
 
-// The future is held in a variable of its own, not awaited as a temporary: temporaries of an
-// awaited expression do not survive the suspension reliably with this compiler.
+// Futures and tasks are held in variables of their own, not awaited as temporaries: temporaries
+// of an awaited expression do not survive the suspension reliably with this compiler.
 QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, std::vector<ExportColumn> columns,
                                                  EventList events)
 {
-    QFuture<std::exception_ptr> exported =
-        StartExport(filePath, [columns = std::move(columns), events = std::move(events)] {
-            return EventsCsv::ByColumns(columns, events);
-        });
-    RethrowIfFailed(co_await exported);
+    QFuture<Made> making = StartMaking([columns = std::move(columns), events = std::move(events)] {
+        return EventsCsv::ByColumns(columns, events);
+    });
+    Made made = co_await making;
+    QCoro::Task<> write = Write(std::move(filePath), std::move(made));
+    co_await write;
 }
 
 QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, std::vector<EventMetric> metrics,
                                                  EventList events)
 {
-    QFuture<std::exception_ptr> exported =
-        StartExport(filePath, [metrics = std::move(metrics), events = std::move(events)] {
-            return EventsCsv::ByMetrics(metrics, events);
-        });
-    RethrowIfFailed(co_await exported);
+    QFuture<Made> making = StartMaking([metrics = std::move(metrics), events = std::move(events)] {
+        return EventsCsv::ByMetrics(metrics, events);
+    });
+    Made made = co_await making;
+    QCoro::Task<> write = Write(std::move(filePath), std::move(made));
+    co_await write;
 }
 
 QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, EventList events)
 {
-    QFuture<std::exception_ptr> exported =
-        StartExport(filePath, [events = std::move(events)] { return EventsCsv::Timeline(events); });
-    RethrowIfFailed(co_await exported);
+    QFuture<Made> making = StartMaking([events = std::move(events)] { return EventsCsv::Timeline(events); });
+    Made made = co_await making;
+    QCoro::Task<> write = Write(std::move(filePath), std::move(made));
+    co_await write;
 }
 
 }  // namespace orbalt

@@ -91,15 +91,15 @@ public:
 
 private:
     // Members a document must hold: places and natal records, which the records cannot be
-    // without, and constructor arguments whose zero value names no member of their
-    // enumeration (a house system), which would otherwise come in unnoticed.
+    // without, and enumerations whose value before reading names no member (the zero of a
+    // house system), which would otherwise come in unnoticed and fail the study later.
     template <class T>
-    static bool NeedsValue(MemberRole role)
+    static bool NeedsValue(const T& valueBeforeReading)
     {
         if constexpr (std::is_same_v<T, Location> || std::is_same_v<T, NatalRecord>)
             return true;
         else if constexpr (std::is_enum_v<T>)
-            return role == MemberRole::ConstructorArgument && !EnumExtensions::IsDefined(T{});
+            return !EnumExtensions::IsDefined(valueBeforeReading);
         else
             return false;
     }
@@ -130,9 +130,9 @@ private:
         std::vector<Entry> Entries;
 
         template <class T>
-        void operator()(std::string_view name, T&, MemberRole role = MemberRole::Stored)
+        void operator()(std::string_view name, T& value, MemberRole role = MemberRole::Stored)
         {
-            Entries.push_back({name, role, RecordJson::NeedsValue<T>(role)});
+            Entries.push_back({name, role, RecordJson::NeedsValue(value)});
         }
     };
 

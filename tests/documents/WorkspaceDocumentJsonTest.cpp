@@ -190,6 +190,15 @@ TEST(WorkspaceDocumentJson, KeepsTheEightPhasesOfALunarPhasesRecordWithoutItsLis
     EXPECT_EQ(model.MoonPhaseTypes.size(), 8u);
 }
 
+TEST(WorkspaceDocumentJson, RefusesAHouseIngressRecordWithoutItsHouseSystem)
+{
+    // The model starts without a house system, so the record must bring one.
+    fixtures::KindFixture houses{"HouseIngressesStudy", {fixtures::Own::Natal, fixtures::Own::TransitingBodies}};
+    std::string entry = fixtures::EntryText(houses, "00000000-0000-4000-8000-000000000001", "Houses");
+    EXPECT_EQ(ErrorOf(Crlf(fixtures::WorkspaceText({entry}))),
+              "The workspace file is not valid: member \"HouseSystem\" is missing in study \"Houses\".");
+}
+
 TEST(WorkspaceDocumentJson, NamesTheMissingNatalMembersAndTheStudy)
 {
     EXPECT_EQ(ErrorOf(Changed(R"(        "NatalTime": "09:05:30",

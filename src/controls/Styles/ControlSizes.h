@@ -94,7 +94,7 @@ struct ControlSizes {
     static constexpr int ProgressIndicatorWidth = 165;
     static constexpr int EventFilterControlHeight = 74;
 
-    // Feedback that a style sheet cannot express (see ButtonFeedbackEffect, OpacityFader).
+    // Feedback that a style sheet cannot express (see ButtonFeedback, OpacityFader).
     static constexpr double PressScale = 0.95;
     static constexpr double InlinePressScale = 0.93;
     static constexpr int PressTransitionMs = 75;

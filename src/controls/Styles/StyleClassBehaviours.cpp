@@ -16,7 +16,7 @@ namespace {
 
 using S = ControlSizes;
 
-constexpr ButtonFeedbackEffect::Feedback kButtonPress{S::PressScale, S::PressTransitionMs, S::DisabledButtonOpacity};
+constexpr ButtonFeedback::Settings kButtonPress{S::PressScale, S::PressTransitionMs, S::DisabledButtonOpacity};
 
 using B = StyleClassBehaviour;
 constexpr int Field = S::DataEntryControlHeight;
@@ -50,14 +50,9 @@ constexpr std::array<StyleClassBehaviour, 22> kBehaviours{
     B::Of("editorDataGrid").WithRows(S::EditorDataGridRowHeight, S::DataGridHeaderHeight),
 };
 
-bool HasFeedback(const ButtonFeedbackEffect::Feedback& feedback)
+bool HasFeedback(const ButtonFeedback::Settings& feedback)
 {
     return feedback.PressScale < 1.0 || feedback.DisabledOpacity < 1.0;
-}
-
-ButtonFeedbackEffect* FeedbackEffectOf(QWidget* widget)
-{
-    return qobject_cast<ButtonFeedbackEffect*>(widget->graphicsEffect());
 }
 
 void ApplyOne(QWidget* widget, const StyleClassBehaviour& behaviour)
@@ -82,9 +77,8 @@ void ApplyOne(QWidget* widget, const StyleClassBehaviour& behaviour)
         if (behaviour.HeaderHeight > 0)
             table->horizontalHeader()->setFixedHeight(behaviour.HeaderHeight);
     }
-    // A widget carries one graphics effect; a widget that has one of its own keeps it.
-    if (HasFeedback(behaviour.Feedback) && !widget->graphicsEffect())
-        widget->setGraphicsEffect(new ButtonFeedbackEffect(widget, behaviour.Feedback));
+    if (HasFeedback(behaviour.Feedback))
+        ButtonFeedback::Attach(widget, behaviour.Feedback);
 }
 
 }  // namespace
@@ -105,15 +99,15 @@ void StyleClassBehaviours::Apply(QWidget* widget)
         wantsFeedback = wantsFeedback || HasFeedback(behaviour.Feedback);
     }
     // A class taken away takes its feedback with it.
-    if (!wantsFeedback && FeedbackEffectOf(widget))
-        widget->setGraphicsEffect(nullptr);
+    if (!wantsFeedback)
+        ButtonFeedback::Detach(widget);
 }
 
 void StyleClassBehaviours::Remove(QWidget* widget)
 {
     // Re-polishing a widget unpolishes it first; what its classes still want stays.
-    if (StyleClass::Of(widget).isEmpty() && FeedbackEffectOf(widget))
-        widget->setGraphicsEffect(nullptr);
+    if (StyleClass::Of(widget).isEmpty())
+        ButtonFeedback::Detach(widget);
     if (!StyleClass::Has(widget, QStringLiteral("themeSwitch")))
         HoverTransition::Detach(widget);
 }

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "controls/Styles/ButtonFeedbackEffect.h"
+#include "controls/Styles/ButtonFeedback.h"
 
 class QWidget;
 
@@ -17,7 +17,7 @@ struct StyleClassBehaviour {
     std::string_view Class;
     int FixedWidth = 0;
     int FixedHeight = 0;
-    ButtonFeedbackEffect::Feedback Feedback;
+    ButtonFeedback::Settings Feedback;
     bool NoFocus = false;
     int IconSize = 0;
     bool StyledBackground = false;
@@ -39,7 +39,7 @@ struct StyleClassBehaviour {
         copy.FixedHeight = height;
         return copy;
     }
-    constexpr StyleClassBehaviour WithFeedback(ButtonFeedbackEffect::Feedback feedback) const
+    constexpr StyleClassBehaviour WithFeedback(ButtonFeedback::Settings feedback) const
     {
         StyleClassBehaviour copy = *this;
         copy.Feedback = feedback;
@@ -84,7 +84,7 @@ public:
 
     // Gives a widget the behaviours of its style classes; called whenever it is polished.
     static void Apply(QWidget* widget);
-    // Takes back the feedback effect and the hover fade of classes the widget no longer
+    // Takes back the press feedback and the hover fade of classes the widget no longer
     // carries; called when it is unpolished.
     static void Remove(QWidget* widget);
 };

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "controls/Styles/ControlSizes.h"
+#include "controls/Styles/StyleImages.h"
 #include "controls/Styles/StyleSheetRules.h"
 #include "controls/Styles/ThemeColor.h"
 
@@ -102,11 +103,48 @@ std::optional<QString> SizeText(std::string_view name, int less)
     return std::nullopt;
 }
 
+struct GeometryName {
+    const char* Name;
+    ControlGeometry Geometry;
+};
+
+constexpr GeometryName kGeometryNames[] = {
+    {"ChevronRight", ControlGeometry::ChevronRight},
+    {"ChevronLeft", ControlGeometry::ChevronLeft},
+    {"ChevronUp", ControlGeometry::ChevronUp},
+    {"ChevronDown", ControlGeometry::ChevronDown},
+};
+
+// "image:ChevronDown:TextFillColorPrimary:10x5" as the quoted path of its file.
+std::optional<QString> ImageText(const QString& token, ThemeVariant variant, StyleImages* images)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^image:([A-Za-z]+):([A-Za-z0-9]+):(\d+)x(\d+)$)"));
+    const QRegularExpressionMatch match = form.match(token);
+    if (!images || !match.hasMatch())
+        return std::nullopt;
+    const QByteArray colourName = match.captured(2).toLatin1();
+    const std::optional<ThemeColor> colour =
+        ThemeColorByKey(std::string_view(colourName.constData(), static_cast<std::size_t>(colourName.size())));
+    if (!colour)
+        return std::nullopt;
+    for (const GeometryName& geometry : kGeometryNames) {
+        if (match.captured(1) != QLatin1StringView(geometry.Name))
+            continue;
+        const QString file = images->File(geometry.Geometry, ThemeColorValue(*colour, variant),
+            QSize(match.captured(3).toInt(), match.captured(4).toInt()));
+        if (file.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("url(\"%1\")").arg(file);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-QString StyleSheet::Expand(std::string_view text, ThemeVariant variant, QStringList* unresolved)
+QString StyleSheet::Expand(std::string_view text, ThemeVariant variant, StyleImages* images, QStringList* unresolved)
 {
-    static const QRegularExpression token(QStringLiteral(R"(\$\{([A-Za-z0-9]+)(?:/(\d+)(?:/([A-Za-z0-9]+))?)?(?:-(\d+))?\})"));
+    static const QRegularExpression token(
+        QStringLiteral(R"(\$\{(?:(image:[^}]*)|([A-Za-z0-9]+)(?:/(\d+)(?:/([A-Za-z0-9]+))?)?(?:-(\d+))?)\})"));
     const QString source = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QString result;
     result.reserve(source.size());
@@ -115,23 +153,25 @@ QString StyleSheet::Expand(std::string_view text, ThemeVariant variant, QStringL
         const QRegularExpressionMatch match = it.next();
         result += QStringView(source).mid(last, match.capturedStart() - last);
         last = match.capturedEnd();
-        const QByteArray name = match.captured(1).toLatin1();
+        const QByteArray name = match.captured(2).toLatin1();
         const std::string_view key(name.constData(), static_cast<std::size_t>(name.size()));
         std::optional<QString> replacement;
-        if (const std::optional<ThemeColor> color = ThemeColorByKey(key)) {
+        if (match.hasCaptured(1)) {
+            replacement = ImageText(match.captured(1), variant, images);
+        } else if (const std::optional<ThemeColor> color = ThemeColorByKey(key)) {
             QColor value = ThemeColorValue(*color, variant);
-            if (match.hasCaptured(2))
-                value.setAlphaF(value.alphaF() * match.captured(2).toInt() / 100.0);
-            const QByteArray backdropName = match.captured(3).toLatin1();
-            const std::optional<ThemeColor> backdrop = match.hasCaptured(3)
+            if (match.hasCaptured(3))
+                value.setAlphaF(value.alphaF() * match.captured(3).toInt() / 100.0);
+            const QByteArray backdropName = match.captured(4).toLatin1();
+            const std::optional<ThemeColor> backdrop = match.hasCaptured(4)
                 ? ThemeColorByKey(std::string_view(backdropName.constData(), static_cast<std::size_t>(backdropName.size())))
                 : std::nullopt;
-            if (match.hasCaptured(3) && backdrop)
+            if (match.hasCaptured(4) && backdrop)
                 value = Over(value, ThemeColorValue(*backdrop, variant));
-            if (!match.hasCaptured(4) && (!match.hasCaptured(3) || backdrop))
+            if (!match.hasCaptured(5) && (!match.hasCaptured(4) || backdrop))
                 replacement = ColorText(value);
-        } else if (!match.hasCaptured(2)) {
-            replacement = SizeText(key, match.hasCaptured(4) ? match.captured(4).toInt() : 0);
+        } else if (!match.hasCaptured(3)) {
+            replacement = SizeText(key, match.hasCaptured(5) ? match.captured(5).toInt() : 0);
         }
         if (replacement) {
             result += *replacement;
@@ -145,13 +185,13 @@ QString StyleSheet::Expand(std::string_view text, ThemeVariant variant, QStringL
     return result;
 }
 
-QString StyleSheet::Build(ThemeVariant variant)
+QString StyleSheet::Build(ThemeVariant variant, StyleImages& images)
 {
     QString sheet;
     QStringList unresolved;
     for (const std::string_view rules :
          {StyleSheetRules::Base(), StyleSheetRules::Buttons(), StyleSheetRules::Fields(), StyleSheetRules::Views()})
-        sheet += Expand(rules, variant, &unresolved);
+        sheet += Expand(rules, variant, &images, &unresolved);
     for (const QString& token : unresolved)
         qCWarning(styleSheetLog) << "The style sheet names an unknown colour or size:" << token;
     return sheet;

@@ -3,7 +3,7 @@
 namespace orbalt {
 
 // Press scaling and the fading of disabled buttons are no style sheet matter: see
-// ButtonFeedbackEffect. Fixed sizes come from StyleClassBehaviours.
+// ButtonFeedback. Fixed sizes come from StyleClassBehaviours.
 std::string_view StyleSheetRules::Buttons()
 {
     return R"qss(

@@ -102,6 +102,14 @@ QComboBox::drop-down {
     border: none;
     background: transparent;
 }
+QComboBox::down-arrow {
+    image: ${image:ChevronDown:TextFillColorPrimary:10x5};
+    width: 10px;
+    height: 5px;
+}
+QComboBox::down-arrow:disabled {
+    image: ${image:ChevronDown:TextFillColorDisabled:10x5};
+}
 QComboBox QAbstractItemView {
     background: ${ComboBoxDropDownBackground};
     border: 1px solid ${ComboBoxDropDownBorderBrush};

@@ -8,6 +8,7 @@
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/FocusWithinTracker.h"
 #include "controls/Styles/OrbaltStyle.h"
+#include "controls/Styles/StyleImages.h"
 #include "controls/Styles/StyleSheet.h"
 #include "controls/Styles/ThemePalette.h"
 
@@ -29,8 +30,11 @@ ThemeManager& ThemeManager::Instance()
 
 ThemeManager::ThemeManager(QObject* parent)
     : QObject(parent)
+    , images_(std::make_unique<StyleImages>())
 {
 }
+
+ThemeManager::~ThemeManager() = default;
 
 ThemeVariant ThemeManager::CurrentVariant()
 {
@@ -57,7 +61,7 @@ void ThemeManager::Apply(ThemeVariant variant)
     }
     QApplication::setPalette(ThemePalette::Build(variant));
     // Setting the sheet re-polishes every widget, so each takes the new colours.
-    qApp->setStyleSheet(StyleSheet::Build(variant));
+    qApp->setStyleSheet(StyleSheet::Build(variant, *images_));
     for (QWidget* widget : QApplication::allWidgets())
         widget->update();
     emit ThemeChanged(variant);

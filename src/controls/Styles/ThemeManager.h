@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QColor>
 #include <QObject>
 
@@ -9,6 +11,7 @@
 namespace orbalt {
 
 class FocusWithinTracker;
+class StyleImages;
 
 // Applies a theme to the application: the base style (once), the theme's palette and its
 // style sheet; then tells everyone who paints with theme colours of their own to repaint.
@@ -39,10 +42,12 @@ signals:
 
 private:
     explicit ThemeManager(QObject* parent);
+    ~ThemeManager() override;
 
     ThemeVariant variant_ = ThemeVariant::Light;
     bool styleInstalled_ = false;
     FocusWithinTracker* focusWithin_ = nullptr;
+    std::unique_ptr<StyleImages> images_;
 };
 
 }  // namespace orbalt

@@ -13,7 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "controls/Styles/ButtonFeedbackEffect.h"
+#include "controls/Styles/ButtonFeedback.h"
+#include "controls/Styles/ScaledOpacityEffect.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/FocusWithinTracker.h"
 #include "controls/Styles/HoverTransition.h"
@@ -30,9 +31,9 @@ protected:
     void SetUp() override { ThemeManager::Instance().Apply(ThemeVariant::Light); }
 };
 
-ButtonFeedbackEffect* FeedbackOf(QWidget* widget)
+ButtonFeedback* FeedbackOf(QWidget* widget)
 {
-    return qobject_cast<ButtonFeedbackEffect*>(widget->graphicsEffect());
+    return ButtonFeedback::Of(widget);
 }
 
 TEST_F(StyleClassTest, KeepsTheClassesAsOneSpaceSeparatedText)
@@ -56,7 +57,15 @@ TEST_F(StyleClassTest, AClassGivesItsSizesAndFeedbackAndTakesThemBack)
     EXPECT_EQ(button.minimumSize(), QSize(ControlSizes::RegularButtonWidth, ControlSizes::RegularButtonHeight));
     EXPECT_EQ(button.maximumSize(), QSize(ControlSizes::RegularButtonWidth, ControlSizes::RegularButtonHeight));
     ASSERT_NE(FeedbackOf(&button), nullptr);
-    EXPECT_DOUBLE_EQ(FeedbackOf(&button)->Settings().PressScale, ControlSizes::PressScale);
+    EXPECT_DOUBLE_EQ(FeedbackOf(&button)->Current().PressScale, ControlSizes::PressScale);
+    // Enabled and at rest it paints as any widget; disabled it fades.
+    EXPECT_EQ(button.graphicsEffect(), nullptr);
+    button.setEnabled(false);
+    auto* effect = qobject_cast<ScaledOpacityEffect*>(button.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_DOUBLE_EQ(effect->Opacity(), ControlSizes::DisabledButtonOpacity);
+    button.setEnabled(true);
+    EXPECT_EQ(button.graphicsEffect(), nullptr);
     StyleClass::Set(&button, QString());
     EXPECT_EQ(FeedbackOf(&button), nullptr);
 }

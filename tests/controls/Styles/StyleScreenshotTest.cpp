@@ -6,6 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTest>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -17,6 +21,7 @@
 
 #include "StyleSample.h"
 #include "controls/Styles/ControlSizes.h"
+#include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
 
 namespace orbalt {
@@ -126,6 +131,55 @@ TEST_P(StyleScreenshotTest, MenusAndIconsFollowTheTheme)
     icons->show();
     QApplication::processEvents();
     Save(icons->grab().toImage(), QStringLiteral("icons-%1.png").arg(Suffix()));
+}
+
+// Hover, press and keyboard focus, each shown by its own look.
+TEST_P(StyleScreenshotTest, StatesShowTheirLooks)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    const auto button = [&](const char* classes, const char* text) {
+        auto* widget = new QPushButton(QString::fromLatin1(text));
+        StyleClass::Set(widget, QString::fromLatin1(classes));
+        layout->addWidget(widget);
+        return widget;
+    };
+    QPushButton* hovered = button("regularButton", "Hovered");
+    QPushButton* pressed = button("regularButton", "Pressed");
+    QPushButton* hoveredRun = button("runButton", "Run");
+    auto* field = new QLineEdit(QStringLiteral("Focused"));
+    StyleClass::Set(field, QStringLiteral("regularTextBox"));
+    layout->addWidget(field);
+    auto* combo = new QComboBox;
+    combo->addItem(QStringLiteral("Hovered"));
+    StyleClass::Set(combo, QStringLiteral("regularComboBox"));
+    layout->addWidget(combo);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    pressed->setDown(true);
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    const auto grabbed = [&](QWidget* under) {
+        QTest::mouseMove(under);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return under->underMouse(); }));
+        QApplication::processEvents();
+        return window.grab().toImage();
+    };
+    const auto at = [&](const QImage& image, QWidget* widget, QPoint point) {
+        return image.pixel(widget->mapTo(&window, point));
+    };
+
+    const QImage image = grabbed(hovered);
+    Save(image, QStringLiteral("states-%1.png").arg(Suffix()));
+    EXPECT_TRUE(Near(at(image, hovered, {hovered->width() / 2, 3}), Theme(ControlFillColorSecondary)));
+    EXPECT_TRUE(Near(at(image, pressed, {pressed->width() / 2, 4}), Theme(ControlFillColorTertiary)));
+    EXPECT_TRUE(Near(at(image, field, {1, 12}), Theme(SystemAccentColor)));
+    EXPECT_TRUE(Near(at(image, field, {field->width() - 5, 12}), Theme(ControlFillColorSecondary)));
+    const QImage run = grabbed(hoveredRun);
+    EXPECT_TRUE(Near(at(run, hoveredRun, {hoveredRun->width() / 2, 3}), Theme(SystemAccentBackgroundColorLight1)));
+    const QImage box = grabbed(combo);
+    EXPECT_TRUE(Near(at(box, combo, {combo->width() / 2, 2}), Theme(ControlFillColorSecondary)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, StyleScreenshotTest, testing::Values(ThemeVariant::Light, ThemeVariant::Dark),

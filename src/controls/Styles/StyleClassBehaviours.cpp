@@ -74,8 +74,11 @@ void ApplyOne(QWidget* widget, const StyleClassBehaviour& behaviour)
             table->verticalHeader()->setMinimumSectionSize(behaviour.RowHeight);
             table->verticalHeader()->setDefaultSectionSize(behaviour.RowHeight);
         }
-        if (behaviour.HeaderHeight > 0)
+        if (behaviour.HeaderHeight > 0) {
+            // Column titles sit at the bottom left of their headers.
             table->horizontalHeader()->setFixedHeight(behaviour.HeaderHeight);
+            table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        }
     }
     if (HasFeedback(behaviour.Feedback))
         ButtonFeedback::Attach(widget, behaviour.Feedback);

@@ -154,6 +154,10 @@ QMenu[styleClass~="contextMenuItem"]::item {
     padding: ${ContextMenuItemPadding};
     padding-right: 24px;
 }
+QAbstractButton[styleClass~="dropDownToolbarButton"] QMenu::item {
+    min-height: ${DropDownFlyoutItemHeight-14}px;
+    padding: 7px 24px 7px 8px;
+}
 QMenu::item:selected {
     background: ${ControlFillColorSecondary};
     color: ${TextFillColorPrimary};

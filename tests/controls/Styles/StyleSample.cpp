@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "controls/Styles/ControlGeometry.h"
+#include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/IconLibrary.h"
 #include "controls/Styles/IndicatorPainter.h"
 #include "controls/Styles/StyleClass.h"
@@ -206,9 +207,19 @@ StyleSample::StyleSample()
     auto* combo = Styled(new QComboBox, "regularComboBox");
     combo->addItems({QStringLiteral("Tropical"), QStringLiteral("Sidereal")});
     combo->setFixedWidth(110);
+    // A drop-down: its combo box under a text box that shows the choice.
+    auto* dropdown = new QWidget;
+    dropdown->setFixedSize(120, ControlSizes::DataEntryControlHeight);
+    auto* dropdownCombo = Styled(new QComboBox(dropdown), "dropdownComboBox");
+    dropdownCombo->addItems({QStringLiteral("Placidus"), QStringLiteral("Koch")});
+    dropdownCombo->setGeometry(0, 0, 120, ControlSizes::DataEntryControlHeight);
+    auto* dropdownText = Styled(new QLineEdit(QStringLiteral("Placidus"), dropdown), "dropdownTextBox");
+    dropdownText->setGeometry(0, 0, 96, ControlSizes::DataEntryControlHeight);
+    dropdownText->setFocusPolicy(Qt::NoFocus);
+    dropdownText->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* readOnly = Styled(new QLabel(QStringLiteral("Read-only text")), "readOnlyTextBox");
     readOnly->setFixedWidth(120);
-    layout->addWidget(Row({Styled(new QLabel(QStringLiteral("Name")), "regularLabel"), TextBox, disabledText, combo,
+    layout->addWidget(Row({Styled(new QLabel(QStringLiteral("Name")), "regularLabel"), TextBox, disabledText, combo, dropdown,
         Styled(new QLabel(QStringLiteral("Dates")), "titleLabel"), DatePicker(), TimePicker(), readOnly}));
 
     CheckedBox = new QCheckBox(QStringLiteral("Checked"));

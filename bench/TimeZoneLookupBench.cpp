@@ -140,8 +140,9 @@ void BM_FirstLookUpInLargestTile(benchmark::State& state)
         state.PauseTiming();
         auto lookup = std::make_unique<TimeZoneLookup>(dataFolder);
         state.ResumeTiming();
-        // Page, Arizona: Lake Powell, the Colorado and the Navajo border in one tile.
-        benchmark::DoNotOptimize(lookup->ZoneIdOf(36.9, -111.45));
+        // The Bohemian Forest, where Germany, Austria and Czechia meet: the tile with the most
+        // bytes of boundary.
+        benchmark::DoNotOptimize(lookup->ZoneIdOf(48.6914, 13.7109));
         state.PauseTiming();
         lookup.reset();
         state.ResumeTiming();

@@ -1,13 +1,13 @@
 #include "controls/DataGridDateBox.h"
 
-#include "controls/Logic/DateFormats.h"
+#include "controls/Logic/DateFieldFormats.h"
 
 namespace orbalt {
 
-DataGridDateBox::DataGridDateBox(QWidget* parent) : DataGridDateBox(DateFormats::CurrentShortDatePattern(), parent) {}
+DataGridDateBox::DataGridDateBox(QWidget* parent) : DataGridDateBox(DateFieldFormats::CurrentShortDatePattern(), parent) {}
 
 DataGridDateBox::DataGridDateBox(const QString& shortDatePattern, QWidget* parent)
-    : MaskedCellEditor(DateFormats::DateMask(shortDatePattern), DateFormats::SeparatorOf(shortDatePattern), parent)
+    : MaskedCellEditor(DateFieldFormats::DateMask(shortDatePattern), DateFieldFormats::SeparatorOf(shortDatePattern), parent)
 {
 }
 

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "controls/ControlGlyphs.h"
-#include "controls/Logic/DateFormats.h"
+#include "controls/Logic/DateFieldFormats.h"
 
 namespace orbalt {
 
@@ -34,7 +34,7 @@ DateBoxPicker::DateBoxPicker(QWidget* parent)
     textBox_->installEventFilter(this);
     connect(textBox_, &QLineEdit::editingFinished, this, &DateBoxPicker::Commit);
     connect(button_, &QToolButton::clicked, this, &DateBoxPicker::OpenCalendar);
-    SetShortDateFormat(DateFormats::ShortDateFormat(DateFormats::CurrentShortDatePattern()));
+    SetShortDateFormat(DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern()));
 }
 
 void DateBoxPicker::SetDateTime(std::optional<QDate> date)
@@ -60,12 +60,12 @@ void DateBoxPicker::SetIsLocked(bool locked)
 
 void DateBoxPicker::ShowDate()
 {
-    textBox_->setText(dateTime_ ? DateFormats::FormatShortDate(*dateTime_, shortDateFormat_) : QString());
+    textBox_->setText(dateTime_ ? DateFieldFormats::FormatShortDate(*dateTime_, shortDateFormat_) : QString());
 }
 
 void DateBoxPicker::Commit()
 {
-    const auto parsed = DateFormats::ParseShortDate(textBox_->text(), shortDateFormat_);
+    const auto parsed = DateFieldFormats::ParseShortDate(textBox_->text(), shortDateFormat_);
     if (parsed && parsed != dateTime_) {
         dateTime_ = parsed;
         ShowDate();

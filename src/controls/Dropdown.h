@@ -28,6 +28,9 @@ public:
     bool IsLocked() const { return isLocked_; }
     void SetIsLocked(bool locked);
 
+    // The width of the drop-down chevron, as the searchable drop-down draws it.
+    static constexpr double ArrowWidth = 10.0;
+
 signals:
     // The user picked a row.
     void SelectedIndexChanged(int row);
@@ -36,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintArrow(QPainter& painter, const QRect& area) const;
+
     QString text_;
     bool isLocked_ = false;
 };

@@ -6,7 +6,11 @@
 #include <QStringListModel>
 #include <QTest>
 
+#include <QImage>
+#include <QStyleOptionComboBox>
+
 #include "controls/Dropdown.h"
+#include "controls/Styles/ThemeManager.h"
 #include "controls/SearchableDropdown.h"
 #include "controls/WidgetTestWindow.h"
 
@@ -31,6 +35,36 @@ TEST(Dropdown, ShowsItsTextWhateverIsSelected)
     EXPECT_EQ(picked.at(0).at(0).toInt(), 0);
     dropdown.SetIsLocked(true);
     EXPECT_FALSE(dropdown.isEnabled());
+}
+
+// Under the application's style sheet the combo box's own arrow is hidden; the drop-down
+// draws its chevron itself, in the text colour of the theme in force.
+TEST(Dropdown, DrawsItsArrowUnderTheThemesStyleSheet)
+{
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        ThemeManager::Instance().Apply(variant);
+        QStringListModel items({"Tropical", "Sidereal"});
+        test::WidgetTestWindow window;
+        auto* dropdown = window.Add(new Dropdown);
+        dropdown->SetItemsSource(&items);
+        dropdown->SetText(QStringLiteral("Tropical"));
+        ASSERT_TRUE(window.Show());
+        QStyleOptionComboBox option;
+        option.initFrom(dropdown);
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = dropdown->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, dropdown);
+        ASSERT_FALSE(arrow.isEmpty());
+        const QImage picture = dropdown->grab().toImage();
+        const QColor text = ThemeManager::CurrentColor(ThemeColor::TextFillColorPrimary);
+        int inked = 0;
+        for (int y = arrow.top(); y <= arrow.bottom(); ++y)
+            for (int x = arrow.left(); x <= arrow.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x * picture.width() / dropdown->width(), y * picture.height() / dropdown->height());
+                inked += std::abs(pixel.red() - text.red()) + std::abs(pixel.green() - text.green()) + std::abs(pixel.blue() - text.blue()) < 60;
+            }
+        EXPECT_GT(inked, 6) << "no chevron drawn in the arrow area";
+    }
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
 }
 
 class SearchableDropdownTest : public testing::Test {

@@ -6,7 +6,7 @@
 #include "base/Culture.h"
 #include "base/DateTimeFormat.h"
 #include "base/LocalDateTime.h"
-#include "controls/Logic/DateFormats.h"
+#include "controls/Logic/DateFieldFormats.h"
 
 namespace orbalt {
 
@@ -19,7 +19,7 @@ QString DateTimeDisplayValueConverter::Convert(const QVariant& value)
         date = value.toDateTime().date();
     if (!date.isValid() || date.year() < 1)
         return {};
-    const QString pattern = DateFormats::LongDateFormat(DateFormats::CurrentShortDatePattern());
+    const QString pattern = DateFieldFormats::LongDateFormat(DateFieldFormats::CurrentShortDatePattern());
     const LocalDateTime local = LocalDateTime::FromFields(date.year(), date.month(), date.day());
     return QString::fromStdString(DateTimeFormat::Format(local, pattern.toStdString(), Culture::Current()));
 }
@@ -29,8 +29,8 @@ QVariant DateTimeDisplayValueConverter::ConvertBack(const QVariant& value)
     if (value.metaType().id() != QMetaType::QString)
         return {};
     const QString text = value.toString();
-    const QString pattern = DateFormats::CurrentShortDatePattern();
-    if (auto date = DateFormats::ParseShortDate(text, DateFormats::ShortDateFormat(pattern)))
+    const QString pattern = DateFieldFormats::CurrentShortDatePattern();
+    if (auto date = DateFieldFormats::ParseShortDate(text, DateFieldFormats::ShortDateFormat(pattern)))
         return *date;
     const Culture& culture = Culture::Current();
     // The long form: the month's abbreviated name with the day and year as numbers.
@@ -52,7 +52,7 @@ QVariant DateTimeDisplayValueConverter::ConvertBack(const QVariant& value)
         return {};
     bool dayOk = false;
     bool yearOk = false;
-    const bool yearFirst = DateFormats::FamilyOf(pattern) == DateFormats::Family::YearFirst;
+    const bool yearFirst = DateFieldFormats::FamilyOf(pattern) == DateFieldFormats::Family::YearFirst;
     const int day = numbers[yearFirst ? 1 : 0].toInt(&dayOk);
     const int year = numbers[yearFirst ? 0 : 1].toInt(&yearOk);
     const QDate date(year, month, day);

@@ -4,7 +4,7 @@
 
 #include "base/Culture.h"
 #include "controls/Logic/BoolToOpacityConverter.h"
-#include "controls/Logic/DateFormats.h"
+#include "controls/Logic/DateFieldFormats.h"
 #include "controls/Logic/DateTimeDisplayValueConverter.h"
 #include "controls/Logic/IsNullToBoolConverter.h"
 #include "controls/Logic/LessThanConverter.h"
@@ -52,29 +52,29 @@ TEST(DateTimeDisplayValueConverter, LongDateOfTheCulture)
     EXPECT_FALSE(DateTimeDisplayValueConverter::ConvertBack(QStringLiteral("soon")).isValid());
 }
 
-TEST(DateFormats, FamiliesFromTheShortDatePattern)
+TEST(DateFieldFormats, FamiliesFromTheShortDatePattern)
 {
-    EXPECT_EQ(DateFormats::ShortDateFormat(QStringLiteral("M/d/yyyy")).toStdString(), "MM/dd/yyyy");
-    EXPECT_EQ(DateFormats::ShortDateFormat(QStringLiteral("dd.MM.yyyy")).toStdString(), "dd.MM.yyyy");
-    EXPECT_EQ(DateFormats::ShortDateFormat(QStringLiteral("yyyy-MM-dd")).toStdString(), "yyyy-MM-dd");
-    EXPECT_EQ(DateFormats::ShortDateFormat(QString()).toStdString(), "MM/dd/yyyy");
-    EXPECT_EQ(DateFormats::DateMask(QStringLiteral("yyyy-MM-dd")).toStdString(), "0000/00/00");
-    EXPECT_EQ(DateFormats::DateMask(QStringLiteral("d.M.yyyy")).toStdString(), "00/00/0000");
-    EXPECT_EQ(DateFormats::LongDateFormat(QStringLiteral("dd/MM/yyyy")).toStdString(), "dd MMM yyyy");
+    EXPECT_EQ(DateFieldFormats::ShortDateFormat(QStringLiteral("M/d/yyyy")).toStdString(), "MM/dd/yyyy");
+    EXPECT_EQ(DateFieldFormats::ShortDateFormat(QStringLiteral("dd.MM.yyyy")).toStdString(), "dd.MM.yyyy");
+    EXPECT_EQ(DateFieldFormats::ShortDateFormat(QStringLiteral("yyyy-MM-dd")).toStdString(), "yyyy-MM-dd");
+    EXPECT_EQ(DateFieldFormats::ShortDateFormat(QString()).toStdString(), "MM/dd/yyyy");
+    EXPECT_EQ(DateFieldFormats::DateMask(QStringLiteral("yyyy-MM-dd")).toStdString(), "0000/00/00");
+    EXPECT_EQ(DateFieldFormats::DateMask(QStringLiteral("d.M.yyyy")).toStdString(), "00/00/0000");
+    EXPECT_EQ(DateFieldFormats::LongDateFormat(QStringLiteral("dd/MM/yyyy")).toStdString(), "dd MMM yyyy");
 }
 
-TEST(DateFormats, ReadsAndWritesShortDates)
+TEST(DateFieldFormats, ReadsAndWritesShortDates)
 {
     const QString monthFirst = QStringLiteral("MM/dd/yyyy");
-    EXPECT_EQ(DateFormats::FormatShortDate(QDate(1980, 3, 15), monthFirst).toStdString(), "03/15/1980");
-    EXPECT_EQ(DateFormats::ParseShortDate(QStringLiteral("3/15/1980"), monthFirst), QDate(1980, 3, 15));
-    EXPECT_EQ(DateFormats::ParseShortDate(QStringLiteral("15.03.1980"), QStringLiteral("dd.MM.yyyy")), QDate(1980, 3, 15));
-    EXPECT_EQ(DateFormats::ParseShortDate(QStringLiteral("1980-03-15"), QStringLiteral("yyyy-MM-dd")), QDate(1980, 3, 15));
-    EXPECT_FALSE(DateFormats::ParseShortDate(QStringLiteral("02/30/1980"), monthFirst));
-    EXPECT_FALSE(DateFormats::ParseShortDate(QStringLiteral("15/03/1980"), monthFirst));
-    EXPECT_FALSE(DateFormats::ParseShortDate(QStringLiteral("03/15"), monthFirst));
-    EXPECT_FALSE(DateFormats::ParseShortDate(QString(), monthFirst));
-    EXPECT_FALSE(DateFormats::ParseShortDate(QStringLiteral("03/15/0000"), monthFirst));
+    EXPECT_EQ(DateFieldFormats::FormatShortDate(QDate(1980, 3, 15), monthFirst).toStdString(), "03/15/1980");
+    EXPECT_EQ(DateFieldFormats::ParseShortDate(QStringLiteral("3/15/1980"), monthFirst), QDate(1980, 3, 15));
+    EXPECT_EQ(DateFieldFormats::ParseShortDate(QStringLiteral("15.03.1980"), QStringLiteral("dd.MM.yyyy")), QDate(1980, 3, 15));
+    EXPECT_EQ(DateFieldFormats::ParseShortDate(QStringLiteral("1980-03-15"), QStringLiteral("yyyy-MM-dd")), QDate(1980, 3, 15));
+    EXPECT_FALSE(DateFieldFormats::ParseShortDate(QStringLiteral("02/30/1980"), monthFirst));
+    EXPECT_FALSE(DateFieldFormats::ParseShortDate(QStringLiteral("15/03/1980"), monthFirst));
+    EXPECT_FALSE(DateFieldFormats::ParseShortDate(QStringLiteral("03/15"), monthFirst));
+    EXPECT_FALSE(DateFieldFormats::ParseShortDate(QString(), monthFirst));
+    EXPECT_FALSE(DateFieldFormats::ParseShortDate(QStringLiteral("03/15/0000"), monthFirst));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 namespace orbalt {
 
-// The date formats of the date controls, from the culture's short date pattern: its first
-// letter picks the year-first, day-first or month-first family, and its first character
-// that is not a letter is the date separator.
-class DateFormats {
+// The date formats of the date controls, from a culture's short date pattern. The formats
+// themselves are the base's (Localization::FormatsFor: the pattern's first letter picks the
+// year-first, day-first or month-first family); this adds what a date field needs on top:
+// the culture's date separator (the pattern's first character that is not a letter) in
+// place of the base's '/', and reading and writing a date in such a format.
+class DateFieldFormats {
 public:
     enum class Family { YearFirst, DayFirst, MonthFirst };
 

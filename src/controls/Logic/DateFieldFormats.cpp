@@ -1,23 +1,35 @@
-#include "controls/Logic/DateFormats.h"
+#include "controls/Logic/DateFieldFormats.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 #include "base/Culture.h"
+#include "base/Localization.h"
 
 namespace orbalt {
 
-DateFormats::Family DateFormats::FamilyOf(const QString& shortDatePattern)
+namespace {
+
+// The base's formats of the family a pattern chooses: one table for the whole program.
+const orbalt::DateFormats& BaseFormats(const QString& shortDatePattern)
 {
-    const QChar first = shortDatePattern.isEmpty() ? QChar() : shortDatePattern.front().toLower();
-    if (first == u'y')
+    return Localization::FormatsFor(shortDatePattern.toStdString());
+}
+
+}  // namespace
+
+DateFieldFormats::Family DateFieldFormats::FamilyOf(const QString& shortDatePattern)
+{
+    // The family is the one whose short date format the base chose: it starts with its first field.
+    const std::string& format = BaseFormats(shortDatePattern).ShortDateFormat;
+    if (format.starts_with('y'))
         return Family::YearFirst;
-    if (first == u'd')
+    if (format.starts_with('d'))
         return Family::DayFirst;
     return Family::MonthFirst;
 }
 
-QString DateFormats::SeparatorOf(const QString& shortDatePattern)
+QString DateFieldFormats::SeparatorOf(const QString& shortDatePattern)
 {
     for (QChar c : shortDatePattern)
         if (!c.isLetter())
@@ -25,45 +37,29 @@ QString DateFormats::SeparatorOf(const QString& shortDatePattern)
     return QStringLiteral("/");
 }
 
-QString DateFormats::ShortDateFormat(const QString& shortDatePattern)
+QString DateFieldFormats::ShortDateFormat(const QString& shortDatePattern)
 {
-    const QString s = SeparatorOf(shortDatePattern);
-    switch (FamilyOf(shortDatePattern)) {
-    case Family::YearFirst:
-        return QStringLiteral("yyyy") + s + QStringLiteral("MM") + s + QStringLiteral("dd");
-    case Family::DayFirst:
-        return QStringLiteral("dd") + s + QStringLiteral("MM") + s + QStringLiteral("yyyy");
-    case Family::MonthFirst:
-        break;
-    }
-    return QStringLiteral("MM") + s + QStringLiteral("dd") + s + QStringLiteral("yyyy");
+    // The base writes '/' where the culture's date separator goes.
+    return QString::fromStdString(BaseFormats(shortDatePattern).ShortDateFormat)
+        .replace(QLatin1Char('/'), SeparatorOf(shortDatePattern));
 }
 
-QString DateFormats::DateMask(const QString& shortDatePattern)
+QString DateFieldFormats::DateMask(const QString& shortDatePattern)
 {
-    return FamilyOf(shortDatePattern) == Family::YearFirst ? QStringLiteral("0000/00/00")
-                                                           : QStringLiteral("00/00/0000");
+    return QString::fromStdString(BaseFormats(shortDatePattern).DateMask);
 }
 
-QString DateFormats::LongDateFormat(const QString& shortDatePattern)
+QString DateFieldFormats::LongDateFormat(const QString& shortDatePattern)
 {
-    switch (FamilyOf(shortDatePattern)) {
-    case Family::YearFirst:
-        return QStringLiteral("yyyy MMM dd");
-    case Family::DayFirst:
-        return QStringLiteral("dd MMM yyyy");
-    case Family::MonthFirst:
-        break;
-    }
-    return QStringLiteral("MMM dd, yyyy");
+    return QString::fromStdString(BaseFormats(shortDatePattern).LongDateFormat);
 }
 
-QString DateFormats::CurrentShortDatePattern()
+QString DateFieldFormats::CurrentShortDatePattern()
 {
     return QString::fromStdString(Culture::Current().ShortDatePattern);
 }
 
-QString DateFormats::FormatShortDate(const QDate& date, const QString& shortDateFormat)
+QString DateFieldFormats::FormatShortDate(const QDate& date, const QString& shortDateFormat)
 {
     if (!date.isValid())
         return {};
@@ -82,7 +78,7 @@ QString DateFormats::FormatShortDate(const QDate& date, const QString& shortDate
     return month + s + day + s + year;
 }
 
-std::optional<QDate> DateFormats::ParseShortDate(const QString& text, const QString& shortDateFormat)
+std::optional<QDate> DateFieldFormats::ParseShortDate(const QString& text, const QString& shortDateFormat)
 {
     const QStringList parts = text.trimmed().split(SeparatorOf(shortDateFormat));
     if (parts.size() != 3)

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@ struct FamilyCase {
     std::string ShortDatePattern;
     DateFormats Expected;
 };
+
+// Cases print as their names.
+void PrintTo(const FamilyCase& value, std::ostream* out) { *out << value.Name; }
 
 class LocalizationFamilyTest : public testing::TestWithParam<FamilyCase> {};
 

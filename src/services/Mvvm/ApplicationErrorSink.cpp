@@ -71,6 +71,25 @@ void ApplicationErrorSink::ReportCurrentException(const QString& lead)
     ReportException(std::current_exception(), lead);
 }
 
+namespace {
+
+QCoro::Task<> AwaitAndReport(QCoro::Task<> task, QString lead)
+{
+    try {
+        co_await task;
+    } catch (...) {
+        ApplicationErrorSink::ReportCurrentException(lead);
+    }
+}
+
+}  // namespace
+
+void ApplicationErrorSink::RunDetached(QCoro::Task<> task, QString lead)
+{
+    // The returned task is dropped; the coroutine finishes on its own.
+    AwaitAndReport(std::move(task), std::move(lead));
+}
+
 QString ApplicationErrorSink::Describe(std::exception_ptr error)
 {
     if (!error)

@@ -17,12 +17,17 @@
 //         ApplicationErrorSink::ReportCurrentException("The following error occurred while saving the presets:");
 //     }
 //
+// A task that nobody awaits reports its error through RunDetached:
+//
+//     ApplicationErrorSink::RunDetached(themes->SaveThemeAsync("Dark"));
+//
 // Reports may come from any thread; the handler always runs later on the UI thread, in report
 // order. Without a handler (or without an application) the report goes to the Qt log.
 
 #include <exception>
 #include <functional>
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 namespace orbalt {
@@ -53,6 +58,10 @@ public:
 
     // ReportException of the exception being handled; call it inside a catch block.
     static void ReportCurrentException(const QString& lead = {});
+
+    // Lets a task run on that nobody awaits (a notice shown without waiting for it, a save
+    // started and left to finish); an error it ends with is reported here.
+    static void RunDetached(QCoro::Task<> task, QString lead = {});
 
     // The text of an error: what() of a std::exception, else a general sentence.
     static QString Describe(std::exception_ptr error);

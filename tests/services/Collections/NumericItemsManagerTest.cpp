@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct AngleCase {
     double Input;
     double Expected;
 };
+
+// Cases print as their names.
+void PrintTo(const AngleCase& value, std::ostream* out) { *out << value.Name; }
 
 class Normalize360Test : public testing::TestWithParam<AngleCase> {};
 

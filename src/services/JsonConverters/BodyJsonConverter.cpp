@@ -1,0 +1,49 @@
+#include "services/JsonConverters/BodyJsonConverter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Json/JsonReader.h"
+#include "base/Json/JsonWriter.h"
+
+namespace orbalt {
+
+void BodyJsonConverter::Write(JsonWriter& writer, const Body& body)
+{
+    writer.BeginObject();
+    writer.Key("Nbr");
+    writer.Int(body.Nbr());
+    writer.Key("Name");
+    writer.String(body.Name());
+    writer.Key("ShortName");
+    writer.String(body.ShortName());
+    writer.Key("BodyType");
+    writer.Int(static_cast<int>(body.BodyType()));
+    writer.EndObject();
+}
+
+Body BodyJsonConverter::Read(JsonReader& reader)
+{
+    int nbr = 0;
+    int bodyType = 0;
+    std::string name;
+    std::string shortName;
+    reader.BeginObject();
+    std::string_view member;
+    while (reader.NextMember(member)) {
+        if (member == "Nbr")
+            nbr = reader.ReadInt32();
+        else if (member == "Name")
+            name = reader.ReadStringOrNull().value_or(std::string());
+        else if (member == "ShortName")
+            shortName = reader.ReadStringOrNull().value_or(std::string());
+        else if (member == "BodyType")
+            bodyType = reader.ReadInt32();
+        else
+            reader.SkipValue();
+    }
+    return Body(nbr, std::move(name), std::move(shortName), static_cast<BodyType>(bodyType), false);
+}
+
+}  // namespace orbalt

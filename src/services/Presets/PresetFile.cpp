@@ -1,0 +1,44 @@
+#include "services/Presets/PresetFile.h"
+
+#include <QDir>
+
+#include "base/Errors.h"
+#include "services/AppData/IAppDataService.h"
+#include "services/Files/FileStore.h"
+#include "services/Mvvm/ApplicationErrorSink.h"
+
+namespace orbalt {
+
+PresetFile::PresetFile(const QString& registrationName, const IAppDataService& appData, bool sharedFolder)
+{
+    QString folder = sharedFolder ? appData.SharedFolder() : appData.AppFolder();
+    if (!QDir().mkpath(folder))
+        throw IOError("Could not create the folder '" + QDir::toNativeSeparators(folder).toStdString() + "'.");
+    path_ = QDir(folder).filePath(registrationName + QStringLiteral(".json"));
+}
+
+QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAsync() const
+{
+    std::optional<QByteArray> content;
+    bool unreadable = false;
+    QString reason;
+    try {
+        content = co_await FileStore::ReadAllAsync(path_);
+    } catch (const IOError& error) {
+        unreadable = true;
+        reason = QString::fromUtf8(error.what());
+    }
+    if (unreadable) {
+        SetAside(reason);
+        co_return std::nullopt;
+    }
+    if (content && content->isEmpty())
+        content.reset();
+    co_return content;
+}
+
+QCoro::Task<> PresetFile::WriteAsync(QByteArray content) const { co_await FileStore::WriteAllAsync(path_, content); }
+
+void PresetFile::SetAside(const QString& reason) const { FileStore::SetAside(path_, reason); }
+
+}  // namespace orbalt

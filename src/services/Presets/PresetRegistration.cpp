@@ -1,0 +1,56 @@
+#include "services/Presets/PresetRegistration.h"
+
+#include "services/Presets/ArcsPreset.h"
+#include "services/Presets/AspectsPreset.h"
+#include "services/Presets/DateAddPreset.h"
+#include "services/Presets/EphemerisPreset.h"
+#include "services/Presets/FilterScriptPreset.h"
+#include "services/Presets/HotspotsPreset.h"
+#include "services/Presets/SelectableBodiesPreset.h"
+#include "services/Presets/TimeFactorsPreset.h"
+
+namespace orbalt {
+
+void PresetRegistration::AddPresetManagers(ServiceRegistry& services)
+{
+    AddPresetManager<DateAddPreset>(services, QStringLiteral("DateAddPresets"), false);
+    AddPresetManager<TimeFactorsPreset>(services, QStringLiteral("TimeFactorsPresets"), false);
+    AddPresetManager<EphemerisPreset>(services, QStringLiteral("EphemerisPresets"), true);
+    AddPresetManager<AspectsPreset>(services, QStringLiteral("AspectPresets"), false);
+    AddPresetManager<HotspotsPreset>(services, QStringLiteral("HotspotPresets"), false);
+    AddPresetManager<ArcsPreset>(services, QStringLiteral("ArcPresets"), false);
+    AddPresetManager<FilterScriptPreset>(services, QStringLiteral("FilterScriptPresets"), false);
+    AddPresetManager<SelectableBodiesPreset>(services, QStringLiteral("SelectableBodiesPresets"), false);
+}
+
+QCoro::Task<> PresetRegistration::LoadAllAsync(ServiceRegistry& services)
+{
+    // All eight reads start at once; then each is awaited.
+    QCoro::Task<> dateAdd = services.GetRequiredService<IPresetManager<DateAddPreset>>()->LoadAsync();
+    QCoro::Task<> timeFactors = services.GetRequiredService<IPresetManager<TimeFactorsPreset>>()->LoadAsync();
+    QCoro::Task<> ephemeris = services.GetRequiredService<IPresetManager<EphemerisPreset>>()->LoadAsync();
+    QCoro::Task<> aspects = services.GetRequiredService<IPresetManager<AspectsPreset>>()->LoadAsync();
+    QCoro::Task<> hotspots = services.GetRequiredService<IPresetManager<HotspotsPreset>>()->LoadAsync();
+    QCoro::Task<> arcs = services.GetRequiredService<IPresetManager<ArcsPreset>>()->LoadAsync();
+    QCoro::Task<> filterScripts = services.GetRequiredService<IPresetManager<FilterScriptPreset>>()->LoadAsync();
+    QCoro::Task<> bodies = services.GetRequiredService<IPresetManager<SelectableBodiesPreset>>()->LoadAsync();
+    co_await dateAdd;
+    co_await timeFactors;
+    co_await ephemeris;
+    co_await aspects;
+    co_await hotspots;
+    co_await arcs;
+    co_await filterScripts;
+    co_await bodies;
+}
+
+QCoro::Task<MessageDialogResponse> PresetRegistration::AskYesNo(ServiceRegistry* registry, QString title, QString message)
+{
+    std::shared_ptr<IShowMessageDialogService> dialogs = registry->GetService<IShowMessageDialogService>();
+    if (!dialogs)
+        co_return MessageDialogResponse::No;
+    MessageDialogResponse answer = co_await dialogs->ShowYesNoDialogAsync(title, message, nullptr);
+    co_return answer;
+}
+
+}  // namespace orbalt

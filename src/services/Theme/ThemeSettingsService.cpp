@@ -1,0 +1,66 @@
+#include "services/Theme/ThemeSettingsService.h"
+
+#include <string>
+
+#include "base/Json/JsonReader.h"
+#include "base/Json/JsonWriter.h"
+#include "services/Files/FileStore.h"
+#include "services/Mvvm/ApplicationErrorSink.h"
+
+namespace orbalt {
+
+namespace {
+
+const QString light = QStringLiteral("Light");
+const QString dark = QStringLiteral("Dark");
+
+}  // namespace
+
+ThemeSettingsService::ThemeSettingsService(std::shared_ptr<IAppDataService> appData)
+    : filePath_(appData->GetThemeSettingsFilePath())
+{
+}
+
+QString ThemeSettingsService::LoadTheme()
+{
+    try {
+        std::optional<QByteArray> content = FileStore::ReadAll(filePath_);
+        if (!content)
+            return light;
+        return ThemeOf(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
+    } catch (...) {
+        return light;
+    }
+}
+
+QString ThemeSettingsService::ThemeOf(std::string_view text)
+{
+    try {
+        JsonReader reader(text);
+        std::optional<std::string> name = reader.ReadStringOrNull();
+        reader.ReadEnd();
+        if (name == "Dark")
+            return dark;
+        return light;
+    } catch (...) {
+        return light;
+    }
+}
+
+QCoro::Task<> ThemeSettingsService::SaveThemeAsync(QString themeName)
+{
+    try {
+        JsonWriter writer;
+        QByteArray utf8 = themeName.toUtf8();
+        writer.String(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        std::string text = writer.TakeText();
+        QByteArray content(text.data(), static_cast<qsizetype>(text.size()));
+        co_await FileStore::WriteAllAsync(filePath_, content);
+    } catch (...) {
+        // The user chose a theme; a lost choice is worth telling, not worth stopping for.
+        ApplicationErrorSink::ReportCurrentException(
+            QStringLiteral("The following error occurred while saving the theme setting:"));
+    }
+}
+
+}  // namespace orbalt

@@ -1,0 +1,110 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/Errors.h"
+#include "base/Json/JsonError.h"
+#include "base/Json/JsonReader.h"
+#include "base/Json/JsonWriter.h"
+#include "services/JsonConverters/BodyJsonConverter.h"
+#include "services/JsonConverters/BodyPositionJsonConverter.h"
+#include "services/JsonConverters/DateTimeUTCJsonConverter.h"
+#include "services/JsonConverters/LocationJsonConverter.h"
+
+namespace orbalt {
+namespace {
+
+template <typename Converter, typename T>
+std::string Written(const T& value)
+{
+    JsonWriter writer;
+    Converter::Write(writer, value);
+    return writer.TakeText();
+}
+
+template <typename Converter>
+auto ReadBack(const std::string& text)
+{
+    JsonReader reader(text);
+    auto value = Converter::Read(reader);
+    reader.ReadEnd();
+    return value;
+}
+
+TEST(JsonConvertersTest, ABodyKeepsItsFourMembersAndLosesItsRetrogradeFlag)
+{
+    Body moon(1, "Moon", "Mo", BodyType::Planet, true);
+
+    std::string text = Written<BodyJsonConverter>(moon);
+    Body read = ReadBack<BodyJsonConverter>(text);
+
+    EXPECT_EQ(text, "{\r\n  \"Nbr\": 1,\r\n  \"Name\": \"Moon\",\r\n  \"ShortName\": \"Mo\",\r\n  \"BodyType\": 1\r\n}");
+    EXPECT_EQ(read.Nbr(), 1);
+    EXPECT_EQ(read.Name(), "Moon");
+    EXPECT_EQ(read.ShortName(), "Mo");
+    EXPECT_EQ(read.BodyType(), BodyType::Planet);
+    EXPECT_FALSE(read.GoesRetrograde());
+}
+
+TEST(JsonConvertersTest, ABodyReadsInAnyOrderWithMissingAndUnknownMembers)
+{
+    Body read = ReadBack<BodyJsonConverter>(R"({"BodyType":3,"Extra":{"Nbr":9},"Nbr":11,"Name":null})");
+
+    EXPECT_EQ(read.Nbr(), 11);
+    EXPECT_EQ(read.BodyType(), BodyType::LunarAxis);
+    EXPECT_EQ(read.Name(), "");
+    EXPECT_EQ(read.ShortName(), "");
+}
+
+TEST(JsonConvertersTest, ABodyNumberThatIsNotAnIntegerIsRefused)
+{
+    EXPECT_THROW(ReadBack<BodyJsonConverter>(R"({"Nbr":"1"})"), JsonError);
+    EXPECT_THROW(ReadBack<BodyJsonConverter>(R"({"Nbr":1.5})"), JsonError);
+}
+
+TEST(JsonConvertersTest, APositionReadsBackToTheSameDoubles)
+{
+    BodyPosition position{4, 123.456789012345, -1.0000000000000002, 0.3871, 1e-17, -4.5e300, 0.1 + 0.2};
+
+    BodyPosition read = ReadBack<BodyPositionJsonConverter>(Written<BodyPositionJsonConverter>(position));
+
+    EXPECT_EQ(read.BodyNbr, 4);
+    EXPECT_EQ(read.Longitude, position.Longitude);
+    EXPECT_EQ(read.Latitude, position.Latitude);
+    EXPECT_EQ(read.Distance, position.Distance);
+    EXPECT_EQ(read.LongitudeSpeed, position.LongitudeSpeed);
+    EXPECT_EQ(read.LatitudeSpeed, position.LatitudeSpeed);
+    EXPECT_EQ(read.DistanceSpeed, position.DistanceSpeed);
+    EXPECT_THROW(ReadBack<BodyPositionJsonConverter>(R"({"Latitude":"1"})"), JsonError);
+}
+
+TEST(JsonConvertersTest, ADateTimeIsItsFixedWidthText)
+{
+    DateTimeUTC time(2024, 4, 8, 18, 17, 15.9996);
+
+    std::string text = Written<DateTimeUTCJsonConverter>(time);
+    DateTimeUTC read = ReadBack<DateTimeUTCJsonConverter>(text);
+
+    EXPECT_EQ(text, "\"2024-04-08T18:17:15.999\"");
+    EXPECT_EQ(read.ToString(), "2024-04-08T18:17:15.999");
+    EXPECT_THROW(ReadBack<DateTimeUTCJsonConverter>("null"), ArgumentOutOfRangeError);
+}
+
+TEST(JsonConvertersTest, ALocationMayBeAbsent)
+{
+    JsonWriter writer;
+    LocationJsonConverter::WriteOrNull(writer, std::nullopt);
+    EXPECT_EQ(writer.TakeText(), "null");
+
+    JsonReader reader(R"({"Longitude":-0.1276,"Name":"London","Height":36,"TimeZoneId":"Europe/London","Latitude":51.5072})");
+    std::optional<Location> london = LocationJsonConverter::ReadOrNull(reader);
+    ASSERT_TRUE(london.has_value());
+    EXPECT_EQ(london->Name(), "London");
+    EXPECT_EQ(london->TimeZoneId(), "Europe/London");
+    EXPECT_EQ(london->Latitude(), 51.5072);
+    EXPECT_EQ(london->Longitude(), -0.1276);
+    EXPECT_EQ(london->Height(), 36);
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -47,6 +47,14 @@ StoreState& State()
     return state;
 }
 
+// The writes run on a pool of their own: a caller that blocks in WriteAll on a thread of Qt's
+// global pool can then never wait for a write that needs a thread of that same pool.
+QThreadPool& WritePool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 // One key per file, however the caller spelled its path.
 QString KeyOf(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
@@ -147,7 +155,7 @@ QFuture<void> FileStore::StartWrite(const QString& path, QByteArray content)
         startDrain = created;
     }
     if (startDrain)
-        QThreadPool::globalInstance()->start([key] { Drain(key); });
+        WritePool().start([key] { Drain(key); });
     return future;
 }
 

@@ -14,7 +14,8 @@
 //   step: a crash or a full disk mid-write leaves the old file whole. The folder is created
 //   when missing. Writes to one file run one after the other in the order they were asked
 //   for, so the last one asked for wins; a failure is an IOError of that write's task.
-//   WriteAll is the blocking form, for the few files written synchronously.
+//   WriteAll is the blocking form, for the few files written synchronously (any thread may
+//   block in it: the writes run on a pool of their own).
 // - A file whose content cannot be used (malformed) is never overwritten: SetAside renames it
 //   with a dated suffix ("Presets.json.unreadable-20260501-103000"), tells the user once through
 //   ApplicationErrorSink, and the caller starts empty. When even the rename fails, the store

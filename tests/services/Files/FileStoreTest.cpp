@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/Background.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 
@@ -83,6 +85,26 @@ TEST_F(FileStoreTest, WritesToOneFileLandInTheOrderTheyWereAskedFor)
         write.waitForFinished();
 
     EXPECT_EQ(Content(path), QByteArray(961, 'a' + 39 % 26));
+}
+
+TEST_F(FileStoreTest, BlockingWritesFromEveryThreadOfTheGlobalPoolStillFinish)
+{
+    QThreadPool* global = QThreadPool::globalInstance();
+    int threads = global->maxThreadCount();
+    global->setMaxThreadCount(2);
+    std::vector<QFuture<void>> writers;
+    for (int index = 0; index < 2; ++index) {
+        QString path = PathOf(QString("Export%1.csv").arg(index));
+        auto write = [path] { FileStore::WriteAll(path, "Date,Event"); };
+        writers.push_back(Background::Run(write));
+    }
+    // With the writes queued on the global pool this would wait forever (the test's time
+    // limit is the hang guard).
+    for (QFuture<void>& writer : writers)
+        writer.waitForFinished();
+    global->setMaxThreadCount(threads);
+
+    EXPECT_EQ(Content(PathOf("Export1.csv")), "Date,Event");
 }
 
 TEST_F(FileStoreTest, AWriteFailureIsAnIOErrorOfThatWrite)

@@ -42,7 +42,15 @@ void Ephemeris::ResetThread()
     InitializeThread();
 }
 
-void Ephemeris::ThrowLibraryError() { throw std::runtime_error(errorText_.Take()); }
+void Ephemeris::CloseThread() { Compute::Close(); }
+
+orbalt::ErrorText& Ephemeris::ErrorBuffer()
+{
+    thread_local orbalt::ErrorText buffer;
+    return buffer;
+}
+
+void Ephemeris::ThrowLibraryError() { throw std::runtime_error(ErrorBuffer().Take()); }
 
 void Ephemeris::SetTopocentricLocation(const ILocation& location)
 {
@@ -55,8 +63,8 @@ void Ephemeris::SetTopocentricLocation(const ILocation& location)
 
 void Ephemeris::CalcInto(int bodyNbr, double julDayNbr, double results[6])
 {
-    if (Compute::CalcUt(julDayNbr, bodyNbr, flags_ | FlagSpeed, results, errorText_) < 0) {
-        std::string text = errorText_.Take();
+    if (Compute::CalcUt(julDayNbr, bodyNbr, flags_ | FlagSpeed, results, ErrorBuffer()) < 0) {
+        std::string text = ErrorBuffer().Take();
         if (text.find("Chiron's ephemeris is restricted to") != std::string::npos)
             throw std::runtime_error("Chiron's ephemeris begins on Jan 4, 675 UTC.");
         throw std::runtime_error(text);
@@ -68,7 +76,7 @@ BodyPosition Ephemeris::HouseAnglePosition(int bodyNbr, double julDayNbr, const 
     double cusps[14], angles[10], cuspSpeeds[14], angleSpeeds[10];
     if (Compute::HousesEx2(julDayNbr, flags_, location.Latitude(), location.Longitude(),
                            static_cast<int>(HouseSystem::Equal), cusps, angles, cuspSpeeds, angleSpeeds,
-                           errorText_) < 0)
+                           ErrorBuffer()) < 0)
         ThrowLibraryError();
     BodyPosition position;
     position.BodyNbr = bodyNbr;
@@ -151,7 +159,7 @@ double Ephemeris::GetBodyAcceleration(int bodyNbr, double julDayNbr, double step
 double Ephemeris::GetTrueObliquity(double julDayNbr)
 {
     double results[6];
-    if (Compute::CalcUt(julDayNbr, -1, 0, results, errorText_) < 0)
+    if (Compute::CalcUt(julDayNbr, -1, 0, results, ErrorBuffer()) < 0)
         ThrowLibraryError();
     return results[0];
 }
@@ -160,7 +168,7 @@ std::array<double, 12> Ephemeris::GetHouseCusps(double julDayNbr, const ILocatio
 {
     double cusps[14], angles[10], cuspSpeeds[14], angleSpeeds[10];
     if (Compute::HousesEx2(julDayNbr, flags_, location.Latitude(), location.Longitude(),
-                           static_cast<int>(houseSystem), cusps, angles, cuspSpeeds, angleSpeeds, errorText_) < 0)
+                           static_cast<int>(houseSystem), cusps, angles, cuspSpeeds, angleSpeeds, ErrorBuffer()) < 0)
         ThrowLibraryError();
     std::array<double, 12> result;
     for (int i = 0; i < 12; ++i)
@@ -208,7 +216,7 @@ LunarEclipseType Ephemeris::GetLunarEclipseType(int eclipseFlag)
 SolarEclipseTiming Ephemeris::GetSolarEclipseTiming(double julDayNbr, int searchFlag)
 {
     double times[10] = {};
-    int result = Compute::SolEclipseWhenGlob(julDayNbr, flags_, searchFlag, times, errorText_);
+    int result = Compute::SolEclipseWhenGlob(julDayNbr, flags_, searchFlag, times, ErrorBuffer());
     if (result < 0)
         ThrowLibraryError();
     return SolarEclipseTiming{times[0], GetSolarEclipseType(result)};
@@ -217,7 +225,7 @@ SolarEclipseTiming Ephemeris::GetSolarEclipseTiming(double julDayNbr, int search
 LunarEclipseTiming Ephemeris::GetLunarEclipseTiming(double julDayNbr, int searchFlag)
 {
     double times[10] = {};
-    int result = Compute::LunEclipseWhen(julDayNbr, flags_, searchFlag, times, errorText_);
+    int result = Compute::LunEclipseWhen(julDayNbr, flags_, searchFlag, times, ErrorBuffer());
     if (result < 0)
         ThrowLibraryError();
     return LunarEclipseTiming{times[0], GetLunarEclipseType(result)};
@@ -226,7 +234,7 @@ LunarEclipseTiming Ephemeris::GetLunarEclipseTiming(double julDayNbr, int search
 SolarEclipseDetails Ephemeris::GetSolarEclipseDetails(double julDayNbr, const Location&)
 {
     double geographic[10] = {}, attributes[20] = {};
-    if (Compute::SolEclipseWhere(julDayNbr, flags_, geographic, attributes, errorText_) < 0)
+    if (Compute::SolEclipseWhere(julDayNbr, flags_, geographic, attributes, ErrorBuffer()) < 0)
         ThrowLibraryError();
     return SolarEclipseDetails{SarosNumber(attributes[9]), SarosNumber(attributes[10])};
 }
@@ -235,7 +243,7 @@ LunarEclipseDetails Ephemeris::GetLunarEclipseDetails(double julDayNbr, const Lo
 {
     double observer[3] = {location.Longitude(), location.Latitude(), location.Height() * FeetToMetres};
     double attributes[20] = {};
-    if (Compute::LunEclipseHow(julDayNbr, flags_, observer, attributes, errorText_) < 0)
+    if (Compute::LunEclipseHow(julDayNbr, flags_, observer, attributes, ErrorBuffer()) < 0)
         ThrowLibraryError();
     return LunarEclipseDetails{SarosNumber(attributes[9]), SarosNumber(attributes[10])};
 }
@@ -247,10 +255,16 @@ HeliacalTiming Ephemeris::GetHeliacalTiming(double julDayNbr, const std::string&
     double observer[3] = {location.Longitude(), location.Latitude(), location.Height() * FeetToMetres};
     double atmosphere[4] = {0.0, 0.0, 0.0, 0.0};
     double observerData[6] = {36.0, 1.0, 0.0, 0.0, 0.0, 0.0};
-    int flags = withDetails ? flags_ : flags_ | FlagNoDetails;
+    // Only the choice of ephemeris means the same to the heliacal search: there the
+    // topocentric, sidereal and equatorial bits ask for other visibility limits, another
+    // kind of arcus visionis and a search of one period only. The instant of a heliacal
+    // rising does not depend on how longitudes are shown, so those bits stay out.
+    int flags = flags_ & FlagEphemerisChoice;
+    if (!withDetails)
+        flags |= FlagNoDetails;
     double results[50] = {};
     if (Compute::HeliacalUt(julDayNbr, observer, atmosphere, observerData, objectName, static_cast<int>(phenomenon),
-                            flags, results, errorText_) < 0)
+                            flags, results, ErrorBuffer()) < 0)
         ThrowLibraryError();
     return HeliacalTiming{results[0], phenomenon};
 }

@@ -18,8 +18,9 @@ namespace orbalt {
 
 // Answers the position questions of one study run for one zodiac, coordinate origin and
 // reference plane: positions and speeds of bodies, house angles and cusps, the obliquity,
-// eclipses and heliacal phenomena, all at Julian days in UT. It has one error buffer and
-// no lock: one thread uses it at a time (a run is one work item on one worker).
+// eclipses and heliacal phenomena, all at Julian days in UT. Nothing of it changes after
+// construction and the library's error text is kept per thread, so the workers that share
+// one search may use one ephemeris at once.
 class Ephemeris {
 public:
     // Body numbers the program adds to the library's own.
@@ -32,6 +33,8 @@ public:
 
     // Library flags.
     static constexpr int FlagSwissEph = 2;
+    // The bits that choose the ephemeris (JPL 1, Swiss 2, Moshier 4).
+    static constexpr int FlagEphemerisChoice = 7;
     static constexpr int FlagHeliocentric = 8;
     static constexpr int FlagSpeed = 256;
     static constexpr int FlagNoDetails = 1024;
@@ -52,7 +55,9 @@ public:
     orbalt::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
     orbalt::ReferencePlane ReferencePlane() const { return referencePlane_; }
     int Flags() const { return flags_; }
-    const orbalt::ErrorText& ErrorText() const { return errorText_; }
+    // The library's error text of the calling thread: runs on several workers may share one
+    // ephemeris, and each reads the text its own failing call left.
+    const orbalt::ErrorText& ErrorText() const { return ErrorBuffer(); }
 
     // The folder of the library's data files, applied to the calling thread and, lazily,
     // to every other thread that calls the library.
@@ -63,6 +68,9 @@ public:
     // Closes the library on the calling thread, then applies the path again: nothing of
     // earlier calls (observer, open files) survives.
     static void ResetThread();
+    // Closes the library on the calling thread for good, before the thread ends: its files
+    // and buffers are released. A later call on the thread would open them again.
+    static void CloseThread();
 
     // The observer of later topocentric positions on the calling thread.
     void SetTopocentricLocation(const ILocation& location);
@@ -97,8 +105,9 @@ private:
     BodyPosition HouseAnglePosition(int bodyNbr, double julDayNbr, const ILocation& location);
     void CalcInto(int bodyNbr, double julDayNbr, double results[6]);
 
+    static orbalt::ErrorText& ErrorBuffer();
+
     std::shared_ptr<orbalt::EphemerisBodies> bodies_;
-    orbalt::ErrorText errorText_;
     orbalt::ZodiacSystem zodiacSystem_;
     orbalt::CoordinateOrigin coordinateOrigin_;
     orbalt::ReferencePlane referencePlane_;

@@ -33,17 +33,17 @@ BodyPosition Ephemeris::CalculateTenetPosition(double julDayNbr)
     double xyz[6];
     double sum[6] = {0, 0, 0, 0, 0, 0};
     for (const TenetMember& member : members) {
-        if (Compute::CalcUt(julDayNbr, member.BodyNbr, flags, xyz, errorText_) < 0)
+        if (Compute::CalcUt(julDayNbr, member.BodyNbr, flags, xyz, ErrorBuffer()) < 0)
             throw std::runtime_error("Error calculating Tenet: barycentric position for body " +
-                                     std::to_string(member.BodyNbr) + " failed: " + errorText_.Take());
+                                     std::to_string(member.BodyNbr) + " failed: " + ErrorBuffer().Take());
         for (int i = 0; i < 6; ++i)
             sum[i] += member.Weight * xyz[i];
     }
     if (coordinateOrigin_ == orbalt::CoordinateOrigin::Geocentric ||
         coordinateOrigin_ == orbalt::CoordinateOrigin::Topocentric) {
-        if (Compute::CalcUt(julDayNbr, EarthNbr, flags, xyz, errorText_) < 0)
+        if (Compute::CalcUt(julDayNbr, EarthNbr, flags, xyz, ErrorBuffer()) < 0)
             throw std::runtime_error("Error calculating Tenet: Earth's barycentric position failed: " +
-                                     errorText_.Take());
+                                     ErrorBuffer().Take());
         for (int i = 0; i < 6; ++i)
             sum[i] -= xyz[i];
     }

@@ -83,7 +83,9 @@ void WorkerThreadLoop(int index)
         }
         ExecuteWorkItem(*item);
     }
-    Ephemeris::ResetThread();
+    // The worker's last act: release the library's state of this thread. Applying the data
+    // path again here would open buffers that nothing closes once the thread is gone.
+    Ephemeris::CloseThread();
 }
 
 }  // namespace
@@ -149,9 +151,15 @@ void SwissEphemerisThreadPool::Enqueue(std::unique_ptr<WorkItem> item)
     PoolState& state = State();
     {
         std::lock_guard lock(state.queueMutex);
-        state.queue.push_back(std::move(item));
+        if (!state.stopping) {
+            state.queue.push_back(std::move(item));
+            state.queueChanged.notify_one();
+            return;
+        }
     }
-    state.queueChanged.notify_one();
+    // The pool is shutting down (the caller passed the start check just before): no worker
+    // would ever take the item, so it fails as the abandoned items do.
+    item->Fail(std::make_exception_ptr(OperationCanceledError()));
 }
 
 void SwissEphemerisThreadPool::Shutdown()
@@ -165,12 +173,13 @@ void SwissEphemerisThreadPool::Shutdown()
         abandoned.swap(state.queue);
     }
     state.queueChanged.notify_all();
+    // Their callers learn at once; the workers may still be finishing their current items.
+    for (auto& item : abandoned)
+        item->Fail(std::make_exception_ptr(OperationCanceledError()));
     for (std::thread& worker : state.workers)
         worker.join();
     state.workers.clear();
     state.initialized = false;
-    for (auto& item : abandoned)
-        item->Fail(std::make_exception_ptr(OperationCanceledError()));
 }
 
 const std::string& SwissEphemerisThreadPool::CurrentWorkerName() { return workerName; }

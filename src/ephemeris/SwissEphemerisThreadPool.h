@@ -33,7 +33,8 @@ public:
     static std::future<std::invoke_result_t<Work>> RunAsync(Work work, std::stop_token token = {});
 
     // Stops the workers once the item each is running has finished, cancels what is still
-    // queued and joins the threads. The pool can then be started again.
+    // queued (and whatever is queued from now on) and joins the threads. The pool can then
+    // be started again.
     static void Shutdown();
 
     // "SwissEphemeris-Worker-<index>" on a worker thread, empty elsewhere.

@@ -149,6 +149,30 @@ TEST_F(SwissEphemerisThreadPoolTest, SeveralItemsRunAtOnceWithTheSameResults)
     EXPECT_EQ(workers.size(), 4u);
 }
 
+TEST_F(SwissEphemerisThreadPoolTest, ItemsQueuedWhileThePoolShutsDownFailInsteadOfWaitingForever)
+{
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    std::latch started(1), release(1);
+    std::promise<std::future<int>> queuedLate;
+    // The running item queues another one once the shutdown has begun: no worker will ever
+    // take it.
+    auto running = SwissEphemerisThreadPool::RunAsync([&] {
+        started.count_down();
+        release.wait();
+        queuedLate.set_value(SwissEphemerisThreadPool::RunAsync([] { return 1; }));
+    });
+    started.wait();
+    auto waiting = SwissEphemerisThreadPool::RunAsync([] { return 2; });
+    auto shutdown = std::async(std::launch::async, [] { SwissEphemerisThreadPool::Shutdown(); });
+    // The waiting item fails as soon as the shutdown has taken the queue.
+    EXPECT_THROW(waiting.get(), OperationCanceledError);
+    release.count_down();
+    std::future<int> late = queuedLate.get_future().get();
+    EXPECT_THROW(late.get(), OperationCanceledError);
+    running.get();
+    shutdown.get();
+}
+
 TEST_F(SwissEphemerisThreadPoolTest, QueueingWaitsForAStartOnAnotherThread)
 {
     auto queued = std::async(std::launch::async, [] { return SwissEphemerisThreadPool::RunAsync([] { return 5; }).get(); });

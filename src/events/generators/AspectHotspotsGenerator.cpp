@@ -15,6 +15,12 @@ std::future<std::vector<Event>> AspectHotspotsGenerator::GetAsync(double transit
                                                                   std::vector<double> hotspotDegrees,
                                                                   ProgressCallback progress, std::stop_token token)
 {
+    try {
+        aspectAngles = ZodiacDegrees(std::move(aspectAngles), "aspectAngles");
+        hotspotDegrees = ZodiacDegrees(std::move(hotspotDegrees), "hotspotDegrees");
+    } catch (const ArgumentError&) {
+        return Refused(std::current_exception());
+    }
     return RunSearch(
         [this, transitOrb, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
          aspectAngles = std::move(aspectAngles), hotspotDegrees = std::move(hotspotDegrees),

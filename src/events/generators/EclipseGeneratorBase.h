@@ -119,6 +119,11 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseHotspotsAsync(
     orbalt::EventType eventType, double transitOrb, std::vector<typename Kind::EclipseType> eclipseTypes,
     std::vector<double> hotspots, ProgressCallback progress, std::stop_token token)
 {
+    try {
+        hotspots = ZodiacDegrees(std::move(hotspots), "hotspots");
+    } catch (const ArgumentError&) {
+        return Refused(std::current_exception());
+    }
     if (eclipseTypes.empty() && Kind::SearchFlag(eclipseTypes) != 0)
         return EmptyResult();
     return RunSearch(
@@ -153,6 +158,11 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseActivationsAsync
     std::vector<typename Kind::EclipseType> eclipseTypes, std::vector<double> aspectAngles,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
+    try {
+        aspectAngles = ZodiacDegrees(std::move(aspectAngles), "aspectAngles");
+    } catch (const ArgumentError&) {
+        return Refused(std::current_exception());
+    }
     DateTimeUTC natalTime;
     try {
         natalTime = NatalMoment::Resolve(natalRecord, natalDateTime);

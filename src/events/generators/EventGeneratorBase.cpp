@@ -5,6 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "ephemeris/DateBounds.h"
+#include "ephemeris/ZodiacMath.h"
 #include "events/generators/IllinoisRootFinder.h"
 #include "events/generators/StepFunction.h"
 #include "filter_script/FilterBodyPositionsFactory.h"
@@ -108,8 +109,12 @@ bool EventGeneratorBase::ApplyFilter(double julDayNbr, const ILocation& observer
         throw InvalidOperationError("Event filter was applied, but the filter script was not initialized.");
     if (!filterGlobals_)
         throw InvalidOperationError("Event filter was applied, but the filter object was not initialized.");
-    filterGlobals_->ComputeBodyPositions(julDayNbr, *ephemeris_, observer, positions);
-    return filterRunner_->Run(filterGlobals_.get());
+    // Each test fills globals of its own: runs of one generator at once, or the pieces of
+    // one run on several workers, never see each other's positions. Filling them costs a
+    // dozen ephemeris calls; making them costs next to nothing.
+    std::unique_ptr<IFilterBodyPositions> globals = FilterBodyPositionsFactory::Create(*ephemeris_, true);
+    globals->ComputeBodyPositions(julDayNbr, *ephemeris_, observer, positions);
+    return filterRunner_->Run(globals.get());
 }
 
 void EventGeneratorBase::PostProcessEvents(std::vector<Event>& events)
@@ -130,6 +135,27 @@ void EventGeneratorBase::PostProcessEvents(std::vector<Event>& events)
         else
             events[i].AppendMetric(NumberFormat::Format(key(events[i]) - key(events[i - 1]), "0.000"));
     }
+}
+
+std::vector<double> EventGeneratorBase::ZodiacDegrees(std::vector<double> degrees, const std::string& parameterName)
+{
+    for (double& degree : degrees) {
+        if (!std::isfinite(degree))
+            throw ArgumentOutOfRangeError("A degree of the zodiac must be a finite number.", parameterName,
+                                          NumberFormat::General(degree, Culture::Invariant()));
+        degree = ZodiacMath::Norm360(degree);
+        // A hair below 0 comes back as 360 itself, which is 0.
+        if (degree >= 360.0)
+            degree = 0.0;
+    }
+    return degrees;
+}
+
+std::future<std::vector<Event>> EventGeneratorBase::Refused(std::exception_ptr error)
+{
+    std::promise<std::vector<Event>> refused;
+    refused.set_exception(std::move(error));
+    return refused.get_future();
 }
 
 void EventGeneratorBase::SetObserverIfTopocentric()

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -134,6 +135,14 @@ protected:
                                                                           std::span<const Body> natalBodies,
                                                                           double natalJulDayNbr);
 
+    // Degrees of the zodiac a search is given (hotspots, aspect angles), each folded into
+    // [0, 360) before any arithmetic. A value that is not a finite number raises an
+    // ArgumentOutOfRangeError for `parameterName`: it would match nothing and leave an
+    // empty list that looks like a finished search.
+    static std::vector<double> ZodiacDegrees(std::vector<double> degrees, const std::string& parameterName);
+    // The result of a search refused before anything was queued.
+    static std::future<std::vector<Event>> Refused(std::exception_ptr error);
+
     // Sets the study's observer on the worker when the origin is topocentric.
     void SetObserverIfTopocentric();
 
@@ -200,6 +209,8 @@ protected:
     std::shared_ptr<Ephemeris> ephemeris_;
     Location location_;
     std::shared_ptr<IFilterScriptRunner> filterRunner_;
+    // The globals of the filter's origin, made by the constructor to refuse an origin the
+    // filter language cannot serve; each filter test fills a fresh object of the same kind.
     std::unique_ptr<IFilterBodyPositions> filterGlobals_;
     DateTimeUTC start_;
     DateTimeUTC end_;
@@ -238,13 +249,33 @@ std::future<std::vector<Event>> EventGeneratorBase::RunNatalSearch(NatalRecord n
 template <typename Compute>
 auto EventGeneratorBase::SeenFromNatalPlace(const NatalRecord& natalRecord, Compute&& compute)
 {
-    const bool topocentric = ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric;
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(natalRecord);
-    auto result = compute();
-    if (topocentric)
-        ephemeris_->SetTopocentricLocation(location_);
-    return result;
+    // Whichever way compute() ends, the observer is back at the study's place: a caller
+    // that survives an error goes on seeing from there.
+    class ObserverMove {
+    public:
+        ObserverMove(EventGeneratorBase& generator, const NatalRecord& natalRecord) : generator_(generator)
+        {
+            generator_.ephemeris_->SetTopocentricLocation(natalRecord);
+        }
+        ~ObserverMove()
+        {
+            try {
+                generator_.ephemeris_->SetTopocentricLocation(generator_.location_);
+            } catch (...) {
+                // Setting an observer only fails on an invalid place; the study's place was
+                // set before this move, so there is nothing left to do here.
+            }
+        }
+        ObserverMove(const ObserverMove&) = delete;
+        ObserverMove& operator=(const ObserverMove&) = delete;
+
+    private:
+        EventGeneratorBase& generator_;
+    };
+    std::optional<ObserverMove> move;
+    if (ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric)
+        move.emplace(*this, natalRecord);
+    return compute();
 }
 
 template <typename Sample>

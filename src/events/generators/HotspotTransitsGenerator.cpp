@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ephemeris/ZodiacMath.h"
 #include "events/factories/HotspotTransitEventFactory.h"
 
 namespace orbalt {
@@ -11,6 +10,11 @@ std::future<std::vector<Event>> HotspotTransitsGenerator::GetAsync(std::vector<B
                                                                    std::vector<double> hotspotDegrees,
                                                                    ProgressCallback progress, std::stop_token token)
 {
+    try {
+        hotspotDegrees = ZodiacDegrees(std::move(hotspotDegrees), "hotspotDegrees");
+    } catch (const ArgumentError&) {
+        return Refused(std::current_exception());
+    }
     return RunSearch(
         [this, bodies = std::move(bodies), hotspotDegrees = std::move(hotspotDegrees), progress = std::move(progress),
          token](std::vector<Event>& events) { FindEvents(bodies, hotspotDegrees, events, progress, token); },
@@ -24,13 +28,7 @@ void HotspotTransitsGenerator::FindEvents(const std::vector<Body>& bodies, const
     SetObserverIfTopocentric();
     const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const HotspotTransitEventFactory factory(ephemeris_->ReferencePlane());
-    // A degree is a point of the circle: -10 stands for 350 in the refinement and in the
-    // row, as it does in the crossing test.
-    std::vector<double> degrees;
-    degrees.reserve(hotspotDegrees.size());
-    for (double listedDegree : hotspotDegrees)
-        degrees.push_back(ZodiacMath::Norm360(listedDegree));
-    ScanDegreeCrossings(bodies, degrees, step, factory, EventType::HotspotTransit, events, progress, token);
+    ScanDegreeCrossings(bodies, hotspotDegrees, step, factory, EventType::HotspotTransit, events, progress, token);
 }
 
 }  // namespace orbalt

@@ -13,6 +13,11 @@ std::future<std::vector<Event>> MundaneAspectsGenerator::GetAsync(std::vector<Bo
                                                                   std::vector<double> aspectAngles,
                                                                   ProgressCallback progress, std::stop_token token)
 {
+    try {
+        aspectAngles = ZodiacDegrees(std::move(aspectAngles), "aspectAngles");
+    } catch (const ArgumentError&) {
+        return Refused(std::current_exception());
+    }
     return RunSearch(
         [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
          aspectAngles = std::move(aspectAngles), progress = std::move(progress),

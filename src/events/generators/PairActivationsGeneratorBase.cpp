@@ -7,6 +7,11 @@ std::future<std::vector<Event>> PairActivationsGeneratorBase::GetAsync(
     std::vector<Body> outerBodies, std::vector<double> aspectAngles, std::vector<Body> natalBodies,
     ProgressCallback progress, std::stop_token token)
 {
+    try {
+        aspectAngles = ZodiacDegrees(std::move(aspectAngles), "aspectAngles");
+    } catch (const ArgumentError&) {
+        return Refused(std::current_exception());
+    }
     return RunNatalSearch(
         std::move(natalRecord), natalDateTime,
         [this, transitOrb, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),

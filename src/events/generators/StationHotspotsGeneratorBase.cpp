@@ -13,6 +13,11 @@ std::future<std::vector<Event>> StationHotspotsGeneratorBase::GetAsync(std::vect
                                                                        double transitOrb, ProgressCallback progress,
                                                                        std::stop_token token)
 {
+    try {
+        hotspotDegrees = ZodiacDegrees(std::move(hotspotDegrees), "hotspotDegrees");
+    } catch (const ArgumentError&) {
+        return Refused(std::current_exception());
+    }
     return RunSearch(
         [this, bodies = std::move(bodies), hotspotDegrees = std::move(hotspotDegrees), transitOrb,
          progress = std::move(progress), token](std::vector<Event>& events) {
@@ -45,9 +50,7 @@ void StationHotspotsGeneratorBase::AddHotspotEvents(const Station& station, Even
                                                     const StationHotspotEventFactory& factory,
                                                     std::vector<Event>& events)
 {
-    for (double listedDegree : hotspotDegrees) {
-        // A degree is a point of the circle: -10 stands for 350 in the row as in the match.
-        const double degree = ZodiacMath::Norm360(listedDegree);
+    for (double degree : hotspotDegrees) {
         if (!(ZodiacMath::Separation(station.Position.Longitude, degree) <= transitOrb))
             continue;
         if (HasFilter() &&

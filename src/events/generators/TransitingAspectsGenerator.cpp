@@ -12,6 +12,11 @@ std::future<std::vector<Event>> TransitingAspectsGenerator::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, std::vector<double> aspectAngles, ProgressCallback progress, std::stop_token token)
 {
+    try {
+        aspectAngles = ZodiacDegrees(std::move(aspectAngles), "aspectAngles");
+    } catch (const ArgumentError&) {
+        return Refused(std::current_exception());
+    }
     return RunNatalSearch(
         std::move(natalRecord), natalDateTime,
         [this, transitOrb, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "base/Culture.h"
 #include "ephemeris/DateBounds.h"
 #include "ephemeris/EphemerisFactory.h"
+#include "ephemeris/NatalRecord.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/EventGeneratorBase.h"
 #include "filter_script/IFilterScriptRunner.h"
 
@@ -141,6 +144,48 @@ TEST_F(EventGeneratorBaseTest, WindowIsConvertedInTheLocationsZoneAndClamped)
     EXPECT_THROW(std::make_shared<SamplingGenerator>(Geocentric(), Location("X", "No/Zone", 0, 0, 0), Local(2024, 1, 1),
                                                      Local(2024, 2, 1), nullptr),
                  TimeZoneNotFoundError);
+}
+
+// Gives the tests the move of the observer to the natal place.
+class NatalPlaceProbe : public EventGeneratorBase {
+public:
+    using EventGeneratorBase::EventGeneratorBase;
+
+    // On a worker: the Moon's longitude seen from wherever the observer stands after a
+    // computation at the natal place that failed.
+    double MoonAfterAFailureAtTheNatalPlace(const NatalRecord& natalRecord, double julianDay)
+    {
+        return SwissEphemerisThreadPool::RunAsync([&] {
+                   SetObserverIfTopocentric();
+                   try {
+                       SeenFromNatalPlace(natalRecord, []() -> int { throw std::runtime_error("natal chart"); });
+                   } catch (const std::runtime_error&) {
+                   }
+                   return ephemeris_->GetBodyPos(1, julianDay, location_).Longitude;
+               }).get();
+    }
+};
+
+TEST_F(EventGeneratorBaseTest, AnErrorAtTheNatalPlaceLeavesTheObserverAtTheStudysPlace)
+{
+    auto topocentric =
+        EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic);
+    // Sydney and New York are far enough apart for the Moon's parallax to differ by a
+    // sizeable part of a degree.
+    const NatalRecord sydney("Natal", Local(1990, 1, 1), "Australia/Sydney", "Sydney", -33.87, 151.21, 0.0);
+    auto probe = std::make_shared<NatalPlaceProbe>(topocentric, test::NewYork(), Local(2024, 1, 1), Local(2024, 1, 2),
+                                                   nullptr);
+    const double jd = test::JulianDay(2024, 1, 1);
+    const double fromNewYork = SwissEphemerisThreadPool::RunAsync([&] {
+                                   topocentric->SetTopocentricLocation(test::NewYork());
+                                   return topocentric->GetBodyPos(1, jd, test::NewYork()).Longitude;
+                               }).get();
+    const double fromSydney = SwissEphemerisThreadPool::RunAsync([&] {
+                                  topocentric->SetTopocentricLocation(sydney);
+                                  return topocentric->GetBodyPos(1, jd, sydney).Longitude;
+                              }).get();
+    ASSERT_GT(std::abs(fromNewYork - fromSydney), 0.1);
+    EXPECT_EQ(probe->MoonAfterAFailureAtTheNatalPlace(sydney, jd), fromNewYork);
 }
 
 TEST(PostProcessEventsTest, SortsAndAppendsTheIntervals)

@@ -188,6 +188,21 @@ public:
 
 // --- Reading events back ---------------------------------------------------------------
 
+// Two runs gave the same rows: the same instants to the bit, the same types, sentences and
+// value texts, in the same order.
+inline void ExpectSameRows(const std::vector<Event>& actual, const std::vector<Event>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_EQ(actual[i].DateTimeUtc().JulianDayNbr(), expected[i].DateTimeUtc().JulianDayNbr());
+        EXPECT_EQ(actual[i].DateTime(), expected[i].DateTime());
+        EXPECT_EQ(actual[i].EventType(), expected[i].EventType());
+        EXPECT_EQ(actual[i].EventDescription(), expected[i].EventDescription());
+        EXPECT_EQ(actual[i].EventMetrics(), expected[i].EventMetrics());
+    }
+}
+
 inline double Instant(const Event& event) { return event.DateTimeUtc().JulianDayNbr(); }
 
 inline double DaysBetween(const Event& event, double julDayNbr) { return Instant(event) - julDayNbr; }

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -129,6 +130,32 @@ TEST_F(HeliacalPhenomenonGeneratorTest, PhenomenaOtherThanRisingAndSettingAreRej
     } catch (const InvalidOperationError& error) {
         EXPECT_EQ(std::string(error.what()), "Unexpected heliacal event type: EveningFirst");
     }
+}
+
+// The instant a planet first or last shows itself near the Sun is a matter of the sky at the
+// observer's place; how the study writes its longitudes (zodiac, origin, plane) has no say.
+TEST_F(HeliacalPhenomenonGeneratorTest, TheStudysZodiacOriginAndPlaneLeaveTheInstantsAlone)
+{
+    const Location cairo("Cairo", "Africa/Cairo", 30.04, 31.24, 75.0);
+    const std::vector<Body> planets = {GeoBody(Mercury), GeoBody(Venus), GeoBody(Mars), GeoBody(Jupiter),
+                                       GeoBody(Saturn)};
+    auto instants = [&](ZodiacSystem zodiac, CoordinateOrigin origin, ReferencePlane plane) {
+        auto generator = std::make_shared<HeliacalPhenomenonGenerator>(
+            EphemerisFactory::Build(zodiac, origin, plane), cairo, Local(2020, 1, 1), Local(2022, 1, 1), nullptr);
+        // The kind, the time and the Julian day to the last bit.
+        std::vector<std::string> found;
+        for (const Event& event : Search(*generator, planets)) {
+            char julianDay[32];
+            *std::to_chars(julianDay, julianDay + sizeof julianDay - 1, Instant(event)).ptr = '\0';
+            found.push_back(event.EventTypeName() + " " + event.DateTimeUtc().ToString() + " " + julianDay);
+        }
+        return found;
+    };
+    const auto tropical = instants(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
+    ASSERT_GE(tropical.size(), 15u);
+    EXPECT_EQ(instants(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic), tropical);
+    EXPECT_EQ(instants(ZodiacSystem::Sidereal, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic), tropical);
+    EXPECT_EQ(instants(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Equatorial), tropical);
 }
 
 TEST_F(HeliacalPhenomenonGeneratorTest, ReversedRangeAndCancellationGiveNoEvents)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ParamNames.h"
 #include "TestSupport.h"
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.0005, "0.000", "0.001"}, FormatCase{2.5, "0", "3"}, FormatCase{-2.5, "0", "-3"},
         FormatCase{1.00005, "0.0000", "1.0001"}, FormatCase{123.456785, "0.00000", "123.45679"},
         FormatCase{0.125, "0.00", "0.13"}, FormatCase{9.9995, "0.000", "10.000"},
-        FormatCase{999.9999995, "0.00000", "1000.00000"}));
+        FormatCase{999.9999995, "0.00000", "1000.00000"}),
+    test::NamedBy<FormatCase>([](const FormatCase& c) { return std::string(c.expected); }));
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CustomPatternTest,
@@ -43,14 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{3.0, "0.##", "3"}, FormatCase{1e20, "0.000", "100000000000000000000.000"},
                     FormatCase{1.23456789e-7, "0.00000", "0.00000"},
                     // 15 significant digits: the 16th and later digits never show.
-                    FormatCase{1234567890.123456789, "0.00000", "1234567890.12346"}));
+                    FormatCase{1234567890.123456789, "0.00000", "1234567890.12346"}),
+    test::NamedBy<FormatCase>([](const FormatCase& c) { return std::string(c.expected); }));
 
 // A negative value keeps its sign when it rounds to zero, as does negative zero.
 INSTANTIATE_TEST_SUITE_P(NegativeZero, CustomPatternTest,
                          testing::Values(FormatCase{-0.0001, "0.000", "-0.000"},
                                          FormatCase{-0.000004, "0.00000", "-0.00000"},
                                          FormatCase{-0.0, "0.00000", "-0.00000"},
-                                         FormatCase{-0.0123456, "0.00000", "-0.01235"}));
+                                         FormatCase{-0.0123456, "0.00000", "-0.01235"}),
+    test::NamedBy<FormatCase>([](const FormatCase& c) { return std::string(c.expected); }));
 
 TEST(NumberFormatTest, DecimalCommaCultureWritesItsSeparators)
 {
@@ -94,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralFormatTest,
                                          GeneralCase{0.0001, "0.0001"}, GeneralCase{0.00001, "1E-05"},
                                          GeneralCase{30.0000005, "30.0000005"}, GeneralCase{-12.25, "-12.25"},
                                          GeneralCase{1e15, "1E+15"}, GeneralCase{123456789012345.0, "123456789012345"},
-                                         GeneralCase{0.1 + 0.2, "0.30000000000000004"}, GeneralCase{0.0, "0"}));
+                                         GeneralCase{0.1 + 0.2, "0.30000000000000004"}, GeneralCase{0.0, "0"}),
+    test::NamedBy<GeneralCase>([](const GeneralCase& c) { return std::string(c.expected); }));
 
 TEST(NumberFormatTest, FormatIntegerPadsToTheMinimumDigits)
 {

@@ -188,12 +188,11 @@ TEST(DateTimeUTCTest, UnknownZoneIdsAreRefused)
 
 TEST(DateTimeUTCTest, SecondsThatAreNotANumberNeverReachALocalTime)
 {
-    try {
-        DateTimeUTC value(2024, 1, 1, 0, 0, std::nan(""));
-        EXPECT_THROW(value.ToDateTime("Etc/UTC"), ArgumentError);
-    } catch (const std::runtime_error&) {
-        SUCCEED();  // the library refused the fields already
-    }
+    // The library takes the fields and answers with a Julian day that is not a number; the
+    // local time is where such seconds are refused.
+    DateTimeUTC value(2024, 1, 1, 0, 0, std::nan(""));
+    EXPECT_TRUE(std::isnan(value.JulianDayNbr()));
+    EXPECT_THROW(value.ToDateTime("Etc/UTC"), ArgumentError);
 }
 
 TEST(DateTimeUTCTest, EqualityComparesEveryMember)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ParamNames.h"
 #include "base/Errors.h"
 #include "filter_script/FilterParser.h"
 
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"checked(1 + 2)", "CheckedExpression"}, KindCase{"unchecked(1)", "UncheckedExpression"},
         KindCase{"new Foo(1)", "ObjectCreationExpression"}, KindCase{"new()", "ImplicitObjectCreationExpression"},
         KindCase{"int", "PredefinedType"}, KindCase{"Foo<int>", "GenericName"},
-        KindCase{"/* note */ Sun // end", "IdentifierName"}));
+        KindCase{"/* note */ Sun // end", "IdentifierName"}),
+    test::NamedBy<KindCase>([](const KindCase& c) { return std::string(c.Script); }));
 
 // Precedence and associativity as in C#: the root, and the kind of the side that shows
 // the grouping.
@@ -125,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupingCase{"Sun.Longitude < Moon.Longitude", "LessThanExpression", 1,
                                  "SimpleMemberAccessExpression"},
                     GroupingCase{"a < b > c", "GreaterThanExpression", 0, "LessThanExpression"},
-                    GroupingCase{"Sun.IsDirect(Moon)", "InvocationExpression", 0, "SimpleMemberAccessExpression"}));
+                    GroupingCase{"Sun.IsDirect(Moon)", "InvocationExpression", 0, "SimpleMemberAccessExpression"}),
+    test::NamedBy<GroupingCase>([](const GroupingCase& c) { return std::string(c.Script); }));
 
 TEST(FilterParserTest, KeepsTheCalleeTextAndTheMemberName)
 {
@@ -187,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LiteralCase{"'\\u0041'", "Char", 65}, LiteralCase{"'\\x42'", "Char", 66},
                     LiteralCase{"'\\''", "Char", 39}, LiteralCase{"'\xC3\xA9'", "Char", 233},
                     LiteralCase{"true", "Boolean", 1}, LiteralCase{"null", "null", 0},
-                    LiteralCase{"default", "null", 0}));
+                    LiteralCase{"default", "null", 0}),
+    test::NamedBy<LiteralCase>([](const LiteralCase& c) { return std::string(c.Script); }));
 
 TEST(FilterParserTest, DecodesStringLiterals)
 {
@@ -238,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"$\"{Sun", "Unterminated string literal @0\n"},
         // Offsets count characters as a text box does: the e-acute is one, the emoji two.
         ErrorCase{"\"\xC3\xA9\" + # 1", "Unexpected character '#' @6\n"},
-        ErrorCase{"\"\xF0\x9F\x98\x80\" + # 1", "Unexpected character '#' @7\n"}));
+        ErrorCase{"\"\xF0\x9F\x98\x80\" + # 1", "Unexpected character '#' @7\n"}),
+    test::NamedBy<ErrorCase>([](const ErrorCase& c) { return std::string(c.Script); }));
 
 TEST(FilterParserTest, ParserWarningsAreNoErrors)
 {

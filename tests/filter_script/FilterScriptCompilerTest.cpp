@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ParamNames.h"
 #include "base/Errors.h"
 #include "filter_script/FilterScriptCompilationException.h"
 #include "filter_script/FilterScriptCompiler.h"
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompileCase{"Body1.BodyNbr == 5l", "compiled"},
         // Names, functions and kinds are not checked here but when the filter runs.
         CompileCase{"Nonsense(Foo) + \"x\"", "compiled"},
-        CompileCase{"Sun\xFF", "Failed to compile filter script: The filter script is not valid UTF-8 text."}));
+        CompileCase{"Sun\xFF", "Failed to compile filter script: The filter script is not valid UTF-8 text."}),
+    test::NamedBy<CompileCase>([](const CompileCase& c) { return std::string(c.Script); }));
 
 TEST(FilterScriptCompilerTest, WrapsOtherFailuresWithTheirCause)
 {

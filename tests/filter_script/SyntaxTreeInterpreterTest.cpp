@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ParamNames.h"
 #include "base/Culture.h"
 #include "base/Errors.h"
 #include "filter_script/FilterParser.h"
@@ -184,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"Aries", "InvalidOperation: Filter script must return a boolean value (true/false), but "
                              "returned 'SignRange'."},
         OutcomeCase{"1", "InvalidOperation: Filter script must return a boolean value (true/false), but returned "
-                         "'Int32'."}));
+                         "'Int32'."}),
+    test::NamedBy<OutcomeCase>([](const OutcomeCase& c) { return std::string(c.Script); }));
 
 TEST(SyntaxTreeInterpreterTest, ReadsTextAsANumberInTheCurrentCulture)
 {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "FactoryTestSupport.h"
+#include "ParamNames.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
+#include "base/NumberFormat.h"
 #include "events/factories/AspectActivationEventFactory.h"
 #include "events/factories/AspectHotspotEventFactory.h"
 #include "events/factories/ConjunctionActivationEventFactory.h"
@@ -203,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CycleAngleCase{180.000004, "180.00000", "Full", "180.00000", " forms a waning aspect of 180.000°"},
                     // Separation written to three places in the sentence, five in the row.
                     CycleAngleCase{119.99951, "119.99951", "Waxing", "119.99951",
-                                   " forms a waxing aspect of 120.000°"}));
+                                   " forms a waxing aspect of 120.000°"}),
+    test::NamedBy<CycleAngleCase>([](const CycleAngleCase& c) { return std::string(c.cycleAngle); }));
 
 TEST(AspectHotspotFactoryTest, HotspotJustBelow360IsTheStartOfAries)
 {
@@ -259,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                 10.0,
                 {"0.00000", "2147483647", "10.00000"},
                 " reaches multiple 2147483647 of its 0.000° mundane arc, at 10.000°."},
-        ArcCase{0.0, 0.0, {"0.00000", "0", "0.00000"}, " reaches multiple 0 of its 0.000° mundane arc, at 0.000°."}));
+        ArcCase{0.0, 0.0, {"0.00000", "0", "0.00000"}, " reaches multiple 0 of its 0.000° mundane arc, at 0.000°."}),
+    test::NamedBy<ArcCase>([](const ArcCase& c) { return NumberFormat::General(c.arc, Culture::Invariant()) + " times " + NumberFormat::General(c.arcMultiple / c.arc, Culture::Invariant()); }));
 
 TEST(AspectFactoryCultureTest, DecimalCommaInRowsAndSentences)
 {

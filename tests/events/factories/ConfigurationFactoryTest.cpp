@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "FactoryTestSupport.h"
+#include "ParamNames.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
+#include "base/NumberFormat.h"
 #include "events/factories/GrandTrineActivationEventFactory.h"
 #include "events/factories/GrandTrineEventFactory.h"
 #include "events/factories/StelliumActivationEventFactory.h"
@@ -191,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, ConfigurationSeparationTest,
                                          SeparationCase{180.0, "180.00000"}, SeparationCase{0.0, "0.00000"},
                                          // The fold gives 0.000004, which rounds to zero.
                                          SeparationCase{359.999996, "0.00000"}, SeparationCase{300.123456, "59.87654"},
-                                         SeparationCase{90.0000049, "90.00000"}));
+                                         SeparationCase{90.0000049, "90.00000"}),
+    test::NamedBy<SeparationCase>([](const SeparationCase& c) { return NumberFormat::General(c.angle, Culture::Invariant()); }));
 
 TEST(ConfigurationFactoryCultureTest, DecimalCommaInTheRow)
 {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "FactoryTestSupport.h"
+#include "ParamNames.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
+#include "base/NumberFormat.h"
 #include "events/factories/LunarPhaseEventFactory.h"
 
 namespace orbalt {
@@ -154,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PhaseNameCase{270.0, "Last Quarter", "The Moon is at Last Quarter"},
                     PhaseNameCase{315.0, "Waning Crescent", "The Moon is Waning Crescent"},
                     // The unnamed angle itself is written to one place, not the rounded one.
-                    PhaseNameCase{100.25, "Phase at 100.3°", "The Moon is at 100.3°"}));
+                    PhaseNameCase{100.25, "Phase at 100.3°", "The Moon is at 100.3°"}),
+    test::NamedBy<PhaseNameCase>([](const PhaseNameCase& c) { return NumberFormat::General(c.Angle, Culture::Invariant()); }));
 
 TEST(LunarPhaseEventTest, NumbersFollowTheCurrentCulture)
 {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "FactoryTestSupport.h"
+#include "ParamNames.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
+#include "base/NumberFormat.h"
 #include "events/factories/BalancedParallelEventFactory.h"
 #include "events/factories/MidpointParallelEventFactory.h"
 #include "events/factories/MundaneParallelEventFactory.h"
@@ -277,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
         MidpointCase{359.999996, 180.0, "270.00000", "00°Cap00'"},
         // Across 0 on the short arc, either way round.
         MidpointCase{340.0, 20.0, "0.00000", "00°Ari00'"}, MidpointCase{20.0, 340.0, "0.00000", "00°Ari00'"},
-        MidpointCase{100.0, 160.5, "130.25000", "10°Leo15'"}));
+        MidpointCase{100.0, 160.5, "130.25000", "10°Leo15'"}),
+    test::NamedBy<MidpointCase>([](const MidpointCase& c) { return NumberFormat::General(c.inner, Culture::Invariant()) + " " + NumberFormat::General(c.outer, Culture::Invariant()); }));
 
 TEST(BalancedParallelFactoryTest, SeparationIsTheShorterArc)
 {

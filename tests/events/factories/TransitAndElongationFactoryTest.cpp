@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FactoryTestSupport.h"
+#include "ParamNames.h"
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "base/Errors.h"
@@ -166,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{EventType::SouthernTransit, "Southern Transit",
                   "Moon 28°Gem30'D crosses below the southern tropical limit."},
         LimitCase{EventType::SouthernReturn, "Southern Return",
-                  "Moon 28°Gem30'D crosses above the southern tropical limit."}));
+                  "Moon 28°Gem30'D crosses above the southern tropical limit."}),
+    test::NamedBy<LimitCase>([](const LimitCase& c) { return std::string(c.TypeName); }));
 
 TEST(SolarLimitTransitEventTest, OtherEventTypesAreRefusedByName)
 {

@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include "BenchSupport.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "ViewModels/StudyKindTable.h"
+#include "workspace/Models/LunarPhasesStudy.h"
+#include "workspace/StudyWorkspaceBase.h"
+#include "workspace/TimelineStudyViewModel.h"
+
+// A study run delivered to the grid's item model (100,000 lunar phases, 1000 to 2012), set
+// against the bare search of the same model; and a timeline merge of ten studies of 20,000
+// events each.
+namespace orbalt {
+namespace {
+
+// Runs the event loop until the task has ended.
+void Wait(QCoro::Task<> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    auto driver = [](QCoro::Task<> awaited, QEventLoop* waiting, bool* finished) -> QCoro::Task<> {
+        co_await std::move(awaited);
+        *finished = true;
+        waiting->quit();
+    }(std::move(task), &loop, &done);
+    if (!done)
+        loop.exec();
+}
+
+std::shared_ptr<LunarPhasesStudy> LongLunarStudy()
+{
+    return std::make_shared<LunarPhasesStudy>("Phases", bench::Greenwich(), ZodiacSystem::Tropical,
+                                              CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
+                                              LocalDateTime::FromFields(1000, 1, 1), LocalDateTime::FromFields(2010, 1, 1));
+}
+
+void BM_BareLunarSearch(benchmark::State& state)
+{
+    auto model = LongLunarStudy();
+    for (auto _ : state) {
+        model->GenerateEvents([](int) {}, std::stop_token());
+        state.counters["events"] = static_cast<double>(model->Events().size());
+    }
+}
+BENCHMARK(BM_BareLunarSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StudyRunToGrid(benchmark::State& state)
+{
+    auto model = LongLunarStudy();
+    auto study = StudyKindTable::CreateViewModel(model, StudyServices());
+    // The UI-thread work of each range: from the model's announcement to its end.
+    QElapsedTimer batchTimer;
+    double longestBatchMs = 0.0;
+    QObject::connect(study->Events(), &QAbstractItemModel::rowsAboutToBeInserted, [&] { batchTimer.start(); });
+    QObject::connect(study->Events(), &QAbstractItemModel::rowsInserted, [&] {
+        longestBatchMs = std::max(longestBatchMs, static_cast<double>(batchTimer.nsecsElapsed()) / 1e6);
+    });
+    for (auto _ : state) {
+        longestBatchMs = 0.0;
+        Wait(study->GenerateEventsCmd()->ExecuteAsync(QVariant()));
+        state.counters["events"] = study->Events()->Count();
+        state.counters["ranges"] = study->LastRunRangeCount();
+        state.counters["longest_range_ms"] = longestBatchMs;
+    }
+}
+BENCHMARK(BM_StudyRunToGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class BenchWorkspace final : public StudyWorkspaceBase {
+public:
+    const DefaultSettingsModel& DefaultSettings() const override { return defaults_; }
+    bool IsWorkspaceLocked() const override { return false; }
+    std::vector<StudyViewModel*> Studies() const override
+    {
+        std::vector<StudyViewModel*> studies;
+        for (const auto& study : studies_)
+            studies.push_back(study.get());
+        return studies;
+    }
+    void AddStudy(std::unique_ptr<StudyViewModel> study) override
+    {
+        studies_.push_back(std::move(study));
+        emit StudyViewModelsChanged();
+    }
+
+private:
+    DefaultSettingsModel defaults_;
+    std::vector<std::unique_ptr<StudyViewModel>> studies_;
+};
+
+void BM_TimelineMerge(benchmark::State& state)
+{
+    constexpr int Studies = 10;
+    constexpr int EventsPerStudy = 20'000;
+    BenchWorkspace workspace;
+    std::vector<QUuid> ids;
+    for (int s = 0; s < Studies; ++s) {
+        auto model = LongLunarStudy();
+        // Each study's events in time order, interleaved with the others'.
+        const double start = DateTimeUTC(2000, 1, 1, 0, 0, 0).JulianDayNbr() + s * 0.37;
+        for (int i = 0; i < EventsPerStudy; ++i)
+            model->Events().push_back(std::make_shared<const Event>(DateTimeUTC(start + i * 1.3), "Etc/UTC",
+                                                                     EventType{}, "Phase",
+                                                                     std::vector<std::string>{"a", "b"}));
+        ids.push_back(model->Id());
+        workspace.AddStudy(StudyKindTable::CreateViewModel(model, StudyServices()));
+    }
+    TimelineStudyViewModel timeline(std::make_shared<TimelineStudy>(QUuid::createUuid(), "Timeline", ids),
+                                    StudyServices());
+    timeline.SetWorkspace(&workspace);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        Wait(timeline.MergeAsync());
+        state.counters["events"] = timeline.Events()->Count();
+    }
+}
+BENCHMARK(BM_TimelineMerge)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace orbalt
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    orbalt::bench::Initialize(argv[0]);
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,151 @@
+#include "ViewModels/DegreeListModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "base/Errors.h"
+#include "services/Mvvm/RelayCommand.h"
+
+namespace orbalt {
+
+namespace {
+
+QList<int> RowsOf(const QVariant& parameter)
+{
+    return parameter.canConvert<QList<int>>() ? parameter.value<QList<int>>() : QList<int>();
+}
+
+std::optional<double> ValueOf(const QVariant& parameter)
+{
+    bool ok = false;
+    const double value = parameter.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+}  // namespace
+
+DegreeListModel::DegreeListModel(DegreeListRole role, std::vector<double>& target, std::function<bool()> isLocked,
+                                 QObject* parent)
+    : QAbstractListModel(parent), role_(role), target_(target), isLocked_(std::move(isLocked))
+{
+    addItemCmd_ = new RelayCommand(
+        [this](const QVariant& value) {
+            if (auto number = ValueOf(value))
+                Add(*number);
+        },
+        [this](const QVariant& value) {
+            auto number = ValueOf(value);
+            return number && CanAdd(*number);
+        },
+        this);
+    deleteItemCmd_ = new RelayCommand([this](const QVariant& rows) { Remove(RowsOf(rows)); },
+                                      [this](const QVariant& rows) { return !isLocked_() && !RowsOf(rows).isEmpty(); },
+                                      this);
+}
+
+std::optional<double> DegreeListModel::Normalize(DegreeListKind kind, double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    if (kind == DegreeListKind::Arcs)
+        return value > 0.0 ? std::optional<double>(value) : std::nullopt;
+    double degrees = std::fmod(value, 360.0);
+    if (degrees < 0.0)
+        degrees += 360.0;
+    // fmod of a tiny negative number can round up to 360 itself.
+    if (degrees >= 360.0)
+        degrees = 0.0;
+    return degrees + 0.0;
+}
+
+bool DegreeListModel::CanAdd(double value) const
+{
+    if (isLocked_())
+        return false;
+    const auto normalized = Normalize(Kind(), value);
+    return normalized && std::find(target_.begin(), target_.end(), *normalized) == target_.end();
+}
+
+bool DegreeListModel::Add(double value)
+{
+    if (!CanAdd(value))
+        return false;
+    const double normalized = *Normalize(Kind(), value);
+    beginInsertRows(QModelIndex(), Count(), Count());
+    target_.push_back(normalized);
+    endInsertRows();
+    emit ValuesChanged();
+    return true;
+}
+
+bool DegreeListModel::Remove(const QList<int>& rows)
+{
+    if (isLocked_())
+        return false;
+    std::set<int, std::greater<>> descending;
+    for (int row : rows)
+        if (row >= 0 && row < Count())
+            descending.insert(row);
+    if (descending.empty())
+        return false;
+    beginResetModel();
+    for (int row : descending)
+        target_.erase(target_.begin() + row);
+    endResetModel();
+    emit ValuesChanged();
+    return true;
+}
+
+void DegreeListModel::Replace(const std::vector<double>& values)
+{
+    std::vector<double> list;
+    for (double value : values) {
+        const auto normalized = Normalize(Kind(), value);
+        if (!normalized)
+            throw ArgumentOutOfRangeError("The list holds a value that is not allowed.", "values", std::to_string(value));
+        if (std::find(list.begin(), list.end(), *normalized) != list.end())
+            throw ArgumentError("The list holds a value twice.", "values");
+        list.push_back(*normalized);
+    }
+    beginResetModel();
+    target_ = std::move(list);
+    endResetModel();
+    emit ValuesChanged();
+}
+
+void DegreeListModel::CleanStored()
+{
+    std::vector<double> list;
+    for (double value : target_) {
+        const auto normalized = Normalize(Kind(), value);
+        if (normalized && std::find(list.begin(), list.end(), *normalized) == list.end())
+            list.push_back(*normalized);
+    }
+    beginResetModel();
+    target_ = std::move(list);
+    endResetModel();
+}
+
+void DegreeListModel::RefreshCommands()
+{
+    addItemCmd_->NotifyCanExecuteChanged();
+    deleteItemCmd_->NotifyCanExecuteChanged();
+}
+
+int DegreeListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Count();
+}
+
+QVariant DegreeListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= Count())
+        return {};
+    const double value = target_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return value;
+    return {};
+}
+
+}  // namespace orbalt

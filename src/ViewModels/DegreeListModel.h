@@ -1,0 +1,72 @@
+#pragma once
+
+// How to use
+// ----------
+// One list of angles of a study (aspects, hotspot degrees, arcs), written through to the
+// model's list on every change. Every value enters through Normalize: zodiac degrees are
+// brought into [0, 360), arcs must be greater than 0, both must be finite, and a value
+// already in the list is refused; the entry box (AddItemCmd with a double), the delete
+// button (DeleteItemCmd with the selected rows, a QList<int>), presets and documents all go
+// through it. Edits are refused while the study is locked. Replace applies a whole preset
+// only when every value of it is valid.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QAbstractListModel>
+
+namespace orbalt {
+
+class RelayCommand;
+
+enum class DegreeListKind { ZodiacDegrees, Arcs };
+enum class DegreeListRole { Aspects, HotspotDegrees, Arcs };
+
+class DegreeListModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    DegreeListModel(DegreeListRole role, std::vector<double>& target, std::function<bool()> isLocked,
+                    QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(DegreeListModel)
+
+    DegreeListRole Role() const { return role_; }
+    DegreeListKind Kind() const { return role_ == DegreeListRole::Arcs ? DegreeListKind::Arcs : DegreeListKind::ZodiacDegrees; }
+    const std::vector<double>& Values() const { return target_; }
+    int Count() const { return static_cast<int>(target_.size()); }
+
+    // The value as the list keeps it, or none when the kind refuses it.
+    static std::optional<double> Normalize(DegreeListKind kind, double value);
+
+    // Adds one value at the end; false when refused (invalid, duplicate, locked).
+    bool Add(double value);
+    bool Remove(const QList<int>& rows);
+    // The whole list from a preset or a document, in the given order; nothing changes and
+    // an argument error is raised when a value is invalid or repeated.
+    void Replace(const std::vector<double>& values);
+    // Drops stored values the list would refuse, without notifying (a study opened).
+    void CleanStored();
+
+    bool CanAdd(double value) const;
+
+    RelayCommand* AddItemCmd() const { return addItemCmd_; }
+    RelayCommand* DeleteItemCmd() const { return deleteItemCmd_; }
+    void RefreshCommands();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+signals:
+    // After the list changed and the model's list was rewritten.
+    void ValuesChanged();
+
+private:
+    DegreeListRole role_;
+    std::vector<double>& target_;
+    std::function<bool()> isLocked_;
+    RelayCommand* addItemCmd_ = nullptr;
+    RelayCommand* deleteItemCmd_ = nullptr;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,295 @@
+#include "ViewModels/KindStudyViewModel.h"
+
+#include <cmath>
+
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/RelayCommand.h"
+
+namespace orbalt {
+
+namespace {
+
+const char* OrbPropertyName(OrbRole role)
+{
+    switch (role) {
+    case OrbRole::Aspect:
+        return "AspectOrb";
+    case OrbRole::Transit:
+        return "TransitOrb";
+    default:
+        return "Orb";
+    }
+}
+
+}  // namespace
+
+KindStudyViewModel::KindStudyViewModel(std::shared_ptr<EventGeneratorStudy> model, QString typeName,
+                                       StudyServices services)
+    : EventGeneratorStudyViewModel(model, std::move(services)), typeName_(std::move(typeName)),
+      natalModel_(dynamic_cast<NatalStudy*>(model.get()))
+{
+    connect(this, &StudyViewModel::IsLockedChanged, this, &KindStudyViewModel::OnLockChanged);
+}
+
+QString KindStudyViewModel::ViewModelName() const
+{
+    return typeName_ + QStringLiteral("ViewModel");
+}
+
+QString KindStudyViewModel::LayoutKey() const
+{
+    QString stem = typeName_;
+    stem.chop(static_cast<int>(QStringLiteral("Study").size()));
+    return stem + QStringLiteral("DataGridLayout");
+}
+
+void KindStudyViewModel::AddBodyList(BodyListRole role, std::vector<Body>& bodies, BodyFilter filter, bool required)
+{
+    auto* list = new BodySelectionList(role, bodies, std::move(filter), [this] { return IsLocked(); }, this);
+    bodyLists_.push_back({list, required});
+    connect(list, &BodySelectionList::SelectionChanged, this, &KindStudyViewModel::OnSettingEdited);
+}
+
+void KindStudyViewModel::AddDegreeList(DegreeListRole role, std::vector<double>& values, bool required)
+{
+    auto* list = new DegreeListModel(role, values, [this] { return IsLocked(); }, this);
+    degreeLists_.push_back({list, required});
+    connect(list, &DegreeListModel::ValuesChanged, this, &KindStudyViewModel::OnSettingEdited);
+}
+
+void KindStudyViewModel::AddOrb(OrbRole role, double& value)
+{
+    orbs_[role] = &value;
+}
+
+void KindStudyViewModel::SetHouseSystemMember(orbalt::HouseSystem& value)
+{
+    houseSystem_ = &value;
+    houseSystemItems_ = EnumOption::All<orbalt::HouseSystem>();
+}
+
+void KindStudyViewModel::Complete()
+{
+    if (geocentricOnly_ && Model().CoordinateOrigin() == orbalt::CoordinateOrigin::Heliocentric) {
+        // The kind has no heliocentric search: the study opens geocentric, before anything
+        // is shown, so opening it changes nothing the user made.
+        Model().SetCoordinateOrigin(orbalt::CoordinateOrigin::Geocentric);
+    }
+    for (const BodyListEntry& entry : bodyLists_) {
+        entry.List->Populate(*Model().EphemerisBodies(), Model().CoordinateOrigin(), false);
+        entry.List->TickStored();
+    }
+    for (const DegreeListEntry& entry : degreeLists_)
+        entry.List->CleanStored();
+    InitializeCoordinateOrigins();
+    StoreIsParametersDefined(ParametersAreDefined());
+    completed_ = true;
+}
+
+std::vector<orbalt::CoordinateOrigin> KindStudyViewModel::GetCoordinateOrigins() const
+{
+    if (geocentricOnly_)
+        return {orbalt::CoordinateOrigin::Geocentric, orbalt::CoordinateOrigin::Topocentric};
+    return EventGeneratorStudyViewModel::GetCoordinateOrigins();
+}
+
+void KindStudyViewModel::OnEphemerisModelChanged()
+{
+    // Another body table: every list offers its bodies afresh, none ticked.
+    for (const BodyListEntry& entry : bodyLists_)
+        entry.List->Populate(*Model().EphemerisBodies(), Model().CoordinateOrigin(), true);
+}
+
+void KindStudyViewModel::OnSettingEdited()
+{
+    if (!completed_)
+        return;
+    RefreshParametersDefined();
+    SetIsDirty(true);
+}
+
+void KindStudyViewModel::OnLockChanged()
+{
+    for (const BodyListEntry& entry : bodyLists_)
+        entry.List->RefreshCommands();
+    for (const DegreeListEntry& entry : degreeLists_)
+        entry.List->RefreshCommands();
+}
+
+BodySelectionList* KindStudyViewModel::BodyList(BodyListRole role) const
+{
+    for (const BodyListEntry& entry : bodyLists_)
+        if (entry.List->Role() == role)
+            return entry.List;
+    return nullptr;
+}
+
+std::vector<BodySelectionList*> KindStudyViewModel::BodyLists() const
+{
+    std::vector<BodySelectionList*> lists;
+    for (const BodyListEntry& entry : bodyLists_)
+        lists.push_back(entry.List);
+    return lists;
+}
+
+bool KindStudyViewModel::ApplyBodiesPreset(BodyListRole role, const std::vector<int>& bodyNumbers)
+{
+    BodySelectionList* list = BodyList(role);
+    if (!list)
+        return false;
+    list->ApplyPreset(bodyNumbers);
+    return true;
+}
+
+DegreeListModel* KindStudyViewModel::DegreeList(DegreeListRole role) const
+{
+    for (const DegreeListEntry& entry : degreeLists_)
+        if (entry.List->Role() == role)
+            return entry.List;
+    return nullptr;
+}
+
+bool KindStudyViewModel::IsValidOrb(double value)
+{
+    return std::isfinite(value) && value > 0.0 && value <= MaximumOrb;
+}
+
+double KindStudyViewModel::OrbValue(OrbRole role) const
+{
+    const auto found = orbs_.find(role);
+    return found == orbs_.end() ? 0.0 : *found->second;
+}
+
+void KindStudyViewModel::SetOrbValue(OrbRole role, double value)
+{
+    const auto found = orbs_.find(role);
+    if (found == orbs_.end() || ObservableEquals(*found->second, value))
+        return;
+    *found->second = value;
+    switch (role) {
+    case OrbRole::Aspect:
+        RaisePropertyChanged(&KindStudyViewModel::AspectOrbChanged, OrbPropertyName(role));
+        break;
+    case OrbRole::Transit:
+        RaisePropertyChanged(&KindStudyViewModel::TransitOrbChanged, OrbPropertyName(role));
+        break;
+    case OrbRole::Orb:
+        RaisePropertyChanged(&KindStudyViewModel::OrbChanged, OrbPropertyName(role));
+        break;
+    }
+    SetIsDirty(true);
+}
+
+void KindStudyViewModel::SetEventType(int value)
+{
+    if (!eventTypeSet_ || value == EventType())
+        return;
+    const bool offered = std::any_of(eventTypeItems_.begin(), eventTypeItems_.end(),
+                                     [value](const EnumOption& option) { return option.Value == value; });
+    if (!offered)
+        return;
+    eventTypeSet_(value);
+    RaisePropertyChanged(&KindStudyViewModel::EventTypeChanged, "EventType");
+    SetIsDirty(true);
+}
+
+QString KindStudyViewModel::EventTypeName() const
+{
+    const int value = EventType();
+    for (const EnumOption& option : eventTypeItems_)
+        if (option.Value == value)
+            return option.Name;
+    return {};
+}
+
+void KindStudyViewModel::SetStartTime(Ticks value)
+{
+    if (!startTime_ || *startTime_ == value)
+        return;
+    *startTime_ = value;
+    RaisePropertyChanged(&KindStudyViewModel::StartTimeChanged, "StartTime");
+    SetIsDirty(true);
+}
+
+void KindStudyViewModel::SetHouseSystem(orbalt::HouseSystem value)
+{
+    if (!houseSystem_ || *houseSystem_ == value)
+        return;
+    *houseSystem_ = value;
+    RaisePropertyChanged(&KindStudyViewModel::HouseSystemChanged, "HouseSystem");
+    SetIsDirty(true);
+}
+
+std::optional<orbalt::NatalRecord> KindStudyViewModel::NatalRecord() const
+{
+    if (!HasNatalRecord())
+        return std::nullopt;
+    return natalModel_->NatalRecord();
+}
+
+QString KindStudyViewModel::NatalRecordText() const
+{
+    return HasNatalRecord() ? QString::fromStdString(natalModel_->NatalRecord().Name()) : QString();
+}
+
+void KindStudyViewModel::SetNatalRecord(const orbalt::NatalRecord& record)
+{
+    if (!natalModel_)
+        return;
+    natalModel_->AssignNatalRecord(orbalt::NatalRecord(record));
+    RaisePropertyChanged(&KindStudyViewModel::NatalRecordChanged, "NatalRecord");
+    RaisePropertyChanged(&KindStudyViewModel::NatalDateChanged, "NatalDate");
+    RaisePropertyChanged(&KindStudyViewModel::NatalTimeChanged, "NatalTime");
+    SetIsDirty(true);
+}
+
+void KindStudyViewModel::SetNatalDate(const LocalDateTime& value)
+{
+    if (!natalModel_ || natalModel_->NatalDate() == value)
+        return;
+    natalModel_->SetNatalDate(value);
+    RaisePropertyChanged(&KindStudyViewModel::NatalDateChanged, "NatalDate");
+    SetIsDirty(true);
+}
+
+void KindStudyViewModel::SetNatalTime(Ticks value)
+{
+    if (!natalModel_ || natalModel_->NatalTime() == value)
+        return;
+    natalModel_->SetNatalTime(value);
+    RaisePropertyChanged(&KindStudyViewModel::NatalTimeChanged, "NatalTime");
+    SetIsDirty(true);
+}
+
+bool KindStudyViewModel::ParametersAreDefined() const
+{
+    if (!EventGeneratorStudyViewModel::ParametersAreDefined())
+        return false;
+    if (natalModel_ && !natalModel_->HasNatalRecord())
+        return false;
+    for (const BodyListEntry& entry : bodyLists_)
+        if (entry.Required && entry.List->SelectedNumbers().empty())
+            return false;
+    for (const DegreeListEntry& entry : degreeLists_)
+        if (entry.Required && entry.List->Count() == 0)
+            return false;
+    for (const auto& [role, value] : orbs_)
+        if (!IsValidOrb(*value))
+            return false;
+    if (typeSelections_ && typeSelections_->SelectedValues().empty())
+        return false;
+    return true;
+}
+
+void KindStudyViewModel::OnDispose()
+{
+    EventGeneratorStudyViewModel::OnDispose();
+    for (const BodyListEntry& entry : bodyLists_)
+        disconnect(entry.List, nullptr, this, nullptr);
+    for (const DegreeListEntry& entry : degreeLists_)
+        disconnect(entry.List, nullptr, this, nullptr);
+    if (typeSelections_)
+        disconnect(typeSelections_, nullptr, this, nullptr);
+}
+
+}  // namespace orbalt

@@ -1,0 +1,288 @@
+#include "ViewModels/StudyKindTable.h"
+
+#include "base/Errors.h"
+#include "workspace/Models/StudyKinds.h"
+
+namespace orbalt {
+
+namespace {
+
+using enum BodyListRole;
+
+// What a body list offers, by the kinds of body of the study's table.
+const BodyFilter RetrogradingBodies{OfferedOn::Always, OfferedOn::Always, OfferedOn::Never, OfferedOn::Never,
+                                    OfferedOn::GeoOnly};
+const BodyFilter PlanetsAndSmallerBodies{OfferedOn::Always, OfferedOn::Always, OfferedOn::Never, OfferedOn::Never,
+                                         OfferedOn::Never};
+const BodyFilter WithLunarAxis{OfferedOn::Always, OfferedOn::Always, OfferedOn::Never, OfferedOn::GeoOnly,
+                               OfferedOn::Never};
+const BodyFilter EveryPoint{OfferedOn::Always, OfferedOn::Always, OfferedOn::GeoOnly, OfferedOn::GeoOnly,
+                            OfferedOn::Never};
+
+BodyFilter Only(std::vector<int> numbers)
+{
+    BodyFilter filter = PlanetsAndSmallerBodies;
+    filter.OnlyNumbers = std::move(numbers);
+    return filter;
+}
+
+BodyFilter Ranked(BodyFilter::Rank rank)
+{
+    BodyFilter filter = RetrogradingBodies;
+    filter.PlanetRank = rank;
+    return filter;
+}
+
+// One overload per kind: its parts, in the order its form shows them.
+void Configure(KindStudyViewModel& vm, MundaneStationsStudy& m)
+{
+    vm.RestrictToGeocentricOrigins();
+    vm.AddBodyList(Single, m.Bodies, RetrogradingBodies);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, NodalTransitsStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, WithLunarAxis);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, LatitudeExtremaStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, PlanetsAndSmallerBodies);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, SpeedExtremaStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, WithLunarAxis);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, SolarLimitTransitsStudy& m)
+{
+    vm.RestrictToGeocentricOrigins();
+    vm.AddBodyList(Single, m.Bodies, PlanetsAndSmallerBodies);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, HeliacalPhenomenonStudy& m)
+{
+    vm.RestrictToGeocentricOrigins();
+    vm.AddBodyList(Single, m.Bodies, Only({2, 3, 4, 5, 6, 7}));
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, MaximumElongationsStudy& m)
+{
+    vm.RestrictToGeocentricOrigins();
+    vm.AddBodyList(Single, m.Bodies, Only({2, 3}));
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, MundaneAspectsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddDegreeList(DegreeListRole::Aspects, m.Aspects);
+}
+void Configure(KindStudyViewModel& vm, AspectHotspotsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddDegreeList(DegreeListRole::Aspects, m.Aspects);
+    vm.AddDegreeList(DegreeListRole::HotspotDegrees, m.HotspotDegrees);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, LunarPhasesStudy& m)
+{
+    vm.RestrictToGeocentricOrigins();
+    vm.SetTypeSelections(m.MoonPhaseTypes, false);
+}
+void ConfigureFigures(KindStudyViewModel& vm, ConfigurationFiguresStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Middle, m.MiddleBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddOrb(OrbRole::Aspect, m.AspectOrb);
+}
+void Configure(KindStudyViewModel& vm, GrandTrinesStudy& m) { ConfigureFigures(vm, m); }
+void Configure(KindStudyViewModel& vm, StelliumsStudy& m) { ConfigureFigures(vm, m); }
+void Configure(KindStudyViewModel& vm, TSquaresStudy& m) { ConfigureFigures(vm, m); }
+void Configure(KindStudyViewModel& vm, YodsStudy& m) { ConfigureFigures(vm, m); }
+void Configure(KindStudyViewModel& vm, TransitingAspectsStudy& m)
+{
+    vm.AddBodyList(Transiting, m.TransitingBodies, EveryPoint);
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.AddDegreeList(DegreeListRole::Aspects, m.TransitingAspects);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, TransitingParallelsStudy& m)
+{
+    vm.AddBodyList(Transiting, m.TransitBodies, EveryPoint);
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, StationActivationsStudy& m)
+{
+    vm.RestrictToGeocentricOrigins();
+    vm.AddBodyList(Transiting, m.TransitingBodies, RetrogradingBodies);
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, HouseIngressesStudy& m)
+{
+    vm.AddBodyList(Single, m.TransitingBodies, EveryPoint);
+    vm.SetHouseSystemMember(m.HouseSystem);
+}
+void Configure(KindStudyViewModel& vm, AspectActivationsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.AddDegreeList(DegreeListRole::Aspects, m.Aspects);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, ConjunctionActivationsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.AddDegreeList(DegreeListRole::Aspects, m.TransitingAspects);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, ParallelActivationsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, TransitingMidpointParallelsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.AddOrb(OrbRole::Orb, m.Orb);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void ConfigureActivations(KindStudyViewModel& vm, ConfigurationActivationsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Middle, m.MiddleBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.AddOrb(OrbRole::Aspect, m.AspectOrb);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, GrandTrineActivationsStudy& m) { ConfigureActivations(vm, m); }
+void Configure(KindStudyViewModel& vm, StelliumActivationsStudy& m) { ConfigureActivations(vm, m); }
+void Configure(KindStudyViewModel& vm, TSquareActivationsStudy& m) { ConfigureActivations(vm, m); }
+void Configure(KindStudyViewModel& vm, YodActivationsStudy& m) { ConfigureActivations(vm, m); }
+void Configure(KindStudyViewModel& vm, SignIngressesStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, EveryPoint);
+}
+void Configure(KindStudyViewModel& vm, HotspotTransitsStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, EveryPoint);
+    vm.AddDegreeList(DegreeListRole::HotspotDegrees, m.HotspotDegrees);
+}
+void Configure(KindStudyViewModel& vm, StationHotspotsStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, RetrogradingBodies);
+    vm.AddDegreeList(DegreeListRole::HotspotDegrees, m.HotspotDegrees);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, MundaneArcsStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, EveryPoint);
+    vm.SetStartTimeMember(m.StartTime);
+    vm.AddDegreeList(DegreeListRole::Arcs, m.Arcs);
+}
+void Configure(KindStudyViewModel& vm, RetrogradeCyclesStudy& m)
+{
+    vm.RestrictToGeocentricOrigins();
+    vm.AddBodyList(Single, m.Bodies, RetrogradingBodies);
+}
+void Configure(KindStudyViewModel& vm, InferiorPlanetaryCyclesStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, Ranked(BodyFilter::Rank::Inferior));
+}
+void Configure(KindStudyViewModel& vm, SuperiorPlanetaryCyclesStudy& m)
+{
+    vm.AddBodyList(Single, m.Bodies, Ranked(BodyFilter::Rank::Superior));
+}
+void Configure(KindStudyViewModel& vm, SolarEclipsesStudy& m)
+{
+    vm.SetTypeSelections(m.SolarEclipseTypes, true);
+}
+void Configure(KindStudyViewModel& vm, LunarEclipsesStudy& m)
+{
+    vm.SetTypeSelections(m.LunarEclipseTypes, true);
+}
+void Configure(KindStudyViewModel& vm, SolarEclipseHotspotsStudy& m)
+{
+    vm.SetTypeSelections(m.SolarEclipseTypes, true);
+    vm.AddDegreeList(DegreeListRole::HotspotDegrees, m.HotspotDegrees);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, LunarEclipseHotspotsStudy& m)
+{
+    vm.SetTypeSelections(m.LunarEclipseTypes, true);
+    vm.AddDegreeList(DegreeListRole::HotspotDegrees, m.HotspotDegrees);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, SolarEclipseActivationsStudy& m)
+{
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.SetTypeSelections(m.SolarEclipseTypes, true);
+    vm.AddDegreeList(DegreeListRole::Aspects, m.TransitingAspects);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, LunarEclipseActivationsStudy& m)
+{
+    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.SetTypeSelections(m.LunarEclipseTypes, true);
+    vm.AddDegreeList(DegreeListRole::Aspects, m.TransitingAspects);
+    vm.AddOrb(OrbRole::Transit, m.TransitOrb);
+}
+void Configure(KindStudyViewModel& vm, MundaneParallelsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, BalancedParallelsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddOrb(OrbRole::Orb, m.Orb);
+    vm.SetEventTypeChoice(m.EventType);
+}
+void Configure(KindStudyViewModel& vm, MidpointParallelsStudy& m)
+{
+    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Transiting, m.TransitingBodies, EveryPoint);
+    vm.AddOrb(OrbRole::Orb, m.Orb);
+    vm.SetEventTypeChoice(m.EventType);
+}
+
+}  // namespace
+
+std::unique_ptr<KindStudyViewModel> StudyKindTable::CreateViewModel(std::shared_ptr<EventGeneratorStudy> model,
+                                                                    const StudyServices& services)
+{
+    if (!model)
+        throw ArgumentNullError("Value cannot be null. (Parameter 'model')", "model");
+    std::unique_ptr<KindStudyViewModel> viewModel;
+    const bool known = StudyKinds::Visit(*model, [&]<class Kind>(Kind& kind) {
+        viewModel = std::make_unique<KindStudyViewModel>(model, QString::fromUtf8(Kind::TypeName.data(),
+                                                                                   Kind::TypeName.size()),
+                                                         services);
+        Configure(*viewModel, kind);
+        viewModel->Complete();
+    });
+    if (!known)
+        throw ArgumentError("The study is of no known kind.", "model");
+    return viewModel;
+}
+
+}  // namespace orbalt

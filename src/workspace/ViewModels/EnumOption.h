@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "base/EnumExtensions.h"
+
+namespace orbalt {
+
+// One choice of a drop-down over an enumeration: the value and its display text.
+struct EnumOption {
+    int Value = 0;
+    QString Name;
+
+    // One option per member, in the order the enumeration lists them.
+    template <typename E>
+    static std::vector<EnumOption> All()
+    {
+        std::vector<EnumOption> options;
+        for (const auto& entry : EnumTraits<E>::Entries)
+            options.push_back({static_cast<int>(entry.Value), QString::fromStdString(EnumExtensions::GetDescription(entry.Value))});
+        return options;
+    }
+
+    template <typename E>
+    static QString NameOf(E value)
+    {
+        return QString::fromStdString(EnumExtensions::GetDescription(value));
+    }
+};
+
+}  // namespace orbalt

@@ -1,0 +1,79 @@
+#pragma once
+
+// How to use
+// ----------
+// The services every study view model uses, in one bundle. The composition root fills one
+// bundle from its registry and sets it as Current(); view models made by the catalogue or the
+// document reader take Current() unless they are given one (tests give their own):
+//
+//     StudyServices services;
+//     services.Dialogs = dialogs; services.Windows = windows; services.Clipboard = clipboard;
+//     services.ShowTransientStatus = [activity](const QString& text) { activity->TransientMessage(text); };
+//     services.ExportColumns = [exporter](QString path, std::vector<ExportColumnSpec> columns, EventList events) {
+//         return exporter->ExportToCsv(path, ToExportColumns(columns), events); };
+//     StudyServices::SetCurrent(services);
+//
+// A missing status hook shows nothing; a missing export hook makes the export fail with a
+// message, which the study shows like any export failure.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include "events/EventMetric.h"
+#include "services/Dialogs/IClipboardService.h"
+#include "services/Dialogs/IShowMessageDialogService.h"
+#include "services/Dialogs/IShowWindowService.h"
+#include "workspace/Models/GeneratorStudy.h"
+
+namespace orbalt {
+
+// One visible grid column to export, in display order.
+struct ExportColumnSpec {
+    QString Identifier;
+    QString Header;
+    int DisplayIndex = 0;
+};
+
+struct StudyServices {
+    using StatusHook = std::function<void(const QString&)>;
+
+    std::shared_ptr<IShowMessageDialogService> Dialogs;
+    std::shared_ptr<IShowWindowService> Windows;
+    std::shared_ptr<IClipboardService> Clipboard;
+
+    // The status bar: a text shown for a moment; a text that ends an activity; a busy text.
+    StatusHook ShowTransientStatus;
+    StatusHook ShowIdleStatus;
+    StatusHook ShowBusyStatus;
+
+    // The three CSV exports: by the grid's visible columns, by the kind's metric list, and
+    // the timeline's date and description.
+    std::function<QCoro::Task<>(QString path, std::vector<ExportColumnSpec> columns, EventList events)> ExportColumns;
+    std::function<QCoro::Task<>(QString path, std::vector<EventMetric> metrics, EventList events)> ExportByMetrics;
+    std::function<QCoro::Task<>(QString path, EventList events)> ExportTimeline;
+
+    void Transient(const QString& text) const
+    {
+        if (ShowTransientStatus)
+            ShowTransientStatus(text);
+    }
+    void Idle(const QString& text) const
+    {
+        if (ShowIdleStatus)
+            ShowIdleStatus(text);
+    }
+    void Busy(const QString& text) const
+    {
+        if (ShowBusyStatus)
+            ShowBusyStatus(text);
+    }
+
+    static const StudyServices& Current();
+    static void SetCurrent(StudyServices services);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "services/Mvvm/RelayCommand.h"
+#include "support/Await.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "ViewModels/StudyKindTable.h"
+#include "workspace/Models/StudyKinds.h"
+#include "workspace/StudyTestSupport.h"
+
+namespace orbalt::test {
+namespace {
+
+template <class Kind>
+std::shared_ptr<Kind> NewModel(CoordinateOrigin origin = CoordinateOrigin::Geocentric)
+{
+    return std::make_shared<Kind>("Study", NewYork(), ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic,
+                                  Local(2024, 1, 1), Local(2024, 2, 1));
+}
+
+int RowOf(const BodySelectionList& list, int bodyNumber)
+{
+    for (int row = 0; row < list.Count(); ++row)
+        if (list.BodyAt(row).Nbr() == bodyNumber)
+            return row;
+    return -1;
+}
+
+class KindStudyViewModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsurePool(); }
+    RecordingServices recording;
+};
+
+TEST_F(KindStudyViewModelTest, AStoredBodyTheListDoesNotOfferIsDroppedOnOpenWithoutAChangeMark)
+{
+    auto model = NewModel<MundaneStationsStudy>();
+    model->Bodies = {Body(1, "Moon", "Mo", BodyType::Planet, false), Body(2, "Mercury", "Me", BodyType::Planet, true)};
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    BodySelectionList* list = study->BodyList(BodyListRole::Single);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(RowOf(*list, 1), -1) << "the Moon never goes retrograde";
+    EXPECT_EQ(list->SelectedNumbers(), std::vector<int>{2});
+    ASSERT_EQ(model->Bodies.size(), 1u);
+    EXPECT_EQ(model->Bodies.front().Nbr(), 2);
+    EXPECT_FALSE(study->IsDirty());
+}
+
+TEST_F(KindStudyViewModelTest, AHeliocentricStudyOfAGeocentricKindOpensGeocentricAndClean)
+{
+    auto model = NewModel<MundaneStationsStudy>(CoordinateOrigin::Heliocentric);
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    EXPECT_EQ(study->CoordinateOrigin(), CoordinateOrigin::Geocentric);
+    EXPECT_EQ(study->CoordinateOriginItems().size(), 2u);
+    EXPECT_FALSE(study->IsDirty());
+    EXPECT_THROW(study->SetCoordinateOriginValue(static_cast<int>(CoordinateOrigin::Heliocentric)), ArgumentOutOfRangeError);
+}
+
+TEST_F(KindStudyViewModelTest, TickingWritesTheModelAndMarksDirtyAndALockedStudyRefusesEdits)
+{
+    auto model = NewModel<SignIngressesStudy>();
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    BodySelectionList* list = study->BodyList(BodyListRole::Single);
+    EXPECT_FALSE(study->IsParametersDefined());
+    list->SelectCmd()->Execute(QVariant::fromValue(QList<int>{RowOf(*list, 0)}));
+    EXPECT_EQ(model->Bodies.size(), 1u);
+    EXPECT_TRUE(study->IsParametersDefined());
+    EXPECT_TRUE(study->IsDirty());
+
+    // A finished run locks the study: the list's commands and ticks refuse every edit.
+    Await(study->GenerateEventsCmd()->ExecuteAsync(QVariant()));
+    ASSERT_TRUE(study->IsLocked());
+    const QVariant moon = QVariant::fromValue(QList<int>{RowOf(*list, 1)});
+    EXPECT_FALSE(list->SelectCmd()->CanExecute(moon));
+    EXPECT_FALSE(list->SetSelected(RowOf(*list, 1), true));
+    EXPECT_FALSE(list->ApplyPreset({1}));
+    EXPECT_EQ(model->Bodies.size(), 1u);
+}
+
+TEST_F(KindStudyViewModelTest, ABodiesPresetTicksExactlyItsBodiesWithTheSunStandingForTheEarth)
+{
+    auto model = NewModel<SignIngressesStudy>(CoordinateOrigin::Heliocentric);
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    BodySelectionList* list = study->BodyList(BodyListRole::Single);
+    ASSERT_EQ(RowOf(*list, 0), -1);
+    ASSERT_NE(RowOf(*list, 14), -1);
+    EXPECT_TRUE(study->ApplyBodiesPreset(BodyListRole::Single, {0, 4, 999}));
+    EXPECT_NE(std::find(model->Bodies.begin(), model->Bodies.end(), Body(14, "", "", BodyType::Planet, false)),
+              model->Bodies.end());
+    EXPECT_EQ(model->Bodies.size(), 2u);
+    EXPECT_FALSE(study->ApplyBodiesPreset(BodyListRole::Natal, {1}));
+}
+
+TEST_F(KindStudyViewModelTest, AnInvalidOrbIsKeptButKeepsRunDisabled)
+{
+    auto model = NewModel<GrandTrinesStudy>();
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    for (auto role : {BodyListRole::Inner, BodyListRole::Middle, BodyListRole::Outer})
+        study->ApplyBodiesPreset(role, {0, 1, 2});
+    study->SetAspectOrb(3.0);
+    EXPECT_TRUE(study->IsParametersDefined());
+    for (double orb : {0.0, -1.0, std::nan(""), 400.0}) {
+        study->SetAspectOrb(orb);
+        EXPECT_FALSE(study->IsParametersDefined()) << orb;
+    }
+    study->SetAspectOrb(8.0);
+    EXPECT_TRUE(study->IsParametersDefined());
+    EXPECT_EQ(model->AspectOrb, 8.0);
+}
+
+TEST_F(KindStudyViewModelTest, ANatalStudyWithoutARecordIsNotReady)
+{
+    auto model = NewModel<TransitingAspectsStudy>();
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    study->ApplyBodiesPreset(BodyListRole::Transiting, {0});
+    study->ApplyBodiesPreset(BodyListRole::Natal, {0});
+    study->Aspects()->Add(0);
+    study->SetTransitOrb(1);
+    EXPECT_FALSE(study->IsParametersDefined());
+    EXPECT_EQ(study->NatalRecordText(), "");
+    study->SetNatalRecord(NatalRecord("Chart", Local(1990, 5, 6, 7, 8), "Europe/London", "London", 51.5, 0, 0));
+    EXPECT_TRUE(study->IsParametersDefined());
+    EXPECT_EQ(study->NatalDate(), Local(1990, 5, 6));
+    EXPECT_EQ(study->NatalTime(), std::chrono::hours(7) + std::chrono::minutes(8));
+}
+
+TEST_F(KindStudyViewModelTest, TheEventTypeChoiceWritesTheModelAndNamesIt)
+{
+    auto model = NewModel<MundaneStationsStudy>();
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    EXPECT_EQ(study->EventTypeItems().size(), 3u);
+    study->SetEventType(0);
+    EXPECT_FALSE(study->IsDirty());
+    study->SetEventType(2);
+    EXPECT_EQ(model->EventType, EventTypeEnums::StationType::RetrogradeStation);
+    EXPECT_EQ(study->EventTypeName(), study->EventTypeItems()[2].Name);
+    EXPECT_TRUE(study->IsDirty());
+}
+
+struct DegreeCase {
+    const char* Name;
+    DegreeListKind Kind;
+    double Value;
+    std::optional<double> Kept;
+};
+
+class DegreeRoutineTest : public ::testing::TestWithParam<DegreeCase> {};
+
+TEST_P(DegreeRoutineTest, NormalisesOrRefuses)
+{
+    const DegreeCase& c = GetParam();
+    EXPECT_EQ(DegreeListModel::Normalize(c.Kind, c.Value), c.Kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DegreeRoutineTest,
+    ::testing::Values(DegreeCase{"Zero", DegreeListKind::ZodiacDegrees, 0.0, 0.0},
+                      DegreeCase{"AlmostFullCircle", DegreeListKind::ZodiacDegrees, 359.99, 359.99},
+                      DegreeCase{"FullCircle", DegreeListKind::ZodiacDegrees, 360.0, 0.0},
+                      DegreeCase{"MinusOne", DegreeListKind::ZodiacDegrees, -1.0, 359.0},
+                      DegreeCase{"NotANumber", DegreeListKind::ZodiacDegrees, std::nan(""), std::nullopt},
+                      DegreeCase{"ArcZero", DegreeListKind::Arcs, 0.0, std::nullopt},
+                      DegreeCase{"ArcNegative", DegreeListKind::Arcs, -30.0, std::nullopt},
+                      DegreeCase{"ArcBeyondCircle", DegreeListKind::Arcs, 400.0, 400.0}),
+    [](const ::testing::TestParamInfo<DegreeCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(KindStudyViewModelTest, TheDegreeListRefusesADuplicateAndAppliesAPresetWholeOrNotAtAll)
+{
+    auto model = NewModel<HotspotTransitsStudy>();
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    DegreeListModel* hotspots = study->HotspotDegrees();
+    EXPECT_TRUE(hotspots->Add(10));
+    EXPECT_FALSE(hotspots->Add(370)) << "370 is 10 again";
+    EXPECT_EQ(model->HotspotDegrees, std::vector<double>{10});
+    EXPECT_THROW(hotspots->Replace({20, 30, 20}), ArgumentError);
+    EXPECT_EQ(model->HotspotDegrees, std::vector<double>{10});
+    hotspots->Replace({20, 30});
+    EXPECT_EQ(model->HotspotDegrees, (std::vector<double>{20, 30}));
+    EXPECT_TRUE(study->IsDirty());
+}
+
+}  // namespace
+}  // namespace orbalt::test

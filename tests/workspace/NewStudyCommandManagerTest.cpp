@@ -69,9 +69,9 @@ const KindCase Kinds[] = {
     {"MidpointParallelsStudy", "Midpoint Parallels", false, "O"},
 };
 
-class CatalogueTest : public ::testing::Test {
+class NewStudyCommandManagerTest : public ::testing::Test {
 protected:
-    CatalogueTest()
+    NewStudyCommandManagerTest()
     {
         EnsurePool();
         workspace.Defaults = DefaultSettingsModel::BuiltIn(NewYorkZone());
@@ -84,9 +84,9 @@ protected:
     std::unique_ptr<NewStudyCommandManager> catalogue;
 };
 
-class CatalogueKindTest : public CatalogueTest, public ::testing::WithParamInterface<KindCase> {};
+class NewStudyCommandManagerKindTest : public NewStudyCommandManagerTest, public ::testing::WithParamInterface<KindCase> {};
 
-TEST_P(CatalogueKindTest, CreatesTheKindFromTheDefaultsAndRunsIt)
+TEST_P(NewStudyCommandManagerKindTest, CreatesTheKindFromTheDefaultsAndRunsIt)
 {
     const KindCase& c = GetParam();
     // Default presets for every list, so that every kind can run.
@@ -157,10 +157,10 @@ TEST_P(CatalogueKindTest, CreatesTheKindFromTheDefaultsAndRunsIt)
     EXPECT_EQ(study->Events()->Count(), static_cast<int>(study->Model().Events().size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, CatalogueKindTest, ::testing::ValuesIn(Kinds),
+INSTANTIATE_TEST_SUITE_P(AllKinds, NewStudyCommandManagerKindTest, ::testing::ValuesIn(Kinds),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.TypeName); });
 
-TEST_F(CatalogueTest, ListsEveryGeneratorKindOnce)
+TEST_F(NewStudyCommandManagerTest, ListsEveryGeneratorKindOnce)
 {
     ASSERT_EQ(NewStudyCommandManager::Kinds().size(), std::size(Kinds));
     for (const KindCase& c : Kinds) {
@@ -171,7 +171,7 @@ TEST_F(CatalogueTest, ListsEveryGeneratorKindOnce)
     }
 }
 
-TEST_F(CatalogueTest, WithoutDefaultPresetsAStudyHasNothingTickedAndCannotRun)
+TEST_F(NewStudyCommandManagerTest, WithoutDefaultPresetsAStudyHasNothingTickedAndCannotRun)
 {
     KindStudyViewModel* study = catalogue->CreateStudy("GrandTrinesStudy");
     EXPECT_EQ(study->AspectOrb(), 3.0);
@@ -180,7 +180,7 @@ TEST_F(CatalogueTest, WithoutDefaultPresetsAStudyHasNothingTickedAndCannotRun)
     EXPECT_FALSE(study->IsParametersDefined());
 }
 
-TEST_F(CatalogueTest, ADefaultEphemerisPresetOverridesTheDefaultPlace)
+TEST_F(NewStudyCommandManagerTest, ADefaultEphemerisPresetOverridesTheDefaultPlace)
 {
     presets->Ephemeris = EphemerisSettings{Location("London", "Europe/London", 51.5, -0.12, 0), ZodiacSystem::Sidereal,
                                            CoordinateOrigin::Heliocentric, ReferencePlane::Equatorial};
@@ -193,7 +193,7 @@ TEST_F(CatalogueTest, ADefaultEphemerisPresetOverridesTheDefaultPlace)
     EXPECT_EQ(stations->CoordinateOrigin(), CoordinateOrigin::Geocentric);
 }
 
-TEST_F(CatalogueTest, ADefaultAspectsPresetKeepsItsOrderAndABrokenOneIsReportedButTheStudyIsMade)
+TEST_F(NewStudyCommandManagerTest, ADefaultAspectsPresetKeepsItsOrderAndABrokenOneIsReportedButTheStudyIsMade)
 {
     presets->Aspects = std::vector<double>{90, 0, 180};
     EXPECT_EQ(catalogue->CreateStudy("MundaneAspectsStudy")->Aspects()->Values(), (std::vector<double>{90, 0, 180}));
@@ -209,7 +209,7 @@ TEST_F(CatalogueTest, ADefaultAspectsPresetKeepsItsOrderAndABrokenOneIsReportedB
     EXPECT_TRUE(call.Message.startsWith("An error occurred while assigning the aspects from the default preset:\r\n"));
 }
 
-TEST_F(CatalogueTest, ANewTimelineListsTheStudiesAndIsNotDirty)
+TEST_F(NewStudyCommandManagerTest, ANewTimelineListsTheStudiesAndIsNotDirty)
 {
     catalogue->CreateStudy("SignIngressesStudy");
     TimelineStudyViewModel* timeline = catalogue->CreateTimelineStudy();
@@ -220,7 +220,7 @@ TEST_F(CatalogueTest, ANewTimelineListsTheStudiesAndIsNotDirty)
     EXPECT_EQ(workspace.Selected, timeline);
 }
 
-TEST_F(CatalogueTest, NoStudyIsCreatedWhileTheWorkspaceIsLocked)
+TEST_F(NewStudyCommandManagerTest, NoStudyIsCreatedWhileTheWorkspaceIsLocked)
 {
     workspace.Locked = true;
     EXPECT_FALSE(catalogue->CanExecuteNewStudyCmd());
@@ -228,7 +228,7 @@ TEST_F(CatalogueTest, NoStudyIsCreatedWhileTheWorkspaceIsLocked)
     EXPECT_TRUE(catalogue->CanExecuteNewStudyCmd());
 }
 
-TEST_F(CatalogueTest, ANatalStudyKeepsItsOwnCopyOfTheNatalRecord)
+TEST_F(NewStudyCommandManagerTest, ANatalStudyKeepsItsOwnCopyOfTheNatalRecord)
 {
     KindStudyViewModel* study = catalogue->CreateStudy("TransitingAspectsStudy");
     workspace.Defaults.NatalRecord.SetName("Changed later");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
@@ -14,7 +16,7 @@ std::shared_ptr<const Event> EventAt(double julianDay, const std::string& zone, 
     return std::make_shared<const Event>(DateTimeUTC(julianDay), zone, EventType{}, text, std::vector<std::string>{});
 }
 
-class TimelineTest : public ::testing::Test {
+class TimelineStudyViewModelTest : public ::testing::Test {
 protected:
     // A generator study of the workspace whose run yields `events`.
     ScriptedStudyViewModel* AddSource(std::vector<std::shared_ptr<const Event>> events)
@@ -60,7 +62,7 @@ protected:
     TestWorkspace workspace;
 };
 
-TEST_F(TimelineTest, OrdersEventsOfTwoZonesByTheirInstantsAcrossASummerTimeChange)
+TEST_F(TimelineStudyViewModelTest, OrdersEventsOfTwoZonesByTheirInstantsAcrossASummerTimeChange)
 {
     // New York moves its clocks forward at 07:00 UTC on 10 March 2024; London keeps GMT.
     // New York 01:30 EST, London 06:45 GMT, New York 03:10 EDT: by their clocks London would
@@ -88,7 +90,7 @@ TEST_F(TimelineTest, OrdersEventsOfTwoZonesByTheirInstantsAcrossASummerTimeChang
     EXPECT_EQ(recording.Statuses->back(), "Timeline Loaded");
 }
 
-TEST_F(TimelineTest, EqualInstantsKeepTheOrderOfTheSources)
+TEST_F(TimelineStudyViewModelTest, EqualInstantsKeepTheOrderOfTheSources)
 {
     const double instant = JulianDay(2024, 5, 1, 12);
     auto* first = AddSource({EventAt(instant, "UTC", "first")});
@@ -101,7 +103,7 @@ TEST_F(TimelineTest, EqualInstantsKeepTheOrderOfTheSources)
     EXPECT_EQ(Descriptions(timeline), (QStringList{"first", "second"}));
 }
 
-TEST_F(TimelineTest, ANewTimelineListsTheGeneratorStudiesNoneSelectedAndCannotLoad)
+TEST_F(TimelineStudyViewModelTest, ANewTimelineListsTheGeneratorStudiesNoneSelectedAndCannotLoad)
 {
     AddSource({});
     AddSource({});
@@ -120,7 +122,7 @@ TEST_F(TimelineTest, ANewTimelineListsTheGeneratorStudiesNoneSelectedAndCannotLo
     EXPECT_FALSE(timeline->LoadEventsCmd()->CanExecute(QVariant()));
 }
 
-TEST_F(TimelineTest, ALoadedTimelineReloadsWhenASourceRunsAgain)
+TEST_F(TimelineStudyViewModelTest, ALoadedTimelineReloadsWhenASourceRunsAgain)
 {
     auto* source = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "a")});
     RunStudy(source);
@@ -133,12 +135,11 @@ TEST_F(TimelineTest, ALoadedTimelineReloadsWhenASourceRunsAgain)
         return DailyEvents(4);
     };
     RunStudy(source);
-    for (int i = 0; i < 100 && timeline->Events()->Count() != 4; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(QTest::qWaitFor([timeline] { return timeline->Events()->Count() == 4; }, 60000));
     EXPECT_EQ(timeline->Events()->Count(), 4);
 }
 
-TEST_F(TimelineTest, TheNewestMergeWinsOverAnOlderOneStillRunning)
+TEST_F(TimelineStudyViewModelTest, TheNewestMergeWinsOverAnOlderOneStillRunning)
 {
     auto* source = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "old")});
     RunStudy(source);
@@ -156,7 +157,7 @@ TEST_F(TimelineTest, TheNewestMergeWinsOverAnOlderOneStillRunning)
     EXPECT_EQ(timeline->Events()->Count(), 3);
 }
 
-TEST_F(TimelineTest, DeletingTheOnlySourceLeavesItLockedEmptyAndDirty)
+TEST_F(TimelineStudyViewModelTest, DeletingTheOnlySourceLeavesItLockedEmptyAndDirty)
 {
     auto* first = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "a")});
     auto* second = AddSource({EventAt(JulianDay(2024, 1, 2), "UTC", "b")});
@@ -168,8 +169,7 @@ TEST_F(TimelineTest, DeletingTheOnlySourceLeavesItLockedEmptyAndDirty)
     ASSERT_EQ(timeline->Events()->Count(), 2);
 
     workspace.DeleteStudy(first);
-    for (int i = 0; i < 100 && timeline->Events()->Count() != 1; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(QTest::qWaitFor([timeline] { return timeline->Events()->Count() == 1; }, 60000));
     EXPECT_EQ(Descriptions(timeline), QStringList{"b"});
 
     workspace.DeleteStudy(second);
@@ -181,7 +181,7 @@ TEST_F(TimelineTest, DeletingTheOnlySourceLeavesItLockedEmptyAndDirty)
     EXPECT_TRUE(timeline->TimelineStudy().StudyIds.empty());
 }
 
-TEST_F(TimelineTest, UnlockEmptiesTheListAndKeepsTheSources)
+TEST_F(TimelineStudyViewModelTest, UnlockEmptiesTheListAndKeepsTheSources)
 {
     auto* source = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "a")});
     RunStudy(source);
@@ -195,21 +195,20 @@ TEST_F(TimelineTest, UnlockEmptiesTheListAndKeepsTheSources)
     EXPECT_EQ(recording.Statuses->back(), "Study Unlocked");
 }
 
-TEST_F(TimelineTest, ATimelineWithSourcesMergesWhenLinkedToItsWorkspace)
+TEST_F(TimelineStudyViewModelTest, ATimelineWithSourcesMergesWhenLinkedToItsWorkspace)
 {
     auto* source = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "a")});
     RunStudy(source);
     auto stored = std::make_shared<TimelineStudy>(QUuid::createUuid(), "Read", std::vector<QUuid>{source->Id()});
     TimelineStudyViewModel timeline(stored, recording.Bundle());
     timeline.SetWorkspace(&workspace);
-    for (int i = 0; i < 100 && !timeline.IsLoaded(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&timeline] { return timeline.IsLoaded(); }, 60000));
     EXPECT_TRUE(timeline.IsLoaded());
     EXPECT_TRUE(timeline.IsLocked());
     EXPECT_EQ(timeline.Events()->Count(), 1);
 }
 
-TEST_F(TimelineTest, ExportSaysCompleteOnlyAfterSuccess)
+TEST_F(TimelineStudyViewModelTest, ExportSaysCompleteOnlyAfterSuccess)
 {
     auto* source = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "a")});
     RunStudy(source);

@@ -134,19 +134,9 @@ QFuture<std::shared_ptr<IFilterScriptRunner>> EventGeneratorStudyViewModel::When
     return Background::Run([compiled] { return compiled->get(); });
 }
 
-QFuture<std::pair<double, double>> EventGeneratorStudyViewModel::IntervalExtremes(
-    std::shared_ptr<std::vector<double>> instants)
+QFuture<EventStats> EventGeneratorStudyViewModel::ComputeStats(EventList events)
 {
-    return Background::Run([instants] {
-        double minimum = std::numeric_limits<double>::max();
-        double maximum = std::numeric_limits<double>::lowest();
-        for (std::size_t i = 1; i < instants->size(); ++i) {
-            const double interval = (*instants)[i] - (*instants)[i - 1];
-            minimum = std::min(minimum, interval);
-            maximum = std::max(maximum, interval);
-        }
-        return std::pair<double, double>{minimum, maximum};
-    });
+    return Background::Run([events = std::move(events)] { return EventStats::ComputeEventStats(events); });
 }
 
 QCoro::Task<> EventGeneratorStudyViewModel::CompileForCurrentOrigin()
@@ -328,26 +318,14 @@ QCoro::Task<> EventGeneratorStudyViewModel::UpdateEventStats()
 {
     QPointer<EventGeneratorStudyViewModel> self(this);
     const int serial = ++statsSerial_;
-    // Intervals between the events' instants, in days: a summer-time change in between does
-    // not stretch or shrink them.
-    const EventList& events = Events()->Events();
-    const std::size_t count = events.size();
-    auto instants = std::make_shared<std::vector<double>>();
-    instants->reserve(count);
-    for (const auto& event : events)
-        instants->push_back(event->DateTimeUtc().JulianDayNbr());
-    double average = 0.0;
-    if (count >= 2)
-        average = (instants->back() - instants->front()) / static_cast<double>(count - 1);
-    std::pair<double, double> extremes{0.0, 0.0};
-    if (count >= 2) {
-        QFuture<std::pair<double, double>> computing = IntervalExtremes(instants);
-        extremes = co_await computing;
-        if (!self || serial != statsSerial_)
-            co_return;
-    }
-    SetStatistics(QString::fromStdString(NumberFormat::Format(static_cast<double>(count), "#,##0")),
-                  FormatInterval(average), FormatInterval(extremes.first), FormatInterval(extremes.second));
+    // Over the grid's events, on a worker; the grid's list is taken here, the events shared.
+    QFuture<EventStats> computing = ComputeStats(Events()->Events());
+    const EventStats stats = co_await computing;
+    if (!self || serial != statsSerial_)
+        co_return;
+    SetStatistics(QString::fromStdString(NumberFormat::Format(static_cast<double>(stats.Count), "#,##0")),
+                  FormatInterval(stats.AverageInterval), FormatInterval(stats.MinimumInterval),
+                  FormatInterval(stats.MaximumInterval));
 }
 
 QCoro::Task<> EventGeneratorStudyViewModel::ExecuteCopyEventDescriptionsCmd(QVariant parameter)

@@ -31,6 +31,7 @@
 #include <QString>
 
 #include "workspace/Models/EventGeneratorStudy.h"
+#include "workspace/Models/EventStats.h"
 #include "workspace/ViewModels/GeneratorStudyViewModel.h"
 
 namespace orbalt {
@@ -109,8 +110,8 @@ private:
     QFuture<void> StartSearch(std::stop_token token);
     static QFuture<std::shared_ptr<IFilterScriptRunner>> WhenCompiled(
         std::shared_ptr<std::future<std::shared_ptr<IFilterScriptRunner>>> compiled);
-    // The shortest and longest interval between successive instants, on a worker.
-    static QFuture<std::pair<double, double>> IntervalExtremes(std::shared_ptr<std::vector<double>> instants);
+    // The statistics of the grid's events, on a worker.
+    static QFuture<EventStats> ComputeStats(EventList events);
     // The run's guarded part: search, copy to the grid, statistics, EventsGenerated.
     QCoro::Task<> SearchAndShowEvents(std::shared_ptr<std::stop_source> stopSource);
     QCoro::Task<> ExecuteCompileFilterScriptCmd();

@@ -1,6 +1,5 @@
 #include "workspace/ViewModels/EventTexts.h"
 
-#include "base/Culture.h"
 #include "base/DateTimeFormat.h"
 #include "base/Localization.h"
 
@@ -8,11 +7,7 @@ namespace orbalt {
 
 QString EventTexts::ShortDate(const Event& event, bool withTime)
 {
-    const std::string& shortDate = Culture::Current().ShortDatePattern;
-    const char first = shortDate.empty() ? 'M' : shortDate.front();
-    std::string pattern = first == 'y' ? "yyyy/MM/dd" : first == 'd' ? "dd/MM/yyyy" : "MM/dd/yyyy";
-    if (withTime)
-        pattern += " HH:mm:ss";
+    const std::string& pattern = withTime ? Localization::ShortDateTimeFormat() : Localization::ShortDateFormat();
     return QString::fromStdString(DateTimeFormat::Format(event.DateTime(), pattern));
 }
 

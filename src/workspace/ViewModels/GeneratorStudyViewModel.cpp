@@ -260,6 +260,8 @@ void GeneratorStudyViewModel::LoadDataGridLayout(std::vector<ColumnLayout> layou
 
 void GeneratorStudyViewModel::ResetForCopy()
 {
+    // A copy is a study of its own: the timeline and the workspace tell studies apart by it.
+    Study().SetId(QUuid::createUuid());
     ClearEvents();
     SetIsRunComplete(false);
     SetIsLocked(false);

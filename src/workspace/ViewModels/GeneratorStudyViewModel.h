@@ -120,7 +120,8 @@ public:
     // Edits the ephemeris settings from a preset; refused while the study is locked.
     RelayCommand* ApplyEphemerisPresetCmd() const { return applyEphemerisPresetCmd_; }
 
-    // The workspace's copy of a study starts unlocked, without events or a finished run.
+    // The workspace's copy of a study: a new identifier, unlocked, without events or a
+    // finished run.
     void ResetForCopy();
 
     // Cancels a run in progress, unhooks and empties the grid; a disposed study raises no

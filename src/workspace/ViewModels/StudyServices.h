@@ -8,7 +8,7 @@
 //
 //     StudyServices services;
 //     services.Dialogs = dialogs; services.Windows = windows; services.Clipboard = clipboard;
-//     services.ShowTransientStatus = [activity](const QString& text) { activity->TransientMessage(text); };
+//     services.Activity = activity;
 //     services.ExportColumns = [exporter](QString path, std::vector<ExportColumnSpec> columns, EventList events) {
 //         return exporter->ExportToCsv(path, ToExportColumns(columns), events); };
 //     StudyServices::SetCurrent(services);
@@ -24,6 +24,7 @@
 #include <QString>
 
 #include "events/EventMetric.h"
+#include "services/Activity/IActivityReportingService.h"
 #include "services/Dialogs/IClipboardService.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
 #include "services/Dialogs/IShowWindowService.h"
@@ -44,6 +45,8 @@ struct StudyServices {
     std::shared_ptr<IShowMessageDialogService> Dialogs;
     std::shared_ptr<IShowWindowService> Windows;
     std::shared_ptr<IClipboardService> Clipboard;
+    // The status bar; the hooks below are told too (tests record through them).
+    std::shared_ptr<IActivityReportingService> Activity;
 
     // The status bar: a text shown for a moment; a text that ends an activity; a busy text.
     StatusHook ShowTransientStatus;
@@ -58,16 +61,22 @@ struct StudyServices {
 
     void Transient(const QString& text) const
     {
+        if (Activity)
+            Activity->TransientMessage(text);
         if (ShowTransientStatus)
             ShowTransientStatus(text);
     }
     void Idle(const QString& text) const
     {
+        if (Activity)
+            Activity->SetIdleState(text);
         if (ShowIdleStatus)
             ShowIdleStatus(text);
     }
     void Busy(const QString& text) const
     {
+        if (Activity)
+            Activity->ActivityUnderway(text);
         if (ShowBusyStatus)
             ShowBusyStatus(text);
     }

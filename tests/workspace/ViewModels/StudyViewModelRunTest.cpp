@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include "support/Await.h"
@@ -14,7 +15,7 @@
 namespace orbalt::test {
 namespace {
 
-class StudyRunTest : public ::testing::Test {
+class StudyViewModelRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -43,9 +44,9 @@ struct EndingCase {
     int ErrorDialogs;
 };
 
-class StudyRunEndingTest : public StudyRunTest, public ::testing::WithParamInterface<EndingCase> {};
+class StudyViewModelRunEndingTest : public StudyViewModelRunTest, public ::testing::WithParamInterface<EndingCase> {};
 
-TEST_P(StudyRunEndingTest, LeavesGridModelFlagsAndStatusAsTheTableSays)
+TEST_P(StudyViewModelRunEndingTest, LeavesGridModelFlagsAndStatusAsTheTableSays)
 {
     const EndingCase& c = GetParam();
     switch (c.How) {
@@ -113,7 +114,7 @@ TEST_P(StudyRunEndingTest, LeavesGridModelFlagsAndStatusAsTheTableSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Endings, StudyRunEndingTest,
+    Endings, StudyViewModelRunEndingTest,
     ::testing::Values(EndingCase{"Finished", Ending::Finished, 250, 250, true, true, "Generation Complete", 0},
                       EndingCase{"Cancelled", Ending::Cancelled, 0, 0, false, false, "Generation Canceled", 0},
                       EndingCase{"Failed", Ending::Failed, 0, 0, false, false, "Generation Failed", 1},
@@ -127,9 +128,9 @@ struct BatchCase {
     int FirstRange;
 };
 
-class StudyRunBatchTest : public StudyRunTest, public ::testing::WithParamInterface<BatchCase> {};
+class StudyViewModelRunBatchTest : public StudyViewModelRunTest, public ::testing::WithParamInterface<BatchCase> {};
 
-TEST_P(StudyRunBatchTest, CopiesTheEventsInRangesOfTheBatchSize)
+TEST_P(StudyViewModelRunBatchTest, CopiesTheEventsInRangesOfTheBatchSize)
 {
     const BatchCase& c = GetParam();
     model->Search = [n = c.Events](const std::stop_token&, const ProgressCallback&) { return DailyEvents(n); };
@@ -146,14 +147,14 @@ TEST_P(StudyRunBatchTest, CopiesTheEventsInRangesOfTheBatchSize)
     EXPECT_EQ(study->Events()->EventAt(0).get(), model->Events().front().get());
 }
 
-INSTANTIATE_TEST_SUITE_P(BatchSizes, StudyRunBatchTest,
+INSTANTIATE_TEST_SUITE_P(BatchSizes, StudyViewModelRunBatchTest,
                          ::testing::Values(BatchCase{99, 1, 99}, BatchCase{1000, 10, 100}, BatchCase{2020, 20, 101},
                                            BatchCase{2500, 20, 125}),
                          [](const ::testing::TestParamInfo<BatchCase>& info) {
                              return "Events" + std::to_string(info.param.Events);
                          });
 
-TEST_F(StudyRunTest, ProgressReachesThePercentOnTheUiThreadAndIsZeroAfterTheRun)
+TEST_F(StudyViewModelRunTest, ProgressReachesThePercentOnTheUiThreadAndIsZeroAfterTheRun)
 {
     std::atomic<bool> release = false;
     model->Search = [&release](const std::stop_token&, const ProgressCallback& progress) {
@@ -172,7 +173,7 @@ TEST_F(StudyRunTest, ProgressReachesThePercentOnTheUiThreadAndIsZeroAfterTheRun)
     EXPECT_EQ(study->PercentComplete(), 0);
 }
 
-TEST_F(StudyRunTest, ASecondRunClearsTheEventsFirstAndStaysRunComplete)
+TEST_F(StudyViewModelRunTest, ASecondRunClearsTheEventsFirstAndStaysRunComplete)
 {
     model->Search = [](const std::stop_token&, const ProgressCallback&) { return DailyEvents(5); };
     Run();
@@ -188,7 +189,7 @@ TEST_F(StudyRunTest, ASecondRunClearsTheEventsFirstAndStaysRunComplete)
     EXPECT_EQ(study->Events()->Count(), 7);
 }
 
-TEST_F(StudyRunTest, StatisticsUseTheInstantsAndTheCultureOfTheNumbers)
+TEST_F(StudyViewModelRunTest, StatisticsUseTheInstantsAndTheCultureOfTheNumbers)
 {
     model->Search = [](const std::stop_token&, const ProgressCallback&) {
         // Days 0, 1 and 3: an average of 1.5, intervals from 1 to 2.
@@ -203,7 +204,7 @@ TEST_F(StudyRunTest, StatisticsUseTheInstantsAndTheCultureOfTheNumbers)
     EXPECT_EQ(study->MaxEventInterval(), "2.000");
 }
 
-TEST_F(StudyRunTest, ARunWithoutEventsIsCompleteWithZeroStatistics)
+TEST_F(StudyViewModelRunTest, ARunWithoutEventsIsCompleteWithZeroStatistics)
 {
     Run();
     EXPECT_TRUE(study->IsLocked());
@@ -213,7 +214,7 @@ TEST_F(StudyRunTest, ARunWithoutEventsIsCompleteWithZeroStatistics)
     EXPECT_EQ(study->MaxEventInterval(), "0.000");
 }
 
-TEST_F(StudyRunTest, UnlockAnsweredNoKeepsEverythingAndYesEmptiesTheStudy)
+TEST_F(StudyViewModelRunTest, UnlockAnsweredNoKeepsEverythingAndYesEmptiesTheStudy)
 {
     model->Search = [](const std::stop_token&, const ProgressCallback&) { return DailyEvents(5); };
     Run();
@@ -232,7 +233,7 @@ TEST_F(StudyRunTest, UnlockAnsweredNoKeepsEverythingAndYesEmptiesTheStudy)
     EXPECT_EQ(recording.Statuses->back(), "Study Unlocked");
 }
 
-TEST_F(StudyRunTest, ExportSaysCompleteOnlyAfterSuccess)
+TEST_F(StudyViewModelRunTest, ExportSaysCompleteOnlyAfterSuccess)
 {
     model->Search = [](const std::stop_token&, const ProgressCallback&) { return DailyEvents(2); };
     Run();
@@ -255,7 +256,7 @@ TEST_F(StudyRunTest, ExportSaysCompleteOnlyAfterSuccess)
               "The following error occurred while exporting the events:\r\nThe disk is full.");
 }
 
-TEST_F(StudyRunTest, AStudyReadWithEventsIsLockedCompleteAndComputesItsStatistics)
+TEST_F(StudyViewModelRunTest, AStudyReadWithEventsIsLockedCompleteAndComputesItsStatistics)
 {
     auto stored = std::make_shared<ScriptedStudy>();
     for (Event& event : DailyEvents(3))
@@ -264,12 +265,24 @@ TEST_F(StudyRunTest, AStudyReadWithEventsIsLockedCompleteAndComputesItsStatistic
     EXPECT_TRUE(read.IsLocked());
     EXPECT_TRUE(read.IsRunComplete());
     EXPECT_FALSE(read.IsDirty());
-    for (int i = 0; i < 100 && read.EventCount().isEmpty(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&read] { return !read.EventCount().isEmpty(); }, 60000));
     EXPECT_EQ(read.EventCount(), "3");
 }
 
-TEST_F(StudyRunTest, EditingTheFilterDisablesRunUntilCompiledOrEmptied)
+TEST_F(StudyViewModelRunTest, ACopyGetsItsOwnIdentifierAndStartsUnlockedAndEmpty)
+{
+    model->Search = [](const std::stop_token&, const ProgressCallback&) { return DailyEvents(5); };
+    Run();
+    const QUuid original = study->Id();
+    study->ResetForCopy();
+    EXPECT_NE(study->Id(), original);
+    EXPECT_EQ(study->Id(), model->Id());
+    EXPECT_FALSE(study->IsLocked());
+    EXPECT_FALSE(study->IsRunComplete());
+    EXPECT_EQ(study->Events()->Count(), 0);
+}
+
+TEST_F(StudyViewModelRunTest, EditingTheFilterDisablesRunUntilCompiledOrEmptied)
 {
     EXPECT_TRUE(study->GenerateEventsCmd()->CanExecute(QVariant()));
     study->SetFilterScript(QStringLiteral("Moon.Longitude > 10"));
@@ -286,7 +299,7 @@ TEST_F(StudyRunTest, EditingTheFilterDisablesRunUntilCompiledOrEmptied)
     EXPECT_TRUE(study->GenerateEventsCmd()->CanExecute(QVariant()));
 }
 
-TEST_F(StudyRunTest, ChangingTheOriginToHeliocentricRecompilesTheFilterAtTheNextRun)
+TEST_F(StudyViewModelRunTest, ChangingTheOriginToHeliocentricRecompilesTheFilterAtTheNextRun)
 {
     study->SetFilterScript(QStringLiteral("Mars.Longitude > 10"));
     Await(study->CompileFilterScriptCmd()->ExecuteAsync(QVariant()));
@@ -299,10 +312,12 @@ TEST_F(StudyRunTest, ChangingTheOriginToHeliocentricRecompilesTheFilterAtTheNext
     EXPECT_EQ(recording.Statuses->back(), "Generation Complete");
 }
 
-TEST_F(StudyRunTest, DisposingWhileRunningCancelsTheSearch)
+TEST_F(StudyViewModelRunTest, DisposingWhileRunningCancelsTheSearch)
 {
     std::atomic<bool> stopSeen = false;
-    model->Search = [&stopSeen](const std::stop_token& token, const ProgressCallback&) -> std::vector<Event> {
+    std::atomic<bool> searching = false;
+    model->Search = [&stopSeen, &searching](const std::stop_token& token, const ProgressCallback&) -> std::vector<Event> {
+        searching = true;
         while (!token.stop_requested())
             std::this_thread::yield();
         stopSeen = true;
@@ -310,10 +325,9 @@ TEST_F(StudyRunTest, DisposingWhileRunningCancelsTheSearch)
     };
     study->GenerateEventsCmd()->Execute(QVariant());
     ASSERT_TRUE(study->IsRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&searching] { return searching.load(); }, 60000));
     study->Dispose();
-    for (int i = 0; i < 200 && !stopSeen; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(stopSeen);
+    EXPECT_TRUE(QTest::qWaitFor([&stopSeen] { return stopSeen.load(); }, 60000));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "documents/StudyEntryJson.h"
 #include "ViewModels/KindStudyViewModel.h"
+#include "ViewModels/StudyKindTable.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyTestSupport.h"
 #include "workspace/TimelineStudyViewModel.h"
@@ -155,6 +157,24 @@ TEST_P(NewStudyCommandManagerKindTest, CreatesTheKindFromTheDefaultsAndRunsIt)
     EXPECT_EQ(recording.Statuses->back(), "Generation Complete");
     EXPECT_TRUE(study->IsRunComplete());
     EXPECT_EQ(study->Events()->Count(), static_cast<int>(study->Model().Events().size()));
+
+    // Saved through the documents layer and read back, the study is the same.
+    study->DataGridLayout().Assign({{"DateTime", 1, true}, {"EventTypeName", 0, false}});
+    const GridLayoutRecord layout = study->DataGridLayoutRecord();
+    auto& model = static_cast<EventGeneratorStudy&>(study->Model());
+    const std::string saved = StudyEntryJson::WriteDocument(model, &layout);
+    StudyEntry entry = StudyEntryJson::ReadDocument(saved);
+    ASSERT_TRUE(entry.Study);
+    EXPECT_EQ(entry.ViewModelType, study->ViewModelName().toStdString());
+    std::unique_ptr<KindStudyViewModel> read =
+        StudyKindTable::CreateViewModel(std::shared_ptr<EventGeneratorStudy>(std::move(entry.Study)), recording.Bundle());
+    read->LoadDataGridLayout(entry.DataGridLayout);
+    EXPECT_FALSE(read->IsDirty());
+    // A study read with events is locked with its run complete; one without is open.
+    EXPECT_EQ(read->IsLocked(), study->Events()->Count() > 0);
+    EXPECT_EQ(read->Events()->Count(), study->Events()->Count());
+    const GridLayoutRecord readLayout = read->DataGridLayoutRecord();
+    EXPECT_EQ(StudyEntryJson::WriteDocument(static_cast<EventGeneratorStudy&>(read->Model()), &readLayout), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, NewStudyCommandManagerKindTest, ::testing::ValuesIn(Kinds),

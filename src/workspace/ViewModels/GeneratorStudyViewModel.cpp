@@ -258,6 +258,22 @@ void GeneratorStudyViewModel::LoadDataGridLayout(std::vector<ColumnLayout> layou
     dataGridLayout_->Assign(std::move(layouts));
 }
 
+void GeneratorStudyViewModel::LoadDataGridLayout(const GridLayoutRecord& record)
+{
+    std::vector<ColumnLayout> layouts;
+    for (const ColumnLayoutRecord& column : record.ColumnLayouts)
+        layouts.push_back({QString::fromStdString(column.Identifier), column.DisplayIndex, column.IsVisible});
+    LoadDataGridLayout(std::move(layouts));
+}
+
+GridLayoutRecord GeneratorStudyViewModel::DataGridLayoutRecord() const
+{
+    GridLayoutRecord record;
+    for (const ColumnLayout& layout : dataGridLayout_->ColumnLayouts())
+        record.ColumnLayouts.push_back({layout.Identifier.toStdString(), layout.DisplayIndex, layout.IsVisible});
+    return record;
+}
+
 void GeneratorStudyViewModel::ResetForCopy()
 {
     // A copy is a study of its own: the timeline and the workspace tell studies apart by it.

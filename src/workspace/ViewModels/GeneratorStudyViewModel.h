@@ -25,6 +25,7 @@
 #include <QCoro/QCoroTask>
 #include <QVariant>
 
+#include "documents/GridLayoutRecord.h"
 #include "workspace/Models/GeneratorStudy.h"
 #include "workspace/ViewModels/DataGridLayout.h"
 #include "workspace/ViewModels/EnumOption.h"
@@ -108,6 +109,9 @@ public:
     orbalt::DataGridLayout& DataGridLayout() override { return *dataGridLayout_; }
     // The layout a document holds, taken without marking the study dirty.
     void LoadDataGridLayout(std::vector<ColumnLayout> layouts);
+    void LoadDataGridLayout(const GridLayoutRecord& record);
+    // The layout as the document stores it.
+    GridLayoutRecord DataGridLayoutRecord() const;
 
     // Commands. Parameters: ExportEventsToCsvCmd a std::vector<ExportColumnSpec> (or none);
     // the copy commands an event (std::shared_ptr<const Event>).

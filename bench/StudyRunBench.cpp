@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -16,12 +17,16 @@
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "ViewModels/StudyKindTable.h"
 #include "workspace/Models/LunarPhasesStudy.h"
+#include "workspace/Models/SearchInputs.h"
+#include "workspace/ViewModels/EventGeneratorStudyViewModel.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
 
-// A study run delivered to the grid's item model (100,000 lunar phases, 1000 to 2012), set
-// against the bare search of the same model; and a timeline merge of ten studies of 20,000
-// events each.
+// A study run delivered to the grid's item model (100,000 lunar phases, 1000 to 2010), set
+// against the bare search of the same model: the longest single range inserted on the UI
+// thread, and the study's own work around the search (a prepared run through the view model
+// less the same model's run alone) against the real search; and a timeline merge of ten
+// studies of 20,000 events each.
 namespace orbalt {
 namespace {
 
@@ -46,6 +51,83 @@ std::shared_ptr<LunarPhasesStudy> LongLunarStudy()
                                               LocalDateTime::FromFields(1000, 1, 1), LocalDateTime::FromFields(2010, 1, 1));
 }
 
+// A study whose search hands back events made beforehand: a run of it costs the search
+// nothing, so what it takes is the study's own work around a search.
+class PreparedStudy final : public EventGeneratorStudy {
+public:
+    explicit PreparedStudy(std::vector<Event> events)
+        : EventGeneratorStudy("Prepared", bench::Greenwich(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                              ReferencePlane::Ecliptic, LocalDateTime::FromFields(1000, 1, 1),
+                              LocalDateTime::FromFields(2010, 1, 1)),
+          events_(std::move(events))
+    {
+    }
+    std::string DefaultName() const override { return "Prepared"; }
+    std::vector<EventMetric> ExportMetrics() const override { return {}; }
+
+private:
+    std::future<std::vector<Event>> StartSearch(SearchInputs&) override
+    {
+        std::promise<std::vector<Event>> promise;
+        promise.set_value(events_);
+        return promise.get_future();
+    }
+    std::vector<Event> events_;
+};
+
+class PreparedStudyViewModel final : public EventGeneratorStudyViewModel {
+public:
+    explicit PreparedStudyViewModel(std::shared_ptr<PreparedStudy> model)
+        : EventGeneratorStudyViewModel(std::move(model), StudyServices())
+    {
+        StoreIsParametersDefined(true);
+    }
+};
+
+std::vector<Event> LunarEvents()
+{
+    static const std::vector<Event> events = [] {
+        auto model = LongLunarStudy();
+        model->GenerateEvents([](int) {}, std::stop_token());
+        std::vector<Event> copies;
+        for (const auto& event : model->Events())
+            copies.push_back(*event);
+        return copies;
+    }();
+    return events;
+}
+
+// The model's run alone, with the search already done: the cost of making the shared events.
+void BM_PreparedModelRun(benchmark::State& state)
+{
+    auto model = std::make_shared<PreparedStudy>(LunarEvents());
+    for (auto _ : state)
+        model->GenerateEvents([](int) {}, std::stop_token());
+    state.counters["events"] = static_cast<double>(model->Events().size());
+}
+BENCHMARK(BM_PreparedModelRun)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same through the view model: set-up, the worker, the ranges into the grid's item
+// model, the statistics and the closing steps. Its time less the model's run is the study's
+// overhead over the bare search.
+void BM_PreparedStudyRunToGrid(benchmark::State& state)
+{
+    auto model = std::make_shared<PreparedStudy>(LunarEvents());
+    PreparedStudyViewModel study(model);
+    QElapsedTimer batchTimer;
+    double longestRangeMs = 0.0;
+    QObject::connect(study.Events(), &QAbstractItemModel::rowsAboutToBeInserted, [&] { batchTimer.start(); });
+    QObject::connect(study.Events(), &QAbstractItemModel::rowsInserted, [&] {
+        longestRangeMs = std::max(longestRangeMs, static_cast<double>(batchTimer.nsecsElapsed()) / 1e6);
+    });
+    for (auto _ : state)
+        Wait(study.GenerateEventsCmd()->ExecuteAsync(QVariant()));
+    state.counters["events"] = study.Events()->Count();
+    state.counters["ranges"] = study.LastRunRangeCount();
+    state.counters["longest_range_ms"] = longestRangeMs;
+}
+BENCHMARK(BM_PreparedStudyRunToGrid)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_BareLunarSearch(benchmark::State& state)
 {
     auto model = LongLunarStudy();
@@ -54,7 +136,7 @@ void BM_BareLunarSearch(benchmark::State& state)
         state.counters["events"] = static_cast<double>(model->Events().size());
     }
 }
-BENCHMARK(BM_BareLunarSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareLunarSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_StudyRunToGrid(benchmark::State& state)
 {
@@ -75,7 +157,7 @@ void BM_StudyRunToGrid(benchmark::State& state)
         state.counters["longest_range_ms"] = longestBatchMs;
     }
 }
-BENCHMARK(BM_StudyRunToGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StudyRunToGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 class BenchWorkspace final : public StudyWorkspaceBase {
 public:

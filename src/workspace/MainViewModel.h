@@ -1,0 +1,159 @@
+#pragma once
+
+// How to use
+// ----------
+// The main window's view model, one for the whole run (a singleton of the composition root).
+// It holds the open workspace and replaces it on New and Open, saves it with the prompts,
+// pickers, status texts and error dialogs of the workspace flows, keeps the recent-files list
+// current, switches the theme, opens the tool windows and the documentation, and runs the exit
+// flow that decides whether the main window may close.
+//
+// The main window binds:
+//   - its menus and toolbar to the commands below (OpenRecentFileCmd takes the file path as a
+//     QString parameter), the recent-files menu to RecentFilesManager().RecentFilePaths(), the
+//     status bar to ActivityReportingService(), the theme switch to IsDarkTheme;
+//   - the studies list and the study area to WorkspaceViewModel() (rebind on
+//     WorkspaceViewModelChanged: the old workspace is disposed and deleted);
+//   - closing: a close request by the user is refused and ExitApplicationCmd runs instead
+//     (when it can execute); the window closes itself on CloseRequested, which is raised only
+//     after a completed save or the user's "No".
+// IsDarkThemeChanged is where the composition root applies the theme to the application.
+
+#include <memory>
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include "services/Activity/IActivityReportingService.h"
+#include "services/Dialogs/IDocumentHandlerService.h"
+#include "services/Dialogs/IShowMessageDialogService.h"
+#include "services/Dialogs/IShowWindowService.h"
+#include "services/Mvvm/ObservableObject.h"
+#include "services/RecentFiles/IRecentFilesManager.h"
+#include "services/Theme/IThemeSettingsService.h"
+#include "workspace/IWorkspaceRepository.h"
+#include "workspace/WorkspaceViewModel.h"
+
+namespace orbalt {
+
+class AsyncRelayCommand;
+class RelayCommand;
+
+class MainViewModel final : public ObservableObject {
+    Q_OBJECT
+    Q_PROPERTY(bool IsDarkTheme READ IsDarkTheme WRITE SetIsDarkTheme NOTIFY IsDarkThemeChanged)
+    Q_PROPERTY(bool ShowWindowMenu READ ShowWindowMenu CONSTANT)
+
+public:
+    // Sets the ephemeris data path ("Ephemerides" beside the executable), loads the recent-files
+    // list and opens a new workspace. Every service is required.
+    MainViewModel(std::shared_ptr<IShowMessageDialogService> messageDialogService,
+                  std::shared_ptr<IShowWindowService> showWindowService,
+                  std::shared_ptr<IWorkspaceRepository> workspaceRepository,
+                  std::shared_ptr<IRecentFilesManager> recentFilesManager,
+                  std::shared_ptr<IDocumentHandlerService> documentHandlerService,
+                  std::shared_ptr<IActivityReportingService> activityReportingService,
+                  std::shared_ptr<IThemeSettingsService> themeSettingsService, QObject* parent = nullptr);
+    ~MainViewModel() override;
+
+    // The theme read at start-up: "Dark" (exactly) selects the dark theme.
+    void SetInitialTheme(const QString& themeName);
+    bool IsDarkTheme() const { return themeName_ == DarkTheme(); }
+    // Applies and stores the theme when it changes ("Dark" or "Light").
+    void SetIsDarkTheme(bool isDark);
+    const QString& ThemeName() const { return themeName_; }
+
+    orbalt::WorkspaceViewModel* WorkspaceViewModel() const { return workspace_.get(); }
+    // Takes the workspace; the one it replaces is disposed and deleted.
+    void SetWorkspaceViewModel(std::unique_ptr<orbalt::WorkspaceViewModel> workspace);
+
+    static bool ShowWindowMenu() { return true; }
+    IRecentFilesManager& RecentFilesManager() const { return *recentFiles_; }
+    IActivityReportingService& ActivityReportingService() const { return *activity_; }
+
+    // A study of the workspace runs or compiles its filter.
+    bool IsAnyStudyBusy() const;
+
+    // Asks whether to save the unsaved changes first: true when the caller may go on (saved, or
+    // the user declined), false when it stops (Cancel, a cancelled picker, a failed save).
+    QCoro::Task<bool> PromptToSaveChanges(QString message);
+
+    // The commands' bodies.
+    QCoro::Task<> ExecuteNewWorkspaceCmd();
+    QCoro::Task<> ExecuteOpenWorkspaceCmd();
+    QCoro::Task<> ExecuteOpenRecentFileCmd(QString path);
+    QCoro::Task<> ExecuteSaveWorkspaceCmd();
+    QCoro::Task<> ExecuteSaveWorkspaceAsCmd();
+    QCoro::Task<> ExecuteExitApplicationCmd();
+    QCoro::Task<> ExecuteOpenDocumentationCmd();
+    // The save of the save commands and of the exit flow: true when the workspace was saved.
+    QCoro::Task<bool> SaveWorkspaceAsync(bool saveAs);
+
+    AsyncRelayCommand* NewWorkspaceCmd() const { return newWorkspaceCmd_; }
+    AsyncRelayCommand* OpenWorkspaceCmd() const { return openWorkspaceCmd_; }
+    AsyncRelayCommand* OpenRecentFileCmd() const { return openRecentFileCmd_; }
+    AsyncRelayCommand* SaveWorkspaceCmd() const { return saveWorkspaceCmd_; }
+    AsyncRelayCommand* SaveWorkspaceAsCmd() const { return saveWorkspaceAsCmd_; }
+    RelayCommand* OpenDateCalculatorCmd() const { return openDateCalculatorCmd_; }
+    RelayCommand* OpenDefaultSettingsEditorCmd() const { return openDefaultSettingsEditorCmd_; }
+    RelayCommand* OpenLocationsEditorCmd() const { return openLocationsEditorCmd_; }
+    RelayCommand* OpenNatalRecordsEditorCmd() const { return openNatalRecordsEditorCmd_; }
+    RelayCommand* OpenAboutDialogCmd() const { return openAboutDialogCmd_; }
+    AsyncRelayCommand* ExitApplicationCmd() const { return exitApplicationCmd_; }
+    AsyncRelayCommand* OpenDocumentationCmd() const { return openDocumentationCmd_; }
+    RelayCommand* ToggleThemeCmd() const { return toggleThemeCmd_; }
+
+    // Disposes the workspace, disables the commands and closes the ephemeris library; once.
+    void Dispose();
+
+    static QString LightTheme() { return QStringLiteral("Light"); }
+    static QString DarkTheme() { return QStringLiteral("Dark"); }
+
+signals:
+    void IsDarkThemeChanged();
+    void WorkspaceViewModelChanged();
+    // The main window may close now.
+    void CloseRequested();
+
+private:
+    void CreateCommands();
+    bool CanExecuteWorkspaceCommand() const;
+    void RefreshWorkspaceCommands();
+    void Attach(orbalt::WorkspaceViewModel* workspace);
+    QCoro::Task<std::optional<QString>> AskSavePath();
+    // Locks the workspace, saves it to path, unlocks it; the status and error texts of a save.
+    QCoro::Task<bool> SaveTo(QString path, bool saveAs, bool updateRecentFiles);
+    // Opens the document at path in place of the workspace; fromRecentList tells a missing
+    // file apart (it is dropped from the list).
+    QCoro::Task<> OpenPath(QString path, bool fromRecentList);
+    QCoro::Task<> UpdateRecentFiles(QString path, bool remove);
+    QCoro::Task<> ShowError(QString lead, QString message);
+
+    std::shared_ptr<IShowMessageDialogService> dialogs_;
+    std::shared_ptr<IShowWindowService> windows_;
+    std::shared_ptr<IWorkspaceRepository> repository_;
+    std::shared_ptr<IRecentFilesManager> recentFiles_;
+    std::shared_ptr<IDocumentHandlerService> documentation_;
+    std::shared_ptr<IActivityReportingService> activity_;
+    std::shared_ptr<IThemeSettingsService> themes_;
+
+    QString themeName_ = LightTheme();
+    std::unique_ptr<orbalt::WorkspaceViewModel> workspace_;
+    bool disposed_ = false;
+
+    AsyncRelayCommand* newWorkspaceCmd_ = nullptr;
+    AsyncRelayCommand* openWorkspaceCmd_ = nullptr;
+    AsyncRelayCommand* openRecentFileCmd_ = nullptr;
+    AsyncRelayCommand* saveWorkspaceCmd_ = nullptr;
+    AsyncRelayCommand* saveWorkspaceAsCmd_ = nullptr;
+    RelayCommand* openDateCalculatorCmd_ = nullptr;
+    RelayCommand* openDefaultSettingsEditorCmd_ = nullptr;
+    RelayCommand* openLocationsEditorCmd_ = nullptr;
+    RelayCommand* openNatalRecordsEditorCmd_ = nullptr;
+    RelayCommand* openAboutDialogCmd_ = nullptr;
+    AsyncRelayCommand* exitApplicationCmd_ = nullptr;
+    AsyncRelayCommand* openDocumentationCmd_ = nullptr;
+    RelayCommand* toggleThemeCmd_ = nullptr;
+};
+
+}  // namespace orbalt

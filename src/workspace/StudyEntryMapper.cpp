@@ -1,0 +1,59 @@
+#include "workspace/StudyEntryMapper.h"
+
+#include "base/Errors.h"
+#include "documents/WorkspaceDocumentWriter.h"
+#include "ViewModels/KindStudyViewModel.h"
+#include "ViewModels/StudyKindTable.h"
+#include "workspace/StudyWorkspaceBase.h"
+#include "workspace/TimelineStudyViewModel.h"
+
+namespace orbalt {
+
+std::unique_ptr<StudyViewModel> StudyEntryMapper::CreateViewModel(StudyEntry entry, const StudyServices& services)
+{
+    if (entry.Timeline)
+        return std::make_unique<TimelineStudyViewModel>(std::shared_ptr<TimelineStudy>(std::move(entry.Timeline)),
+                                                        services);
+    if (!entry.Study)
+        throw ArgumentError("The study entry holds no study.", "entry");
+    std::unique_ptr<KindStudyViewModel> study =
+        StudyKindTable::CreateViewModel(std::shared_ptr<EventGeneratorStudy>(std::move(entry.Study)), services);
+    // A stored null layout and a missing one both leave the study without a layout of its own:
+    // its form then takes the kind's default layout.
+    if (entry.LayoutState == StoredLayout::Present)
+        study->LoadDataGridLayout(FromRecord(entry.DataGridLayout));
+    return study;
+}
+
+void StudyEntryMapper::Write(WorkspaceDocumentWriter& writer, StudyViewModel& study)
+{
+    if (auto* timeline = qobject_cast<TimelineStudyViewModel*>(&study)) {
+        writer.AddTimeline(timeline->TimelineStudy(), timeline->IsLoaded());
+        return;
+    }
+    auto* generator = qobject_cast<EventGeneratorStudyViewModel*>(&study);
+    if (generator == nullptr)
+        throw ArgumentError("The study is of no known kind.", "study");
+    const GridLayoutRecord layout = ToRecord(generator->DataGridLayout());
+    writer.AddStudy(generator->EventModel(), &layout);
+}
+
+GridLayoutRecord StudyEntryMapper::ToRecord(const DataGridLayout& layout)
+{
+    GridLayoutRecord record;
+    record.ColumnLayouts.reserve(layout.ColumnLayouts().size());
+    for (const ColumnLayout& column : layout.ColumnLayouts())
+        record.ColumnLayouts.push_back({column.Identifier.toStdString(), column.DisplayIndex, column.IsVisible});
+    return record;
+}
+
+std::vector<ColumnLayout> StudyEntryMapper::FromRecord(const GridLayoutRecord& record)
+{
+    std::vector<ColumnLayout> columns;
+    columns.reserve(record.ColumnLayouts.size());
+    for (const ColumnLayoutRecord& column : record.ColumnLayouts)
+        columns.push_back({QString::fromStdString(column.Identifier), column.DisplayIndex, column.IsVisible});
+    return columns;
+}
+
+}  // namespace orbalt

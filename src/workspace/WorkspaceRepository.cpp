@@ -1,0 +1,139 @@
+#include "workspace/WorkspaceRepository.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QFileInfo>
+
+#include "base/Errors.h"
+#include "documents/WorkspaceDocumentJson.h"
+#include "documents/WorkspaceDocumentWriter.h"
+#include "natal_locations/FileNotFoundError.h"
+#include "services/Files/FileStore.h"
+#include "services/Mvvm/Background.h"
+#include "workspace/StudyEntryMapper.h"
+#include "workspace/StudyWorkspaceBase.h"
+#include "workspace/TimelineStudyViewModel.h"
+#include "workspace/ViewModels/EventGeneratorStudyViewModel.h"
+#include "workspace/WorkspaceViewModel.h"
+
+namespace orbalt {
+
+namespace {
+
+std::string Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+// The document read on a worker: plain data, handed back whole.
+std::shared_ptr<WorkspaceDocument> ReadDocument(const QByteArray& bytes)
+{
+    return std::make_shared<WorkspaceDocument>(
+        WorkspaceDocumentJson::Read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+}
+
+}  // namespace
+
+WorkspaceRepository::WorkspaceRepository(std::shared_ptr<IDefaultSettingsService> defaultSettingsService,
+                                         WorkspaceServices services)
+    : defaultSettingsService_(std::move(defaultSettingsService)), services_(std::move(services))
+{
+    if (!defaultSettingsService_)
+        throw ArgumentNullError("Value cannot be null. (Parameter 'defaultSettingsService')", "defaultSettingsService");
+}
+
+std::unique_ptr<WorkspaceViewModel> WorkspaceRepository::NewWorkspace()
+{
+    // A copy: editing the workspace's defaults leaves the application's alone.
+    DefaultSettingsModel defaults = defaultSettingsService_->GetSettings();
+    auto workspace = std::make_unique<WorkspaceViewModel>(WorkspaceViewModel::NewWorkspaceName(), std::move(defaults),
+                                                          std::vector<std::unique_ptr<StudyViewModel>>{}, services_);
+    currentFilePath_.clear();
+    return workspace;
+}
+
+QCoro::Task<std::unique_ptr<WorkspaceViewModel>> WorkspaceRepository::OpenWorkspace(QString path)
+{
+    QCoro::Task<std::optional<QByteArray>> reading = FileStore::ReadAllAsync(path);
+    std::optional<QByteArray> bytes = co_await std::move(reading);
+    if (!bytes) {
+        // A missing file in a folder that exists is told apart: the recent-files list drops it.
+        // A missing folder may be a drive that is not there now, so it is an error like any other.
+        if (QFileInfo(path).absoluteDir().exists())
+            throw FileNotFoundError("Could not find file '" + Shown(path) + "'.", Shown(path));
+        throw IOError("Could not find a part of the path '" + Shown(path) + "'.");
+    }
+    auto read = [content = std::move(*bytes)] { return ReadDocument(content); };
+    QFuture<std::shared_ptr<WorkspaceDocument>> parsing = Background::Run(read);
+    std::shared_ptr<WorkspaceDocument> document = co_await parsing;
+
+    std::vector<std::unique_ptr<StudyViewModel>> studies;
+    studies.reserve(document->Studies.size());
+    for (StudyEntry& entry : document->Studies)
+        studies.push_back(StudyEntryMapper::CreateViewModel(std::move(entry), services_.Study));
+    auto workspace = std::make_unique<WorkspaceViewModel>(QString::fromStdString(document->Name),
+                                                          std::move(document->DefaultSettings), std::move(studies),
+                                                          services_);
+    // The timelines find the studies they follow through their workspace.
+    for (StudyViewModel* study : workspace->Studies())
+        if (auto* timeline = qobject_cast<TimelineStudyViewModel*>(study))
+            timeline->SetWorkspace(workspace.get());
+    currentFilePath_ = path;
+    co_return std::move(workspace);
+}
+
+QCoro::Task<> WorkspaceRepository::SaveWorkspace(QString path, WorkspaceViewModel* workspace)
+{
+    if (workspace == nullptr)
+        throw ArgumentNullError("Value cannot be null. (Parameter 'workspaceViewModel')", "workspaceViewModel");
+    // The name is stored in the document, so it takes the file's name first; a save that fails
+    // gives the old name back, as nothing was saved under the new one.
+    const QString previousName = workspace->Name();
+    workspace->SetName(WorkspaceNameOf(path));
+    try {
+        QByteArray text = WriteDocument(*workspace);
+        QCoro::Task<> writing = FileStore::WriteAllAsync(path, std::move(text));
+        co_await std::move(writing);
+    } catch (...) {
+        workspace->SetName(previousName);
+        throw;
+    }
+    currentFilePath_ = path;
+}
+
+QCoro::Task<> WorkspaceRepository::SaveWorkspaceAs(QString path, WorkspaceViewModel* workspace)
+{
+    QCoro::Task<> saving = SaveWorkspace(std::move(path), workspace);
+    co_await std::move(saving);
+}
+
+QString WorkspaceRepository::WorkspaceNameOf(const QString& path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+QByteArray WorkspaceRepository::WriteDocument(WorkspaceViewModel& workspace)
+{
+    // The text is gathered in memory taken once for the whole document, so a large workspace is
+    // not copied from block to block as it grows.
+    std::size_t estimate = 4096;
+    for (StudyViewModel* study : workspace.Studies())
+        if (auto* generator = qobject_cast<EventGeneratorStudyViewModel*>(study))
+            estimate += WorkspaceDocumentWriter::EstimateBytes(generator->EventModel());
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(estimate));
+    WorkspaceDocumentWriter writer(workspace.Name().toStdString(), workspace.DefaultSettingsModel(),
+                                   [&text](std::string_view piece) {
+                                       text.append(piece.data(), static_cast<qsizetype>(piece.size()));
+                                   });
+    for (StudyViewModel* study : workspace.Studies())
+        StudyEntryMapper::Write(writer, *study);
+    writer.Finish();
+    return text;
+}
+
+}  // namespace orbalt

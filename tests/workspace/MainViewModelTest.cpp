@@ -1,0 +1,493 @@
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/RelayCommand.h"
+#include "services/RecentFiles/RecentFilesManager.h"
+#include "services/Theme/ThemeSettingsService.h"
+#include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
+#include "workspace/MainViewModel.h"
+#include "workspace/StudyTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
+
+namespace orbalt::test {
+namespace {
+
+// How the workspace stands before the flow.
+enum class Start {
+    Clean,
+    DirtyWithoutStudies,  // e.g. its default settings were edited
+    DirtyWithStudy,       // never saved: no current file
+    DirtySavedBefore,     // saved once (a current file), then changed
+};
+
+enum class Action { New, Open, OpenRecent, OpenRecentMissing, Save, SaveAs, Exit };
+
+// What the user picks in a picker, when one is shown.
+enum class Pick { Nothing, Cancel, SavedFile, MalformedFile, UnwritablePath, NewPath };
+
+struct FlowCase {
+    const char* Name;
+    Start From;
+    Action Do;
+    std::optional<MessageDialogResponse> Answer;  // to "Unsaved Changes"; none: closed without a button
+    Pick SavePick;
+    Pick OpenPick;
+    // What happens: the dialogs in order (Q question, S save picker, O open picker, E error, I
+    // information), whether the window may close, whether another workspace is open, whether
+    // the workspace is dirty, the last status text ("" for none), the error's lead.
+    const char* Dialogs;
+    bool Closes;
+    bool Replaced;
+    bool DirtyAfter;
+    const char* LastStatus;
+    const char* ErrorLead;
+};
+
+const char* SaveError = "The following error occurred while saving the workspace:";
+const char* OpenError = "The following error occurred while opening the workspace:";
+
+using R = MessageDialogResponse;
+constexpr auto Yes = std::optional<R>(R::Yes);
+constexpr auto No = std::optional<R>(R::No);
+constexpr auto Cancel = std::optional<R>(R::Cancel);
+constexpr auto Closed = std::optional<R>();
+
+// clang-format off
+const FlowCase Flows[] = {
+    // Exit asks whenever the workspace is dirty; it closes only after a completed save or "No".
+    {"ExitClean", Start::Clean, Action::Exit, Closed, Pick::Nothing, Pick::Nothing, "", true, false, false, "", ""},
+    {"ExitDirtyCancel", Start::DirtyWithStudy, Action::Exit, Cancel, Pick::Nothing, Pick::Nothing, "Q", false, false, true, "", ""},
+    {"ExitDirtyQuestionClosed", Start::DirtyWithStudy, Action::Exit, Closed, Pick::Nothing, Pick::Nothing, "Q", false, false, true, "", ""},
+    {"ExitDirtyNo", Start::DirtyWithStudy, Action::Exit, No, Pick::Nothing, Pick::Nothing, "Q", true, false, true, "", ""},
+    {"ExitDirtyWithoutStudiesNo", Start::DirtyWithoutStudies, Action::Exit, No, Pick::Nothing, Pick::Nothing, "Q", true, false, true, "", ""},
+    {"ExitDirtyYesPickerCancelled", Start::DirtyWithStudy, Action::Exit, Yes, Pick::Cancel, Pick::Nothing, "QS", false, false, true, "", ""},
+    {"ExitDirtyYesSaved", Start::DirtyWithStudy, Action::Exit, Yes, Pick::NewPath, Pick::Nothing, "QS", true, false, false, "Idle: Save Complete", ""},
+    {"ExitDirtyYesSaveFails", Start::DirtyWithStudy, Action::Exit, Yes, Pick::UnwritablePath, Pick::Nothing, "QSE", false, false, true, "Idle: Save Failed", SaveError},
+    {"ExitDirtyYesToTheCurrentFile", Start::DirtySavedBefore, Action::Exit, Yes, Pick::Nothing, Pick::Nothing, "Q", true, false, false, "Idle: Save Complete", ""},
+    // New and Open ask whenever the workspace is dirty, with studies or without.
+    {"NewClean", Start::Clean, Action::New, Closed, Pick::Nothing, Pick::Nothing, "", false, true, false, "Transient: Workspace Created", ""},
+    {"NewDirtyWithoutStudiesCancel", Start::DirtyWithoutStudies, Action::New, Cancel, Pick::Nothing, Pick::Nothing, "Q", false, false, true, "", ""},
+    {"NewDirtyNo", Start::DirtyWithStudy, Action::New, No, Pick::Nothing, Pick::Nothing, "Q", false, true, false, "Transient: Workspace Created", ""},
+    {"NewDirtyQuestionClosed", Start::DirtyWithStudy, Action::New, Closed, Pick::Nothing, Pick::Nothing, "Q", false, false, true, "", ""},
+    {"NewDirtyYesSaved", Start::DirtyWithStudy, Action::New, Yes, Pick::NewPath, Pick::Nothing, "QS", false, true, false, "Transient: Workspace Created", ""},
+    {"NewDirtyYesPickerCancelled", Start::DirtyWithStudy, Action::New, Yes, Pick::Cancel, Pick::Nothing, "QS", false, false, true, "", ""},
+    {"NewDirtyYesSaveFails", Start::DirtyWithStudy, Action::New, Yes, Pick::UnwritablePath, Pick::Nothing, "QSE", false, false, true, "Idle: Save Failed", SaveError},
+    {"OpenCleanPickerCancelled", Start::Clean, Action::Open, Closed, Pick::Nothing, Pick::Cancel, "O", false, false, false, "", ""},
+    {"OpenClean", Start::Clean, Action::Open, Closed, Pick::Nothing, Pick::SavedFile, "O", false, true, false, "Idle: Load Complete", ""},
+    {"OpenDirtyCancel", Start::DirtyWithStudy, Action::Open, Cancel, Pick::Nothing, Pick::Nothing, "Q", false, false, true, "", ""},
+    {"OpenDirtyWithoutStudiesNo", Start::DirtyWithoutStudies, Action::Open, No, Pick::Nothing, Pick::SavedFile, "QO", false, true, false, "Idle: Load Complete", ""},
+    {"OpenDirtyYesSaved", Start::DirtySavedBefore, Action::Open, Yes, Pick::Nothing, Pick::SavedFile, "QO", false, true, false, "Idle: Load Complete", ""},
+    {"OpenMalformed", Start::Clean, Action::Open, Closed, Pick::Nothing, Pick::MalformedFile, "OE", false, false, false, "Idle: Load Failed", OpenError},
+    {"RecentClean", Start::Clean, Action::OpenRecent, Closed, Pick::Nothing, Pick::Nothing, "", false, true, false, "Idle: Load Complete", ""},
+    {"RecentDirtyCancel", Start::DirtyWithStudy, Action::OpenRecent, Cancel, Pick::Nothing, Pick::Nothing, "Q", false, false, true, "", ""},
+    {"RecentDirtyNo", Start::DirtyWithStudy, Action::OpenRecent, No, Pick::Nothing, Pick::Nothing, "Q", false, true, false, "Idle: Load Complete", ""},
+    {"RecentMissing", Start::Clean, Action::OpenRecentMissing, Closed, Pick::Nothing, Pick::Nothing, "I", false, false, false, "Idle: Load Failed", ""},
+    // Save uses the current file or asks for one; Save As always asks.
+    {"SaveNeverSaved", Start::DirtyWithStudy, Action::Save, Closed, Pick::NewPath, Pick::Nothing, "S", false, false, false, "Idle: Save Complete", ""},
+    {"SavePickerCancelled", Start::DirtyWithStudy, Action::Save, Closed, Pick::Cancel, Pick::Nothing, "S", false, false, true, "", ""},
+    {"SaveToTheCurrentFile", Start::DirtySavedBefore, Action::Save, Closed, Pick::Nothing, Pick::Nothing, "", false, false, false, "Idle: Save Complete", ""},
+    {"SaveFails", Start::DirtyWithStudy, Action::Save, Closed, Pick::UnwritablePath, Pick::Nothing, "SE", false, false, true, "Idle: Save Failed", SaveError},
+    {"SaveAsWithACurrentFile", Start::DirtySavedBefore, Action::SaveAs, Closed, Pick::NewPath, Pick::Nothing, "S", false, false, false, "Idle: Save Complete", ""},
+};
+// clang-format on
+
+class MainViewModelTest : public ::testing::Test {
+protected:
+    MainViewModelTest()
+    {
+        recentFiles = std::make_shared<RecentFilesManager>(sandbox.AppData);
+        themes = std::make_shared<ThemeSettingsService>(sandbox.AppData);
+        main = std::make_unique<MainViewModel>(sandbox.Dialogs, sandbox.Dialogs, sandbox.Repository, recentFiles,
+                                               sandbox.Dialogs, sandbox.Activity, themes);
+    }
+
+    WorkspaceViewModel& Workspace() const { return *main->WorkspaceViewModel(); }
+    void Run(AsyncRelayCommand* command, const QVariant& parameter = QVariant())
+    {
+        ASSERT_TRUE(command->CanExecute(parameter));
+        Await(command->ExecuteAsync(parameter));
+    }
+    void AddStudy(const char* commandName = "NewSignIngressesStudyCmd")
+    {
+        Workspace().NewStudyCmd(QString::fromLatin1(commandName))->Execute(QVariant());
+    }
+    // A document on disk with one study, named "Saved".
+    QString SavedFile()
+    {
+        const QString path = sandbox.PathOf("Saved.orbalt");
+        if (!QFileInfo::exists(path)) {
+            WorkspaceSandbox other;
+            auto workspace = other.Repository->NewWorkspace();
+            workspace->NewStudyCmd("NewLunarPhasesStudyCmd")->Execute(QVariant());
+            Await(other.Repository->SaveWorkspace(path, workspace.get()));
+        }
+        return path;
+    }
+    // A path whose folder cannot be made: it would lie inside a file.
+    QString UnwritablePath()
+    {
+        WorkspaceSandbox::WriteFile(sandbox.PathOf("plain.txt"), "text");
+        return sandbox.PathOf("plain.txt/Sub/Unwritable.orbalt");
+    }
+    QStringList RecentPaths() const
+    {
+        QStringList paths;
+        for (const FilePathItem& item : recentFiles->RecentFilePaths())
+            paths.append(item.FilePath());
+        return paths;
+    }
+
+    WorkspaceSandbox sandbox;
+    std::shared_ptr<RecentFilesManager> recentFiles;
+    std::shared_ptr<ThemeSettingsService> themes;
+    std::unique_ptr<MainViewModel> main;
+};
+
+class MainViewModelFlowTest : public MainViewModelTest, public ::testing::WithParamInterface<FlowCase> {
+protected:
+    void Prepare(Start start)
+    {
+        switch (start) {
+        case Start::Clean:
+            break;
+        case Start::DirtyWithoutStudies:
+            Workspace().SetIsDirty(true);
+            break;
+        case Start::DirtyWithStudy:
+            AddStudy();
+            break;
+        case Start::DirtySavedBefore:
+            AddStudy();
+            sandbox.Dialogs->ChooseSaveFile(sandbox.PathOf("Before.orbalt"));
+            Run(main->SaveWorkspaceCmd());
+            AddStudy("NewLunarPhasesStudyCmd");
+            break;
+        }
+    }
+    std::optional<QString> PathFor(Pick pick)
+    {
+        switch (pick) {
+        case Pick::Nothing:
+        case Pick::Cancel:
+            return std::nullopt;
+        case Pick::SavedFile:
+            return SavedFile();
+        case Pick::MalformedFile:
+            WorkspaceSandbox::WriteFile(sandbox.PathOf("Bad.orbalt"), "{\"Workspace\": ");
+            return sandbox.PathOf("Bad.orbalt");
+        case Pick::UnwritablePath:
+            return UnwritablePath();
+        case Pick::NewPath:
+            return sandbox.PathOf("Chosen.orbalt");
+        }
+        return std::nullopt;
+    }
+    static QString Prompt(Action action)
+    {
+        switch (action) {
+        case Action::New:
+            return "Do you want to save your changes before creating a new workspace?";
+        case Action::Exit:
+            return "Would you like to save your changes before exiting?";
+        default:
+            return "Do you want to save your changes before opening another workspace?";
+        }
+    }
+    static char Letter(DialogKind kind)
+    {
+        switch (kind) {
+        case DialogKind::YesNoCancel:
+            return 'Q';
+        case DialogKind::SaveFile:
+            return 'S';
+        case DialogKind::OpenFile:
+            return 'O';
+        case DialogKind::Error:
+            return 'E';
+        case DialogKind::Info:
+            return 'I';
+        default:
+            return '?';
+        }
+    }
+};
+
+TEST_P(MainViewModelFlowTest, EndsAsTheTableSays)
+{
+    const FlowCase& c = GetParam();
+    ErrorSinkRecorder unhandled;
+    Prepare(c.From);
+    const WorkspaceViewModel* before = main->WorkspaceViewModel();
+    const std::size_t callsBefore = sandbox.Dialogs->Calls().size();
+    const int textsBefore = static_cast<int>(sandbox.Activity->Texts.size());
+    if (c.Answer)
+        sandbox.Dialogs->AnswerYesNoCancel(*c.Answer);
+    if (c.SavePick != Pick::Nothing)
+        sandbox.Dialogs->ChooseSaveFile(PathFor(c.SavePick));
+    if (c.OpenPick != Pick::Nothing)
+        sandbox.Dialogs->ChooseOpenFile(PathFor(c.OpenPick));
+    const QString missing = sandbox.PathOf("Gone.orbalt");
+    if (c.Do == Action::OpenRecent)
+        Await(recentFiles->AddOrUpdateAsync(SavedFile()));
+    if (c.Do == Action::OpenRecentMissing)
+        Await(recentFiles->AddOrUpdateAsync(missing));
+    QSignalSpy closing(main.get(), &MainViewModel::CloseRequested);
+
+    switch (c.Do) {
+    case Action::New:
+        Run(main->NewWorkspaceCmd());
+        break;
+    case Action::Open:
+        Run(main->OpenWorkspaceCmd());
+        break;
+    case Action::OpenRecent:
+        Run(main->OpenRecentFileCmd(), SavedFile());
+        break;
+    case Action::OpenRecentMissing:
+        Run(main->OpenRecentFileCmd(), missing);
+        break;
+    case Action::Save:
+        Run(main->SaveWorkspaceCmd());
+        break;
+    case Action::SaveAs:
+        Run(main->SaveWorkspaceAsCmd());
+        break;
+    case Action::Exit:
+        Run(main->ExitApplicationCmd());
+        break;
+    }
+
+    QString dialogs;
+    std::vector<DialogCall> shown(sandbox.Dialogs->Calls().begin() + static_cast<std::ptrdiff_t>(callsBefore),
+                                  sandbox.Dialogs->Calls().end());
+    for (const DialogCall& call : shown)
+        dialogs.append(QChar::fromLatin1(Letter(call.Kind)));
+    EXPECT_EQ(dialogs, QString::fromLatin1(c.Dialogs));
+    EXPECT_TRUE(sandbox.Dialogs->AllAnswersUsed());
+    EXPECT_EQ(closing.count(), c.Closes ? 1 : 0);
+    EXPECT_EQ(main->WorkspaceViewModel() != before, c.Replaced);
+    EXPECT_EQ(Workspace().IsDirty(), c.DirtyAfter);
+    EXPECT_FALSE(Workspace().IsLocked());
+    const QStringList texts = sandbox.Activity->Texts.mid(textsBefore);
+    EXPECT_EQ(texts.isEmpty() ? QString() : texts.back(), QString::fromLatin1(c.LastStatus)) << texts.join(" | ").toStdString();
+    for (const DialogCall& call : shown) {
+        if (call.Kind == DialogKind::YesNoCancel) {
+            EXPECT_EQ(call.Title, "Unsaved Changes");
+            EXPECT_EQ(call.Message, Prompt(c.Do));
+        } else if (call.Kind == DialogKind::SaveFile) {
+            EXPECT_EQ(call.Title, "Save Workspace");
+            EXPECT_EQ(call.FileTypeName, "Orbalt Workspace Files");
+            EXPECT_EQ(call.Patterns, QStringList{"*.orbalt"});
+            EXPECT_EQ(call.DefaultExtension, ".orbalt");
+        } else if (call.Kind == DialogKind::OpenFile) {
+            EXPECT_EQ(call.Title, "Open Workspace");
+            EXPECT_EQ(call.FileTypeName, "Orbalt Workspace Files");
+        } else if (call.Kind == DialogKind::Error) {
+            EXPECT_EQ(call.Title, "Error Message");
+            EXPECT_TRUE(call.Message.startsWith(QString::fromLatin1(c.ErrorLead) + "\r\n")) << call.Message.toStdString();
+        } else if (call.Kind == DialogKind::Info) {
+            EXPECT_EQ(call.Title, "Operation Cancelled");
+            EXPECT_EQ(call.Message, "The selected file no longer exists at that location. The file path will be "
+                                    "removed from the list of recently opened workspaces.");
+            EXPECT_FALSE(RecentPaths().contains(missing));
+        }
+    }
+    for (const ApplicationError& error : unhandled.Errors())
+        ADD_FAILURE() << error.Title.toStdString() << ": " << error.Message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, MainViewModelFlowTest, ::testing::ValuesIn(Flows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MainViewModelTest, SavingOnExitWritesTheFileAndPutsItFirstInTheRecentFiles)
+{
+    AddStudy();
+    sandbox.Dialogs->AnswerYesNoCancel(MessageDialogResponse::Yes);
+    sandbox.Dialogs->ChooseSaveFile(sandbox.PathOf("Exit.orbalt"));
+    Run(main->ExitApplicationCmd());
+    EXPECT_TRUE(QFileInfo::exists(sandbox.PathOf("Exit.orbalt")));
+    EXPECT_EQ(Workspace().Name(), "Exit");
+    EXPECT_EQ(RecentPaths().value(0), sandbox.PathOf("Exit.orbalt"));
+    // The save picker suggested the workspace's name at that time.
+    EXPECT_EQ(sandbox.Dialogs->CallsOf(DialogKind::SaveFile).back().Prefill, "New workspace");
+}
+
+TEST_F(MainViewModelTest, AFailedSaveLeavesTheFileWholeAndTheWorkspaceDirtyAndSaysWhy)
+{
+    AddStudy();
+    sandbox.Dialogs->ChooseSaveFile(sandbox.PathOf("Kept.orbalt"));
+    Run(main->SaveWorkspaceCmd());
+    const QByteArray saved = WorkspaceSandbox::ReadFile(sandbox.PathOf("Kept.orbalt"));
+    AddStudy("NewLunarPhasesStudyCmd");
+    FileStore::SetBeforeReplaceHookForTesting([](const QString&) { throw IOError("The disk is full."); });
+
+    Run(main->SaveWorkspaceCmd());
+    FileStore::SetBeforeReplaceHookForTesting({});
+
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(sandbox.PathOf("Kept.orbalt")), saved);
+    EXPECT_TRUE(Workspace().IsDirty());
+    EXPECT_FALSE(Workspace().IsLocked());
+    const DialogCall error = sandbox.Dialogs->CallsOf(DialogKind::Error).back();
+    EXPECT_EQ(error.Message, "The following error occurred while saving the workspace:\r\nThe disk is full.");
+    EXPECT_TRUE(main->SaveWorkspaceCmd()->CanExecute(QVariant()));
+}
+
+TEST_F(MainViewModelTest, OpeningSelectsTheFirstStudyAndPutsThePathFirstInTheRecentFiles)
+{
+    sandbox.Dialogs->ChooseOpenFile(SavedFile());
+    Run(main->OpenWorkspaceCmd());
+    EXPECT_EQ(Workspace().Name(), "Saved");
+    ASSERT_EQ(Workspace().StudyViewModels().size(), 1);
+    EXPECT_EQ(Workspace().SelectedStudyViewModel(), Workspace().StudyViewModels().at(0).get());
+    EXPECT_EQ(RecentPaths(), QStringList{SavedFile()});
+    EXPECT_EQ(sandbox.Activity->Texts.mid(sandbox.Activity->Texts.size() - 2),
+              (QStringList{"Busy: Loading Workspace", "Idle: Load Complete"}));
+}
+
+TEST_F(MainViewModelTest, AFailedOpenKeepsTheWorkspaceInHandOpenAndTheRecentFileListed)
+{
+    AddStudy();
+    WorkspaceViewModel* before = main->WorkspaceViewModel();
+    WorkspaceSandbox::WriteFile(sandbox.PathOf("Bad.orbalt"), "[1, 2]");
+    Await(recentFiles->AddOrUpdateAsync(sandbox.PathOf("Bad.orbalt")));
+    sandbox.Dialogs->AnswerYesNoCancel(MessageDialogResponse::No);
+    Run(main->OpenRecentFileCmd(), sandbox.PathOf("Bad.orbalt"));
+    EXPECT_EQ(main->WorkspaceViewModel(), before);
+    EXPECT_TRUE(Workspace().IsDirty());
+    EXPECT_TRUE(RecentPaths().contains(sandbox.PathOf("Bad.orbalt")));
+}
+
+TEST_F(MainViewModelTest, AnEmptyRecentPathDoesNothing)
+{
+    AddStudy();
+    Run(main->OpenRecentFileCmd(), QString());
+    EXPECT_TRUE(sandbox.Dialogs->Calls().empty());
+}
+
+TEST_F(MainViewModelTest, SaveIsEnabledOnlyForUnsavedChanges)
+{
+    EXPECT_FALSE(main->SaveWorkspaceCmd()->CanExecute(QVariant()));
+    QSignalSpy refreshed(main->SaveWorkspaceCmd(), &ICommand::CanExecuteChanged);
+    AddStudy();
+    EXPECT_GE(refreshed.count(), 1);
+    EXPECT_TRUE(main->SaveWorkspaceCmd()->CanExecute(QVariant()));
+    EXPECT_TRUE(main->SaveWorkspaceAsCmd()->CanExecute(QVariant()));
+}
+
+TEST_F(MainViewModelTest, ALockedWorkspaceDisablesTheWorkspaceCommandsButNotTheTools)
+{
+    AddStudy();
+    QSignalSpy refreshed(main->ExitApplicationCmd(), &ICommand::CanExecuteChanged);
+    Workspace().SetIsLocked(true);
+    EXPECT_GE(refreshed.count(), 1);
+    for (ICommand* command : std::initializer_list<ICommand*>{
+             main->NewWorkspaceCmd(), main->OpenWorkspaceCmd(), main->OpenRecentFileCmd(), main->SaveWorkspaceCmd(),
+             main->SaveWorkspaceAsCmd(), main->ExitApplicationCmd(), main->OpenDefaultSettingsEditorCmd()})
+        EXPECT_FALSE(command->CanExecute(QVariant()));
+    for (ICommand* command : std::initializer_list<ICommand*>{
+             main->OpenDateCalculatorCmd(), main->OpenLocationsEditorCmd(), main->OpenNatalRecordsEditorCmd(),
+             main->OpenAboutDialogCmd(), main->OpenDocumentationCmd(), main->ToggleThemeCmd()})
+        EXPECT_TRUE(command->CanExecute(QVariant()));
+}
+
+TEST_F(MainViewModelTest, ABusyStudyDisablesTheWorkspaceCommandsButNotTheDefaultSettingsEditor)
+{
+    auto model = std::make_shared<ScriptedStudy>();
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    model->Search = [gate](const std::stop_token&, const ProgressCallback&) {
+        gate.wait();
+        return DailyEvents(1);
+    };
+    auto owned = std::make_unique<ScriptedStudyViewModel>(model, sandbox.Services().Study);
+    ScriptedStudyViewModel* study = owned.get();
+    Workspace().AddStudy(std::move(owned));
+    QCoro::Task<> run = study->GenerateEventsCmd()->ExecuteAsync(QVariant());
+
+    EXPECT_TRUE(main->IsAnyStudyBusy());
+    EXPECT_FALSE(main->NewWorkspaceCmd()->CanExecute(QVariant()));
+    EXPECT_FALSE(main->ExitApplicationCmd()->CanExecute(QVariant()));
+    EXPECT_FALSE(main->SaveWorkspaceCmd()->CanExecute(QVariant()));
+    EXPECT_TRUE(main->OpenDefaultSettingsEditorCmd()->CanExecute(QVariant()));
+
+    release.set_value();
+    Await(std::move(run));
+    EXPECT_FALSE(main->IsAnyStudyBusy());
+    EXPECT_TRUE(main->ExitApplicationCmd()->CanExecute(QVariant()));
+}
+
+TEST_F(MainViewModelTest, TheToolCommandsOpenTheirWindows)
+{
+    main->OpenDateCalculatorCmd()->Execute(QVariant());
+    main->OpenDateCalculatorCmd()->Execute(QVariant());
+    main->OpenDefaultSettingsEditorCmd()->Execute(QVariant());
+    main->OpenLocationsEditorCmd()->Execute(QVariant());
+    main->OpenNatalRecordsEditorCmd()->Execute(QVariant());
+    main->OpenAboutDialogCmd()->Execute(QVariant());
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::DateCalculator), 2);
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::DefaultSettingsEditor), 1);
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::LocationsEditor), 1);
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::NatalRecordsEditor), 1);
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::AboutDialog), 1);
+}
+
+TEST_F(MainViewModelTest, TheDocumentationOpensOrItsFailureIsShown)
+{
+    Run(main->OpenDocumentationCmd());
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Documentation), 1);
+    sandbox.Dialogs->FailDocumentation("Only web addresses are opened.");
+    Run(main->OpenDocumentationCmd());
+    ASSERT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 1);
+    EXPECT_EQ(sandbox.Dialogs->CallsOf(DialogKind::Error).front().Message,
+              "The following error occurred while opening the documentation:\r\nOnly web addresses are opened.");
+}
+
+TEST_F(MainViewModelTest, TheThemeStartsLightFollowsTheStoredNameAndIsWrittenOnEveryChange)
+{
+    EXPECT_FALSE(main->IsDarkTheme());
+    QSignalSpy changed(main.get(), &MainViewModel::IsDarkThemeChanged);
+    main->SetInitialTheme("dark");
+    EXPECT_FALSE(main->IsDarkTheme());
+    main->SetInitialTheme("Dark");
+    EXPECT_TRUE(main->IsDarkTheme());
+    while (themes->LoadTheme() != "Dark")
+        ProcessEvents();
+    main->ToggleThemeCmd()->Execute(QVariant());
+    EXPECT_EQ(main->ThemeName(), "Light");
+    while (themes->LoadTheme() != "Light")
+        ProcessEvents();
+    main->ToggleThemeCmd()->Execute(QVariant());
+    EXPECT_TRUE(main->IsDarkTheme());
+    EXPECT_EQ(changed.count(), 3);
+    while (themes->LoadTheme() != "Dark")
+        ProcessEvents();
+}
+
+TEST_F(MainViewModelTest, ReplacingTheWorkspaceDisposesTheOldOne)
+{
+    AddStudy();
+    QPointer<WorkspaceViewModel> old = main->WorkspaceViewModel();
+    QSignalSpy replaced(main.get(), &MainViewModel::WorkspaceViewModelChanged);
+    sandbox.Dialogs->AnswerYesNoCancel(MessageDialogResponse::No);
+    Run(main->NewWorkspaceCmd());
+    EXPECT_EQ(replaced.count(), 1);
+    while (old)
+        ProcessEvents();
+    // Commands now follow the new workspace.
+    EXPECT_FALSE(main->SaveWorkspaceCmd()->CanExecute(QVariant()));
+    AddStudy();
+    EXPECT_TRUE(main->SaveWorkspaceCmd()->CanExecute(QVariant()));
+}
+
+}  // namespace
+}  // namespace orbalt::test

@@ -1,0 +1,225 @@
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "documents/DocumentError.h"
+#include "natal_locations/FileNotFoundError.h"
+#include "services/Mvvm/RelayCommand.h"
+#include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
+#include "ViewModels/KindStudyViewModel.h"
+#include "workspace/NewStudyCommandManager.h"
+#include "workspace/StudyWorkspaceBase.h"
+#include "workspace/TimelineStudyViewModel.h"
+#include "workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceViewModel.h"
+
+namespace orbalt::test {
+namespace {
+
+class WorkspaceRepositoryTest : public ::testing::Test {
+protected:
+    void TearDown() override { FileStore::SetBeforeReplaceHookForTesting({}); }
+
+    std::unique_ptr<WorkspaceViewModel> Open(const QString& path)
+    {
+        return Await(sandbox.Repository->OpenWorkspace(path));
+    }
+    void Save(const QString& path, WorkspaceViewModel& workspace)
+    {
+        Await(sandbox.Repository->SaveWorkspace(path, &workspace));
+    }
+
+    WorkspaceSandbox sandbox;
+};
+
+TEST_F(WorkspaceRepositoryTest, ANewWorkspaceHasNoPathAndACopyOfTheApplicationDefaults)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    EXPECT_EQ(workspace->Name(), "New workspace");
+    EXPECT_TRUE(sandbox.Repository->CurrentFilePath().isEmpty());
+    const double applicationOrb = sandbox.Defaults->GetSettings().AspectOrb;
+    workspace->DefaultSettingsModel().AspectOrb = applicationOrb + 4.0;
+    EXPECT_EQ(sandbox.Defaults->GetSettings().AspectOrb, applicationOrb);
+}
+
+// A workspace holding one study of each of the 42 kinds, each with a few events of its own
+// columns, and a timeline following two of them, survives a save and a reopening whole: the
+// document written from the reopened workspace is the document saved, byte for byte.
+TEST_F(WorkspaceRepositoryTest, AWorkspaceOfEveryKindIsReopenedAsItWasSaved)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    int index = 0;
+    for (const StudyKindEntry& kind : NewStudyCommandManager::Kinds()) {
+        workspace->NewStudyCmd(kind.CommandName)->Execute(QVariant());
+        auto* study = qobject_cast<KindStudyViewModel*>(workspace->SelectedStudyViewModel());
+        ASSERT_NE(study, nullptr) << kind.CommandName.toStdString();
+        study->SetName(kind.DefaultName + QStringLiteral(" %1").arg(index));
+        study->SetFilterScript(QStringLiteral("Sun.Longitude > %1").arg(index));
+        study->LoadDataGridLayout({{"EventMetrics[0]", 0, index % 2 == 0}, {"DateTime", 1, true}});
+        study->EventModel().SetEvents(EventsFor(study->EventModel(), static_cast<std::size_t>(1 + index % 3)));
+        ++index;
+    }
+    workspace->NewStudyCmd("NewTimelineStudyCmd")->Execute(QVariant());
+    auto* timeline = qobject_cast<TimelineStudyViewModel*>(workspace->SelectedStudyViewModel());
+    ASSERT_NE(timeline, nullptr);
+    timeline->SelectableStudies()->SetSelected(0, true);
+    timeline->SelectableStudies()->SetSelected(5, true);
+    Await(timeline->MergeAsync());
+    ASSERT_TRUE(timeline->IsLoaded());
+    const QString path = sandbox.PathOf("Every Kind.orbalt");
+
+    Save(path, *workspace);
+    const QByteArray saved = WorkspaceSandbox::ReadFile(path);
+    auto reopened = Open(path);
+
+    EXPECT_EQ(reopened->Name(), "Every Kind");
+    ASSERT_EQ(reopened->StudyViewModels().size(), workspace->StudyViewModels().size());
+    for (int i = 0; i < reopened->StudyViewModels().size(); ++i) {
+        const StudyViewModel& before = *workspace->StudyViewModels().at(i);
+        const StudyViewModel& after = *reopened->StudyViewModels().at(i);
+        EXPECT_EQ(after.Name(), before.Name());
+        EXPECT_EQ(after.Id(), before.Id());
+        EXPECT_EQ(after.metaObject(), before.metaObject());
+        if (auto* kind = qobject_cast<const KindStudyViewModel*>(&after)) {
+            EXPECT_EQ(kind->TypeName(), qobject_cast<const KindStudyViewModel*>(&before)->TypeName());
+        }
+        EXPECT_FALSE(after.IsDirty());
+    }
+    auto* study = qobject_cast<KindStudyViewModel*>(reopened->StudyViewModels().at(3).get());
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->IsLocked());
+    EXPECT_TRUE(study->IsRunComplete());
+    EXPECT_EQ(study->Events()->rowCount(), 1);
+    auto* reopenedTimeline = qobject_cast<TimelineStudyViewModel*>(reopened->StudyViewModels().Items().back().get());
+    ASSERT_NE(reopenedTimeline, nullptr);
+    EXPECT_EQ(reopenedTimeline->Workspace(), reopened.get());
+    EXPECT_EQ(reopenedTimeline->TimelineStudy().StudyIds, timeline->TimelineStudy().StudyIds);
+    // A timeline with sources merges by itself once it is linked.
+    while (!reopenedTimeline->IsLoaded())
+        ProcessEvents();
+    // The events of its two sources, the first study (1 event) and the sixth (3 events).
+    EXPECT_EQ(reopenedTimeline->Events()->rowCount(), 4);
+    EXPECT_FALSE(reopened->IsDirty());
+    EXPECT_EQ(WorkspaceRepository::WriteDocument(*reopened), saved);
+    EXPECT_EQ(sandbox.Repository->CurrentFilePath(), path);
+}
+
+struct NameCase {
+    const char* Name;
+    const char* FileName;
+    const char* WorkspaceName;
+};
+
+class WorkspaceNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(WorkspaceNameTest, IsTheFileNameWithoutItsLastExtension)
+{
+    EXPECT_EQ(WorkspaceRepository::WorkspaceNameOf(QStringLiteral("/home/ann/") + GetParam().FileName),
+              QString::fromUtf8(GetParam().WorkspaceName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkspaceNameTest,
+                         ::testing::Values(NameCase{"Plain", "Eclipses 2026.orbalt", "Eclipses 2026"},
+                                           NameCase{"TwoDots", "Moon.v2.orbalt", "Moon.v2"},
+                                           NameCase{"NoExtension", "Moon", "Moon"},
+                                           NameCase{"OtherExtension", "Moon.json", "Moon"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WorkspaceRepositoryTest, SaveAndSaveAsNameTheWorkspaceAfterTheFileAndMakeItTheCurrentPath)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    Save(sandbox.PathOf("Moon.orbalt"), *workspace);
+    EXPECT_EQ(workspace->Name(), "Moon");
+    Await(sandbox.Repository->SaveWorkspaceAs(sandbox.PathOf("Moon 2.orbalt"), workspace.get()));
+    EXPECT_EQ(workspace->Name(), "Moon 2");
+    EXPECT_EQ(sandbox.Repository->CurrentFilePath(), sandbox.PathOf("Moon 2.orbalt"));
+}
+
+TEST_F(WorkspaceRepositoryTest, ADocumentRenamedOutsideTheProgramOpensWithTheNameStoredInside)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    Save(sandbox.PathOf("Moon.orbalt"), *workspace);
+    ASSERT_TRUE(QFile::rename(sandbox.PathOf("Moon.orbalt"), sandbox.PathOf("Sun.orbalt")));
+    EXPECT_EQ(Open(sandbox.PathOf("Sun.orbalt"))->Name(), "Moon");
+}
+
+// A save that fails leaves the old file whole, the path and the name as they were, and the
+// workspace as unsaved as it was.
+TEST_F(WorkspaceRepositoryTest, AFailedSaveLeavesTheOldFileWholeAndTheWorkspaceAsItWas)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    const QString path = sandbox.PathOf("Moon.orbalt");
+    Save(path, *workspace);
+    const QByteArray before = WorkspaceSandbox::ReadFile(path);
+    workspace->NewStudyCmd("NewLunarPhasesStudyCmd")->Execute(QVariant());
+    FileStore::SetBeforeReplaceHookForTesting([](const QString&) { throw std::runtime_error("The disk is full."); });
+
+    EXPECT_THROW(Await(sandbox.Repository->SaveWorkspaceAs(path, workspace.get())), std::runtime_error);
+    EXPECT_THROW(Await(sandbox.Repository->SaveWorkspaceAs(sandbox.PathOf("Sun.orbalt"), workspace.get())),
+                 std::runtime_error);
+
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(path), before);
+    EXPECT_FALSE(QFileInfo::exists(sandbox.PathOf("Sun.orbalt")));
+    EXPECT_TRUE(workspace->IsDirty());
+    EXPECT_EQ(workspace->Name(), "Moon");
+    EXPECT_EQ(sandbox.Repository->CurrentFilePath(), path);
+}
+
+TEST_F(WorkspaceRepositoryTest, AStudyThatCannotBeWrittenFailsTheSaveAndTouchesNoFile)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    workspace->NewStudyCmd("NewGrandTrinesStudyCmd")->Execute(QVariant());
+    qobject_cast<KindStudyViewModel*>(workspace->SelectedStudyViewModel())->SetAspectOrb(
+        std::numeric_limits<double>::infinity());
+    const QString path = sandbox.PathOf("Trines.orbalt");
+
+    EXPECT_THROW(Save(path, *workspace), DocumentError);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(workspace->Name(), "New workspace");
+    EXPECT_TRUE(sandbox.Repository->CurrentFilePath().isEmpty());
+}
+
+TEST_F(WorkspaceRepositoryTest, AMissingFileIsToldApartFromAMissingFolder)
+{
+    EXPECT_THROW(Open(sandbox.PathOf("Gone.orbalt")), FileNotFoundError);
+    try {
+        Open(sandbox.PathOf("No Folder/Gone.orbalt"));
+        ADD_FAILURE() << "a missing folder opened";
+    } catch (const FileNotFoundError&) {
+        ADD_FAILURE() << "a missing folder counted as a missing file";
+    } catch (const IOError& error) {
+        EXPECT_NE(std::string(error.what()).find("Could not find a part of the path"), std::string::npos);
+    }
+}
+
+TEST_F(WorkspaceRepositoryTest, AMalformedDocumentFailsTheOpenAndKeepsThePath)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    Save(sandbox.PathOf("Good.orbalt"), *workspace);
+    WorkspaceSandbox::WriteFile(sandbox.PathOf("Bad.orbalt"), "{\"Workspace\": {\"Name\": \"Bad\"}");
+
+    EXPECT_THROW(Open(sandbox.PathOf("Bad.orbalt")), DocumentError);
+    WorkspaceSandbox::WriteFile(sandbox.PathOf("Null.orbalt"), "null");
+    EXPECT_THROW(Open(sandbox.PathOf("Null.orbalt")), DocumentError);
+    EXPECT_EQ(sandbox.Repository->CurrentFilePath(), sandbox.PathOf("Good.orbalt"));
+}
+
+TEST_F(WorkspaceRepositoryTest, AnOpenedWorkspaceIsCleanUnlockedWithNothingSelected)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    workspace->NewStudyCmd("NewSignIngressesStudyCmd")->Execute(QVariant());
+    Save(sandbox.PathOf("One.orbalt"), *workspace);
+    auto opened = Open(sandbox.PathOf("One.orbalt"));
+    EXPECT_EQ(opened->StudyViewModels().size(), 1);
+    EXPECT_FALSE(opened->IsDirty());
+    EXPECT_FALSE(opened->IsLocked());
+    EXPECT_EQ(opened->SelectedStudyViewModel(), nullptr);
+}
+
+}  // namespace
+}  // namespace orbalt::test

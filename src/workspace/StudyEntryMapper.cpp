@@ -21,7 +21,7 @@ std::unique_ptr<StudyViewModel> StudyEntryMapper::CreateViewModel(StudyEntry ent
     // A stored null layout and a missing one both leave the study without a layout of its own:
     // its form then takes the kind's default layout.
     if (entry.LayoutState == StoredLayout::Present)
-        study->LoadDataGridLayout(FromRecord(entry.DataGridLayout));
+        study->LoadDataGridLayout(entry.DataGridLayout);
     return study;
 }
 
@@ -34,26 +34,8 @@ void StudyEntryMapper::Write(WorkspaceDocumentWriter& writer, StudyViewModel& st
     auto* generator = qobject_cast<EventGeneratorStudyViewModel*>(&study);
     if (generator == nullptr)
         throw ArgumentError("The study is of no known kind.", "study");
-    const GridLayoutRecord layout = ToRecord(generator->DataGridLayout());
+    const GridLayoutRecord layout = generator->DataGridLayoutRecord();
     writer.AddStudy(generator->EventModel(), &layout);
-}
-
-GridLayoutRecord StudyEntryMapper::ToRecord(const DataGridLayout& layout)
-{
-    GridLayoutRecord record;
-    record.ColumnLayouts.reserve(layout.ColumnLayouts().size());
-    for (const ColumnLayout& column : layout.ColumnLayouts())
-        record.ColumnLayouts.push_back({column.Identifier.toStdString(), column.DisplayIndex, column.IsVisible});
-    return record;
-}
-
-std::vector<ColumnLayout> StudyEntryMapper::FromRecord(const GridLayoutRecord& record)
-{
-    std::vector<ColumnLayout> columns;
-    columns.reserve(record.ColumnLayouts.size());
-    for (const ColumnLayoutRecord& column : record.ColumnLayouts)
-        columns.push_back({QString::fromStdString(column.Identifier), column.DisplayIndex, column.IsVisible});
-    return columns;
 }
 
 }  // namespace orbalt

@@ -12,9 +12,7 @@
 
 #include <memory>
 
-#include "documents/GridLayoutRecord.h"
 #include "documents/StudyEntry.h"
-#include "workspace/ViewModels/DataGridLayout.h"
 #include "workspace/ViewModels/StudyServices.h"
 
 namespace orbalt {
@@ -34,10 +32,6 @@ public:
     // Adds the study's entry: its model (with its events) and grid layout, or the timeline's
     // record and loaded flag.
     static void Write(WorkspaceDocumentWriter& writer, StudyViewModel& study);
-
-    // The stored form of a grid layout, and back.
-    static GridLayoutRecord ToRecord(const DataGridLayout& layout);
-    static std::vector<ColumnLayout> FromRecord(const GridLayoutRecord& record);
 };
 
 }  // namespace orbalt

@@ -275,7 +275,7 @@ QCoro::Task<> WorkspaceViewModel::ExecuteCopyStudyCmd()
         std::string text;
         {
             const EventsSetAside setAside(source->EventModel());
-            const GridLayoutRecord layout = StudyEntryMapper::ToRecord(source->DataGridLayout());
+            const GridLayoutRecord layout = source->DataGridLayoutRecord();
             text = StudyEntryJson::WriteDocument(source->EventModel(), &layout);
         }
         StudyEntry entry = StudyEntryJson::ReadDocument(text);
@@ -284,7 +284,7 @@ QCoro::Task<> WorkspaceViewModel::ExecuteCopyStudyCmd()
         copy = StudyKindTable::CreateViewModel(std::shared_ptr<EventGeneratorStudy>(std::move(entry.Study)),
                                                services_.Study);
         if (entry.LayoutState == StoredLayout::Present)
-            copy->LoadDataGridLayout(StudyEntryMapper::FromRecord(entry.DataGridLayout));
+            copy->LoadDataGridLayout(entry.DataGridLayout);
         // A copy is a study of its own: its own identifier, unlocked, without events.
         copy->ResetForCopy();
     } catch (...) {

@@ -218,7 +218,7 @@ TEST_F(WorkspaceViewModelTest, ACopyOfALockedStudyWithEventsKeepsItsSettingsButN
     created->LoadDataGridLayout({{"DateTime", 1, true}, {"EventTypeName", 0, false}});
     created->EventModel().SetEvents(EventsFor(created->EventModel(), 3));
     // The study as a saved workspace gives it back: locked, with its events.
-    const GridLayoutRecord layout = StudyEntryMapper::ToRecord(created->DataGridLayout());
+    const GridLayoutRecord layout = created->DataGridLayoutRecord();
     StudyEntry entry = StudyEntryJson::ReadDocument(StudyEntryJson::WriteDocument(created->EventModel(), &layout));
     workspace->AddStudy(StudyEntryMapper::CreateViewModel(std::move(entry), sandbox.Services().Study));
     auto* original = qobject_cast<KindStudyViewModel*>(workspace->SelectedStudyViewModel());

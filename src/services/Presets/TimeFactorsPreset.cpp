@@ -1,56 +1,27 @@
 #include "services/Presets/TimeFactorsPreset.h"
 
-#include <algorithm>
-#include <optional>
-#include <string_view>
-
-#include "base/Json/JsonReader.h"
-#include "base/Json/JsonWriter.h"
-#include "services/JsonConverters/JsonText.h"
+#include "services/Presets/FiveNumberPresetJson.h"
 
 namespace orbalt {
 
 namespace {
 
-constexpr std::string_view memberNames[] = {"Factor01", "Factor02", "Factor03", "Factor04", "Factor05"};
+constexpr FiveNumberPresetJson::MemberNames memberNames = {"Factor01", "Factor02", "Factor03", "Factor04", "Factor05"};
 
 }  // namespace
 
 void TimeFactorsPreset::WriteJson(JsonWriter& writer) const
 {
-    writer.BeginObject();
-    writer.Key("Name");
-    JsonText::WriteString(writer, Name());
-    for (std::size_t index = 0; index < factors_.size(); ++index) {
-        writer.Key(memberNames[index]);
-        writer.Number(factors_[index]);
-    }
-    writer.Key("IsDefault");
-    writer.Bool(IsDefault());
-    writer.EndObject();
+    FiveNumberPresetJson::Write(writer, memberNames, Name(), factors_, IsDefault());
 }
 
 std::shared_ptr<TimeFactorsPreset> TimeFactorsPreset::ReadJson(JsonReader& reader)
 {
-    QString name;
-    std::array<double, 5> values{};
-    std::optional<bool> isDefault;
-    reader.BeginObject();
-    std::string_view member;
-    while (reader.NextMember(member)) {
-        auto found = std::find(std::begin(memberNames), std::end(memberNames), member);
-        if (member == "Name")
-            name = JsonText::ReadString(reader);
-        else if (found != std::end(memberNames))
-            values[static_cast<std::size_t>(found - std::begin(memberNames))] = reader.ReadDouble();
-        else if (member == "IsDefault")
-            isDefault = reader.ReadBool();
-        else
-            reader.SkipValue();
-    }
-    auto preset = std::make_shared<TimeFactorsPreset>(name, values[0], values[1], values[2], values[3], values[4]);
-    if (isDefault)
-        preset->SetIsDefault(*isDefault);
+    const FiveNumberPresetJson stored = FiveNumberPresetJson::Read(reader, memberNames);
+    const auto& values = stored.values;
+    auto preset = std::make_shared<TimeFactorsPreset>(stored.name, values[0], values[1], values[2], values[3], values[4]);
+    if (stored.isDefault)
+        preset->SetIsDefault(*stored.isDefault);
     return preset;
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+// A sandbox for the composition root: per-user folders in a temporary folder, scripted dialogs
+// that stand in for every dialog and window, the test program's time-zone lookup, and a
+// worker-pool starter and theme that record instead of acting.
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+#include "app/App.h"
+#include "support/ScriptedDialogService.h"
+
+namespace orbalt::test {
+
+inline std::future<void> ReadyFuture()
+{
+    std::promise<void> promise;
+    promise.set_value();
+    return promise.get_future();
+}
+
+struct AppSandbox {
+    QTemporaryDir Root;
+    std::shared_ptr<ScriptedDialogService> Dialogs = std::make_shared<ScriptedDialogService>();
+    std::vector<int> PoolStarts;
+    std::vector<bool> ThemesApplied;
+
+    AppOptions Options()
+    {
+        AppOptions options;
+        options.DataRoot = Root.path();
+        options.MessageDialogs = Dialogs;
+        options.CreateTimeZoneLookup = [] {
+            return std::shared_ptr<const ITimeZoneLookup>(&SharedTimeZoneLookup(), [](const ITimeZoneLookup*) {});
+        };
+        options.ProcessorCount = 3;
+        options.StartWorkerPool = [this](int workers) {
+            PoolStarts.push_back(workers);
+            return ReadyFuture();
+        };
+        options.ApplyTheme = [this](bool dark) { ThemesApplied.push_back(dark); };
+        return options;
+    }
+
+    AppWindows Windows()
+    {
+        AppWindows windows;
+        auto dialogs = Dialogs;
+        windows.CreateWindowService = [dialogs](ServiceRegistry&, AppWindows::MainWindowFunction) {
+            return std::shared_ptr<IShowWindowService>(dialogs);
+        };
+        return windows;
+    }
+
+    QString ProductFolder() const { return QDir(Root.path()).filePath(QStringLiteral("Orbalt")); }
+    QString SharedFolder() const { return QDir(Root.path()).filePath(QStringLiteral("VexoData")); }
+
+    void WriteProductFile(const QString& name, const QByteArray& content) const
+    {
+        QDir().mkpath(ProductFolder());
+        QFile file(QDir(ProductFolder()).filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+    }
+
+    // Runs the event loop until the start-up loads have ended.
+    static void WaitForInitialization(App& app)
+    {
+        while (!app.IsInitialized())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+}  // namespace orbalt::test

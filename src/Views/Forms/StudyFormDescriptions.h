@@ -1,0 +1,27 @@
+#pragma once
+
+// How to use
+// ----------
+// The descriptions of every study form built from data, by the kind's stem or model type name:
+//
+//     if (const StudyFormDescription* form = StudyFormDescriptions::ByModelTypeName(study->TypeName()))
+//         ... build the form ...
+//
+// A kind without a description has no form yet (the main window shows its placeholder).
+
+#include <span>
+
+#include "Views/Forms/StudyFormDescription.h"
+
+namespace orbalt {
+
+class StudyFormDescriptions {
+public:
+    StudyFormDescriptions() = delete;
+
+    static std::span<const StudyFormDescription> All();
+    static const StudyFormDescription* ByStem(const QString& stem);
+    static const StudyFormDescription* ByModelTypeName(const QString& typeName);
+};
+
+}  // namespace orbalt

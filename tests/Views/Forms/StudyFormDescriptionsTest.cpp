@@ -1,0 +1,210 @@
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "Views/Forms/StudyFormDescriptions.h"
+#include "ViewModels/StudyKindTable.h"
+#include "events/factories/AspectHotspotEventFactory.h"
+#include "events/factories/HeliacalPhenomenonEventFactory.h"
+#include "events/factories/LatitudeExtremumEventFactory.h"
+#include "events/factories/LunarPhaseEventFactory.h"
+#include "events/factories/MaximumElongationEventFactory.h"
+#include "events/factories/MundaneAspectEventFactory.h"
+#include "events/factories/MundaneStationEventFactory.h"
+#include "events/factories/NodalTransitEventFactory.h"
+#include "events/factories/SolarLimitTransitEventFactory.h"
+#include "events/factories/SpeedExtremumEventFactory.h"
+#include "workspace/Models/StudyKinds.h"
+#include "workspace/StudyTestSupport.h"
+
+namespace orbalt::test {
+namespace {
+
+template <class Factory>
+std::vector<EventMetric> MetricsOf(ReferencePlane plane)
+{
+    return Factory(plane).Metrics();
+}
+
+// Each form's kind and the factory that fills its events' metrics.
+struct FormCase {
+    const char* Stem;
+    std::function<std::vector<EventMetric>(ReferencePlane)> Metrics;
+    // Whether the grid shows the event type's name after the time.
+    bool HasEventTypeColumn;
+    // The headers shown before any layout is applied.
+    QStringList Visible;
+};
+
+const FormCase Cases[] = {
+    {"MundaneStations", MetricsOf<MundaneStationEventFactory>, true, {"Date Time", "Event Type", "Body", "Body Sign"}},
+    {"NodalTransits", MetricsOf<NodalTransitEventFactory>, true, {"Date Time", "Event Type", "Body", "Body Sign"}},
+    {"LatitudeExtrema", MetricsOf<LatitudeExtremumEventFactory>, true,
+     {"Date Time", "Event Type", "Body", "Body Sign", "Body Latitude"}},
+    {"SpeedExtrema", MetricsOf<SpeedExtremumEventFactory>, true,
+     {"Date Time", "Event Type", "Body", "Body Sign", "Body Speed"}},
+    {"SolarLimitTransits", MetricsOf<SolarLimitTransitEventFactory>, true,
+     {"Date Time", "Event Type", "Body", "Body Sign", "Body Latitude"}},
+    {"HeliacalPhenomenon", MetricsOf<HeliacalPhenomenonEventFactory>, true,
+     {"Date Time", "Event Type", "Body", "Body Sign", "Body Latitude"}},
+    {"MaximumElongations", MetricsOf<MaximumElongationEventFactory>, true,
+     {"Date Time", "Event Type", "Body", "Body Sign", "Elongation", "Sun Sign"}},
+    {"MundaneAspects", MetricsOf<MundaneAspectEventFactory>, false,
+     {"Date Time", "Inner Body", "Inner Body Sign", "Phase", "Separation", "Outer Body", "Outer Body Sign"}},
+    {"AspectHotspots", MetricsOf<AspectHotspotEventFactory>, false,
+     {"Date Time", "Inner Body", "Inner Body Sign", "Phase", "Separation", "Outer Body", "Outer Body Sign",
+      "Hotspot Sign"}},
+    {"LunarPhases", MetricsOf<LunarPhaseEventFactory>, false,
+     {"Date Time", "Moon Sign", "Phase", "Separation", "Sun Sign", "Illum %", "Apparent Diameter",
+      "Apparent Magnitude", "Moon Type", "Moon Name"}},
+};
+
+std::string CaseName(const testing::TestParamInfo<FormCase>& info) { return info.param.Stem; }
+
+bool IsNumeric(int metricKind)
+{
+    switch (metricKind) {
+    case EventMetric::Arc:
+    case EventMetric::Separation:
+    case EventMetric::AzimuthalAngle:
+    case EventMetric::Speed:
+    case EventMetric::Distance:
+    case EventMetric::PolarAngle:
+    case EventMetric::Measure:
+    case EventMetric::Days:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class StudyFormDescriptionTest : public testing::TestWithParam<FormCase> {
+protected:
+    void SetUp() override
+    {
+        EnsurePool();
+        form = StudyFormDescriptions::ByStem(QString::fromLatin1(GetParam().Stem));
+        ASSERT_NE(form, nullptr);
+    }
+
+    // The grid column of the factory's metric `index`.
+    int ColumnOfMetric(int index) const { return index + (GetParam().HasEventTypeColumn ? 2 : 1); }
+
+    std::unique_ptr<KindStudyViewModel> NewStudy(ReferencePlane plane = ReferencePlane::Ecliptic)
+    {
+        std::shared_ptr<EventGeneratorStudy> model =
+            CreateStudy(form->ModelTypeName().toStdString(), "Study", NewYork(), ZodiacSystem::Tropical,
+                        CoordinateOrigin::Geocentric, plane, Local(2024, 1, 1), Local(2024, 2, 1));
+        return StudyKindTable::CreateViewModel(std::move(model), recording.Bundle());
+    }
+
+    const StudyFormDescription* form = nullptr;
+    RecordingServices recording;
+};
+
+TEST_P(StudyFormDescriptionTest, EveryMetricOfTheKindsFactoryHasItsColumnWithTheFactorysHeaderOnEachPlane)
+{
+    for (ReferencePlane plane : {ReferencePlane::Ecliptic, ReferencePlane::Equatorial}) {
+        const std::vector<EventMetric> metrics = GetParam().Metrics(plane);
+        ASSERT_EQ(form->Columns.size(), static_cast<std::size_t>(ColumnOfMetric(static_cast<int>(metrics.size()))));
+        EXPECT_EQ(form->Columns[0].Identifier, "DateTime");
+        if (GetParam().HasEventTypeColumn) {
+            EXPECT_EQ(form->Columns[1].Identifier, "EventTypeName");
+        }
+        for (int index = 0; index < static_cast<int>(metrics.size()); ++index) {
+            const StudyFormColumn& column = form->Columns[static_cast<std::size_t>(ColumnOfMetric(index))];
+            const EventMetric& metric = metrics[static_cast<std::size_t>(index)];
+            SCOPED_TRACE(metric.Header);
+            EXPECT_EQ(column.Identifier, StudyFormColumn::MetricIdentifier(index));
+            EXPECT_EQ(column.HeaderOn(plane).toStdString(), metric.Header);
+            EXPECT_EQ(column.AlignRight, IsNumeric(metric.MetricKind));
+        }
+    }
+}
+
+TEST_P(StudyFormDescriptionTest, OnlyTheTimeColumnStaysInPlaceAndTheIntervalComesLastHidden)
+{
+    for (std::size_t index = 0; index < form->Columns.size(); ++index)
+        EXPECT_EQ(form->Columns[index].Reorderable, index != 0) << index;
+    EXPECT_EQ(form->Columns.back().Header, "Event Interval");
+    EXPECT_FALSE(form->Columns.back().Visible);
+}
+
+TEST_P(StudyFormDescriptionTest, ShowsItsKindsColumnsBeforeAnyLayoutIsApplied)
+{
+    EXPECT_EQ(form->VisibleHeaders(), GetParam().Visible);
+}
+
+// The form shows every list and setting the kind's view model has, and nothing it has not.
+TEST_P(StudyFormDescriptionTest, ShowsExactlyTheListsAndSettingsOfItsViewModel)
+{
+    const auto study = NewStudy();
+    EXPECT_EQ(study->LayoutKey(), form->LayoutKey());
+
+    std::vector<BodyListRole> shownBodyLists;
+    std::vector<DegreeListRole> shownDegreeLists;
+    bool showsTypeSelections = false;
+    for (const KindPane* pane : form->Panes()) {
+        switch (pane->Kind) {
+        case PaneKind::BodyList:
+            shownBodyLists.push_back(pane->BodyRole);
+            EXPECT_NE(study->BodyList(pane->BodyRole), nullptr) << pane->Header.toStdString();
+            break;
+        case PaneKind::DegreeList:
+            shownDegreeLists.push_back(pane->DegreeRole);
+            EXPECT_NE(study->DegreeList(pane->DegreeRole), nullptr) << pane->Header.toStdString();
+            break;
+        case PaneKind::TypeSelections:
+            showsTypeSelections = true;
+            break;
+        }
+    }
+    EXPECT_EQ(shownBodyLists.size(), study->BodyLists().size());
+    std::size_t degreeLists = 0;
+    for (DegreeListRole role : {DegreeListRole::Aspects, DegreeListRole::HotspotDegrees, DegreeListRole::Arcs})
+        degreeLists += study->DegreeList(role) != nullptr ? 1 : 0;
+    EXPECT_EQ(shownDegreeLists.size(), degreeLists);
+    EXPECT_EQ(showsTypeSelections, study->TypeSelections() != nullptr);
+
+    EXPECT_EQ(form->HasSetting(SettingKind::EventType), !study->EventTypeItems().empty());
+    EXPECT_EQ(form->HasSetting(SettingKind::TransitOrb), study->HasOrb(OrbRole::Transit));
+    EXPECT_FALSE(study->HasOrb(OrbRole::Aspect));
+    EXPECT_FALSE(study->HasOrb(OrbRole::Orb));
+    EXPECT_FALSE(study->HasStartTime());
+    EXPECT_FALSE(study->HasHouseSystem());
+    EXPECT_FALSE(study->IsNatal());
+}
+
+// A kind without a plane row is one whose view model keeps its plane whatever is asked.
+TEST_P(StudyFormDescriptionTest, OffersThePlaneExactlyWhenTheStudyCanChangeIt)
+{
+    const auto study = NewStudy(ReferencePlane::Ecliptic);
+    const ReferencePlane before = study->ReferencePlane();
+    study->SetReferencePlane(before == ReferencePlane::Ecliptic ? ReferencePlane::Equatorial : ReferencePlane::Ecliptic);
+    EXPECT_EQ(form->HasSetting(SettingKind::ReferencePlane), study->ReferencePlane() != before);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenKinds, StudyFormDescriptionTest, testing::ValuesIn(Cases), CaseName);
+
+TEST(StudyFormDescriptionsTest, SettingRowsStartWithTheStudyNameAndEndWithTheKindsOwn)
+{
+    const StudyFormDescription* stations = StudyFormDescriptions::ByModelTypeName("MundaneStationsStudy");
+    ASSERT_NE(stations, nullptr);
+    QStringList labels;
+    for (const SettingRow& row : stations->SettingRows)
+        labels.append(row.Label);
+    EXPECT_EQ(labels, (QStringList{"Study Name", "Location", "Zodiac", "Coord. Origin", "Ref. Plane", "Start Date",
+                                   "End Date", "Event Type"}));
+    const StudyFormDescription* limits = StudyFormDescriptions::ByStem("SolarLimitTransits");
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->SettingRows.size(), 7u);
+    EXPECT_EQ(limits->SettingRows[4].Label, "Start Date");
+    const StudyFormDescription* hotspots = StudyFormDescriptions::ByStem("AspectHotspots");
+    ASSERT_NE(hotspots, nullptr);
+    EXPECT_EQ(hotspots->SettingRows.back().ControlName, "TransitOrbNumericTextBox");
+    EXPECT_EQ(StudyFormDescriptions::ByStem("SignIngresses"), nullptr);
+}
+
+}  // namespace
+}  // namespace orbalt::test

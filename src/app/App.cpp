@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/ServiceWiring.h"
+#include "controls/Dialogs/ShowMessageDialogService.h"
 #include "controls/Styles/ThemeManager.h"
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
@@ -113,13 +114,13 @@ QCoro::Task<> App::ShowStartErrorAsync(QString message)
     try {
         dialogs = services_.GetService<IShowMessageDialogService>();
     } catch (...) {
-        // The dialogs could not be built: the sink below still tells the user.
+        // Shown below all the same.
+    }
+    if (!dialogs) {
+        // The registered dialogs could not be built: a dialog of its own, without an owner.
+        dialogs = std::make_shared<ShowMessageDialogService>();
     }
     const QString text = StartErrorLead() + QStringLiteral("\r\n") + message;
-    if (!dialogs) {
-        ApplicationErrorSink::Report(ApplicationErrorSink::DefaultTitle(), text);
-        co_return;
-    }
     QCoro::Task<> shown = dialogs->ShowErrorDialogAsync(ApplicationErrorSink::DefaultTitle(), text);
     co_await std::move(shown);
 }

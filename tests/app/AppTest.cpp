@@ -14,6 +14,7 @@
 #include "app/AppTestSupport.h"
 #include "app/ServiceWiring.h"
 #include "controls/Styles/ThemeManager.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 #include "natal_locations/LocationsEditorViewModel.h"
 #include "natal_locations/NatalRecordsEditorViewModel.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
@@ -29,6 +30,8 @@
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/RelayCommand.h"
 #include "workspace/MainViewModel.h"
 
 namespace orbalt {
@@ -59,6 +62,34 @@ TEST(AppTest, StartsWithoutAWindowAndRunsTheStartUpLoads)
 
     AppSandbox::WaitForInitialization(app);
     EXPECT_EQ(sandbox.PoolStarts, std::vector<int>{3});
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 0);
+}
+
+TEST(AppTest, AWorkspaceMadeThroughTheRootIsSavedListedAndReopened)
+{
+    AppSandbox sandbox;
+    const QString path = QDir(sandbox.Root.path()).filePath(QStringLiteral("Moon.orbalt"));
+    {
+        App app(sandbox.Options(), sandbox.Windows());
+        ASSERT_FALSE(app.Start());
+        AppSandbox::WaitForInitialization(app);
+        MainViewModel& main = *app.MainViewModel();
+        main.WorkspaceViewModel()->NewStudyCmd(QStringLiteral("NewLunarPhasesStudyCmd"))->Execute(QVariant());
+        ASSERT_EQ(main.WorkspaceViewModel()->StudyViewModels().size(), 1u);
+        sandbox.Dialogs->ChooseSaveFile(path);
+        test::Await(main.SaveWorkspaceCmd()->ExecuteAsync(QVariant()));
+        EXPECT_FALSE(main.WorkspaceViewModel()->IsDirty());
+        EXPECT_EQ(main.WorkspaceViewModel()->Name(), QStringLiteral("Moon"));
+    }
+    // A second run finds the file in its recent files and opens it.
+    App app(sandbox.Options(), sandbox.Windows());
+    ASSERT_FALSE(app.Start());
+    AppSandbox::WaitForInitialization(app);
+    MainViewModel& main = *app.MainViewModel();
+    ASSERT_EQ(main.RecentFilesManager().RecentFilePaths().size(), 1u);
+    test::Await(main.OpenRecentFileCmd()->ExecuteAsync(path));
+    EXPECT_EQ(main.WorkspaceViewModel()->Name(), QStringLiteral("Moon"));
+    EXPECT_EQ(main.WorkspaceViewModel()->StudyViewModels().size(), 1u);
     EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 0);
 }
 
@@ -261,6 +292,25 @@ INSTANTIATE_TEST_SUITE_P(Table, WorkerCountTest,
                          [](const testing::TestParamInfo<WorkerCase>& info) {
                              return "Processors" + std::to_string(info.param.Processors);
                          });
+
+TEST(AppTest, TheRealWorkerPoolStartsWithOneWorkerPerProcessor)
+{
+    if (SwissEphemerisThreadPool::IsInitialized())
+        GTEST_SKIP() << "another test of this process started the pool";
+    AppSandbox sandbox;
+    AppOptions options = sandbox.Options();
+    options.StartWorkerPool = nullptr;
+    options.ProcessorCount = 3;
+    {
+        App app(std::move(options), sandbox.Windows());
+        ASSERT_FALSE(app.Start());
+        AppSandbox::WaitForInitialization(app);
+        EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 0);
+        EXPECT_TRUE(SwissEphemerisThreadPool::IsInitialized());
+        EXPECT_EQ(SwissEphemerisThreadPool::WorkerCount(), 3);
+    }
+    SwissEphemerisThreadPool::Shutdown();
+}
 
 // --- Preset files --------------------------------------------------------------------------
 

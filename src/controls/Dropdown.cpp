@@ -2,10 +2,8 @@
 
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
-#include <QPainterPath>
 #include <QStylePainter>
 
-#include "controls/ControlGlyphs.h"
 #include "controls/Styles/ThemeManager.h"
 
 namespace orbalt {
@@ -59,26 +57,6 @@ void Dropdown::paintEvent(QPaintEvent*)
     painter.setPen(ThemeManager::CurrentColor(isEnabled() ? ThemeColor::TextFillColorPrimary : ThemeColor::TextFillColorDisabled));
     painter.drawText(field.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(text_, Qt::ElideRight, field.width() - 6));
-    // The sheet's drop-down rule hides the combo box's own arrow (a styled drop-down shows
-    // only an image arrow): draw the chevron here, as the searchable drop-down shows it.
-    PaintArrow(painter, style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this));
-}
-
-void Dropdown::PaintArrow(QPainter& painter, const QRect& area) const
-{
-    if (area.isEmpty())
-        return;
-    const QPainterPath chevron = ControlGlyphs::Chevron(ControlGlyphs::Direction::Down);
-    const QRectF bounds = chevron.boundingRect();
-    const double scale = ArrowWidth / bounds.width();
-    const QPointF centre = QRectF(area).center();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(centre.x() - bounds.width() * scale / 2.0, centre.y() - bounds.height() * scale / 2.0);
-    painter.scale(scale, scale);
-    painter.fillPath(chevron, ThemeManager::CurrentColor(isEnabled() ? ThemeColor::TextFillColorPrimary
-                                                                      : ThemeColor::TextFillColorDisabled));
-    painter.restore();
 }
 
 }  // namespace orbalt

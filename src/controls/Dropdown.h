@@ -28,9 +28,6 @@ public:
     bool IsLocked() const { return isLocked_; }
     void SetIsLocked(bool locked);
 
-    // The width of the drop-down chevron, as the searchable drop-down draws it.
-    static constexpr double ArrowWidth = 10.0;
-
 signals:
     // The user picked a row.
     void SelectedIndexChanged(int row);
@@ -39,8 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintArrow(QPainter& painter, const QRect& area) const;
-
     QString text_;
     bool isLocked_ = false;
 };

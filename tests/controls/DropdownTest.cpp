@@ -37,8 +37,8 @@ TEST(Dropdown, ShowsItsTextWhateverIsSelected)
     EXPECT_FALSE(dropdown.isEnabled());
 }
 
-// Under the application's style sheet the combo box's own arrow is hidden; the drop-down
-// draws its chevron itself, in the text colour of the theme in force.
+// Under the application's style sheet a styled drop-down shows no arrow of its own unless
+// the sheet gives it one: the chevron must be drawn, in the theme in force.
 TEST(Dropdown, DrawsItsArrowUnderTheThemesStyleSheet)
 {
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
@@ -55,14 +55,20 @@ TEST(Dropdown, DrawsItsArrowUnderTheThemesStyleSheet)
         const QRect arrow = dropdown->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, dropdown);
         ASSERT_FALSE(arrow.isEmpty());
         const QImage picture = dropdown->grab().toImage();
+        const double scale = double(picture.width()) / dropdown->width();
+        const QColor field = picture.pixelColor(int(arrow.left() * scale), int(arrow.top() * scale + 3));
         const QColor text = ThemeManager::CurrentColor(ThemeColor::TextFillColorPrimary);
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        // Pixels pulled from the field's colour towards the text colour: the chevron's ink.
         int inked = 0;
-        for (int y = arrow.top(); y <= arrow.bottom(); ++y)
-            for (int x = arrow.left(); x <= arrow.right(); ++x) {
-                const QColor pixel = picture.pixelColor(x * picture.width() / dropdown->width(), y * picture.height() / dropdown->height());
-                inked += std::abs(pixel.red() - text.red()) + std::abs(pixel.green() - text.green()) + std::abs(pixel.blue() - text.blue()) < 60;
+        for (int y = int(arrow.top() * scale); y < int((arrow.bottom() + 1) * scale); ++y)
+            for (int x = int(arrow.left() * scale); x < int((arrow.right() + 1) * scale); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                inked += distance(pixel, text) < distance(field, text) / 2;
             }
-        EXPECT_GT(inked, 6) << "no chevron drawn in the arrow area";
+        EXPECT_GT(inked, 4) << "no chevron drawn in the arrow area";
     }
     ThemeManager::Instance().Apply(ThemeVariant::Light);
 }

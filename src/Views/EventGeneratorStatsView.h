@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace orbalt {
+
+// The one-line statistics strip under a study's events grid: after a run, the number of
+// events and the average, least and greatest interval between consecutive events in days.
+// It computes nothing: the texts arrive written by the study view model and are shown as
+// they arrive. The framed strip is always there; the figures only while IsRunComplete.
+class EventGeneratorStatsView final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EventGeneratorStatsView)
+
+public:
+    explicit EventGeneratorStatsView(QWidget* parent = nullptr);
+
+    bool IsRunComplete() const { return isRunComplete_; }
+    void SetIsRunComplete(bool complete);
+
+    QString EventCount() const;
+    void SetEventCount(const QString& text);
+    QString AvgEventInterval() const;
+    void SetAvgEventInterval(const QString& text);
+    QString MinEventInterval() const;
+    void SetMinEventInterval(const QString& text);
+    QString MaxEventInterval() const;
+    void SetMaxEventInterval(const QString& text);
+
+    // The row of labels and figures (shown while IsRunComplete).
+    QWidget* Figures() const { return figures_; }
+
+private:
+    QWidget* figures_;
+    QLabel* count_;
+    QLabel* average_;
+    QLabel* minimum_;
+    QLabel* maximum_;
+    bool isRunComplete_ = false;
+};
+
+}  // namespace orbalt

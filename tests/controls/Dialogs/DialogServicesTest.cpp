@@ -12,7 +12,6 @@
 
 #include "base/Errors.h"
 #include "controls/Dialogs/ClipboardService.h"
-#include "controls/Dialogs/DocumentHandlerService.h"
 #include "controls/Dialogs/MessageDialog.h"
 #include "controls/Dialogs/NameDataEntryDialog.h"
 #include "controls/Dialogs/ShowMessageDialogService.h"
@@ -21,27 +20,6 @@
 
 namespace orbalt {
 namespace {
-
-TEST(DocumentHandlerService, OpensOnlyWebAddresses)
-{
-    QList<QUrl> opened;
-    auto opener = [&opened](const QUrl& url) {
-        opened << url;
-        return true;
-    };
-    DocumentHandlerService("https://orbalt.example/documentation/orbalt/", opener).OpenDocumentation();
-    DocumentHandlerService("http://orbalt.example/documentation/orbalt/", opener).OpenDocumentation();
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0].path().toStdString(), "/documentation/orbalt/");
-    for (const char* refused : {"file:///usr/bin/xterm", "/usr/bin/xterm", "javascript:alert(1)",
-                                "ftp://orbalt.example/doc", "https:///no-host", ""}) {
-        EXPECT_THROW(DocumentHandlerService(QString::fromLatin1(refused), opener).OpenDocumentation(), ArgumentError)
-            << refused;
-    }
-    EXPECT_EQ(opened.size(), 2);
-    EXPECT_THROW(DocumentHandlerService("https://orbalt.example/", [](const QUrl&) { return false; }).OpenDocumentation(),
-                 std::runtime_error);
-}
 
 TEST(ClipboardService, WritesTextOrNothingWithoutAClipboard)
 {

@@ -1,0 +1,153 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "controls/Dropdown.h"
+#include "controls/NumericTextBox.h"
+#include "controls/SelectableBodiesListBox.h"
+#include "ViewModels/StudyKindTable.h"
+#include "Views/Forms/KindFormParts.h"
+#include "Views/Forms/StudyFormDescriptions.h"
+#include "workspace/Models/StudyKinds.h"
+#include "workspace/StudyTestSupport.h"
+
+namespace orbalt::test {
+namespace {
+
+std::string StemName(const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); }
+
+// A stand-in for the framework's angle and phase lists: a plain view over the pane's model.
+QWidget* PlainPane(const KindPane& pane, KindStudyViewModel& study, FormConnections&, QWidget* parent)
+{
+    auto* view = new QListView(parent);
+    if (pane.Kind == PaneKind::DegreeList)
+        view->setModel(study.DegreeList(pane.DegreeRole));
+    else
+        view->setModel(study.TypeSelections());
+    return view;
+}
+
+class KindFormPartsTest : public testing::TestWithParam<QString> {
+protected:
+    void SetUp() override
+    {
+        EnsurePool();
+        form = StudyFormDescriptions::ByStem(GetParam());
+        ASSERT_NE(form, nullptr);
+        study = NewStudy(ReferencePlane::Ecliptic);
+    }
+
+    std::unique_ptr<KindStudyViewModel> NewStudy(ReferencePlane plane)
+    {
+        std::shared_ptr<EventGeneratorStudy> model =
+            CreateStudy(form->ModelTypeName().toStdString(), "Study", NewYork(), ZodiacSystem::Tropical,
+                        CoordinateOrigin::Geocentric, plane, Local(2024, 1, 1), Local(2024, 2, 1));
+        return StudyKindTable::CreateViewModel(std::move(model), recording.Bundle());
+    }
+
+    const StudyFormDescription* form = nullptr;
+    RecordingServices recording;
+    std::unique_ptr<KindStudyViewModel> study;
+    FormConnections bindings;
+    QWidget window;
+};
+
+TEST_P(KindFormPartsTest, TheBlockHoldsEveryPaneOfTheKindUnderItsName)
+{
+    QWidget* block = KindFormParts::CreateKindBlock(*form, *study, PlainPane, bindings, &window);
+    for (const KindPane* pane : form->Panes()) {
+        QWidget* shown = block->findChild<QWidget*>(pane->ControlName);
+        ASSERT_NE(shown, nullptr) << pane->ControlName.toStdString();
+        if (pane->Kind == PaneKind::BodyList) {
+            auto* list = qobject_cast<SelectableBodiesListBox*>(shown);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->Header(), pane->Header);
+            EXPECT_EQ(list->ItemsSource(), study->BodyList(pane->BodyRole));
+        }
+    }
+    auto* tabs = block->findChild<QTabWidget*>();
+    EXPECT_EQ(tabs != nullptr, form->Block.IsTabbed);
+    if (tabs != nullptr) {
+        ASSERT_EQ(tabs->count(), static_cast<int>(form->Block.Tabs.size()));
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            EXPECT_EQ(tabs->tabText(tab), form->Block.Tabs[static_cast<std::size_t>(tab)].Header);
+    }
+}
+
+// "Select" in a body list's menu ticks the highlighted bodies in the study.
+TEST_P(KindFormPartsTest, SelectInABodyListsMenuTicksTheHighlightedBodiesOfTheStudy)
+{
+    QWidget* block = KindFormParts::CreateKindBlock(*form, *study, PlainPane, bindings, &window);
+    for (auto* box : block->findChildren<SelectableBodiesListBox*>()) {
+        auto* list = qobject_cast<BodySelectionList*>(box->ItemsSource());
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->Count(), 2);
+        QItemSelectionModel* highlight = box->List()->selectionModel();
+        highlight->select(box->List()->model()->index(0, 0), QItemSelectionModel::Select);
+        highlight->select(box->List()->model()->index(1, 0), QItemSelectionModel::Select);
+        std::unique_ptr<QMenu> menu(box->CreateContextMenu());
+        QAction* select = menu->actions().value(0);
+        ASSERT_NE(select, nullptr);
+        ASSERT_TRUE(select->isEnabled());
+        select->trigger();
+        EXPECT_EQ(list->SelectedNumbers(), (std::vector<int>{list->BodyAt(0).Nbr(), list->BodyAt(1).Nbr()}));
+    }
+    EXPECT_EQ(study->IsDirty(), !form->Panes().empty() && form->Panes().front()->Kind == PaneKind::BodyList);
+}
+
+// Picking a choice writes it to the study; the shown names follow the study's plane.
+TEST_P(KindFormPartsTest, TheEventTypeDropdownWritesThePickedTypeAndShowsItsName)
+{
+    if (!form->HasSetting(SettingKind::EventType))
+        GTEST_SKIP() << "no event-type choice";
+    const SettingRow& row = form->SettingRows.back();
+    auto* dropdown = qobject_cast<Dropdown*>(KindFormParts::CreateSettingInput(row, *study, bindings, &window));
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_EQ(dropdown->objectName(), "EventTypeDropdown");
+    ASSERT_EQ(dropdown->count(), 3);
+    EXPECT_EQ(dropdown->Text(), study->EventTypeName());
+    emit dropdown->activated(2);
+    EXPECT_EQ(study->EventType(), 2);
+    EXPECT_EQ(dropdown->Text(), study->EventTypeName());
+    EXPECT_EQ(dropdown->itemText(2), study->EventTypeName());
+    EXPECT_TRUE(study->IsDirty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TenKinds, KindFormPartsTest,
+                         testing::Values("MundaneStations", "NodalTransits", "LatitudeExtrema", "SpeedExtrema",
+                                         "SolarLimitTransits", "HeliacalPhenomenon", "MaximumElongations",
+                                         "MundaneAspects", "AspectHotspots", "LunarPhases"),
+                         StemName);
+
+TEST(KindFormPartsSettingsTest, TheTransitOrbBoxWritesATypedOrbAndShowsTheStudysOrb)
+{
+    EnsurePool();
+    RecordingServices recording;
+    const StudyFormDescription* form = StudyFormDescriptions::ByStem("AspectHotspots");
+    ASSERT_NE(form, nullptr);
+    auto study = StudyKindTable::CreateViewModel(
+        CreateStudy("AspectHotspotsStudy", "Study", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                    ReferencePlane::Ecliptic, Local(2024, 1, 1), Local(2024, 2, 1)),
+        recording.Bundle());
+    FormConnections bindings;
+    QWidget window;
+    auto* box = qobject_cast<NumericTextBox*>(
+        KindFormParts::CreateSettingInput(form->SettingRows.back(), *study, bindings, &window));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Number(), std::optional<double>(study->TransitOrb()));
+    box->setText("2.5");
+    emit box->textEdited("2.5");
+    EXPECT_DOUBLE_EQ(study->TransitOrb(), 2.5);
+    study->SetTransitOrb(0.75);
+    EXPECT_EQ(box->Number(), std::optional<double>(0.75));
+    EXPECT_EQ(KindFormParts::CreateSettingInput(form->SettingRows.front(), *study, bindings, &window), nullptr);
+}
+
+}  // namespace
+}  // namespace orbalt::test

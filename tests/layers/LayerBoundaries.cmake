@@ -14,8 +14,8 @@ set(order
   # the application layer: QtCore only
   services/ controls/Logic/ natal_locations/ workspace/Models/ documents/ workspace/Services/ workspace/ViewModels/ ViewModels/
   workspace/
-  # the widget layer
-  controls/Styles/ controls/ Views/ app/)
+  # the widget layer (the editors' windows of natal_locations/ among them)
+  controls/Styles/ controls/ natal_locations/Views/ Views/ app/)
 
 # Sets `out` to the position in `order` of the longest folder holding `path`, or -1.
 function(folder_rank path out)

@@ -1,0 +1,42 @@
+#include "ViewModels/Tools/CalculatorReceiver.h"
+
+#include "services/Mvvm/UiThread.h"
+
+namespace orbalt {
+
+CalculatorReceiver::CalculatorReceiver(QObject* owner, Handlers handlers)
+    : owner_(owner), handlers_(std::move(handlers))
+{
+}
+
+CalculatorReceiver::~CalculatorReceiver()
+{
+    Dispose();
+}
+
+void CalculatorReceiver::ReceiveEventDateTime(const LocalDateTime& value)
+{
+    if (disposed_ || !handlers_.IsOn())
+        return;
+    UiThread::Post(owner_, [this, value] {
+        if (!disposed_)
+            handlers_.TakeDate(value, receivingDate_);
+    });
+}
+
+void CalculatorReceiver::ReceiveEventRange(const LocalDateTime& first, const LocalDateTime& last)
+{
+    if (disposed_ || !handlers_.TakeRange || !handlers_.IsOn())
+        return;
+    UiThread::Post(owner_, [this, first, last] {
+        if (!disposed_)
+            handlers_.TakeRange(first, last);
+    });
+}
+
+void CalculatorReceiver::Dispose()
+{
+    disposed_ = true;
+}
+
+}  // namespace orbalt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace orbalt {
+
+// One column of a list editor's grid: its header, its width rule and how a row object shows,
+// edits and takes a value. Write answers false for a text the row cannot take (the grid then
+// keeps the cell in edit and says so).
+struct EditorColumn {
+    QString Header;
+    // Stretch columns share the width left by the fixed ones in proportion to their weight.
+    double StretchWeight = 1.0;
+    int FixedWidth = 0;  // a fixed width when above 0
+    int MinWidth = 0;
+    int MaxWidth = 0;  // no maximum when 0
+    std::function<QString(const QObject& row)> Display;
+    // The text an editor of the cell starts with (the displayed text when unset).
+    std::function<QString(const QObject& row)> EditText;
+    std::function<bool(QObject& row, const QString& text)> Write;
+};
+
+}  // namespace orbalt

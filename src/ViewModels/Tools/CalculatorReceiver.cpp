@@ -1,12 +1,16 @@
 #include "ViewModels/Tools/CalculatorReceiver.h"
 
+#include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/UiThread.h"
+#include "workspace/ViewModels/EventSelection.h"
 
 namespace orbalt {
 
 CalculatorReceiver::CalculatorReceiver(QObject* owner, Handlers handlers)
     : owner_(owner), handlers_(std::move(handlers))
 {
+    Messenger::Default().Register<EventSelectedMessage>(
+        owner_, [this](const EventSelectedMessage& message) { ReceiveEventDateTime(message.Value.DateTime); });
 }
 
 CalculatorReceiver::~CalculatorReceiver()
@@ -36,7 +40,9 @@ void CalculatorReceiver::ReceiveEventRange(const LocalDateTime& first, const Loc
 
 void CalculatorReceiver::Dispose()
 {
-    disposed_ = true;
+    if (disposed_.exchange(true))
+        return;
+    Messenger::Default().UnregisterAll(owner_);
 }
 
 }  // namespace orbalt

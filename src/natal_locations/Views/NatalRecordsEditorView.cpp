@@ -10,7 +10,7 @@
 #include "controls/DataGridTimeBox.h"
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/ItemsEditorDelegate.h"
-#include "controls/Logic/DateFormats.h"
+#include "controls/Logic/DateFieldFormats.h"
 #include "controls/Logic/NumericText.h"
 #include "controls/Logic/TimeText.h"
 #include "controls/Styles/IconLibrary.h"
@@ -35,7 +35,7 @@ const ObservableNatalRecord& Row(const QObject& row)
 // The short date format of the culture's family with its separator ("MM/dd/yyyy").
 QString ShortDateFormat()
 {
-    return DateFormats::ShortDateFormat(DateFormats::CurrentShortDatePattern());
+    return DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern());
 }
 
 EditorColumn TextColumn(const char* header, int minWidth, const QString& (ObservableNatalRecord::*read)() const,
@@ -81,10 +81,10 @@ EditorColumn DateColumn()
     column.MaxWidth = 90;
     column.Display = [](const QObject& row) {
         const LocalDateTime& date = Row(row).NatalDate();
-        return DateFormats::FormatShortDate(QDate(date.Year(), date.Month(), date.Day()), ShortDateFormat());
+        return DateFieldFormats::FormatShortDate(QDate(date.Year(), date.Month(), date.Day()), ShortDateFormat());
     };
     column.Write = [](QObject& row, const QString& text) {
-        const std::optional<QDate> date = DateFormats::ParseShortDate(text, ShortDateFormat());
+        const std::optional<QDate> date = DateFieldFormats::ParseShortDate(text, ShortDateFormat());
         if (!date)
             return false;
         Row(row).SetNatalDate(LocalDateTime::FromFields(date->year(), date->month(), date->day()));

@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 #include "ViewModels/Tools/DateRangeViewModel.h"
 #include "base/NumberFormat.h"
+#include "services/Mvvm/Messenger.h"
+#include "workspace/ViewModels/EventSelection.h"
 
 namespace orbalt {
 namespace {
@@ -117,6 +120,20 @@ TEST(DateRangeViewModelTest, ASelectionOfSeveralEventsSetsBothDatesInSelectionOr
     EXPECT_EQ(viewModel.StartDateTime(), At(2024, 6, 30));
     EXPECT_EQ(viewModel.EndDateTime(), At(2024, 6, 1));
     EXPECT_EQ(Shown(viewModel.Days()), "-29.000");
+}
+
+TEST(DateRangeViewModelTest, TakesTheEventAStudySelectsFromAnotherThread)
+{
+    DateRangeViewModel viewModel;
+    viewModel.SetIsReceiverOn(true);
+    std::thread sender([] {
+        EventSelection selection;
+        selection.DateTime = At(1999, 8, 11, 11, 3);
+        Messenger::Default().Send(EventSelectedMessage(selection));
+    });
+    sender.join();
+    RunPosted();
+    EXPECT_EQ(viewModel.EndDateTime(), At(1999, 8, 11, 11, 3));
 }
 
 TEST(DateRangeViewModelTest, TakesNothingOnceDisposed)

@@ -12,31 +12,59 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "ViewModels/KindStudyViewModel.h"
 #include "Views/Forms/EnumOptionListModel.h"
+#include "Views/SelectableTypesListBox.h"
 
 namespace orbalt {
 
 namespace {
 
-// The list box hands its highlighted rows as a list of row numbers; the body list's commands
-// take them as a QList<int>.
+// The list boxes hand their highlighted rows as a list of row numbers.
+QList<int> RowsOf(const QVariant& parameter)
+{
+    QList<int> rows;
+    for (const QVariant& row : parameter.toList())
+        rows.append(row.toInt());
+    return rows;
+}
+
+// The body list's commands take the rows as a QList<int>.
 ControlCommand RowsCommand(ICommand* command)
 {
     const ControlCommand inner = ControlCommand::From(command);
-    auto rows = [](const QVariant& parameter) {
-        QList<int> numbers;
-        for (const QVariant& row : parameter.toList())
-            numbers.append(row.toInt());
-        return QVariant::fromValue(numbers);
-    };
-    return {[inner, rows](const QVariant& parameter) { return inner.CanRun(rows(parameter)); },
-            [inner, rows](const QVariant& parameter) { inner.TryExecute(rows(parameter)); }};
+    return {[inner](const QVariant& parameter) { return inner.CanRun(QVariant::fromValue(RowsOf(parameter))); },
+            [inner](const QVariant& parameter) { inner.TryExecute(QVariant::fromValue(RowsOf(parameter))); }};
 }
 
-Dropdown* CreateEventTypeDropdown(KindStudyViewModel& study, FormConnections& bindings, QWidget* parent)
+// "Select" and "Deselect" of the phase list tick or untick the highlighted phases; the list
+// itself refuses while the study is locked.
+ControlCommand TickCommand(TypeSelectionList* list, KindStudyViewModel* study, bool selected)
 {
-    auto* dropdown = new Dropdown(parent);
-    auto* items = new EnumOptionListModel(dropdown);
-    dropdown->SetItemsSource(items);
+    QPointer<TypeSelectionList> guarded(list);
+    QPointer<KindStudyViewModel> owner(study);
+    return {[guarded, owner](const QVariant& parameter) {
+                return guarded != nullptr && owner != nullptr && !owner->IsLocked() && !RowsOf(parameter).isEmpty();
+            },
+            [guarded, selected](const QVariant& parameter) {
+                if (guarded == nullptr)
+                    return;
+                for (int row : RowsOf(parameter))
+                    guarded->SetSelected(row, selected);
+            }};
+}
+
+template <typename Control>
+void BindLock(Control* control, KindStudyViewModel& study, FormConnections& bindings)
+{
+    auto lock = [control, &study] { control->SetIsLocked(study.IsLocked()); };
+    lock();
+    bindings.push_back(QObject::connect(&study, &StudyViewModel::IsLockedChanged, control, lock));
+}
+
+void BindEventTypeDropdown(Dropdown* dropdown, KindStudyViewModel& study, FormConnections& bindings)
+{
+    auto* items = dropdown->findChild<EnumOptionListModel*>();
+    if (items == nullptr)
+        return;
     // The names follow the plane for the kinds that name their choices by it.
     auto show = [dropdown, items, &study] {
         items->SetOptions(study.EventTypeItems());
@@ -50,15 +78,11 @@ Dropdown* CreateEventTypeDropdown(KindStudyViewModel& study, FormConnections& bi
         if (row >= 0 && row < static_cast<int>(items->Options().size()))
             study.SetEventType(items->Options()[static_cast<std::size_t>(row)].Value);
     }));
-    auto lock = [dropdown, &study] { dropdown->SetIsLocked(study.IsLocked()); };
-    lock();
-    bindings.push_back(QObject::connect(&study, &StudyViewModel::IsLockedChanged, dropdown, lock));
-    return dropdown;
+    BindLock(dropdown, study, bindings);
 }
 
-NumericTextBox* CreateTransitOrbBox(KindStudyViewModel& study, FormConnections& bindings, QWidget* parent)
+void BindTransitOrbBox(NumericTextBox* box, KindStudyViewModel& study, FormConnections& bindings)
 {
-    auto* box = new NumericTextBox(parent);
     // Rewrites the text only when the number differs, so the study's echo of a typed value
     // leaves the caret and the user's spelling alone.
     auto show = [box, &study] {
@@ -74,36 +98,75 @@ NumericTextBox* CreateTransitOrbBox(KindStudyViewModel& study, FormConnections& 
     auto lock = [box, &study] { box->setEnabled(!study.IsLocked()); };
     lock();
     bindings.push_back(QObject::connect(&study, &StudyViewModel::IsLockedChanged, box, lock));
-    return box;
 }
 
-QWidget* CreatePane(const KindPane& pane, KindStudyViewModel& study, const PaneFactory& otherPanes,
-                    FormConnections& bindings, QWidget* parent)
+QWidget* CreatePane(const KindPane& pane, const PaneHandlers& otherPanes, QWidget* parent)
 {
     QWidget* widget = nullptr;
-    if (pane.Kind == PaneKind::BodyList) {
-        if (BodySelectionList* list = study.BodyList(pane.BodyRole))
-            widget = KindFormParts::CreateBodyList(pane, *list, study, bindings, parent);
-    } else if (otherPanes) {
-        widget = otherPanes(pane, study, bindings, parent);
+    switch (pane.Kind) {
+    case PaneKind::BodyList: {
+        auto* box = new SelectableBodiesListBox(parent);
+        box->SetHeader(pane.Header);
+        widget = box;
+        break;
+    }
+    case PaneKind::TypeSelections: {
+        auto* box = new SelectableTypesListBox(SelectableTypesListBox::MoonPhases(), parent);
+        box->SetHeader(pane.Header);
+        widget = box;
+        break;
+    }
+    case PaneKind::DegreeList:
+        if (otherPanes.Create)
+            widget = otherPanes.Create(pane, parent);
+        break;
     }
     if (widget == nullptr)
         widget = new QWidget(parent);
     widget->setObjectName(pane.ControlName);
+    widget->setAccessibleName(pane.ControlName);
     return widget;
+}
+
+void BindPane(const KindPane& pane, QWidget* widget, KindStudyViewModel& study, const PaneHandlers& otherPanes,
+              FormConnections& bindings)
+{
+    switch (pane.Kind) {
+    case PaneKind::BodyList:
+        if (auto* box = qobject_cast<SelectableBodiesListBox*>(widget)) {
+            BodySelectionList* list = study.BodyList(pane.BodyRole);
+            box->SetItemsSource(list);
+            box->SetSelectBodiesCmd(list != nullptr ? RowsCommand(list->SelectCmd()) : ControlCommand{});
+            box->SetDeselectBodiesCmd(list != nullptr ? RowsCommand(list->DeselectCmd()) : ControlCommand{});
+            BindLock(box, study, bindings);
+        }
+        break;
+    case PaneKind::TypeSelections:
+        if (auto* box = qobject_cast<SelectableTypesListBox*>(widget)) {
+            TypeSelectionList* list = study.TypeSelections();
+            box->SetItemsSource(list);
+            box->SetSelectCmd(TickCommand(list, &study, true));
+            box->SetDeselectCmd(TickCommand(list, &study, false));
+            BindLock(box, study, bindings);
+        }
+        break;
+    case PaneKind::DegreeList:
+        if (otherPanes.Bind)
+            otherPanes.Bind(pane, widget, study, bindings);
+        break;
+    }
 }
 
 // The panes of a tab side by side, 15 px apart; a tab with fewer panes than columns leaves
 // the rest empty.
-QWidget* CreatePaneRow(const KindTab& tab, KindStudyViewModel& study, const PaneFactory& otherPanes,
-                       FormConnections& bindings, QWidget* parent, int topMargin)
+QWidget* CreatePaneRow(const KindTab& tab, const PaneHandlers& otherPanes, QWidget* parent, int topMargin)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(tab.LeftPadding, topMargin, 0, 0);
     layout->setSpacing(15);
     for (const KindPane& pane : tab.Panes)
-        layout->addWidget(CreatePane(pane, study, otherPanes, bindings, row), 1);
+        layout->addWidget(CreatePane(pane, otherPanes, row), 1);
     for (int empty = static_cast<int>(tab.Panes.size()); empty < tab.Columns; ++empty)
         layout->addStretch(1);
     return row;
@@ -111,62 +174,62 @@ QWidget* CreatePaneRow(const KindTab& tab, KindStudyViewModel& study, const Pane
 
 }  // namespace
 
-QWidget* KindFormParts::CreateSettingInput(const SettingRow& row, KindStudyViewModel& study, FormConnections& bindings,
-                                           QWidget* parent)
+QWidget* KindFormParts::CreateSettingInput(const SettingRow& row, QWidget* parent)
 {
     QWidget* input = nullptr;
     switch (row.Kind) {
-    case SettingKind::EventType:
-        input = CreateEventTypeDropdown(study, bindings, parent);
+    case SettingKind::EventType: {
+        auto* dropdown = new Dropdown(parent);
+        dropdown->SetItemsSource(new EnumOptionListModel(dropdown));
+        input = dropdown;
         break;
+    }
     case SettingKind::TransitOrb:
-        input = CreateTransitOrbBox(study, bindings, parent);
+        input = new NumericTextBox(parent);
         break;
     default:
         return nullptr;
     }
     input->setObjectName(row.ControlName);
+    input->setAccessibleName(row.ControlName);
     return input;
 }
 
-QWidget* KindFormParts::CreateKindBlock(const StudyFormDescription& form, KindStudyViewModel& study,
-                                        const PaneFactory& otherPanes, FormConnections& bindings, QWidget* parent)
+void KindFormParts::BindSettingInput(const SettingRow& row, QWidget* input, KindStudyViewModel& study,
+                                     FormConnections& bindings)
+{
+    if (row.Kind == SettingKind::EventType) {
+        if (auto* dropdown = qobject_cast<Dropdown*>(input))
+            BindEventTypeDropdown(dropdown, study, bindings);
+    } else if (row.Kind == SettingKind::TransitOrb) {
+        if (auto* box = qobject_cast<NumericTextBox*>(input))
+            BindTransitOrbBox(box, study, bindings);
+    }
+}
+
+QWidget* KindFormParts::CreateKindBlock(const StudyFormDescription& form, const PaneHandlers& otherPanes, QWidget* parent)
 {
     const KindBlock& block = form.Block;
-    if (!block.IsTabbed) {
-        if (block.Tabs.empty())
-            return new QWidget(parent);
-        return CreatePaneRow(block.Tabs.front(), study, otherPanes, bindings, parent, block.TopGap);
-    }
-    auto* holder = new QWidget(parent);
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, block.TopGap, 0, 0);
-    auto* tabs = new QTabWidget(holder);
+    if (!block.IsTabbed)
+        return block.Tabs.empty() ? new QWidget(parent) : CreatePaneRow(block.Tabs.front(), otherPanes, parent, 0);
+    auto* tabs = new QTabWidget(parent);
     StyleClass::Set(tabs, QStringLiteral("regularTabControl"));
     StyleClass::Set(tabs->tabBar(), QStringLiteral("regularTabItem"));
     for (const KindTab& tab : block.Tabs) {
-        QWidget* page = CreatePaneRow(tab, study, otherPanes, bindings, tabs, 5);
+        QWidget* page = CreatePaneRow(tab, otherPanes, tabs, 5);
         page->setObjectName(tab.ControlName);
+        page->setAccessibleName(tab.ControlName);
         tabs->addTab(page, tab.Header);
     }
-    layout->addWidget(tabs);
-    return holder;
+    return tabs;
 }
 
-SelectableBodiesListBox* KindFormParts::CreateBodyList(const KindPane& pane, BodySelectionList& list,
-                                                       KindStudyViewModel& study, FormConnections& bindings,
-                                                       QWidget* parent)
+void KindFormParts::BindKindBlock(const StudyFormDescription& form, QWidget* block, KindStudyViewModel& study,
+                                  const PaneHandlers& otherPanes, FormConnections& bindings)
 {
-    auto* box = new SelectableBodiesListBox(parent);
-    box->setObjectName(pane.ControlName);
-    box->SetHeader(pane.Header);
-    box->SetItemsSource(&list);
-    box->SetSelectBodiesCmd(RowsCommand(list.SelectCmd()));
-    box->SetDeselectBodiesCmd(RowsCommand(list.DeselectCmd()));
-    auto lock = [box, &study] { box->SetIsLocked(study.IsLocked()); };
-    lock();
-    bindings.push_back(QObject::connect(&study, &StudyViewModel::IsLockedChanged, box, lock));
-    return box;
+    for (const KindPane* pane : form.Panes())
+        if (auto* widget = block->findChild<QWidget*>(pane->ControlName))
+            BindPane(*pane, widget, study, otherPanes, bindings);
 }
 
 }  // namespace orbalt

@@ -12,6 +12,7 @@
 #include "controls/NumericTextBox.h"
 #include "controls/SelectableBodiesListBox.h"
 #include "ViewModels/StudyKindTable.h"
+#include "Views/SelectableTypesListBox.h"
 #include "Views/Forms/KindFormParts.h"
 #include "Views/Forms/StudyFormDescriptions.h"
 #include "workspace/Models/StudyKinds.h"
@@ -22,16 +23,12 @@ namespace {
 
 std::string StemName(const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); }
 
-// A stand-in for the framework's angle and phase lists: a plain view over the pane's model.
-QWidget* PlainPane(const KindPane& pane, KindStudyViewModel& study, FormConnections&, QWidget* parent)
-{
-    auto* view = new QListView(parent);
-    if (pane.Kind == PaneKind::DegreeList)
-        view->setModel(study.DegreeList(pane.DegreeRole));
-    else
-        view->setModel(study.TypeSelections());
-    return view;
-}
+// A stand-in for the framework's angle lists: a plain view over the study's list.
+const PaneHandlers PlainPanes{
+    [](const KindPane&, QWidget* parent) -> QWidget* { return new QListView(parent); },
+    [](const KindPane& pane, QWidget* widget, KindStudyViewModel& study, FormConnections&) {
+        static_cast<QListView*>(widget)->setModel(study.DegreeList(pane.DegreeRole));
+    }};
 
 class KindFormPartsTest : public testing::TestWithParam<QString> {
 protected:
@@ -60,7 +57,8 @@ protected:
 
 TEST_P(KindFormPartsTest, TheBlockHoldsEveryPaneOfTheKindUnderItsName)
 {
-    QWidget* block = KindFormParts::CreateKindBlock(*form, *study, PlainPane, bindings, &window);
+    QWidget* block = KindFormParts::CreateKindBlock(*form, PlainPanes, &window);
+    KindFormParts::BindKindBlock(*form, block, *study, PlainPanes, bindings);
     for (const KindPane* pane : form->Panes()) {
         QWidget* shown = block->findChild<QWidget*>(pane->ControlName);
         ASSERT_NE(shown, nullptr) << pane->ControlName.toStdString();
@@ -69,9 +67,18 @@ TEST_P(KindFormPartsTest, TheBlockHoldsEveryPaneOfTheKindUnderItsName)
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->Header(), pane->Header);
             EXPECT_EQ(list->ItemsSource(), study->BodyList(pane->BodyRole));
+        } else if (pane->Kind == PaneKind::TypeSelections) {
+            auto* list = qobject_cast<SelectableTypesListBox*>(shown);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->Header(), pane->Header);
+            EXPECT_EQ(list->ItemsSource(), study->TypeSelections());
+        } else {
+            auto* list = qobject_cast<QListView*>(shown);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->model(), study->DegreeList(pane->DegreeRole));
         }
     }
-    auto* tabs = block->findChild<QTabWidget*>();
+    auto* tabs = qobject_cast<QTabWidget*>(block);
     EXPECT_EQ(tabs != nullptr, form->Block.IsTabbed);
     if (tabs != nullptr) {
         ASSERT_EQ(tabs->count(), static_cast<int>(form->Block.Tabs.size()));
@@ -83,7 +90,8 @@ TEST_P(KindFormPartsTest, TheBlockHoldsEveryPaneOfTheKindUnderItsName)
 // "Select" in a body list's menu ticks the highlighted bodies in the study.
 TEST_P(KindFormPartsTest, SelectInABodyListsMenuTicksTheHighlightedBodiesOfTheStudy)
 {
-    QWidget* block = KindFormParts::CreateKindBlock(*form, *study, PlainPane, bindings, &window);
+    QWidget* block = KindFormParts::CreateKindBlock(*form, PlainPanes, &window);
+    KindFormParts::BindKindBlock(*form, block, *study, PlainPanes, bindings);
     for (auto* box : block->findChildren<SelectableBodiesListBox*>()) {
         auto* list = qobject_cast<BodySelectionList*>(box->ItemsSource());
         ASSERT_NE(list, nullptr);
@@ -98,7 +106,18 @@ TEST_P(KindFormPartsTest, SelectInABodyListsMenuTicksTheHighlightedBodiesOfTheSt
         select->trigger();
         EXPECT_EQ(list->SelectedNumbers(), (std::vector<int>{list->BodyAt(0).Nbr(), list->BodyAt(1).Nbr()}));
     }
-    EXPECT_EQ(study->IsDirty(), !form->Panes().empty() && form->Panes().front()->Kind == PaneKind::BodyList);
+    for (auto* box : block->findChildren<SelectableTypesListBox*>()) {
+        auto* list = qobject_cast<TypeSelectionList*>(box->ItemsSource());
+        ASSERT_NE(list, nullptr);
+        for (int row = 0; row < list->Count(); ++row)
+            list->SetSelected(row, false);
+        box->List()->selectionModel()->select(box->List()->model()->index(2, 0), QItemSelectionModel::Select);
+        std::unique_ptr<QMenu> menu(box->CreateContextMenu());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        menu->actions().front()->trigger();
+        EXPECT_EQ(list->SelectedValues(), std::vector<int>{list->OptionAt(2).Value});
+    }
+    EXPECT_TRUE(study->IsDirty());
 }
 
 // Picking a choice writes it to the study; the shown names follow the study's plane.
@@ -107,8 +126,9 @@ TEST_P(KindFormPartsTest, TheEventTypeDropdownWritesThePickedTypeAndShowsItsName
     if (!form->HasSetting(SettingKind::EventType))
         GTEST_SKIP() << "no event-type choice";
     const SettingRow& row = form->SettingRows.back();
-    auto* dropdown = qobject_cast<Dropdown*>(KindFormParts::CreateSettingInput(row, *study, bindings, &window));
+    auto* dropdown = qobject_cast<Dropdown*>(KindFormParts::CreateSettingInput(row, &window));
     ASSERT_NE(dropdown, nullptr);
+    KindFormParts::BindSettingInput(row, dropdown, *study, bindings);
     EXPECT_EQ(dropdown->objectName(), "EventTypeDropdown");
     ASSERT_EQ(dropdown->count(), 3);
     EXPECT_EQ(dropdown->Text(), study->EventTypeName());
@@ -137,16 +157,16 @@ TEST(KindFormPartsSettingsTest, TheTransitOrbBoxWritesATypedOrbAndShowsTheStudys
         recording.Bundle());
     FormConnections bindings;
     QWidget window;
-    auto* box = qobject_cast<NumericTextBox*>(
-        KindFormParts::CreateSettingInput(form->SettingRows.back(), *study, bindings, &window));
+    auto* box = qobject_cast<NumericTextBox*>(KindFormParts::CreateSettingInput(form->SettingRows.back(), &window));
     ASSERT_NE(box, nullptr);
+    KindFormParts::BindSettingInput(form->SettingRows.back(), box, *study, bindings);
     EXPECT_EQ(box->Number(), std::optional<double>(study->TransitOrb()));
     box->setText("2.5");
     emit box->textEdited("2.5");
     EXPECT_DOUBLE_EQ(study->TransitOrb(), 2.5);
     study->SetTransitOrb(0.75);
     EXPECT_EQ(box->Number(), std::optional<double>(0.75));
-    EXPECT_EQ(KindFormParts::CreateSettingInput(form->SettingRows.front(), *study, bindings, &window), nullptr);
+    EXPECT_EQ(KindFormParts::CreateSettingInput(form->SettingRows.front(), &window), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+
+// How to use
+// ----------
+// The events grid of every study form, on EventsDataGridBase. The form gives its columns
+// (identifier, headers on both planes, alignment, width limits, first visibility, whether the
+// user may move it) and binds the study; the grid supplies the rest:
+//   - a column chooser on every column header (a check box per column, in the form's order;
+//     ticking shows the column at once; the menu stays open), and a copy menu on every row
+//     ("Date", "Date and Time", "Event Descriptions", "As Markdown", "As Tab-Delimited");
+//   - the time column ("DateTime") kept first: it cannot be dragged, and a column dropped in
+//     front of it ends up right after it;
+//   - the study's column layout saved after every column move and whenever the chooser
+//     closes (DataGridLayoutManager::SaveLayout);
+//   - rows dragged out as tab-delimited text (a move of more than 4 pixels after a press on
+//     a row: the selected rows when the pressed one is selected, else that row alone);
+//   - the column layout interface of the layout manager (IEventsGrid), over its header.
+//
+//     grid->SetColumns(columns, study->ReferencePlane());
+//     grid->SetItemsSource(study->Events());
+//     grid->SetStudy(study, layoutManager);
+//     layoutManager->ApplyLayoutAsync(*study, *grid);
+
+#include <vector>
+
+#include <QPoint>
+#include <QPointer>
+
+#include "Views/EventsDataGridBase.h"
+#include "Views/EventsGridColumn.h"
+#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+#include "workspace/ViewModels/IEventsGrid.h"
+
+class QMenu;
+
+namespace orbalt {
+
+class DataGridLayoutManager;
+
+class EventsDataGrid final : public EventsDataGridBase, public IEventsGrid {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EventsDataGrid)
+
+public:
+    // Movement, in pixels along either axis, beyond which a press on a row starts a drag.
+    static constexpr int DragThreshold = 4;
+    static constexpr const char* SaveLayoutError = "An error occurred while saving the events data grid layout.";
+    static constexpr const char* DragErrorTitle = "Drag & Drop Error";
+    static constexpr const char* DragErrorText =
+        "A common cause of this error is holding down the SHIFT key while dropping events into the target "
+        "application. Release the SHIFT key before dropping.";
+
+    explicit EventsDataGrid(QWidget* parent = nullptr);
+
+    // The form's columns; the grid's model takes them (identifiers and the plane's headers).
+    void SetColumns(std::vector<EventsGridColumn> columns, ReferencePlane plane = ReferencePlane::Ecliptic);
+    const std::vector<EventsGridColumn>& Columns() const { return columns_; }
+    // Relabels the columns that have an equatorial header; nothing else changes.
+    void RelabelColumns(ReferencePlane plane);
+    void SetItemsSource(EventsTableModel* events);
+
+    // The study whose layout the grid saves, and the form's layout manager (either may be null).
+    void SetStudy(GeneratorStudyViewModel* study, DataGridLayoutManager* layoutManager);
+    GeneratorStudyViewModel* Study() const { return study_; }
+    DataGridLayoutManager* LayoutManager() const { return layoutManager_; }
+
+    QString GetValueForColumn(const Event& event, int column) const override;
+    QString ColumnHeader(int column) const;
+
+    // IEventsGrid: columns in the form's order; display index = position on screen.
+    int ColumnCount() const override;
+    QString ColumnIdentifier(int column) const override;
+    int DisplayIndex(int column) const override;
+    void SetDisplayIndex(int column, int displayIndex) override;
+    bool IsColumnVisible(int column) const override;
+    void SetColumnVisible(int column, bool visible) override;
+
+    // The two menus as a right click shows them (the caller owns them).
+    QMenu* CreateColumnChooser();
+    QMenu* CreateRowMenu();
+
+    // What a user's column move does: the time column back to the front, then the layout saved.
+    void OnColumnMoved();
+    // Saves the study's layout; a failure is shown in the error dialog. False when it failed.
+    bool SaveLayout();
+
+    // The text a drag of these rows carries (the tab-delimited copy form).
+    QString DragText(const std::vector<int>& rows) const { return GetTabDelimitedEvents(rows); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyWidths();
+    void FitColumnsToContent();
+    void UpdateHeaderHeight();
+    void KeepWithinLimits(int column, int newSize);
+    int TimeColumn() const;
+    void StartRowDrag(const std::vector<int>& rows);
+    void ShowError(const QString& title, const QString& text);
+
+    std::vector<EventsGridColumn> columns_;
+    QPointer<GeneratorStudyViewModel> study_;
+    DataGridLayoutManager* layoutManager_ = nullptr;
+    ReferencePlane plane_ = ReferencePlane::Ecliptic;
+    // Set while the grid moves or resizes columns itself, so that only the user's moves save.
+    bool arranging_ = false;
+    bool fittedToContent_ = false;
+    int pressedRow_ = -1;
+    QPoint pressPoint_;
+    bool collapseOnRelease_ = false;
+    QMetaObject::Connection fitConnection_;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,137 @@
+#pragma once
+
+// How to use
+// ----------
+// The table on which every list of events stands (the study forms' events grid, the
+// timeline's grid): a QTableView over a study's EventsTableModel, which holds the events
+// shared with the study; the grid copies nothing. It adds what an events list needs whatever
+// its columns:
+//   - two copies of the selected events, as a Markdown table and as tab-delimited text
+//     (CopyEventsAsMarkdownCmd, CopyEventsAsTabDelimitedCmd), "Events Copied" on success, an
+//     error dialog on failure; three more copy commands the form takes from the view model;
+//   - a search date and FindNearestEventCmd, which selects the event nearest noon of that
+//     date (the first of equally near ones) and centres it;
+//   - the selected event centred again whenever the grid is shown;
+//   - an EventRangeSelectedMessage whenever two or more events are selected.
+// Derived grids say what a cell's text is for the copies (GetValueForColumn).
+//
+//     grid->SetItemsSource(study->Events());
+//     grid->SetCopyEventDateCmd(ControlCommand::From(study->CopyEventDateCmd()));
+//     connect(grid, &EventsDataGridBase::SelectedEventChanged, study, &...::SetSelectedEvent);
+//
+// Rows are handled as ranges of the selection model, never one index object per row, so
+// selecting or copying many thousands of rows stays quick.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QTableView>
+
+#include "base/LocalDateTime.h"
+#include "controls/Logic/ControlCommand.h"
+#include "Views/EventsCopyText.h"
+#include "Views/ViewServices.h"
+#include "workspace/Models/GeneratorStudy.h"
+#include "workspace/ViewModels/EventsTableModel.h"
+
+namespace orbalt {
+
+class AsyncRelayCommand;
+class Event;
+class ICommand;
+class RelayCommand;
+
+class EventsDataGridBase : public QTableView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EventsDataGridBase)
+
+public:
+    static constexpr int RowHeight = 24;
+
+    ~EventsDataGridBase() override;
+
+    void SetItemsSource(EventsTableModel* events);
+    EventsTableModel* ItemsSource() const { return events_; }
+
+    // The copy commands of the study view model, run by the row menu.
+    void SetCopyEventDateCmd(ControlCommand command) { copyEventDateCmd_ = std::move(command); }
+    void SetCopyEventDateTimeCmd(ControlCommand command) { copyEventDateTimeCmd_ = std::move(command); }
+    void SetCopyEventDescriptionsCmd(ControlCommand command) { copyEventDescriptionsCmd_ = std::move(command); }
+    const ControlCommand& CopyEventDateCmd() const { return copyEventDateCmd_; }
+    const ControlCommand& CopyEventDateTimeCmd() const { return copyEventDateTimeCmd_; }
+    const ControlCommand& CopyEventDescriptionsCmd() const { return copyEventDescriptionsCmd_; }
+
+    // The grid's own commands.
+    AsyncRelayCommand* CopyEventsAsMarkdownCmd() const { return copyEventsAsMarkdownCmd_; }
+    AsyncRelayCommand* CopyEventsAsTabDelimitedCmd() const { return copyEventsAsTabDelimitedCmd_; }
+    RelayCommand* FindNearestEventCmd() const { return findNearestEventCmd_; }
+
+    // Today at midnight until set (read from the clock once).
+    const std::optional<LocalDateTime>& SearchDateTime() const { return searchDateTime_; }
+    void SetSearchDateTime(std::optional<LocalDateTime> value);
+    static LocalDateTime Today();
+
+    // The selection, in row order. SelectedEvent: the current row when it is selected, else
+    // the first selected row.
+    std::vector<int> SelectedRows() const;
+    EventList SelectedEvents() const;
+    std::shared_ptr<const Event> SelectedEvent() const;
+    // Selects the event's row alone (none, or an event not in the grid: clears the selection);
+    // emits nothing.
+    void SetSelectedEvent(const std::shared_ptr<const Event>& event);
+
+    bool CanCopyEvents() const;
+    // The copies' columns: the visible ones in the order the form defined them.
+    std::vector<int> CopyColumns() const;
+    std::vector<CopyColumn> CopyColumnsWithHeaders() const;
+    QString GetMarkdownTableEvents(const std::vector<int>& rows) const;
+    QString GetTabDelimitedEvents(const std::vector<int>& rows) const;
+    QCoro::Task<> CopyEventsAsMarkdown();
+    QCoro::Task<> CopyEventsAsTabDelimited();
+
+    // The index of the event nearest `target` (the first of equally near ones); -1 for none.
+    static int NearestEventIndex(const EventList& events, const LocalDateTime& target);
+    // Selects and centres the event nearest noon of the search day (the search value plus 12 hours).
+    void ScrollToNearestEvent(const std::optional<LocalDateTime>& search);
+
+    // The text of a row's event in a column, for the copies.
+    virtual QString GetValueForColumn(const Event& event, int column) const = 0;
+
+    const ViewServices& Services() const { return services_; }
+
+signals:
+    // The user changed the selection; the new selected event (none when nothing is selected).
+    void SelectedEventChanged(std::shared_ptr<const Event> event);
+    void SearchDateTimeChanged();
+
+protected:
+    explicit EventsDataGridBase(QWidget* parent = nullptr);
+
+    void showEvent(QShowEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+    // Centres a row in the view.
+    void CentreRow(int row);
+
+private:
+    QCoro::Task<> CopyEvents(bool markdown);
+    void OnEventsChanged();
+    void AnnounceSelectedRange();
+
+    QPointer<EventsTableModel> events_;
+    ViewServices services_;
+    ControlCommand copyEventDateCmd_;
+    ControlCommand copyEventDateTimeCmd_;
+    ControlCommand copyEventDescriptionsCmd_;
+    AsyncRelayCommand* copyEventsAsMarkdownCmd_;
+    AsyncRelayCommand* copyEventsAsTabDelimitedCmd_;
+    RelayCommand* findNearestEventCmd_;
+    std::optional<LocalDateTime> searchDateTime_;
+    std::vector<QMetaObject::Connection> eventsConnections_;
+    bool settingSelection_ = false;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,165 @@
+#include "Views/GeneratorStudyViewBase.h"
+
+#include <algorithm>
+
+#include <QHeaderView>
+
+#include "services/AppData/AppDataService.h"
+#include "services/Dialogs/IShowMessageDialogService.h"
+#include "services/Mvvm/ApplicationErrorSink.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "Views/EventsDataGrid.h"
+#include "Views/LayoutTargets.h"
+#include "workspace/ViewModels/DataGridLayoutManager.h"
+#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+
+namespace orbalt {
+
+namespace {
+
+// Counts a running layout operation for as long as it lives.
+struct RunningWork {
+    explicit RunningWork(std::shared_ptr<int> count) : Count(std::move(count)) { ++*Count; }
+    ~RunningWork() { --*Count; }
+    RunningWork(const RunningWork&) = delete;
+    RunningWork& operator=(const RunningWork&) = delete;
+    std::shared_ptr<int> Count;
+};
+
+QString ProductFolderOf(const ViewServices& services)
+{
+    const QString folder = services.ProductFolder();
+    return folder.isEmpty() ? AppDataService(QStringLiteral("Orbalt"), QStringLiteral("VexoData")).AppFolder() : folder;
+}
+
+QCoro::Task<> ShowError(ViewServices services, QString text)
+{
+    if (!services.Dialogs)
+        co_return;
+    QCoro::Task<> shown = services.Dialogs->ShowErrorDialogAsync(QStringLiteral("Error"), std::move(text));
+    co_await std::move(shown);
+}
+
+}  // namespace
+
+GeneratorStudyViewBase::GeneratorStudyViewBase(QString layoutKey, QWidget* parent)
+    : QWidget(parent), layoutKey_(std::move(layoutKey)), services_(ViewServices::FromRegistry())
+{
+    layoutManager_ = std::make_shared<orbalt::DataGridLayoutManager>(layoutKey_, ProductFolderOf(services_));
+}
+
+GeneratorStudyViewBase::~GeneratorStudyViewBase()
+{
+    Cleanup();
+}
+
+void GeneratorStudyViewBase::SetDataContext(StudyViewModel* study)
+{
+    if (study == dataContext_)
+        return;
+    if (dataContext_)
+        Cleanup();
+    dataContext_ = study;
+    if (study == nullptr)
+        return;
+    auto* generator = qobject_cast<GeneratorStudyViewModel*>(study);
+    // Only the first study a form is given takes the kind's default layout here.
+    if (!hadDataContext_ && generator != nullptr && generator->DataGridLayout().IsEmpty())
+        ApplicationErrorSink::RunDetached(AssignDefaultLayout(layoutManager_, generator, services_, runningLayoutWork_));
+    hadDataContext_ = true;
+    Bind(*study);
+    if (generator != nullptr) {
+        bindings_.Add(connect(generator, &GeneratorStudyViewModel::ReferencePlaneChanged, this, [this] {
+            if (auto* current = qobject_cast<GeneratorStudyViewModel*>(dataContext_.data()))
+                UpdateColumnHeaders(*current);
+        }));
+        UpdateColumnHeaders(*generator);
+    }
+}
+
+EventsDataGrid* GeneratorStudyViewBase::EventsGrid() const
+{
+    return eventsGrid_;
+}
+
+void GeneratorStudyViewBase::OnEventsGridReady(EventsDataGrid* grid)
+{
+    eventsGrid_ = grid;
+    auto* generator = qobject_cast<GeneratorStudyViewModel*>(dataContext_.data());
+    if (grid == nullptr || generator == nullptr)
+        return;
+    grid->SetStudy(generator, layoutManager_.get());
+    ApplicationErrorSink::RunDetached(ApplyLayout(layoutManager_, generator, grid, services_, runningLayoutWork_));
+}
+
+QCoro::Task<> GeneratorStudyViewBase::AssignDefaultLayout(std::shared_ptr<orbalt::DataGridLayoutManager> manager,
+                                                          QPointer<GeneratorStudyViewModel> study,
+                                                          ViewServices services, std::shared_ptr<int> running)
+{
+    const RunningWork counted(std::move(running));
+    const auto holder = std::make_shared<GuardedLayoutHolder>(study.data());
+    bool failed = false;
+    try {
+        QCoro::Task<> assigning = manager->AssignDefaultLayoutAsync(*holder);
+        co_await std::move(assigning);
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        QCoro::Task<> shown = ShowError(services, QString::fromLatin1(AssignLayoutError));
+        co_await std::move(shown);
+    }
+}
+
+QCoro::Task<> GeneratorStudyViewBase::ApplyLayout(std::shared_ptr<orbalt::DataGridLayoutManager> manager,
+                                                  QPointer<GeneratorStudyViewModel> study,
+                                                  QPointer<EventsDataGrid> grid, ViewServices services,
+                                                  std::shared_ptr<int> running)
+{
+    const RunningWork counted(std::move(running));
+    const auto holder = std::make_shared<GuardedLayoutHolder>(study.data());
+    const auto columns = std::make_shared<GuardedEventsGrid>(grid.data());
+    bool failed = false;
+    try {
+        QCoro::Task<> applying = manager->ApplyLayoutAsync(*holder, *columns);
+        co_await std::move(applying);
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        QCoro::Task<> shown = ShowError(services, QString::fromLatin1(ApplyLayoutError));
+        co_await std::move(shown);
+    }
+}
+
+std::vector<ExportColumnSpec> GeneratorStudyViewBase::GetExportColumns(const EventsDataGrid& grid)
+{
+    std::vector<ExportColumnSpec> columns;
+    for (int column = 0; column < grid.ColumnCount(); ++column)
+        if (grid.IsColumnVisible(column))
+            columns.push_back({grid.ColumnIdentifier(column), grid.ColumnHeader(column), grid.DisplayIndex(column)});
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const ExportColumnSpec& a, const ExportColumnSpec& b) { return a.DisplayIndex < b.DisplayIndex; });
+    return columns;
+}
+
+void GeneratorStudyViewBase::OnExportButtonClick(EventsDataGrid* grid)
+{
+    auto* generator = qobject_cast<GeneratorStudyViewModel*>(dataContext_.data());
+    if (generator == nullptr || grid == nullptr)
+        return;
+    generator->ExportEventsToCsvCmd()->Execute(QVariant::fromValue(GetExportColumns(*grid)));
+}
+
+void GeneratorStudyViewBase::Cleanup()
+{
+    bindings_.Clear();
+    if (eventsGrid_) {
+        eventsGrid_->SetStudy(nullptr, nullptr);
+        eventsGrid_->SetItemsSource(nullptr);
+        eventsGrid_ = nullptr;
+    }
+    dataContext_ = nullptr;
+}
+
+}  // namespace orbalt

@@ -1,0 +1,132 @@
+#include "Views/DataGridLayoutMenuButton.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionToolButton>
+
+#include "controls/ControlGlyphs.h"
+#include "controls/Styles/ControlSizes.h"
+#include "controls/Styles/StyleClass.h"
+#include "controls/Styles/ThemeManager.h"
+#include "services/Dialogs/IShowMessageDialogService.h"
+#include "services/Mvvm/ApplicationErrorSink.h"
+#include "Views/EventsDataGrid.h"
+#include "Views/LayoutTargets.h"
+#include "workspace/ViewModels/DataGridLayoutManager.h"
+#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+
+namespace orbalt {
+
+DataGridLayoutMenuButton::DataGridLayoutMenuButton(QWidget* parent)
+    : QToolButton(parent), services_(ViewServices::FromRegistry())
+{
+    setObjectName(QStringLiteral("DataGridLayoutMenuButtonControl"));
+    StyleClass::Set(this, QStringLiteral("layoutButton"));
+    setFixedSize(ControlSizes::LayoutButtonWidth, ControlSizes::LayoutButtonHeight);
+    setCursor(Qt::ArrowCursor);
+    setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(this);
+    apply_ = menu->addAction(QStringLiteral("Apply default layout"));
+    apply_->setObjectName(QStringLiteral("ApplyDefaultLayoutMenuItem"));
+    save_ = menu->addAction(QStringLiteral("Save default layout"));
+    save_->setObjectName(QStringLiteral("SaveAsDefaultLayoutMenuItem"));
+    setMenu(menu);
+    connect(apply_, &QAction::triggered, this, [this] { ApplicationErrorSink::RunDetached(ApplyDefaultLayout()); });
+    connect(save_, &QAction::triggered, this, [this] { ApplicationErrorSink::RunDetached(SaveDefaultLayout()); });
+}
+
+void DataGridLayoutMenuButton::SetIsDefaultLayoutEnabled(bool enabled)
+{
+    isDefaultLayoutEnabled_ = enabled;
+    apply_->setVisible(enabled);
+    save_->setVisible(enabled);
+}
+
+QCoro::Task<> DataGridLayoutMenuButton::ApplyDefaultLayout()
+{
+    if (!study_)
+        co_return;
+    if (manager_ == nullptr || !grid_) {
+        co_await ShowError(ApplyError);
+        co_return;
+    }
+    // Without a saved default there is nothing to apply: the study keeps the layout it has
+    // rather than losing it to an empty default.
+    if (!QFile::exists(manager_->FilePath())) {
+        services_.Transient(QString::fromLatin1(NoDefaultLayout));
+        co_return;
+    }
+    const QPointer<DataGridLayoutMenuButton> self(this);
+    auto grid = std::make_shared<GuardedEventsGrid>(grid_.data());
+    auto study = std::make_shared<GuardedLayoutHolder>(study_.data());
+    const ViewServices services = services_;
+    bool failed = false;
+    try {
+        QCoro::Task<> applying = manager_->ApplyDefaultLayout(*grid, *study);
+        co_await std::move(applying);
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        if (self)
+            co_await self->ShowError(ApplyError);
+        co_return;
+    }
+    services.Transient(QStringLiteral("Layout Applied"));
+}
+
+QCoro::Task<> DataGridLayoutMenuButton::SaveDefaultLayout()
+{
+    if (manager_ == nullptr || !grid_) {
+        co_await ShowError(SaveError);
+        co_return;
+    }
+    const QPointer<DataGridLayoutMenuButton> self(this);
+    auto grid = std::make_shared<GuardedEventsGrid>(grid_.data());
+    const ViewServices services = services_;
+    bool failed = false;
+    try {
+        QCoro::Task<> saving = manager_->SaveDefaultLayoutAsync(*grid);
+        co_await std::move(saving);
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        if (self)
+            co_await self->ShowError(SaveError);
+        co_return;
+    }
+    services.Transient(QStringLiteral("Layout Saved"));
+}
+
+QCoro::Task<> DataGridLayoutMenuButton::ShowError(const char* text)
+{
+    if (!services_.Dialogs)
+        co_return;
+    QCoro::Task<> shown = services_.Dialogs->ShowErrorDialogAsync(QStringLiteral("Error"), QString::fromLatin1(text));
+    co_await std::move(shown);
+}
+
+void DataGridLayoutMenuButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.features &= ~QStyleOptionToolButton::MenuButtonPopup;
+    option.features &= ~QStyleOptionToolButton::HasMenu;
+    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
+    // The chevron, 8 px wide, centred inside a margin of 3,1.
+    const QPainterPath chevron = ControlGlyphs::Chevron(ControlGlyphs::Direction::Down);
+    const QRectF bounds = chevron.boundingRect();
+    const QRectF area = QRectF(rect()).adjusted(3, 1, -3, -1);
+    const double scale = std::min(std::min(8.0, area.width()) / bounds.width(), area.height() / bounds.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(area.center().x() - bounds.width() * scale / 2 - bounds.left() * scale,
+                      area.center().y() - bounds.height() * scale / 2 - bounds.top() * scale);
+    painter.scale(scale, scale);
+    painter.fillPath(chevron, ThemeManager::CurrentColor(ThemeColor::TextFillColorPrimary));
+}
+
+}  // namespace orbalt

@@ -1,0 +1,39 @@
+#include "Views/StudyDataTemplateSelector.h"
+
+#include "Views/StudyFormKinds.h"
+
+namespace orbalt {
+
+const StudyFormKind* StudyDataTemplateSelector::KindOf(const QString& name)
+{
+    if (const StudyFormKind* kind = StudyFormKinds::ByModelTypeName(name))
+        return kind;
+    const QByteArray stem = name.toLatin1();
+    return StudyFormKinds::ByStem(std::string_view(stem.constData(), static_cast<std::size_t>(stem.size())));
+}
+
+bool StudyDataTemplateSelector::Register(const QString& stem, FormConstructor constructor)
+{
+    const StudyFormKind* kind = KindOf(stem);
+    if (kind == nullptr || !constructor)
+        return false;
+    constructors_[kind->StemText()] = std::move(constructor);
+    return true;
+}
+
+bool StudyDataTemplateSelector::HasForm(const QString& name) const
+{
+    const StudyFormKind* kind = KindOf(name);
+    return kind != nullptr && constructors_.contains(kind->StemText());
+}
+
+GeneratorStudyViewBase* StudyDataTemplateSelector::Build(const QString& name, QWidget* parent) const
+{
+    const StudyFormKind* kind = KindOf(name);
+    if (kind == nullptr)
+        return nullptr;
+    const auto found = constructors_.find(kind->StemText());
+    return found != constructors_.end() ? found->second(parent) : nullptr;
+}
+
+}  // namespace orbalt

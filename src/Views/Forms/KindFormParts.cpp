@@ -219,7 +219,9 @@ QWidget* KindFormParts::CreateKindBlock(const StudyFormDescription& form, const 
         QWidget* page = CreatePaneRow(tab, otherPanes, tabs, 5);
         page->setObjectName(tab.ControlName);
         page->setAccessibleName(tab.ControlName);
-        tabs->addTab(page, tab.Header);
+        // A tab's text takes "&" as a mnemonic mark; the headers mean the character itself.
+        QString header = tab.Header;
+        tabs->addTab(page, header.replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     return tabs;
 }

@@ -83,7 +83,7 @@ TEST_P(KindFormPartsTest, TheBlockHoldsEveryPaneOfTheKindUnderItsName)
     if (tabs != nullptr) {
         ASSERT_EQ(tabs->count(), static_cast<int>(form->Block.Tabs.size()));
         for (int tab = 0; tab < tabs->count(); ++tab)
-            EXPECT_EQ(tabs->tabText(tab), form->Block.Tabs[static_cast<std::size_t>(tab)].Header);
+            EXPECT_EQ(tabs->tabText(tab).replace("&&", "&"), form->Block.Tabs[static_cast<std::size_t>(tab)].Header);
     }
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+// How to use
+// ----------
+// The editable list of degree values of a study form (aspects, hotspot degrees, arcs): a
+// one-column grid headed by the list's title over the study's DegreeListModel, with the
+// entry box under it. Enter in the box adds its number (the list's AddItemCmd), Delete
+// removes the selected values (DeleteItemCmd), a click on the header sorts the list
+// ascending, and a value edited in place goes through the same rules as the box (a real
+// number, normalised, not already in the list); a refused edit keeps the old value.
+//
+//     auto* aspects = new NumericDataGrid(QStringLiteral("Aspects"));
+//     aspects->SetItemsSource(kind.DegreeList(DegreeListRole::Aspects));
+//     bindings.OneWay(&kind, &StudyViewModel::IsLockedChanged, aspects, [=] { aspects->SetIsLocked(kind.IsLocked()); });
+
+#include <QPointer>
+#include <QTableView>
+#include <QWidget>
+
+#include "ViewModels/DegreeListModel.h"
+
+namespace orbalt {
+
+class NumericTextBox;
+
+class NumericDataGrid final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NumericDataGrid)
+
+public:
+    explicit NumericDataGrid(const QString& header = QString(), QWidget* parent = nullptr);
+
+    void SetItemsSource(DegreeListModel* list);
+    DegreeListModel* ItemsSource() const { return list_; }
+    void SetHeader(const QString& header);
+    QString Header() const { return header_; }
+    bool IsLocked() const { return isLocked_; }
+    void SetIsLocked(bool locked);
+
+    // The entry box's number added to the list; false when refused (the box keeps its text).
+    bool AddEntry();
+    // Removes the selected values.
+    void DeleteSelected();
+    // Sorts the list ascending (nothing while locked).
+    void SortAscending();
+    // An edit of the value in `row`; false, and the old value kept, when the rules refuse it.
+    bool EditValue(int row, double value);
+
+    QTableView* Grid() const { return grid_; }
+    NumericTextBox* EntryBox() const { return entry_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* grid_;
+    NumericTextBox* entry_;
+    QAbstractItemModel* proxy_ = nullptr;
+    QPointer<DegreeListModel> list_;
+    QString header_;
+    bool isLocked_ = false;
+};
+
+}  // namespace orbalt

@@ -23,6 +23,8 @@ struct BodyFilter {
     enum class Rank { Any, Inferior, Superior } PlanetRank = Rank::Any;
     // When not empty, keep only these body numbers.
     std::vector<int> OnlyNumbers{};
+    // Body numbers never offered, whatever the classes above keep.
+    std::vector<int> ExcludedNumbers{};
 };
 
 }  // namespace orbalt

@@ -63,6 +63,9 @@ void BodySelectionList::Populate(const EphemerisBodies& table, CoordinateOrigin 
         if (!filter_.OnlyNumbers.empty() &&
             std::find(filter_.OnlyNumbers.begin(), filter_.OnlyNumbers.end(), body.Nbr()) == filter_.OnlyNumbers.end())
             return true;
+        if (std::find(filter_.ExcludedNumbers.begin(), filter_.ExcludedNumbers.end(), body.Nbr()) !=
+            filter_.ExcludedNumbers.end())
+            return true;
         if (filter_.PlanetRank == BodyFilter::Rank::Any || !geo)
             return false;
         if (body.BodyType() != BodyType::Planet)

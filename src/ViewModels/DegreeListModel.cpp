@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include <QLocale>
+
 #include "base/Errors.h"
 #include "services/Mvvm/RelayCommand.h"
 
@@ -125,6 +127,68 @@ void DegreeListModel::CleanStored()
     beginResetModel();
     target_ = std::move(list);
     endResetModel();
+}
+
+std::optional<double> DegreeListModel::ReadNumber(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        QLocale invariant = QLocale::c();
+        invariant.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool ok = false;
+        const double number = invariant.toDouble(value.toString().trimmed(), &ok);
+        return ok ? std::optional<double>(number) : std::nullopt;
+    }
+    return ValueOf(value);
+}
+
+bool DegreeListModel::SetValue(int row, const QVariant& value)
+{
+    if (isLocked_() || row < 0 || row >= Count())
+        return false;
+    const auto number = ReadNumber(value);
+    if (!number)
+        return false;
+    const auto normalized = Normalize(Kind(), *number);
+    if (!normalized)
+        return false;
+    for (int other = 0; other < Count(); ++other)
+        if (other != row && target_[static_cast<std::size_t>(other)] == *normalized)
+            return false;
+    double& current = target_[static_cast<std::size_t>(row)];
+    if (current == *normalized)
+        return true;
+    current = *normalized;
+    emit dataChanged(index(row), index(row), {Qt::DisplayRole, Qt::EditRole});
+    emit ValuesChanged();
+    return true;
+}
+
+bool DegreeListModel::SortAscending()
+{
+    if (isLocked_())
+        return false;
+    if (std::is_sorted(target_.begin(), target_.end()))
+        return true;
+    beginResetModel();
+    std::sort(target_.begin(), target_.end());
+    endResetModel();
+    emit ValuesChanged();
+    return true;
+}
+
+bool DegreeListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    return SetValue(index.row(), value);
+}
+
+Qt::ItemFlags DegreeListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    if (index.isValid() && !isLocked_())
+        flags |= Qt::ItemIsEditable;
+    return flags;
 }
 
 void DegreeListModel::RefreshCommands()

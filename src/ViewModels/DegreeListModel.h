@@ -49,6 +49,14 @@ public:
     void CleanStored();
 
     bool CanAdd(double value) const;
+    // A cell edit: the value (a double, or a text in the invariant form: '.' as the decimal
+    // point, no group separators) goes through Normalize; refused (false, the old value
+    // stays) while locked, when invalid, or when another row already holds it.
+    bool SetValue(int row, const QVariant& value);
+    // The header click: the list in ascending order with one reset; refused while locked.
+    bool SortAscending();
+    // A cell's text as the number cells read it back.
+    static std::optional<double> ReadNumber(const QVariant& value);
 
     RelayCommand* AddItemCmd() const { return addItemCmd_; }
     RelayCommand* DeleteItemCmd() const { return deleteItemCmd_; }
@@ -56,6 +64,8 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
     // After the list changed and the model's list was rewritten.

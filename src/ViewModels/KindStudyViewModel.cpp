@@ -62,6 +62,31 @@ void KindStudyViewModel::AddOrb(OrbRole role, double& value)
     orbs_[role] = &value;
 }
 
+void KindStudyViewModel::SetEventTypeNamer(std::function<QString(int, orbalt::ReferencePlane)> namer)
+{
+    eventTypeNamer_ = std::move(namer);
+    for (EnumOption& option : eventTypeItems_)
+        option.Name = eventTypeNamer_(option.Value, ReferencePlane());
+    connect(this, &GeneratorStudyViewModel::ReferencePlaneChanged, this, &KindStudyViewModel::RenameEventTypeItems);
+}
+
+void KindStudyViewModel::RenameEventTypeItems()
+{
+    bool renamed = false;
+    for (EnumOption& option : eventTypeItems_) {
+        QString name = eventTypeNamer_(option.Value, ReferencePlane());
+        if (name == option.Name)
+            continue;
+        option.Name = std::move(name);
+        renamed = true;
+    }
+    if (!renamed)
+        return;
+    // Renaming writes nothing to the model: the plane's own change marked the study dirty.
+    emit EventTypeItemsChanged();
+    RaisePropertyChanged(&KindStudyViewModel::EventTypeChanged, "EventTypeName");
+}
+
 void KindStudyViewModel::SetHouseSystemMember(orbalt::HouseSystem& value)
 {
     houseSystem_ = &value;

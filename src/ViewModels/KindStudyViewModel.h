@@ -80,7 +80,10 @@ public:
     void SetOrb(double value) { SetOrbValue(OrbRole::Orb, value); }
     static bool IsValidOrb(double value);
 
-    // Event-type choice (All and two single kinds); empty items when the kind has none.
+    // Event-type choice (All and two single kinds); empty items when the kind has none. A
+    // kind whose choices are named by the reference plane renames them when the plane
+    // changes (EventTypeItemsChanged, then EventTypeChanged for EventTypeName); the values
+    // and their order stay.
     const std::vector<EnumOption>& EventTypeItems() const { return eventTypeItems_; }
     int EventType() const { return eventTypeGet_ ? eventTypeGet_() : 0; }
     void SetEventType(int value);
@@ -123,6 +126,8 @@ public:
         eventTypeGet_ = [&value] { return static_cast<int>(value); };
         eventTypeSet_ = [&value](int chosen) { value = static_cast<E>(chosen); };
     }
+    // Names the event-type choices by the plane (a kind whose texts depend on it).
+    void SetEventTypeNamer(std::function<QString(int value, orbalt::ReferencePlane plane)> namer);
     template <typename E>
     void SetTypeSelections(std::vector<E>& values, bool eclipseKind)
     {
@@ -144,6 +149,7 @@ signals:
     void TransitOrbChanged();
     void OrbChanged();
     void EventTypeChanged();
+    void EventTypeItemsChanged();
     void StartTimeChanged();
     void HouseSystemChanged();
     void NatalRecordChanged();
@@ -160,6 +166,7 @@ private:
     void SetOrbValue(OrbRole role, double value);
     void OnSettingEdited();
     void OnLockChanged();
+    void RenameEventTypeItems();
 
     QString typeName_;
     NatalStudy* natalModel_ = nullptr;
@@ -180,6 +187,7 @@ private:
     std::vector<EnumOption> eventTypeItems_;
     std::function<int()> eventTypeGet_;
     std::function<void(int)> eventTypeSet_;
+    std::function<QString(int, orbalt::ReferencePlane)> eventTypeNamer_;
     TypeSelectionList* typeSelections_ = nullptr;
     Ticks* startTime_ = nullptr;
     orbalt::HouseSystem* houseSystem_ = nullptr;

@@ -26,6 +26,29 @@ BodyFilter Only(std::vector<int> numbers)
     return filter;
 }
 
+BodyFilter Except(BodyFilter filter, std::vector<int> numbers)
+{
+    filter.ExcludedNumbers = std::move(numbers);
+    return filter;
+}
+
+// On the equatorial plane the latitude is the declination, and the choices say so.
+QString LatitudeExtremumName(int value, ReferencePlane plane)
+{
+    using enum EventTypeEnums::LatitudeExtremumType;
+    const auto type = static_cast<EventTypeEnums::LatitudeExtremumType>(value);
+    if (plane == ReferencePlane::Ecliptic)
+        return EnumOption::NameOf(type);
+    switch (type) {
+    case LatitudeMinimum:
+        return QStringLiteral("Declination Minimums");
+    case LatitudeMaximum:
+        return QStringLiteral("Declination Maximums");
+    default:
+        return QStringLiteral("All Declination Extrema");
+    }
+}
+
 BodyFilter Ranked(BodyFilter::Rank rank)
 {
     BodyFilter filter = RetrogradingBodies;
@@ -49,6 +72,7 @@ void Configure(KindStudyViewModel& vm, LatitudeExtremaStudy& m)
 {
     vm.AddBodyList(Single, m.Bodies, PlanetsAndSmallerBodies);
     vm.SetEventTypeChoice(m.EventType);
+    vm.SetEventTypeNamer(LatitudeExtremumName);
 }
 void Configure(KindStudyViewModel& vm, SpeedExtremaStudy& m)
 {
@@ -58,7 +82,8 @@ void Configure(KindStudyViewModel& vm, SpeedExtremaStudy& m)
 void Configure(KindStudyViewModel& vm, SolarLimitTransitsStudy& m)
 {
     vm.RestrictToGeocentricOrigins();
-    vm.AddBodyList(Single, m.Bodies, PlanetsAndSmallerBodies);
+    // The Sun has no declination limit of its own to cross.
+    vm.AddBodyList(Single, m.Bodies, Except(PlanetsAndSmallerBodies, {0}));
     vm.SetEventTypeChoice(m.EventType);
 }
 void Configure(KindStudyViewModel& vm, HeliacalPhenomenonStudy& m)
@@ -76,13 +101,13 @@ void Configure(KindStudyViewModel& vm, MaximumElongationsStudy& m)
 void Configure(KindStudyViewModel& vm, MundaneAspectsStudy& m)
 {
     vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, WithLunarAxis);
     vm.AddDegreeList(DegreeListRole::Aspects, m.Aspects);
 }
 void Configure(KindStudyViewModel& vm, AspectHotspotsStudy& m)
 {
     vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, WithLunarAxis);
     vm.AddDegreeList(DegreeListRole::Aspects, m.Aspects);
     vm.AddDegreeList(DegreeListRole::HotspotDegrees, m.HotspotDegrees);
     vm.AddOrb(OrbRole::Transit, m.TransitOrb);

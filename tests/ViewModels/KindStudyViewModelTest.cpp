@@ -178,5 +178,82 @@ TEST_F(KindStudyViewModelTest, TheDegreeListRefusesADuplicateAndAppliesAPresetWh
     EXPECT_TRUE(study->IsDirty());
 }
 
+TEST_F(KindStudyViewModelTest, ACellEditGoesThroughTheEntryRoutineAndTheHeaderSortsTheList)
+{
+    auto model = NewModel<HotspotTransitsStudy>();
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    DegreeListModel* hotspots = study->HotspotDegrees();
+    hotspots->Replace({30, 10, 20});
+    study->SetIsDirty(false);
+    const QModelIndex first = hotspots->index(0);
+    EXPECT_TRUE(hotspots->flags(first).testFlag(Qt::ItemIsEditable));
+
+    EXPECT_TRUE(hotspots->setData(first, QStringLiteral("400.5")));
+    EXPECT_EQ(model->HotspotDegrees, (std::vector<double>{40.5, 10, 20})) << "400.5 is normalised like a typed value";
+    EXPECT_TRUE(study->IsDirty());
+    EXPECT_FALSE(hotspots->setData(first, 10.0)) << "another row holds 10";
+    EXPECT_FALSE(hotspots->setData(first, QStringLiteral("2,5"))) << "a group separator is not a decimal point";
+    EXPECT_FALSE(hotspots->setData(first, QStringLiteral("abc")));
+    EXPECT_TRUE(hotspots->setData(first, 40.5)) << "its own value again is no duplicate";
+    EXPECT_EQ(model->HotspotDegrees.front(), 40.5);
+
+    EXPECT_TRUE(hotspots->SortAscending());
+    EXPECT_EQ(model->HotspotDegrees, (std::vector<double>{10, 20, 40.5}));
+    hotspots->Replace({40.5, 10, 20});
+
+    study->BodyList(BodyListRole::Single)->SetSelected(0, true);
+    Await(study->GenerateEventsCmd()->ExecuteAsync(QVariant()));
+    ASSERT_TRUE(study->IsLocked());
+    EXPECT_FALSE(hotspots->flags(first).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(hotspots->setData(first, 5.0));
+    EXPECT_FALSE(hotspots->SortAscending());
+    EXPECT_EQ(model->HotspotDegrees, (std::vector<double>{40.5, 10, 20}));
+}
+
+TEST_F(KindStudyViewModelTest, LatitudeExtremaNameTheirChoicesByThePlaneAndRenameThemWhenItChanges)
+{
+    auto study = StudyKindTable::CreateViewModel(NewModel<LatitudeExtremaStudy>(), recording.Bundle());
+    auto names = [&] {
+        std::vector<QString> texts;
+        for (const EnumOption& option : study->EventTypeItems())
+            texts.push_back(option.Name);
+        return texts;
+    };
+    EXPECT_EQ(names(), (std::vector<QString>{"All Latitude Extrema", "Latitude Minimums", "Latitude Maximums"}));
+    study->SetEventType(2);
+    int renamed = 0;
+    int typeSignals = 0;
+    QObject::connect(study.get(), &KindStudyViewModel::EventTypeItemsChanged, [&] { ++renamed; });
+    QObject::connect(study.get(), &KindStudyViewModel::EventTypeChanged, [&] { ++typeSignals; });
+
+    study->SetReferencePlane(ReferencePlane::Equatorial);
+    EXPECT_EQ(names(), (std::vector<QString>{"All Declination Extrema", "Declination Minimums", "Declination Maximums"}));
+    EXPECT_EQ(study->EventTypeName(), "Declination Maximums");
+    EXPECT_EQ(study->EventType(), 2) << "renaming keeps the choice";
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(typeSignals, 1);
+
+    auto stored = NewModel<LatitudeExtremaStudy>();
+    stored->SetReferencePlane(ReferencePlane::Equatorial);
+    auto read = StudyKindTable::CreateViewModel(stored, recording.Bundle());
+    EXPECT_EQ(read->EventTypeName(), "All Declination Extrema") << "a stored plane names the choices at once";
+}
+
+TEST_F(KindStudyViewModelTest, ASolarLimitStudyIgnoresEveryOtherPlaneAndNeverOffersTheSun)
+{
+    auto study = StudyKindTable::CreateViewModel(NewModel<SolarLimitTransitsStudy>(), recording.Bundle());
+    study->SetIsDirty(false);
+    int planeSignals = 0;
+    QObject::connect(study.get(), &GeneratorStudyViewModel::ReferencePlaneChanged, [&] { ++planeSignals; });
+    study->SetReferencePlane(ReferencePlane::Ecliptic);
+    EXPECT_EQ(study->ReferencePlane(), ReferencePlane::Equatorial);
+    EXPECT_FALSE(study->IsDirty());
+    EXPECT_EQ(planeSignals, 0);
+    EXPECT_EQ(RowOf(*study->BodyList(BodyListRole::Single), 0), -1);
+    EXPECT_NE(RowOf(*study->BodyList(BodyListRole::Single), 1), -1);
+    study->ApplyBodiesPreset(BodyListRole::Single, {0});
+    EXPECT_TRUE(study->BodyList(BodyListRole::Single)->SelectedNumbers().empty());
+}
+
 }  // namespace
 }  // namespace orbalt::test

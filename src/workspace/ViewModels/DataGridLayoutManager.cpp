@@ -113,13 +113,17 @@ void DataGridLayoutManager::SaveLayout(const IEventsGrid& grid, IDataGridLayoutH
     study.DataGridLayout().Assign(CaptureGrid(grid));
 }
 
-QCoro::Task<> DataGridLayoutManager::ApplyDefaultLayout(IEventsGrid& grid, IDataGridLayoutHolder& study)
+QCoro::Task<bool> DataGridLayoutManager::ApplyDefaultLayout(IEventsGrid& grid, IDataGridLayoutHolder& study)
 {
-    study.DataGridLayout().Clear();
+    // The default is read first: without one, clearing the study's layout would lose the
+    // user's arrangement for nothing.
     QCoro::Task<bool> loading = LoadDefaultLayoutAsync();
     const bool loaded = co_await std::move(loading);
-    if (loaded)
-        ApplyToGrid(defaultLayout_, grid);
+    if (!loaded)
+        co_return false;
+    study.DataGridLayout().Clear();
+    ApplyToGrid(defaultLayout_, grid);
+    co_return true;
 }
 
 QCoro::Task<> DataGridLayoutManager::SaveDefaultLayoutAsync(const IEventsGrid& grid)

@@ -10,7 +10,8 @@
 //     co_await layouts.ApplyLayoutAsync(*study, grid);      // grid initialised
 //     co_await layouts.AssignDefaultLayoutAsync(*study);     // a study whose layout is empty
 //     layouts.SaveLayout(grid, *study);                      // column moved, chooser closed
-//     co_await layouts.ApplyDefaultLayout(grid, *study);     // layout button: apply default
+//     bool applied = co_await layouts.ApplyDefaultLayout(grid, *study);  // layout button: apply
+//                                                            // default; false: none saved, nothing changed
 //     co_await layouts.SaveDefaultLayoutAsync(grid);         // layout button: save default
 //
 // The default file is read at most once per manager (the first successful read) and written
@@ -40,7 +41,9 @@ public:
     QCoro::Task<> ApplyLayoutAsync(IDataGridLayoutHolder& study, IEventsGrid& grid);
     QCoro::Task<> AssignDefaultLayoutAsync(IDataGridLayoutHolder& study);
     void SaveLayout(const IEventsGrid& grid, IDataGridLayoutHolder& study);
-    QCoro::Task<> ApplyDefaultLayout(IEventsGrid& grid, IDataGridLayoutHolder& study);
+    // Clears the study's own layout and arranges the grid by the kind's default; when no
+    // default has been saved, changes nothing and gives false.
+    QCoro::Task<bool> ApplyDefaultLayout(IEventsGrid& grid, IDataGridLayoutHolder& study);
     QCoro::Task<> SaveDefaultLayoutAsync(const IEventsGrid& grid);
 
     // The text of a layout file and back; a JSON null reads as no layout.

@@ -46,6 +46,18 @@ void EventsTableModel::SetColumns(std::vector<EventsColumn> columns)
     endResetModel();
 }
 
+bool EventsTableModel::SetColumnHeader(int column, const QString& header)
+{
+    if (column < 0 || column >= static_cast<int>(columns_.size()))
+        return false;
+    QString& current = columns_[static_cast<std::size_t>(column)].Header;
+    if (current != header) {
+        current = header;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
+    return true;
+}
+
 void EventsTableModel::AddRange(const EventList& events, std::size_t first, std::size_t count)
 {
     if (first >= events.size() || count == 0)

@@ -48,6 +48,9 @@ public:
     void SetColumns(std::vector<EventsColumn> columns);
     void SetMetricColumns(const std::vector<EventMetric>& metrics) { SetColumns(MetricColumns(metrics)); }
     const std::vector<EventsColumn>& Columns() const { return columns_; }
+    // Relabels one column without a reset, so the grid keeps its selection and scroll
+    // position; false for a column that does not exist.
+    bool SetColumnHeader(int column, const QString& header);
 
     const EventList& Events() const { return events_; }
     int Count() const { return static_cast<int>(events_.size()); }

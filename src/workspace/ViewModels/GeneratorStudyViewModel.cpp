@@ -137,9 +137,13 @@ void GeneratorStudyViewModel::SetCoordinateOrigin(orbalt::CoordinateOrigin value
 
 void GeneratorStudyViewModel::SetReferencePlane(orbalt::ReferencePlane value)
 {
-    if (value == ReferencePlane())
+    const orbalt::ReferencePlane before = ReferencePlane();
+    if (value == before)
         return;
     model_->SetReferencePlane(value);
+    // A kind whose plane is fixed ignores the write: nothing changed, nothing to announce.
+    if (ReferencePlane() == before)
+        return;
     SetIsDirty(true);
     RaisePropertyChanged(&GeneratorStudyViewModel::ReferencePlaneChanged, "ReferencePlane");
 }

@@ -124,9 +124,27 @@ TEST_F(DataGridLayoutManagerTest, ApplyDefaultLeavesTheStudysOwnLayoutEmpty)
     Await(manager.SaveDefaultLayoutAsync(saved));
     FakeGrid grid(Columns);
     manager.SaveLayout(grid, *study);
-    Await(manager.ApplyDefaultLayout(grid, *study));
+    EXPECT_TRUE(Await(manager.ApplyDefaultLayout(grid, *study)));
     EXPECT_EQ(grid.Shown().back(), "DateTime");
     EXPECT_TRUE(study->DataGridLayout().IsEmpty());
+}
+
+TEST_F(DataGridLayoutManagerTest, ApplyDefaultWithoutASavedDefaultKeepsTheStudysLayoutAndSaysSo)
+{
+    auto study = NewStudy();
+    DataGridLayoutManager manager("ScriptedDataGridLayout", folder.path());
+    FakeGrid grid(Columns);
+    grid.SetDisplayIndex(0, 4);
+    grid.SetColumnVisible(2, false);
+    manager.SaveLayout(grid, *study);
+    const auto before = study->DataGridLayout().ColumnLayouts();
+    study->SetIsDirty(false);
+
+    EXPECT_FALSE(Await(manager.ApplyDefaultLayout(grid, *study)));
+    EXPECT_EQ(study->DataGridLayout().ColumnLayouts(), before);
+    EXPECT_EQ(grid.Shown().back(), "DateTime");
+    EXPECT_FALSE(grid.IsColumnVisible(2));
+    EXPECT_FALSE(study->IsDirty());
 }
 
 TEST_F(DataGridLayoutManagerTest, TheDefaultFileIsReadOnceAndUnknownEntriesAreIgnored)

@@ -154,6 +154,28 @@ INSTANTIATE_TEST_SUITE_P(BatchSizes, StudyViewModelRunBatchTest,
                              return "Events" + std::to_string(info.param.Events);
                          });
 
+TEST_F(StudyViewModelRunTest, RelabellingOneColumnKeepsTheRowsAndAnnouncesOnlyThatHeader)
+{
+    model->Search = [](const std::stop_token&, const ProgressCallback&) { return DailyEvents(5); };
+    Run();
+    EventsTableModel* grid = study->Events();
+    grid->SetColumns({{"DateTime", "Date Time"}, {"EventMetrics[0]", "Body Longitude"}});
+    QSignalSpy resets(grid, &QAbstractItemModel::modelReset);
+    QSignalSpy headers(grid, &QAbstractItemModel::headerDataChanged);
+
+    EXPECT_TRUE(grid->SetColumnHeader(1, "Body Right Asc"));
+    EXPECT_EQ(grid->headerData(1, Qt::Horizontal).toString(), "Body Right Asc");
+    EXPECT_EQ(grid->headerData(1, Qt::Horizontal, EventsTableModel::IdentifierRole).toString(), "EventMetrics[0]");
+    ASSERT_EQ(headers.count(), 1);
+    EXPECT_EQ(headers.front().at(1).toInt(), 1);
+    EXPECT_EQ(headers.front().at(2).toInt(), 1);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(grid->Count(), 5);
+    EXPECT_TRUE(grid->SetColumnHeader(1, "Body Right Asc"));
+    EXPECT_EQ(headers.count(), 1) << "the same text again announces nothing";
+    EXPECT_FALSE(grid->SetColumnHeader(2, "Nowhere"));
+}
+
 TEST_F(StudyViewModelRunTest, ProgressReachesThePercentOnTheUiThreadAndIsZeroAfterTheRun)
 {
     std::atomic<bool> release = false;

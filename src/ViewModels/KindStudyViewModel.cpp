@@ -4,6 +4,9 @@
 
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "ViewModels/BodiesPresetFilterModel.h"
+#include "ViewModels/BodyListPresetCommandManager.h"
+#include "ViewModels/DegreeListPresetCommandManager.h"
 
 namespace orbalt {
 
@@ -107,8 +110,50 @@ void KindStudyViewModel::Complete()
     for (const DegreeListEntry& entry : degreeLists_)
         entry.List->CleanStored();
     InitializeCoordinateOrigins();
+    CreatePresetCommands();
     StoreIsParametersDefined(ParametersAreDefined());
     completed_ = true;
+}
+
+void KindStudyViewModel::CreatePresetCommands()
+{
+    const StudyServices& services = Services();
+    // Without the window service nothing can ask for a name: the menus offer Apply only.
+    auto stored = [&services](const auto& presets) { return services.Windows ? presets : nullptr; };
+    auto locked = [this] { return IsLocked(); };
+    const bool hasMiddleList = BodyList(BodyListRole::Middle) != nullptr;
+    const auto bodyPresets = stored(services.SelectableBodiesPresets);
+    for (const BodyListEntry& entry : bodyLists_) {
+        const BodyListCategory category = BodyListPresetCommandManager::CategoryOf(entry.List->Role(), hasMiddleList);
+        auto* menu = bodyPresets ? new BodiesPresetFilterModel(category, &bodyPresets->Presets(), this) : nullptr;
+        bodiesPresets_[entry.List->Role()] = std::make_unique<PresetCommandSet<SelectableBodiesPreset>>(
+            bodyPresets,
+            std::make_unique<BodyListPresetCommandManager>(*entry.List, category, locked, bodyPresets, services.Windows),
+            this, menu);
+    }
+    aspectsPresets_ = DegreePresetCommands(DegreeListRole::Aspects, stored(services.AspectsPresets));
+    hotspotsPresets_ = DegreePresetCommands(DegreeListRole::HotspotDegrees, stored(services.HotspotsPresets));
+    arcsPresets_ = DegreePresetCommands(DegreeListRole::Arcs, stored(services.ArcsPresets));
+}
+
+template <typename T>
+std::unique_ptr<PresetCommandSet<T>> KindStudyViewModel::DegreePresetCommands(
+    DegreeListRole role, const std::shared_ptr<IPresetManager<T>>& presets)
+{
+    DegreeListModel* list = DegreeList(role);
+    if (list == nullptr)
+        return nullptr;
+    return std::make_unique<PresetCommandSet<T>>(
+        presets,
+        std::make_unique<DegreeListPresetCommandManager<T>>(*list, [this] { return IsLocked(); }, presets,
+                                                            Services().Windows, Services().Dialogs),
+        this);
+}
+
+PresetCommandSet<SelectableBodiesPreset>* KindStudyViewModel::BodiesPresets(BodyListRole role) const
+{
+    const auto found = bodiesPresets_.find(role);
+    return found == bodiesPresets_.end() ? nullptr : found->second.get();
 }
 
 std::vector<orbalt::CoordinateOrigin> KindStudyViewModel::GetCoordinateOrigins() const
@@ -139,6 +184,14 @@ void KindStudyViewModel::OnLockChanged()
         entry.List->RefreshCommands();
     for (const DegreeListEntry& entry : degreeLists_)
         entry.List->RefreshCommands();
+    for (const auto& [role, presets] : bodiesPresets_)
+        presets->RefreshCommands();
+    if (aspectsPresets_)
+        aspectsPresets_->RefreshCommands();
+    if (hotspotsPresets_)
+        hotspotsPresets_->RefreshCommands();
+    if (arcsPresets_)
+        arcsPresets_->RefreshCommands();
 }
 
 BodySelectionList* KindStudyViewModel::BodyList(BodyListRole role) const

@@ -14,6 +14,10 @@
 //     if (study->HasOrb(OrbRole::Transit)) box->setValue(study->TransitOrb());
 //     combo->setModel(...EventTypeItems()); study->SetEventType(value);
 // The catalogue applies default presets through ApplyBodiesPreset and the lists' Replace.
+//
+// Each list has its presets menu: BodiesPresets(role) (the presets of the list's category),
+// AspectsPresets(), HotspotsPresets(), ArcsPresets(); the bases add EphemerisPresets() and
+// FilterScriptPresets(). Each is null when the kind has no such list.
 
 #include <map>
 #include <memory>
@@ -22,6 +26,10 @@
 
 #include "base/LocalDateTime.h"
 #include "ephemeris/NatalRecord.h"
+#include "services/Presets/ArcsPreset.h"
+#include "services/Presets/AspectsPreset.h"
+#include "services/Presets/HotspotsPreset.h"
+#include "services/Presets/SelectableBodiesPreset.h"
 #include "ViewModels/BodyListRole.h"
 #include "ViewModels/BodySelectionList.h"
 #include "ViewModels/DegreeListModel.h"
@@ -59,11 +67,18 @@ public:
     // Ticks exactly the preset's bodies in that list; false when the kind has no such list.
     bool ApplyBodiesPreset(BodyListRole role, const std::vector<int>& bodyNumbers);
 
+    // The presets menu of a body list; null when the kind has no such list.
+    PresetCommandSet<SelectableBodiesPreset>* BodiesPresets(BodyListRole role) const;
+
     // Angle lists; null when the kind has none of that role.
     DegreeListModel* DegreeList(DegreeListRole role) const;
     DegreeListModel* Aspects() const { return DegreeList(DegreeListRole::Aspects); }
     DegreeListModel* HotspotDegrees() const { return DegreeList(DegreeListRole::HotspotDegrees); }
     DegreeListModel* Arcs() const { return DegreeList(DegreeListRole::Arcs); }
+    // Their presets menus; null when the kind has no such list.
+    PresetCommandSet<AspectsPreset>* AspectsPresets() const { return aspectsPresets_.get(); }
+    PresetCommandSet<HotspotsPreset>* HotspotsPresets() const { return hotspotsPresets_.get(); }
+    PresetCommandSet<ArcsPreset>* ArcsPresets() const { return arcsPresets_.get(); }
 
     // Eclipse types or moon phases; null when the kind has none.
     TypeSelectionList* TypeSelections() const { return typeSelections_; }
@@ -167,6 +182,10 @@ private:
     void OnSettingEdited();
     void OnLockChanged();
     void RenameEventTypeItems();
+    void CreatePresetCommands();
+    template <typename T>
+    std::unique_ptr<PresetCommandSet<T>> DegreePresetCommands(DegreeListRole role,
+                                                              const std::shared_ptr<IPresetManager<T>>& presets);
 
     QString typeName_;
     NatalStudy* natalModel_ = nullptr;
@@ -192,6 +211,10 @@ private:
     Ticks* startTime_ = nullptr;
     orbalt::HouseSystem* houseSystem_ = nullptr;
     std::vector<EnumOption> houseSystemItems_;
+    std::map<BodyListRole, std::unique_ptr<PresetCommandSet<SelectableBodiesPreset>>> bodiesPresets_;
+    std::unique_ptr<PresetCommandSet<AspectsPreset>> aspectsPresets_;
+    std::unique_ptr<PresetCommandSet<HotspotsPreset>> hotspotsPresets_;
+    std::unique_ptr<PresetCommandSet<ArcsPreset>> arcsPresets_;
 };
 
 }  // namespace orbalt

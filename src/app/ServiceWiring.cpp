@@ -204,6 +204,13 @@ WorkspaceServices ServiceWiring::WorkspaceServicesOf(ServiceRegistry& services)
     managers.Arcs = services.GetService<IPresetManager<ArcsPreset>>();
     managers.FilterScript = services.GetService<IPresetManager<FilterScriptPreset>>();
     managers.SelectableBodies = services.GetService<IPresetManager<SelectableBodiesPreset>>();
+    // The study forms' presets menus list and write the same presets.
+    workspace.Study.EphemerisPresets = managers.Ephemeris;
+    workspace.Study.AspectsPresets = managers.Aspects;
+    workspace.Study.HotspotsPresets = managers.Hotspots;
+    workspace.Study.ArcsPresets = managers.Arcs;
+    workspace.Study.FilterScriptPresets = managers.FilterScript;
+    workspace.Study.SelectableBodiesPresets = managers.SelectableBodies;
     workspace.DefaultPresets = std::make_shared<PresetManagerDefaults>(std::move(managers));
     return workspace;
 }

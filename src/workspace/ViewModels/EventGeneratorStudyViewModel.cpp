@@ -14,6 +14,8 @@
 #include "filter_script/FilterScriptCompiler.h"
 #include "filter_script/GeoFilterBodyPositions.h"
 #include "filter_script/HelioFilterBodyPositions.h"
+#include "services/CommandManagers/FilterScriptPresetCommandManager.h"
+#include "services/CommandManagers/IFilterScriptPresetTarget.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Background.h"
@@ -34,6 +36,19 @@ QString FormatInterval(double days)
 {
     return QString::fromStdString(NumberFormat::Format(days, "0.000"));
 }
+
+// What the filter preset commands read from and set on the study.
+class FilterScriptPresetTarget final : public IFilterScriptPresetTarget {
+public:
+    explicit FilterScriptPresetTarget(EventGeneratorStudyViewModel& study) : study_(study) {}
+
+    bool IsLocked() const override { return study_.IsLocked(); }
+    QString FilterScript() const override { return study_.FilterScript(); }
+    void SetFilterScript(const QString& filterScript) override { study_.SetFilterScript(filterScript); }
+
+private:
+    EventGeneratorStudyViewModel& study_;
+};
 
 }  // namespace
 
@@ -56,6 +71,11 @@ EventGeneratorStudyViewModel::EventGeneratorStudyViewModel(std::shared_ptr<Event
             return IsRunComplete() && events.canConvert<EventList>() && !events.value<EventList>().empty();
         },
         this);
+    filterScriptTarget_ = std::make_unique<FilterScriptPresetTarget>(*this);
+    auto filterPresets = Services().Windows ? Services().FilterScriptPresets : nullptr;
+    filterScriptPresets_ = std::make_unique<PresetCommandSet<FilterScriptPreset>>(
+        filterPresets,
+        std::make_unique<FilterScriptPresetCommandManager>(*filterScriptTarget_, filterPresets, Services().Windows), this);
     connect(this, &ObservableObject::PropertyChanged, this, &EventGeneratorStudyViewModel::OnOwnPropertyChanged);
 
     if (!Events()->IsEmpty()) {
@@ -72,6 +92,8 @@ void EventGeneratorStudyViewModel::OnOwnPropertyChanged(const QString& propertyN
         compileFilterScriptCmd_->NotifyCanExecuteChanged();
     } else if (propertyName == QLatin1String("IsRunComplete")) {
         copyEventDescriptionsCmd_->NotifyCanExecuteChanged();
+    } else if (propertyName == QLatin1String("IsLocked")) {
+        filterScriptPresets_->RefreshCommands();
     } else if (propertyName == QLatin1String("IsRunning")) {
         compileFilterScriptCmd_->NotifyCanExecuteChanged();
     }

@@ -18,7 +18,8 @@
 //
 // A form binds the filter box to FilterScript, its Compile button to CompileFilterScriptCmd,
 // the statistics labels to EventCount and the three intervals, and the grid's "copy
-// descriptions" action to CopyEventDescriptionsCmd with the selected events (an EventList).
+// descriptions" action to CopyEventDescriptionsCmd with the selected events (an EventList),
+// the filter's presets menu to FilterScriptPresets().
 
 #include <cstddef>
 #include <future>
@@ -30,6 +31,8 @@
 #include <QFuture>
 #include <QString>
 
+#include "services/CommandManagers/IFilterScriptPresetTarget.h"
+#include "services/Presets/FilterScriptPreset.h"
 #include "workspace/Models/EventGeneratorStudy.h"
 #include "workspace/Models/EventStats.h"
 #include "workspace/ViewModels/GeneratorStudyViewModel.h"
@@ -65,6 +68,8 @@ public:
     const QString& MaxEventInterval() const { return maxEventInterval_; }
 
     AsyncRelayCommand* CompileFilterScriptCmd() const { return compileFilterScriptCmd_; }
+    // The filter presets menu: New stores the study's script, Apply sets it as if typed.
+    PresetCommandSet<FilterScriptPreset>* FilterScriptPresets() const { return filterScriptPresets_.get(); }
     AsyncRelayCommand* CopyEventDescriptionsCmd() const { return copyEventDescriptionsCmd_; }
 
     // The number of insertions the last run made into the grid (one per range).
@@ -145,6 +150,9 @@ private:
     int lastRunRangeCount_ = 0;
     AsyncRelayCommand* compileFilterScriptCmd_ = nullptr;
     AsyncRelayCommand* copyEventDescriptionsCmd_ = nullptr;
+    // The target outlives the commands that act on it.
+    std::unique_ptr<IFilterScriptPresetTarget> filterScriptTarget_;
+    std::unique_ptr<PresetCommandSet<FilterScriptPreset>> filterScriptPresets_;
 };
 
 }  // namespace orbalt

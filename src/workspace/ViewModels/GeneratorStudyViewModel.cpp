@@ -4,6 +4,8 @@
 
 #include "base/Errors.h"
 #include "ephemeris/EphemerisBodies.h"
+#include "services/CommandManagers/EphemerisPresetCommandManager.h"
+#include "services/CommandManagers/IEphemerisPresetTarget.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/RelayCommand.h"
@@ -25,6 +27,22 @@ bool IsMember(int value)
 {
     return EnumExtensions::IsDefined(static_cast<E>(value));
 }
+
+// What the ephemeris preset commands read from and apply to the study.
+class EphemerisPresetTarget final : public IEphemerisPresetTarget {
+public:
+    explicit EphemerisPresetTarget(GeneratorStudyViewModel& study) : study_(study) {}
+
+    bool IsLocked() const override { return study_.IsLocked(); }
+    std::optional<orbalt::Location> Location() const override { return study_.Location(); }
+    orbalt::ZodiacSystem ZodiacSystem() const override { return study_.ZodiacSystem(); }
+    orbalt::CoordinateOrigin CoordinateOrigin() const override { return study_.CoordinateOrigin(); }
+    orbalt::ReferencePlane ReferencePlane() const override { return study_.ReferencePlane(); }
+    void ApplyEphemerisPreset(const EphemerisPreset& preset) override { study_.ApplyEphemerisPreset(preset); }
+
+private:
+    GeneratorStudyViewModel& study_;
+};
 
 }  // namespace
 
@@ -76,6 +94,11 @@ GeneratorStudyViewModel::GeneratorStudyViewModel(std::shared_ptr<GeneratorStudy>
                 ApplyEphemerisPreset(preset.value<EphemerisSettings>());
         },
         [this] { return !IsLocked(); }, this);
+    ephemerisTarget_ = std::make_unique<EphemerisPresetTarget>(*this);
+    auto ephemerisPresets = services_.Windows ? services_.EphemerisPresets : nullptr;
+    ephemerisPresets_ = std::make_unique<PresetCommandSet<EphemerisPreset>>(
+        ephemerisPresets,
+        std::make_unique<EphemerisPresetCommandManager>(*ephemerisTarget_, ephemerisPresets, services_.Windows), this);
 
     connect(this, &ObservableObject::PropertyChanged, this, &GeneratorStudyViewModel::OnOwnPropertyChanged);
     connect(dataGridLayout_, &DataGridLayout::ColumnLayoutsChanged, this, [this] { SetIsDirty(true); });
@@ -92,6 +115,7 @@ void GeneratorStudyViewModel::OnOwnPropertyChanged(const QString& propertyName)
     if (propertyName == QLatin1String("IsLocked")) {
         unlockStudyCmd_->NotifyCanExecuteChanged();
         applyEphemerisPresetCmd_->NotifyCanExecuteChanged();
+        ephemerisPresets_->RefreshCommands();
     } else if (propertyName == QLatin1String("IsParametersDefined")) {
         generateEventsCmd_->NotifyCanExecuteChanged();
     } else if (propertyName == QLatin1String("IsRunComplete")) {
@@ -199,6 +223,12 @@ void GeneratorStudyViewModel::ApplyEphemerisPreset(const EphemerisSettings& pres
                                      [origin](const EnumOption& option) { return option.Value == origin; });
     SetCoordinateOrigin(offered ? preset.CoordinateOrigin : orbalt::CoordinateOrigin::Geocentric);
     SetReferencePlaneValue(static_cast<int>(preset.ReferencePlane));
+}
+
+void GeneratorStudyViewModel::ApplyEphemerisPreset(const EphemerisPreset& preset)
+{
+    ApplyEphemerisPreset(EphemerisSettings{preset.Location().value_or(Location()), preset.ZodiacSystem(),
+                                           preset.CoordinateOrigin(), preset.ReferencePlane()});
 }
 
 std::vector<orbalt::CoordinateOrigin> GeneratorStudyViewModel::GetCoordinateOrigins() const

@@ -13,7 +13,8 @@
 //   - the dates to StartDateTime/EndDateTime; the place to Location;
 //   - the grid to Events(), its selection to SetSelectedEvent, its layout through
 //     DataGridLayoutManager (this is its IDataGridLayoutHolder);
-//   - buttons to the commands; a progress bar to PercentComplete while IsRunning.
+//   - buttons to the commands; a progress bar to PercentComplete while IsRunning;
+//   - the ephemeris presets menu to EphemerisPresets() (its presets and seven commands).
 // Listeners follow the study through EventGenerationStarted/Stopped, EventsGenerated and
 // EventsCleared, each carrying the model's identifier.
 
@@ -26,6 +27,8 @@
 #include <QVariant>
 
 #include "documents/GridLayoutRecord.h"
+#include "services/CommandManagers/IEphemerisPresetTarget.h"
+#include "services/Presets/EphemerisPreset.h"
 #include "workspace/Models/GeneratorStudy.h"
 #include "workspace/ViewModels/DataGridLayout.h"
 #include "workspace/ViewModels/EnumOption.h"
@@ -33,6 +36,7 @@
 #include "workspace/ViewModels/EventsTableModel.h"
 #include "workspace/ViewModels/IDataGridLayoutHolder.h"
 #include "workspace/ViewModels/IEventStudyViewModel.h"
+#include "workspace/ViewModels/PresetCommandSet.h"
 #include "workspace/ViewModels/StudyServices.h"
 #include "workspace/ViewModels/StudyViewModel.h"
 
@@ -92,6 +96,10 @@ public:
     // Location, zodiac, origin (Geocentric when this kind does not offer the preset's) and
     // plane, each through its setter.
     void ApplyEphemerisPreset(const EphemerisSettings& preset);
+    // The same from a stored preset; one stored without a place keeps the study's.
+    void ApplyEphemerisPreset(const EphemerisPreset& preset);
+    // The ephemeris presets menu: New stores the study's place and settings, Apply applies one.
+    PresetCommandSet<EphemerisPreset>* EphemerisPresets() const { return ephemerisPresets_.get(); }
 
     bool IsRunning() const { return isRunning_; }
     bool IsRunComplete() const { return isRunComplete_; }
@@ -203,6 +211,9 @@ private:
     AsyncRelayCommand* copyEventDateCmd_ = nullptr;
     AsyncRelayCommand* copyEventDateTimeCmd_ = nullptr;
     RelayCommand* applyEphemerisPresetCmd_ = nullptr;
+    // The target outlives the commands that act on it.
+    std::unique_ptr<IEphemerisPresetTarget> ephemerisTarget_;
+    std::unique_ptr<PresetCommandSet<EphemerisPreset>> ephemerisPresets_;
 };
 
 }  // namespace orbalt

@@ -9,6 +9,7 @@
 //     StudyServices services;
 //     services.Dialogs = dialogs; services.Windows = windows; services.Clipboard = clipboard;
 //     services.Activity = activity;
+//     services.AspectsPresets = registry.GetService<IPresetManager<AspectsPreset>>();   // and the other five
 //     services.ExportColumns = [exporter](QString path, std::vector<ExportColumnSpec> columns, EventList events) {
 //         return exporter->ExportToCsv(path, ToExportColumns(columns), events); };
 //     StudyServices::SetCurrent(services);
@@ -28,9 +29,17 @@
 #include "services/Dialogs/IClipboardService.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
 #include "services/Dialogs/IShowWindowService.h"
+#include "services/Presets/IPresetManager.h"
 #include "workspace/Models/GeneratorStudy.h"
 
 namespace orbalt {
+
+class ArcsPreset;
+class AspectsPreset;
+class EphemerisPreset;
+class FilterScriptPreset;
+class HotspotsPreset;
+class SelectableBodiesPreset;
 
 // One visible grid column to export, in display order.
 struct ExportColumnSpec {
@@ -47,6 +56,15 @@ struct StudyServices {
     std::shared_ptr<IClipboardService> Clipboard;
     // The status bar; the hooks below are told too (tests record through them).
     std::shared_ptr<IActivityReportingService> Activity;
+
+    // The stored presets the forms' presets menus list and write; a kind left out offers
+    // only Apply (the catalogue's defaults) and no menu.
+    std::shared_ptr<IPresetManager<EphemerisPreset>> EphemerisPresets;
+    std::shared_ptr<IPresetManager<FilterScriptPreset>> FilterScriptPresets;
+    std::shared_ptr<IPresetManager<SelectableBodiesPreset>> SelectableBodiesPresets;
+    std::shared_ptr<IPresetManager<AspectsPreset>> AspectsPresets;
+    std::shared_ptr<IPresetManager<HotspotsPreset>> HotspotsPresets;
+    std::shared_ptr<IPresetManager<ArcsPreset>> ArcsPresets;
 
     // The status bar: a text shown for a moment; a text that ends an activity; a busy text.
     StatusHook ShowTransientStatus;

@@ -2,7 +2,6 @@
 
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
-#include "natal_locations/CompactJson.h"
 
 namespace orbalt {
 
@@ -34,7 +33,8 @@ Location ReadLocation(JsonReader& reader)
 
 std::string LocationsJson::Write(const std::vector<Location>& locations)
 {
-    JsonWriter writer;
+    // The shared lists are one line without blanks, as the other programs of the family write them.
+    JsonWriter writer(JsonWriter::Layout::Compact);
     writer.BeginArray();
     for (const auto& location : locations) {
         writer.BeginObject();
@@ -51,7 +51,7 @@ std::string LocationsJson::Write(const std::vector<Location>& locations)
         writer.EndObject();
     }
     writer.EndArray();
-    return CompactJson(writer.Text());
+    return writer.TakeText();
 }
 
 std::optional<std::vector<Location>> LocationsJson::Read(std::string_view text)

@@ -3,7 +3,6 @@
 #include "base/Json/JsonDateTime.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
-#include "natal_locations/CompactJson.h"
 
 namespace orbalt {
 
@@ -50,7 +49,8 @@ NatalRecord ReadNatalRecord(JsonReader& reader)
 
 std::string NatalRecordsJson::Write(const std::vector<NatalRecord>& records)
 {
-    JsonWriter writer;
+    // The shared lists are one line without blanks, as the other programs of the family write them.
+    JsonWriter writer(JsonWriter::Layout::Compact);
     writer.BeginArray();
     for (const auto& record : records) {
         writer.BeginObject();
@@ -71,7 +71,7 @@ std::string NatalRecordsJson::Write(const std::vector<NatalRecord>& records)
         writer.EndObject();
     }
     writer.EndArray();
-    return CompactJson(writer.Text());
+    return writer.TakeText();
 }
 
 std::optional<std::vector<NatalRecord>> NatalRecordsJson::Read(std::string_view text)

@@ -2,11 +2,11 @@
 
 #include "base/Json/JsonDateTime.h"
 #include "base/Json/JsonTimeSpan.h"
-#include "documents/BodyJson.h"
 #include "documents/EventJson.h"
-#include "documents/LocationJson.h"
 #include "documents/NatalRecordJson.h"
 #include "documents/UuidJson.h"
+#include "services/JsonConverters/BodyJsonConverter.h"
+#include "services/JsonConverters/LocationJsonConverter.h"
 
 namespace orbalt {
 
@@ -23,10 +23,10 @@ void StoredValueReader::Read(int& value) { value = reader_.ReadInt32(); }
 void StoredValueReader::Read(LocalDateTime& value) { value = JsonDateTime::Read(reader_); }
 void StoredValueReader::Read(Ticks& value) { value = JsonTimeSpan::Read(reader_); }
 void StoredValueReader::Read(QUuid& value) { value = UuidJson::Read(reader_); }
-void StoredValueReader::Read(Location& value) { value = LocationJson::Read(reader_); }
+void StoredValueReader::Read(Location& value) { value = LocationJsonConverter::Read(reader_); }
 void StoredValueReader::Read(NatalRecord& value) { value = NatalRecordJson::Read(reader_); }
 void StoredValueReader::Read(std::optional<NatalRecord>& value) { value = NatalRecordJson::Read(reader_); }
-void StoredValueReader::Read(Body& value) { value = BodyJson::Read(reader_); }
+void StoredValueReader::Read(Body& value) { value = BodyJsonConverter::Read(reader_); }
 
 void StoredValueReader::Read(EventList& value)
 {

@@ -3,20 +3,20 @@
 #include "base/Errors.h"
 #include "base/Json/JsonDateTime.h"
 #include "base/Json/JsonTimeSpan.h"
-#include "documents/BodyJson.h"
 #include "documents/EventJson.h"
-#include "documents/LocationJson.h"
 #include "documents/NatalRecordJson.h"
 #include "documents/UuidJson.h"
+#include "services/JsonConverters/BodyJsonConverter.h"
+#include "services/JsonConverters/LocationJsonConverter.h"
 
 namespace orbalt {
 
 void StoredValueWriter::Write(const LocalDateTime& value) { JsonDateTime::Write(writer_, value); }
 void StoredValueWriter::Write(Ticks value) { JsonTimeSpan::Write(writer_, value); }
 void StoredValueWriter::Write(const QUuid& value) { UuidJson::Write(writer_, value); }
-void StoredValueWriter::Write(const Location& value) { LocationJson::Write(writer_, value); }
+void StoredValueWriter::Write(const Location& value) { LocationJsonConverter::Write(writer_, value); }
 void StoredValueWriter::Write(const NatalRecord& value) { NatalRecordJson::Write(writer_, value); }
-void StoredValueWriter::Write(const Body& value) { BodyJson::Write(writer_, value); }
+void StoredValueWriter::Write(const Body& value) { BodyJsonConverter::Write(writer_, value); }
 
 void StoredValueWriter::Write(const std::optional<NatalRecord>& value, std::string_view member)
 {

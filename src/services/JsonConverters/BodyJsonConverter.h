@@ -12,8 +12,9 @@ class JsonWriter;
 class BodyJsonConverter {
 public:
     static void Write(JsonWriter& writer, const Body& body);
-    // Members in any order; a missing number is 0, a missing or null name the empty text;
-    // unknown members are passed over. A number that is not a 32-bit integer is a JsonError.
+    // Members in any order; a missing number is 0, a missing or null name the empty text, a
+    // missing type CardinalPoint; unknown members are passed over. A number that is not a
+    // 32-bit integer, or a type that names no body class, is a JsonError.
     static Body Read(JsonReader& reader);
 };
 

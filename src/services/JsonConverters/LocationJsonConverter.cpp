@@ -34,6 +34,8 @@ void LocationJsonConverter::WriteOrNull(JsonWriter& writer, const std::optional<
 
 Location LocationJsonConverter::Read(JsonReader& reader)
 {
+    if (reader.PeekKind() == JsonValueKind::Null)
+        reader.Fail("A location is needed here, not null.");
     std::string name;
     std::string timeZoneId;
     double latitude = 0.0;

@@ -16,7 +16,7 @@ public:
     static void Write(JsonWriter& writer, const Location& location);
     static void WriteOrNull(JsonWriter& writer, const std::optional<Location>& location);
     // Members in any order, by their exact names; missing texts are empty, missing numbers 0;
-    // unknown members are passed over.
+    // unknown members are passed over. Null is refused (ReadOrNull takes it).
     static Location Read(JsonReader& reader);
     static std::optional<Location> ReadOrNull(JsonReader& reader);
 };

@@ -62,6 +62,13 @@ TEST(JsonConvertersTest, ABodyNumberThatIsNotAnIntegerIsRefused)
     EXPECT_THROW(ReadBack<BodyJsonConverter>(R"({"Nbr":1.5})"), JsonError);
 }
 
+TEST(JsonConvertersTest, ABodyTypeThatNamesNoClassIsRefused)
+{
+    EXPECT_EQ(ReadBack<BodyJsonConverter>(R"({"Nbr":1,"BodyType":2})").BodyType(), BodyType::SmallerBody);
+    EXPECT_THROW(ReadBack<BodyJsonConverter>(R"({"Nbr":1,"BodyType":9})"), JsonError);
+    EXPECT_EQ(ReadBack<BodyJsonConverter>(R"({"Nbr":1})").BodyType(), BodyType::CardinalPoint);
+}
+
 TEST(JsonConvertersTest, APositionReadsBackToTheSameDoubles)
 {
     BodyPosition position{4, 123.456789012345, -1.0000000000000002, 0.3871, 1e-17, -4.5e300, 0.1 + 0.2};
@@ -104,6 +111,9 @@ TEST(JsonConvertersTest, ALocationMayBeAbsent)
     EXPECT_EQ(london->Latitude(), 51.5072);
     EXPECT_EQ(london->Longitude(), -0.1276);
     EXPECT_EQ(london->Height(), 36);
+
+    // Where a place is needed, null is refused rather than read as a place at 0, 0.
+    EXPECT_THROW(ReadBack<LocationJsonConverter>("null"), JsonError);
 }
 
 }  // namespace

@@ -117,11 +117,12 @@ void Configure(KindStudyViewModel& vm, LunarPhasesStudy& m)
     vm.RestrictToGeocentricOrigins();
     vm.SetTypeSelections(m.MoonPhaseTypes, false);
 }
+// The house angles are offered in the inner list only, so a figure is never made of them alone.
 void ConfigureFigures(KindStudyViewModel& vm, ConfigurationFiguresStudy& m)
 {
     vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Middle, m.MiddleBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Middle, m.MiddleBodies, WithLunarAxis);
+    vm.AddBodyList(Outer, m.OuterBodies, WithLunarAxis);
     vm.AddOrb(OrbRole::Aspect, m.AspectOrb);
 }
 void Configure(KindStudyViewModel& vm, GrandTrinesStudy& m) { ConfigureFigures(vm, m); }
@@ -137,8 +138,9 @@ void Configure(KindStudyViewModel& vm, TransitingAspectsStudy& m)
 }
 void Configure(KindStudyViewModel& vm, TransitingParallelsStudy& m)
 {
-    vm.AddBodyList(Transiting, m.TransitBodies, EveryPoint);
-    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    // Declinations of bodies only: the house angles and the nodes have no parallels to offer.
+    vm.AddBodyList(Transiting, m.TransitBodies, PlanetsAndSmallerBodies);
+    vm.AddBodyList(Natal, m.NatalBodies, PlanetsAndSmallerBodies);
     vm.SetEventTypeChoice(m.EventType);
 }
 void Configure(KindStudyViewModel& vm, StationActivationsStudy& m)
@@ -157,7 +159,7 @@ void Configure(KindStudyViewModel& vm, HouseIngressesStudy& m)
 void Configure(KindStudyViewModel& vm, AspectActivationsStudy& m)
 {
     vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, WithLunarAxis);
     vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
     vm.AddDegreeList(DegreeListRole::Aspects, m.Aspects);
     vm.AddOrb(OrbRole::Transit, m.TransitOrb);
@@ -165,23 +167,23 @@ void Configure(KindStudyViewModel& vm, AspectActivationsStudy& m)
 void Configure(KindStudyViewModel& vm, ConjunctionActivationsStudy& m)
 {
     vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Outer, m.OuterBodies, WithLunarAxis);
     vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
     vm.AddDegreeList(DegreeListRole::Aspects, m.TransitingAspects);
     vm.AddOrb(OrbRole::Transit, m.TransitOrb);
 }
 void Configure(KindStudyViewModel& vm, ParallelActivationsStudy& m)
 {
-    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
-    vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
+    vm.AddBodyList(Inner, m.InnerBodies, WithLunarAxis);
+    vm.AddBodyList(Outer, m.OuterBodies, WithLunarAxis);
+    vm.AddBodyList(Natal, m.NatalBodies, WithLunarAxis);
     vm.AddOrb(OrbRole::Transit, m.TransitOrb);
     vm.SetEventTypeChoice(m.EventType);
 }
 void Configure(KindStudyViewModel& vm, TransitingMidpointParallelsStudy& m)
 {
-    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Inner, m.InnerBodies, WithLunarAxis);
+    vm.AddBodyList(Outer, m.OuterBodies, WithLunarAxis);
     vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
     vm.AddOrb(OrbRole::Orb, m.Orb);
     vm.SetEventTypeChoice(m.EventType);
@@ -189,8 +191,8 @@ void Configure(KindStudyViewModel& vm, TransitingMidpointParallelsStudy& m)
 void ConfigureActivations(KindStudyViewModel& vm, ConfigurationActivationsStudy& m)
 {
     vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Middle, m.MiddleBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Middle, m.MiddleBodies, WithLunarAxis);
+    vm.AddBodyList(Outer, m.OuterBodies, WithLunarAxis);
     vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
     vm.AddOrb(OrbRole::Aspect, m.AspectOrb);
     vm.AddOrb(OrbRole::Transit, m.TransitOrb);
@@ -270,22 +272,22 @@ void Configure(KindStudyViewModel& vm, LunarEclipseActivationsStudy& m)
 }
 void Configure(KindStudyViewModel& vm, MundaneParallelsStudy& m)
 {
-    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Inner, m.InnerBodies, PlanetsAndSmallerBodies);
+    vm.AddBodyList(Outer, m.OuterBodies, PlanetsAndSmallerBodies);
     vm.SetEventTypeChoice(m.EventType);
 }
 void Configure(KindStudyViewModel& vm, BalancedParallelsStudy& m)
 {
-    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
+    vm.AddBodyList(Inner, m.InnerBodies, PlanetsAndSmallerBodies);
+    vm.AddBodyList(Outer, m.OuterBodies, PlanetsAndSmallerBodies);
     vm.AddOrb(OrbRole::Orb, m.Orb);
     vm.SetEventTypeChoice(m.EventType);
 }
 void Configure(KindStudyViewModel& vm, MidpointParallelsStudy& m)
 {
-    vm.AddBodyList(Inner, m.InnerBodies, EveryPoint);
-    vm.AddBodyList(Outer, m.OuterBodies, EveryPoint);
-    vm.AddBodyList(Transiting, m.TransitingBodies, EveryPoint);
+    vm.AddBodyList(Inner, m.InnerBodies, PlanetsAndSmallerBodies);
+    vm.AddBodyList(Outer, m.OuterBodies, PlanetsAndSmallerBodies);
+    vm.AddBodyList(Transiting, m.TransitingBodies, WithLunarAxis);
     vm.AddOrb(OrbRole::Orb, m.Orb);
     vm.SetEventTypeChoice(m.EventType);
 }

@@ -63,9 +63,10 @@ QCoro::Task<> DataGridLayoutMenuButton::ApplyDefaultLayout()
     auto study = std::make_shared<GuardedLayoutHolder>(study_.data());
     const ViewServices services = services_;
     bool failed = false;
+    bool applied = false;
     try {
-        QCoro::Task<> applying = manager_->ApplyDefaultLayout(*grid, *study);
-        co_await std::move(applying);
+        QCoro::Task<bool> applying = manager_->ApplyDefaultLayout(*grid, *study);
+        applied = co_await std::move(applying);
     } catch (...) {
         failed = true;
     }
@@ -74,7 +75,8 @@ QCoro::Task<> DataGridLayoutMenuButton::ApplyDefaultLayout()
             co_await self->ShowError(ApplyError);
         co_return;
     }
-    services.Transient(QStringLiteral("Layout Applied"));
+    // The file may have gone since the check above: then nothing was changed.
+    services.Transient(applied ? QStringLiteral("Layout Applied") : QString::fromLatin1(NoDefaultLayout));
 }
 
 QCoro::Task<> DataGridLayoutMenuButton::SaveDefaultLayout()

@@ -17,7 +17,7 @@
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/RelayCommand.h"
-#include "Views/EventRangeSelectedMessage.h"
+#include "workspace/ViewModels/EventRangeSelectedMessage.h"
 #include "workspace/ViewModels/EventsTableModel.h"
 
 namespace orbalt {

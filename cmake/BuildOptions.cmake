@@ -1,0 +1,41 @@
+# Options that change how the program is built, never what it does.
+
+# Sanitizer builds, for CI and for hunting faults: ORBALT_SANITIZE=address;undefined, or
+# thread. Every target is instrumented; undefined behaviour stops the program, so that a
+# test run fails on it instead of printing and going on.
+set(ORBALT_SANITIZE "" CACHE STRING "Sanitizers to build with (address;undefined, or thread)")
+if(ORBALT_SANITIZE)
+  list(JOIN ORBALT_SANITIZE "," orbalt_sanitizers)
+  add_compile_options(-fsanitize=${orbalt_sanitizers} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${orbalt_sanitizers})
+  if("undefined" IN_LIST ORBALT_SANITIZE)
+    add_compile_options(-fno-sanitize-recover=undefined)
+  endif()
+endif()
+
+# Precompiled headers: the standard library, the date library and Google Test are read
+# once per target instead of once per file, which roughly halves a fresh build. A compiler
+# launcher (ccache) caches whole files instead and would refuse files built on a
+# precompiled header, so the default follows it.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(orbalt_precompile_default OFF)
+else()
+  set(orbalt_precompile_default ON)
+endif()
+option(ORBALT_PRECOMPILE_HEADERS "Precompile the heavy headers of the engine and the tests"
+       ${orbalt_precompile_default})
+
+# What the engine's files read: the standard headers of its interfaces and the date library.
+set(ORBALT_ENGINE_PRECOMPILED_HEADERS
+  <algorithm> <array> <cmath> <exception> <functional> <future> <map> <memory> <optional>
+  <span> <stop_token> <string> <string_view> <unordered_map> <utility> <vector>
+  <date/date.h>)
+# The same and Google Test, for every test program.
+set(ORBALT_TEST_PRECOMPILED_HEADERS ${ORBALT_ENGINE_PRECOMPILED_HEADERS} <gtest/gtest.h>)
+
+# Gives an engine target the precompiled headers above, when they are on.
+function(orbalt_engine_precompiled_headers target)
+  if(ORBALT_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${ORBALT_ENGINE_PRECOMPILED_HEADERS})
+  endif()
+endfunction()

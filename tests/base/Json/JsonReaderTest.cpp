@@ -92,7 +92,7 @@ TEST(JsonReader, DecodesEscapesAndUtf8)
 
 TEST(JsonReader, ReadsWhatTheWriterWrote)
 {
-    std::string strange = std::string("a\"b\\c<>&'+`\x01\x7F\t\xC3\xA9\xF0\x9F\x9C\x81 end", 29);
+    std::string strange = "a\"b\\c<>&'+`\x01\x7F\t\xC3\xA9\xF0\x9F\x9C\x81 end";
     JsonWriter writer;
     writer.BeginObject();
     writer.Key(strange);

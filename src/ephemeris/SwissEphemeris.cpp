@@ -18,6 +18,21 @@ std::optional<std::string> dataPath;
 std::atomic<std::uint64_t> pathGeneration{0};
 thread_local std::uint64_t threadPathGeneration = 0;
 
+// The library opens its files and buffers per thread, on the first call a thread makes. A
+// thread that used it and ends without closing it leaves them behind for good (the pools
+// of the application start and end threads all the time), so a thread that opened it closes
+// it on its way out unless it closed it itself.
+struct ThreadLibraryCloser {
+    bool Open = false;
+
+    ~ThreadLibraryCloser()
+    {
+        if (Open)
+            swe_close();
+    }
+};
+thread_local ThreadLibraryCloser threadLibrary;
+
 using Entry = SwissEphemerisCall::Entry;
 
 // Records a call when a benchmark has installed a call log; costs one relaxed load otherwise.
@@ -48,6 +63,7 @@ void Log(Entry kind, double julianDay, int body = 0, int flags = 0, const double
 
 void ApplyOnThisThread(const std::optional<std::string>& path, std::uint64_t generation)
 {
+    threadLibrary.Open = true;
     if (!path)
         return;
     std::string copy = *path;
@@ -103,6 +119,7 @@ void Compute::EnsureThreadPath()
 void Compute::Close()
 {
     swe_close();
+    threadLibrary.Open = false;
     threadPathGeneration = 0;
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
@@ -66,6 +67,19 @@ TEST(EphemerisTest, SunStandsAtZeroAriesAtThe2024MarchEquinox)
     // The equinox of 2024 March 20, 03:06 UT (US Naval Observatory, Earth's seasons).
     BodyPosition sun = Geocentric()->GetBodyPos(0, JulianDay(2024, 3, 20, 3, 6), test::Greenwich());
     EXPECT_NEAR(ZodiacMath::Separation(sun.Longitude, 0.0), 0.0, 0.0015);
+}
+
+// Any thread may compute, not only the pool's workers: the application's own pools start and
+// end threads all the time. Such a thread sees the same sky, and the library's files and
+// buffers of that thread go when it ends (LeakSanitizer's run in CI reports them otherwise).
+TEST(EphemerisTest, AThreadOfItsOwnSeesTheSameSkyAndLeavesNothingBehind)
+{
+    const double equinox = JulianDay(2024, 3, 20, 3, 6);
+    BodyPosition here = Geocentric()->GetBodyPos(0, equinox, test::Greenwich());
+    BodyPosition there;
+    std::thread([&] { there = Geocentric()->GetBodyPos(0, equinox, test::Greenwich()); }).join();
+    EXPECT_EQ(there.Longitude, here.Longitude);
+    EXPECT_NEAR(ZodiacMath::Separation(there.Longitude, 0.0), 0.0, 0.0015);
 }
 
 TEST(EphemerisTest, EquatorialPlaneGivesRightAscensionAndDeclination)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "TestSupport.h"
 #include "time_zone_lookup/TimeZoneDataError.h"
 #include "time_zone_lookup/TimeZoneLookup.h"
@@ -18,8 +20,11 @@ class TimeZoneDataFiles : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The process id keeps two runs of the suite on one machine (two build folders, or a
+        // sanitizer build beside the plain one) from damaging each other's copy.
         folder_ = fs::temp_directory_path() /
-                  ("orbalt-tzdata-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("orbalt-tzdata-" + std::to_string(::getpid()) + "-" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         for (const char* name : {TimeZoneLookup::IndexFileName, TimeZoneLookup::TilesFileName})

@@ -1,0 +1,453 @@
+#include "Views/MainWindow/MainWindow.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "Views/Controls/BusyRing.h"
+#include "Views/MainWindow/MainCommands.h"
+#include "Views/MainWindow/StudiesListView.h"
+#include "Views/MainWindow/StudyContentArea.h"
+#include "Views/Styles/StudyFormStyles.h"
+#include "Views/Styles/ThemedStyleSheet.h"
+#include "controls/CommandBinding.h"
+#include "controls/Dialogs/IconHelper.h"
+#include "controls/StatusIndicator.h"
+#include "controls/Styles/IconLibrary.h"
+#include "controls/Styles/StyleClass.h"
+#include "controls/Styles/ThemeManager.h"
+#include "controls/ThemeSwitch.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/RelayCommand.h"
+#include "workspace/MainViewModel.h"
+#include "workspace/WorkspaceViewModel.h"
+
+namespace orbalt {
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text field takes typed letters: a window shortcut on a plain letter must not fire there.
+bool IsTextEntry(const QWidget* widget)
+{
+    if (widget == nullptr)
+        return false;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+        qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    return combo != nullptr && combo->isEditable();
+}
+
+QToolButton* ToolbarButton(const QString& name, const QIcon& icon, const QString& toolTip, bool dropDown)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setAccessibleName(name);
+    button->setIcon(icon);
+    button->setIconSize({20, 20});
+    button->setToolTip(toolTip);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    StyleClass::Set(button, dropDown ? QStringLiteral("dropDownToolbarButton") : QStringLiteral("toolbarButton"));
+    return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainViewModel& viewModel, QWidget* parent) : QMainWindow(parent), viewModel_(viewModel)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setAccessibleName(QStringLiteral("MainWindow"));
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    ThemedStyleSheet::Append(this, StudyFormStyles::StudiesListBox());
+
+    BuildMenus();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(15, 2, 15, 15);
+    layout->setSpacing(0);
+
+    auto* toolbarRow = new QHBoxLayout;
+    toolbarRow->setContentsMargins(0, 0, 0, 0);
+    toolbarRow->addWidget(BuildToolbar(), 0, Qt::AlignLeft | Qt::AlignTop);
+    toolbarRow->addSpacing(15);
+    toolbarRow->addStretch(1);
+    toolbarRow->addWidget(BuildIndicators(), 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addLayout(toolbarRow);
+
+    auto* work = new QSplitter(Qt::Horizontal, central);
+    work->setObjectName(QStringLiteral("WorkArea"));
+    work->setChildrenCollapsible(false);
+    work->setHandleWidth(15);
+    QWidget* listColumn = BuildListColumn();
+    listColumn->setMinimumWidth(200);
+    listColumn->setMaximumWidth(350);
+    work->addWidget(listColumn);
+    contentArea_ = new StudyContentArea(work);
+    work->addWidget(contentArea_);
+    work->setStretchFactor(0, 0);
+    work->setStretchFactor(1, 1);
+    work->setSizes({250, 1000});
+    layout->addSpacing(10);
+    layout->addWidget(work, 1);
+    setCentralWidget(central);
+
+    BindShortcut(QKeySequence(QStringLiteral("Ctrl+N")), [this] { return viewModel_.NewWorkspaceCmd(); });
+    BindShortcut(QKeySequence(QStringLiteral("Ctrl+O")), [this] { return viewModel_.OpenWorkspaceCmd(); });
+    BindShortcut(QKeySequence(QStringLiteral("Ctrl+S")), [this] { return viewModel_.SaveWorkspaceCmd(); });
+
+    // Queued: the request may come while the close that asked is still being handled, and
+    // a close inside a close does nothing.
+    connect(&viewModel_, &MainViewModel::CloseRequested, this, [this] {
+        closeAllowed_ = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
+    connect(&viewModel_, &MainViewModel::WorkspaceViewModelChanged, this, &MainWindow::OnWorkspaceChanged);
+    connect(&viewModel_, &MainViewModel::IsDarkThemeChanged, this, [this] {
+        const QSignalBlocker blocker(themeSwitch_);
+        themeSwitch_->setChecked(viewModel_.IsDarkTheme());
+    });
+    connect(&viewModel_.RecentFilesManager().RecentFilePaths(), &ObservableListModel::CollectionChanged, this,
+            &MainWindow::RebuildRecentFiles);
+    IActivityReportingService& activity = viewModel_.ActivityReportingService();
+    connect(&activity, &IActivityReportingService::ActivityTextChanged, this,
+            [this, &activity] { activityText_->setText(activity.ActivityText()); });
+    connect(&activity, &IActivityReportingService::IsIdleChanged, this,
+            [this, &activity] { activityRing_->SetIsActive(!activity.IsIdle()); });
+    activityText_->setText(activity.ActivityText());
+    activityRing_->SetIsActive(!activity.IsIdle());
+    themeSwitch_->setChecked(viewModel_.IsDarkTheme());
+    connect(&ThemeManager::Instance(), &ThemeManager::ThemeChanged, this, &MainWindow::UpdateWindowIcon);
+    UpdateWindowIcon();
+
+    OnWorkspaceChanged();
+    RebuildRecentFiles();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Bind(QObject* control, Lookup lookup)
+{
+    bindings_.emplace_back(control, std::move(lookup));
+    ICommand* command = bindings_.back().second();
+    if (auto* action = qobject_cast<QAction*>(control))
+        CommandBinding::Bind(action, command);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        CommandBinding::Bind(button, command);
+}
+
+void MainWindow::BindShortcut(const QKeySequence& keys, Lookup lookup)
+{
+    auto* action = new QAction(this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    Bind(action, std::move(lookup));
+}
+
+QMenu* MainWindow::AddMenu(const QString& header)
+{
+    QMenu* menu = menuBar()->addMenu(header);
+    menu->setObjectName(MainCommands::PlainText(header.toStdString()).remove(QLatin1Char(' ')) + QStringLiteral("Menu"));
+    return menu;
+}
+
+void MainWindow::BuildMenus()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    menuBar()->setVisible(MainViewModel::ShowWindowMenu());
+    const auto addEntries = [this](QMenu* menu, std::span<const MainMenuEntry> entries) {
+        for (const MainMenuEntry& entry : entries) {
+            if (entry.IsSeparator()) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey, entry.Glyph), Text(entry.Header));
+            action->setObjectName(MainCommands::PlainText(entry.Header).remove(QLatin1Char(' ')) + QStringLiteral("MenuItem"));
+            const CommandLookup command = entry.Command;
+            Bind(action, [this, command] { return command(viewModel_); });
+        }
+    };
+    QMenu* file = AddMenu(QStringLiteral("&File"));
+    addEntries(file, MainCommands::FileMenu().first(5));
+    recentFilesMenu_ = file->addMenu(QStringLiteral("&Recent Files"));
+    recentFilesMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
+    addEntries(file, MainCommands::FileMenu().subspan(5));
+
+    for (const StudyMenu& studyMenu : MainCommands::StudyMenus()) {
+        QMenu* menu = AddMenu(Text(studyMenu.Header));
+        for (const StudyGroup& group : studyMenu.Groups) {
+            QMenu* target = menu;
+            if (!studyMenu.Flat) {
+                target = menu->addMenu(IconLibrary::Icon(group.Entries.front().IconKey().toStdString(), GlyphClass::Type3),
+                                       Text(group.Header));
+            }
+            for (const StudyEntry& entry : group.Entries) {
+                QAction* action = target->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph),
+                                                    Text(entry.Header));
+                action->setObjectName(Text(entry.Stem) + QStringLiteral("MenuItem"));
+                Bind(action, [this, &entry] { return MainCommands::StudyCommand(viewModel_, entry); });
+            }
+        }
+    }
+    addEntries(AddMenu(QStringLiteral("E&dit")), MainCommands::EditMenu());
+    addEntries(AddMenu(QStringLiteral("&View")), MainCommands::ViewMenu());
+    addEntries(AddMenu(QStringLiteral("&Help")), MainCommands::HelpMenu());
+}
+
+QWidget* MainWindow::BuildToolbar()
+{
+    auto* toolbar = new QWidget;
+    toolbar->setObjectName(QStringLiteral("Toolbar"));
+    toolbar->setFocusPolicy(Qt::NoFocus);
+    auto* row = new QHBoxLayout(toolbar);
+    row->setContentsMargins(0, 3, 0, 0);
+    row->setSpacing(0);
+    const auto addButtons = [this, row](std::span<const ToolbarButtonEntry> entries) {
+        for (const ToolbarButtonEntry& entry : entries) {
+            QToolButton* button =
+                ToolbarButton(Text(entry.Name), IconLibrary::Icon(entry.IconKey, entry.Glyph), Text(entry.ToolTip), false);
+            row->addSpacing(entry.LeftMargin);
+            row->addWidget(button);
+            const CommandLookup command = entry.Command;
+            Bind(button, [this, command] { return command(viewModel_); });
+            if (entry.Name == "NewWorkspaceButton")
+                newWorkspaceButton_ = button;
+        }
+    };
+    const ToolbarLayout layout = MainCommands::Toolbar();
+    addButtons(layout.Leading);
+    for (std::size_t index = 0; index < layout.DropDowns.size(); ++index) {
+        const StudyGroup& group = layout.DropDowns[index];
+        QToolButton* button =
+            ToolbarButton(Text(group.Header), IconLibrary::Icon(group.Entries.front().IconKey().toStdString(), GlyphClass::Type3),
+                          Text(MainCommands::DropDownToolTips()[index]), true);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto* menu = new QMenu(button);
+        for (const StudyEntry& entry : group.Entries) {
+            QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph), Text(entry.Header));
+            action->setObjectName(Text(entry.Stem) + QStringLiteral("FlyoutMenuItem"));
+            Bind(action, [this, &entry] { return MainCommands::StudyCommand(viewModel_, entry); });
+        }
+        button->setMenu(menu);
+        row->addSpacing(index == 0 ? 9 : 3);
+        row->addWidget(button);
+    }
+    addButtons(layout.Trailing);
+    return toolbar;
+}
+
+QWidget* MainWindow::BuildIndicators()
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("IndicatorPanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(15, 2, 0, 0);
+    row->setSpacing(0);
+    generatorIndicator_ = new StatusIndicator(panel);
+    generatorIndicator_->setObjectName(QStringLiteral("GeneratorIsRunningIndicator"));
+    generatorIndicator_->SetText(QStringLiteral("Generator is running"));
+    generatorIndicator_->SetSize(15);
+    savedIndicator_ = new StatusIndicator(panel);
+    savedIndicator_->setObjectName(QStringLiteral("ChangesAreSavedIndicator"));
+    savedIndicator_->SetText(QStringLiteral("Changes are saved"));
+    savedIndicator_->SetSize(15);
+    themeSwitch_ = new ThemeSwitch(panel);
+    themeSwitch_->setObjectName(QStringLiteral("ThemeSwitch"));
+    themeSwitch_->setToolTip(QStringLiteral("Toggle Theme"));
+    connect(themeSwitch_, &QAbstractButton::toggled, this, [this](bool dark) { viewModel_.SetIsDarkTheme(dark); });
+    row->addWidget(generatorIndicator_);
+    row->addSpacing(15);
+    row->addWidget(savedIndicator_);
+    row->addSpacing(15);
+    row->addWidget(themeSwitch_);
+    return panel;
+}
+
+QWidget* MainWindow::BuildListColumn()
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* border = new QFrame(column);
+    StyleClass::Set(border, QStringLiteral("containerBorder"));
+    auto* inside = new QVBoxLayout(border);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->setSpacing(0);
+    auto* header = new QFrame(border);
+    StyleClass::Set(header, QStringLiteral("headerBorder"));
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(8, 4, 4, 4);
+    auto* title = new QLabel(QStringLiteral("Studies"), header);
+    StyleClass::Set(title, QStringLiteral("studiesListBoxHeader"));
+    headerRow->addWidget(title);
+    inside->addWidget(header);
+    studiesList_ = new StudiesListView(border);
+    inside->addWidget(studiesList_, 1);
+    layout->addWidget(border, 1);
+
+    // The activity bar: the current activity and a ring that turns while one is under way.
+    auto* activity = new QFrame(column);
+    activity->setObjectName(QStringLiteral("ActivityBar"));
+    activity->setFixedHeight(26);
+    activity->setFrameShape(QFrame::StyledPanel);
+    activity->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* activityRow = new QHBoxLayout(activity);
+    activityRow->setContentsMargins(5, 1, 5, 1);
+    activityText_ = new QLabel(activity);
+    activityText_->setObjectName(QStringLiteral("ActivityText"));
+    activityText_->setAlignment(Qt::AlignCenter);
+    QFont font = activityText_->font();
+    font.setPixelSize(12);
+    activityText_->setFont(font);
+    activityRing_ = new BusyRing(activity);
+    activityRing_->setObjectName(QStringLiteral("ActivityRing"));
+    activityRing_->setFixedSize(16, 16);
+    activityRing_->SetColor(QColor(0x00, 0x80, 0x00));
+    activityRow->addWidget(activityText_, 1);
+    activityRow->addWidget(activityRing_);
+    layout->addSpacing(7);
+    layout->addWidget(activity);
+    return column;
+}
+
+void MainWindow::OnWorkspaceChanged()
+{
+    if (workspace_ != nullptr)
+        disconnect(workspace_, nullptr, this, nullptr);
+    workspace_ = viewModel_.WorkspaceViewModel();
+    for (auto& [control, lookup] : bindings_) {
+        if (control == nullptr)
+            continue;
+        QObject* target = control.data();
+        if (auto* action = qobject_cast<QAction*>(target))
+            CommandBinding::Bind(action, lookup());
+        else if (auto* button = qobject_cast<QAbstractButton*>(target))
+            CommandBinding::Bind(button, lookup());
+    }
+    // The new-workspace button waits for the workspace to be unlocked as well as for its command.
+    CommandBinding::Bind(newWorkspaceButton_, viewModel_.NewWorkspaceCmd(), {},
+                         [this] { return workspace_ == nullptr || !workspace_->IsLocked(); });
+    studiesList_->SetWorkspace(workspace_);
+    contentArea_->SetWorkspace(workspace_);
+    if (workspace_ != nullptr) {
+        connect(workspace_, &WorkspaceViewModel::NameChanged, this, &MainWindow::UpdateTitle);
+        connect(workspace_, &WorkspaceViewModel::IsDirtyChanged, this, &MainWindow::UpdateIndicators);
+        connect(workspace_, &WorkspaceViewModel::IsAnyStudyRunningChanged, this, &MainWindow::UpdateIndicators);
+        connect(workspace_, &WorkspaceViewModel::IsLockedChanged, this, [this] {
+            CommandBinding::Refresh(newWorkspaceButton_);
+            recentFilesMenu_->setEnabled(workspace_ == nullptr || !workspace_->IsLocked());
+        });
+    }
+    recentFilesMenu_->setEnabled(workspace_ == nullptr || !workspace_->IsLocked());
+    UpdateTitle();
+    UpdateIndicators();
+}
+
+void MainWindow::RebuildRecentFiles()
+{
+    recentFilesMenu_->clear();
+    for (const FilePathItem& item : viewModel_.RecentFilesManager().RecentFilePaths()) {
+        QString header = item.FilePath();
+        header.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a path shows as it is written
+        QAction* action = recentFilesMenu_->addAction(header);
+        const QString path = item.FilePath();
+        CommandBinding::Bind(action, viewModel_.OpenRecentFileCmd(), [path] { return QVariant(path); });
+    }
+}
+
+void MainWindow::UpdateTitle()
+{
+    setWindowTitle(QStringLiteral("Orbalt - %1").arg(workspace_ != nullptr ? workspace_->Name() : QString()));
+}
+
+void MainWindow::UpdateIndicators()
+{
+    generatorIndicator_->SetStatus(workspace_ != nullptr && workspace_->IsAnyStudyRunning());
+    savedIndicator_->SetStatus(workspace_ == nullptr || !workspace_->IsDirty());
+}
+
+bool MainWindow::IsNarrow() const
+{
+    return width() < NarrowWidth;
+}
+
+void MainWindow::UpdateNarrow()
+{
+    const bool narrow = IsNarrow();
+    if (StyleClass::Has(this, QStringLiteral("narrow")) == narrow)
+        return;
+    if (narrow)
+        StyleClass::Add(this, QStringLiteral("narrow"));
+    else
+        StyleClass::Remove(this, QStringLiteral("narrow"));
+    generatorIndicator_->SetVisible(!narrow);
+    savedIndicator_->SetVisible(!narrow);
+}
+
+void MainWindow::UpdateWindowIcon()
+{
+    setWindowIcon(IconHelper::CreateWindowIconFromStreamGeometry(QStringLiteral("AppIconGeometry"), 0));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    UpdateNarrow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closeAllowed_) {
+        event->accept();
+        return;
+    }
+    // Every close goes through the exit flow, which closes the window on CloseRequested.
+    event->ignore();
+    ICommand* exit = viewModel_.ExitApplicationCmd();
+    if (exit != nullptr && exit->CanExecute({}))
+        exit->Execute({});
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_W && event->modifiers() == Qt::ShiftModifier && !IsTextEntry(focusWidget())) {
+        SetClientResolution(1920, 1080);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::SetClientResolution(double width, double height)
+{
+    if (isMaximized())
+        showNormal();
+    const double scale = windowHandle() != nullptr ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
+    // The client area is what resize sets; the allowance keeps the frame of the target inside it.
+    resize(static_cast<int>(std::lround((width - 2) / scale)), static_cast<int>(std::lround((height - 39) / scale)));
+}
+
+}  // namespace orbalt

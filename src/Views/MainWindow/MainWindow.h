@@ -1,0 +1,106 @@
+#pragma once
+
+// How to use
+// ----------
+// The application's one main window over the main view model; the composition root makes it
+// once and shows it:
+//
+//     windows.CreateMainWindow = [](MainViewModel& viewModel) { return std::make_unique<MainWindow>(viewModel); };
+//     mainWindow->SetFormFactory(forms);   // the study forms; kinds without one show a placeholder
+//
+// Every menu entry and toolbar button runs a command of the main view model or of its open
+// workspace and is enabled exactly while that command can execute; a new or opened workspace
+// rebinds them all. Closing the window by any road runs the exit flow of the main view model
+// (refused silently while the workspace is locked or a study is busy; it asks about unsaved
+// changes); the window closes for real only on CloseRequested.
+
+#include <functional>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "workspace/WorkspaceViewModel.h"
+
+class QAbstractButton;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace orbalt {
+
+class BusyRing;
+class ICommand;
+class MainViewModel;
+class StatusIndicator;
+class StudiesListView;
+class StudyContentArea;
+class ThemeSwitch;
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    static constexpr int MinimumWidth = 1200;
+    static constexpr int MinimumHeight = 600;
+    // Narrower than this, the window hides its two lamps.
+    static constexpr int NarrowWidth = 1247;
+
+    explicit MainWindow(MainViewModel& viewModel, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MainViewModel& ViewModel() const { return viewModel_; }
+    StudiesListView* StudiesList() const { return studiesList_; }
+    StudyContentArea* ContentArea() const { return contentArea_; }
+    StatusIndicator* GeneratorIndicator() const { return generatorIndicator_; }
+    StatusIndicator* SavedIndicator() const { return savedIndicator_; }
+    ThemeSwitch* ThemeToggle() const { return themeSwitch_; }
+    QLabel* ActivityText() const { return activityText_; }
+    BusyRing* ActivityRing() const { return activityRing_; }
+    QMenu* RecentFilesMenu() const { return recentFilesMenu_; }
+    bool IsNarrow() const;
+
+    // Sets the window's client area to a size in device pixels (the Shift+W shortcut uses
+    // 1920 by 1080, less the frame allowance of 2 by 39).
+    void SetClientResolution(double width, double height);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    using Lookup = std::function<ICommand*()>;
+
+    void BuildMenus();
+    QMenu* AddMenu(const QString& header);
+    QWidget* BuildToolbar();
+    QWidget* BuildIndicators();
+    QWidget* BuildListColumn();
+    void Bind(QObject* control, Lookup lookup);
+    void BindShortcut(const QKeySequence& keys, Lookup lookup);
+    void OnWorkspaceChanged();
+    void RebuildRecentFiles();
+    void UpdateTitle();
+    void UpdateIndicators();
+    void UpdateNarrow();
+    void UpdateWindowIcon();
+
+    MainViewModel& viewModel_;
+    QPointer<WorkspaceViewModel> workspace_;
+    // Every control bound to a command, with where to find its command now.
+    std::vector<std::pair<QPointer<QObject>, Lookup>> bindings_;
+    StudiesListView* studiesList_ = nullptr;
+    StudyContentArea* contentArea_ = nullptr;
+    StatusIndicator* generatorIndicator_ = nullptr;
+    StatusIndicator* savedIndicator_ = nullptr;
+    ThemeSwitch* themeSwitch_ = nullptr;
+    QLabel* activityText_ = nullptr;
+    BusyRing* activityRing_ = nullptr;
+    QMenu* recentFilesMenu_ = nullptr;
+    QAbstractButton* newWorkspaceButton_ = nullptr;
+    bool closeAllowed_ = false;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,103 @@
+#include "Views/MainWindow/StudyContentArea.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "Views/MainWindow/StudiesListView.h"
+#include "Views/StudyFormKinds.h"
+#include "controls/Styles/IconLibrary.h"
+#include "controls/Styles/StyleClass.h"
+#include "controls/Styles/ThemeManager.h"
+#include "workspace/NewStudyCommandManager.h"
+#include "workspace/WorkspaceViewModel.h"
+
+namespace orbalt {
+
+StudyContentArea::StudyContentArea(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("StudyContentControl"));
+    setAccessibleName(QStringLiteral("StudyContentControl"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    // The mark is painted in the theme's text colour: repaint when the theme changes.
+    connect(&ThemeManager::Instance(), &ThemeManager::ThemeChanged, this, [this] { update(); });
+}
+
+void StudyContentArea::SetFormFactory(FormFactory factory)
+{
+    factory_ = std::move(factory);
+    ShowSelectedStudy();
+}
+
+void StudyContentArea::SetWorkspace(WorkspaceViewModel* workspace)
+{
+    if (workspace_ != nullptr)
+        disconnect(workspace_, nullptr, this, nullptr);
+    workspace_ = workspace;
+    if (workspace != nullptr) {
+        connect(workspace, &WorkspaceViewModel::SelectedStudyViewModelChanged, this,
+                &StudyContentArea::ShowSelectedStudy);
+        connect(workspace, &WorkspaceViewModel::IsLockedChanged, this,
+                [this] { setEnabled(workspace_ == nullptr || !workspace_->IsLocked()); });
+    }
+    setEnabled(workspace == nullptr || !workspace->IsLocked());
+    ShowSelectedStudy();
+}
+
+QString StudyContentArea::KindNameOf(const StudyViewModel* study)
+{
+    const StudyFormKind* kind = StudiesListView::KindOf(study);
+    if (kind == nullptr)
+        return {};
+    if (kind->IsTimeline)
+        return QStringLiteral("Timeline Study");
+    for (const StudyKindEntry& entry : NewStudyCommandManager::Kinds())
+        if (entry.TypeName == kind->ModelTypeName())
+            return entry.DefaultName;
+    return kind->StemText();
+}
+
+void StudyContentArea::ShowSelectedStudy()
+{
+    // A new form for every selection: nothing of an earlier form is carried over.
+    if (form_ != nullptr) {
+        layout_->removeWidget(form_);
+        delete form_.data();
+    }
+    StudyViewModel* study = workspace_ != nullptr ? workspace_->SelectedStudyViewModel() : nullptr;
+    if (study != nullptr) {
+        QWidget* form = factory_ ? factory_(*study, this) : nullptr;
+        form_ = form != nullptr ? form : Placeholder(*study);
+        layout_->addWidget(form_);
+        form_->show();
+    }
+    update();
+}
+
+QWidget* StudyContentArea::Placeholder(const StudyViewModel& study)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(PlaceholderName());
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    StyleClass::Set(label, QStringLiteral("regularLabel"));
+    label->setText(QStringLiteral("%1\n\nThe form of this study kind is not built yet. The study is kept in the "
+                                  "workspace and is saved with it.")
+                       .arg(KindNameOf(&study)));
+    return label;
+}
+
+void StudyContentArea::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (form_ != nullptr)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(MarkOpacity);
+    const int side = std::min({MarkSize, width(), height()});
+    const QRectF target((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    IconLibrary::Paint(painter, target, "AppIconGeometry", ThemeManager::CurrentColor(ThemeColor::TextFillColorPrimary));
+}
+
+}  // namespace orbalt

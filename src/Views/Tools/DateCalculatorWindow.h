@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace orbalt {
+
+class DateRangeView;
+
+// The date calculator: a small tool window that is not modal (several may be open at once),
+// of fixed width, its tabs made with it. It deletes itself when it closes; each tab disposes
+// its view model then, which stops its receiving of study dates.
+class DateCalculatorWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DateCalculatorWindow)
+
+public:
+    explicit DateCalculatorWindow(QWidget* owner = nullptr);
+
+    QTabWidget* Tabs() const { return tabs_; }
+    DateRangeView* DateRange() const { return dateRange_; }
+
+private:
+    void UpdateWindowIcon();
+
+    QTabWidget* tabs_;
+    DateRangeView* dateRange_;
+};
+
+}  // namespace orbalt

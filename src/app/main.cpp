@@ -1,8 +1,33 @@
 #include <memory>
 
+#include "ViewModels/KindStudyViewModel.h"
+#include "Views/Forms/StudyForms.h"
+#include "Views/GeneratorStudyViewBase.h"
 #include "Views/MainWindow/MainWindow.h"
+#include "Views/MainWindow/StudyContentArea.h"
+#include "Views/StudyDataTemplateSelector.h"
 #include "Views/Tools/ShowWindowService.h"
 #include "app/Program.h"
+
+namespace {
+
+// The content area builds a new form for every study selected; kinds whose form is not
+// registered give null, and the area shows its placeholder naming the kind.
+orbalt::StudyContentArea::FormFactory StudyFormFactory()
+{
+    using namespace orbalt;
+    auto selector = std::make_shared<StudyDataTemplateSelector>();
+    StudyForms::Register(*selector);
+    return [selector](StudyViewModel& study, QWidget* parent) -> QWidget* {
+        auto* kind = dynamic_cast<KindStudyViewModel*>(&study);
+        GeneratorStudyViewBase* form = kind != nullptr ? selector->Build(kind->TypeName(), parent) : nullptr;
+        if (form != nullptr)
+            form->SetDataContext(&study);
+        return form;
+    };
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,6 +36,10 @@ int main(int argc, char** argv)
     windows.CreateWindowService = [](ServiceRegistry& services, AppWindows::MainWindowFunction mainWindow) {
         return std::make_shared<ShowWindowService>(std::move(mainWindow), services);
     };
-    windows.CreateMainWindow = [](MainViewModel& viewModel) { return std::make_unique<MainWindow>(viewModel); };
+    windows.CreateMainWindow = [](MainViewModel& viewModel) {
+        auto window = std::make_unique<MainWindow>(viewModel);
+        window->ContentArea()->SetFormFactory(StudyFormFactory());
+        return window;
+    };
     return Program::Run(argc, argv, std::move(windows));
 }

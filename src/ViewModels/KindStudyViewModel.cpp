@@ -7,6 +7,7 @@
 #include "ViewModels/BodiesPresetFilterModel.h"
 #include "ViewModels/BodyListPresetCommandManager.h"
 #include "ViewModels/DegreeListPresetCommandManager.h"
+#include "workspace/Models/MundaneArcsStudy.h"
 
 namespace orbalt {
 
@@ -355,6 +356,10 @@ bool KindStudyViewModel::ParametersAreDefined() const
         if (!IsValidOrb(*value))
             return false;
     if (typeSelections_ && typeSelections_->SelectedValues().empty())
+        return false;
+    // A start time late on the last day would start the travel after the end.
+    const auto* arcs = dynamic_cast<const MundaneArcsStudy*>(&Model());
+    if (arcs && arcs->SearchStart() >= arcs->EndDateTime())
         return false;
     return true;
 }

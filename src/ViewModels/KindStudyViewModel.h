@@ -143,10 +143,11 @@ public:
     }
     // Names the event-type choices by the plane (a kind whose texts depend on it).
     void SetEventTypeNamer(std::function<QString(int value, orbalt::ReferencePlane plane)> namer);
+    // rowOrder: the order of the check-list's rows when it is not the enumeration's.
     template <typename E>
-    void SetTypeSelections(std::vector<E>& values, bool eclipseKind)
+    void SetTypeSelections(std::vector<E>& values, bool eclipseKind, const std::vector<E>& rowOrder = {})
     {
-        typeSelections_ = TypeSelectionList::Over(values, [this] { return IsLocked(); }, this);
+        typeSelections_ = TypeSelectionList::Over(values, [this] { return IsLocked(); }, this, rowOrder);
         isEclipseKind_ = eclipseKind;
         connect(typeSelections_, &TypeSelectionList::SelectionChanged, this, &KindStudyViewModel::OnSettingEdited);
     }

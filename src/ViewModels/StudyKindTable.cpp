@@ -49,6 +49,11 @@ QString LatitudeExtremumName(int value, ReferencePlane plane)
     }
 }
 
+// The solar eclipse types as their check-list shows them: the hybrid eclipse, part total and
+// part annular, beside the total and annular ones, before the partial.
+const std::vector<SolarEclipseType> SolarEclipseRows{SolarEclipseType::Total, SolarEclipseType::Annular,
+                                                     SolarEclipseType::Hybrid, SolarEclipseType::Partial};
+
 BodyFilter Ranked(BodyFilter::Rank rank)
 {
     BodyFilter filter = RetrogradingBodies;
@@ -212,6 +217,8 @@ void Configure(KindStudyViewModel& vm, HotspotTransitsStudy& m)
 }
 void Configure(KindStudyViewModel& vm, StationHotspotsStudy& m)
 {
+    // Stations are seen from the Earth.
+    vm.RestrictToGeocentricOrigins();
     vm.AddBodyList(Single, m.Bodies, RetrogradingBodies);
     vm.AddDegreeList(DegreeListRole::HotspotDegrees, m.HotspotDegrees);
     vm.AddOrb(OrbRole::Transit, m.TransitOrb);
@@ -228,17 +235,20 @@ void Configure(KindStudyViewModel& vm, RetrogradeCyclesStudy& m)
     vm.RestrictToGeocentricOrigins();
     vm.AddBodyList(Single, m.Bodies, RetrogradingBodies);
 }
+// A planetary cycle runs from station to conjunction with the Sun as seen from the Earth.
 void Configure(KindStudyViewModel& vm, InferiorPlanetaryCyclesStudy& m)
 {
+    vm.RestrictToGeocentricOrigins();
     vm.AddBodyList(Single, m.Bodies, Ranked(BodyFilter::Rank::Inferior));
 }
 void Configure(KindStudyViewModel& vm, SuperiorPlanetaryCyclesStudy& m)
 {
+    vm.RestrictToGeocentricOrigins();
     vm.AddBodyList(Single, m.Bodies, Ranked(BodyFilter::Rank::Superior));
 }
 void Configure(KindStudyViewModel& vm, SolarEclipsesStudy& m)
 {
-    vm.SetTypeSelections(m.SolarEclipseTypes, true);
+    vm.SetTypeSelections(m.SolarEclipseTypes, true, SolarEclipseRows);
 }
 void Configure(KindStudyViewModel& vm, LunarEclipsesStudy& m)
 {
@@ -246,7 +256,7 @@ void Configure(KindStudyViewModel& vm, LunarEclipsesStudy& m)
 }
 void Configure(KindStudyViewModel& vm, SolarEclipseHotspotsStudy& m)
 {
-    vm.SetTypeSelections(m.SolarEclipseTypes, true);
+    vm.SetTypeSelections(m.SolarEclipseTypes, true, SolarEclipseRows);
     vm.AddDegreeList(DegreeListRole::HotspotDegrees, m.HotspotDegrees);
     vm.AddOrb(OrbRole::Transit, m.TransitOrb);
 }
@@ -259,7 +269,7 @@ void Configure(KindStudyViewModel& vm, LunarEclipseHotspotsStudy& m)
 void Configure(KindStudyViewModel& vm, SolarEclipseActivationsStudy& m)
 {
     vm.AddBodyList(Natal, m.NatalBodies, EveryPoint);
-    vm.SetTypeSelections(m.SolarEclipseTypes, true);
+    vm.SetTypeSelections(m.SolarEclipseTypes, true, SolarEclipseRows);
     vm.AddDegreeList(DegreeListRole::Aspects, m.TransitingAspects);
     vm.AddOrb(OrbRole::Transit, m.TransitOrb);
 }

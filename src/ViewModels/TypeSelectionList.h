@@ -3,8 +3,9 @@
 // How to use
 // ----------
 // A check-list of event kinds a study searches (solar or lunar eclipse types, moon phases):
-// one row per kind of the enumeration, ticked when the model's list holds it, written back to
-// the model's list (in the enumeration's order) on every change. A form shows it with
+// one row per kind of the enumeration (in the enumeration's order, or in the row order given),
+// ticked when the model's list holds it, written back to the model's list (in row order) on
+// every change. A form shows it with
 // Qt::CheckStateRole; SelectAll ticks every row (a new eclipse study). Kinds the list does not
 // offer are dropped from the model when the study is opened. Edits are refused while locked.
 
@@ -27,11 +28,18 @@ public:
                       QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TypeSelectionList)
 
+    // rowOrder: the kinds in the order the list shows them; empty: the enumeration's order.
     template <typename E>
-    static TypeSelectionList* Over(std::vector<E>& values, std::function<bool()> isLocked, QObject* parent)
+    static TypeSelectionList* Over(std::vector<E>& values, std::function<bool()> isLocked, QObject* parent,
+                                   const std::vector<E>& rowOrder = {})
     {
+        std::vector<EnumOption> options;
+        if (rowOrder.empty())
+            options = EnumOption::All<E>();
+        for (E value : rowOrder)
+            options.push_back({static_cast<int>(value), EnumOption::NameOf(value)});
         return new TypeSelectionList(
-            EnumOption::All<E>(),
+            std::move(options),
             [&values] {
                 std::vector<int> read;
                 for (E value : values)

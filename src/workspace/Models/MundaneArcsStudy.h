@@ -10,8 +10,9 @@
 
 namespace orbalt {
 
-// The moments each body's travel since the start reaches a multiple of an arc.
-// StartTime is kept for the form only: the search starts at StartDateTime as it stands.
+// The moments each body's travel since the start reaches a multiple of an arc. The start is
+// given as a date (the date of StartDateTime) and a time of day (StartTime), as the form
+// shows them: the search starts at that time of that date.
 class MundaneArcsStudy final : public EventGeneratorStudy {
 public:
     static constexpr std::string_view TypeName = "MundaneArcsStudy";
@@ -33,6 +34,8 @@ public:
 
     std::string DefaultName() const override { return "Mundane Arcs"; }
     std::vector<EventMetric> ExportMetrics() const override;
+    // The moment the travel is measured from: StartTime on the date of StartDateTime.
+    LocalDateTime SearchStart() const;
 
 private:
     std::future<std::vector<Event>> StartSearch(SearchInputs& in) override;

@@ -317,12 +317,13 @@ const KindCase Cases[] = {
          s.TransitOrb = 1.0;
      }),
      {Near(EventType::RetrogradeStationHotspot, JulianDay(2024, 4, 1, 22, 14), 0.05, 1)}},
-    // From the March equinox the Sun's quarter arcs fall on the solstice and the equinox.
-    {"MundaneArcs", "MundaneArcsStudy", Local(2024, 3, 20, 3, 6), Local(2024, 10, 1),
+    // From the March equinox (the start date at the start time) the Sun's quarter arcs fall
+    // on the solstice and the equinox.
+    {"MundaneArcs", "MundaneArcsStudy", Local(2024, 3, 20), Local(2024, 10, 1),
      Set<MundaneArcsStudy>([](auto& s) {
          s.Bodies = Bodies(s, {Sun});
          s.Arcs = {90.0};
-         s.StartTime = std::chrono::hours(12);
+         s.StartTime = std::chrono::hours(3) + std::chrono::minutes(6);
      }),
      {Near(EventType::MundaneArc, JulianDay(2024, 6, 20, 20, 51), 0.05, 2),
       Near(EventType::MundaneArc, JulianDay(2024, 9, 22, 12, 44), 0.05)}},

@@ -56,13 +56,17 @@ std::optional<LocalDateTime> CalculatorDates::NoonPlusTicks(const LocalDateTime&
     constexpr double limit = 9223372036854775808.0;
     if (std::isnan(ticks) || ticks >= limit || ticks < -limit)
         return std::nullopt;
-    const auto whole = static_cast<std::int64_t>(std::trunc(ticks));
+    return NoonPlusWholeTicks(start, static_cast<std::int64_t>(std::trunc(ticks)));
+}
+
+std::optional<LocalDateTime> CalculatorDates::NoonPlusWholeTicks(const LocalDateTime& start, std::int64_t ticks)
+{
     const std::int64_t origin = Noon(start).Time().time_since_epoch().count();
     constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
     constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
-    if ((whole > 0 && origin > largest - whole) || (whole < 0 && origin < smallest - whole))
+    if ((ticks > 0 && origin > largest - ticks) || (ticks < 0 && origin < smallest - ticks))
         return std::nullopt;
-    LocalDateTime result(date::local_time<Ticks>(Ticks{origin + whole}));
+    LocalDateTime result(date::local_time<Ticks>(Ticks{origin + ticks}));
     if (!IsInRange(result))
         return std::nullopt;
     return result;

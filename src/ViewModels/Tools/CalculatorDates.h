@@ -36,6 +36,8 @@ public:
     // The start date's noon moved by ticks (a whole number, cut toward zero, of a double);
     // none when the ticks are not a number, do not fit in 64 bits or reach outside the range.
     static std::optional<LocalDateTime> NoonPlusTicks(const LocalDateTime& start, double ticks);
+    // The start date's noon moved by a whole number of ticks; none outside the range.
+    static std::optional<LocalDateTime> NoonPlusWholeTicks(const LocalDateTime& start, std::int64_t ticks);
 
     // The date part, for the date boxes and the copy boxes.
     static QDate ToDate(const LocalDateTime& value);

@@ -2,6 +2,7 @@
 
 #include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/UiThread.h"
+#include "workspace/ViewModels/EventRangeSelectedMessage.h"
 #include "workspace/ViewModels/EventSelection.h"
 
 namespace orbalt {
@@ -11,6 +12,10 @@ CalculatorReceiver::CalculatorReceiver(QObject* owner, Handlers handlers)
 {
     Messenger::Default().Register<EventSelectedMessage>(
         owner_, [this](const EventSelectedMessage& message) { ReceiveEventDateTime(message.Value.DateTime); });
+    if (handlers_.TakeRange)
+        Messenger::Default().Register<EventRangeSelectedMessage>(owner_, [this](const EventRangeSelectedMessage& message) {
+            ReceiveEventRange(message.Value.StartDateTime, message.Value.EndDateTime);
+        });
 }
 
 CalculatorReceiver::~CalculatorReceiver()

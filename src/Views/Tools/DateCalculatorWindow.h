@@ -6,7 +6,9 @@ class QTabWidget;
 
 namespace orbalt {
 
+class DateAddView;
 class DateRangeView;
+class TimeFactorsView;
 
 // The date calculator: a small tool window that is not modal (several may be open at once),
 // of fixed width, its tabs made with it. It deletes itself when it closes; each tab disposes
@@ -20,12 +22,16 @@ public:
 
     QTabWidget* Tabs() const { return tabs_; }
     DateRangeView* DateRange() const { return dateRange_; }
+    DateAddView* DateAdd() const { return dateAdd_; }
+    TimeFactorsView* TimeFactors() const { return timeFactors_; }
 
 private:
     void UpdateWindowIcon();
 
     QTabWidget* tabs_;
     DateRangeView* dateRange_;
+    DateAddView* dateAdd_;
+    TimeFactorsView* timeFactors_;
 };
 
 }  // namespace orbalt

@@ -8,6 +8,7 @@
 #include "ViewModels/Tools/DateRangeViewModel.h"
 #include "base/NumberFormat.h"
 #include "services/Mvvm/Messenger.h"
+#include "workspace/ViewModels/EventRangeSelectedMessage.h"
 #include "workspace/ViewModels/EventSelection.h"
 
 namespace orbalt {
@@ -134,6 +135,17 @@ TEST(DateRangeViewModelTest, TakesTheEventAStudySelectsFromAnotherThread)
     sender.join();
     RunPosted();
     EXPECT_EQ(viewModel.EndDateTime(), At(1999, 8, 11, 11, 3));
+}
+
+TEST(DateRangeViewModelTest, TakesTheFirstAndLastEventsAGridSelects)
+{
+    DateRangeViewModel viewModel;
+    viewModel.SetIsReceiverOn(true);
+    Messenger::Default().Send(EventRangeSelectedMessage({At(2024, 1, 1, 8), At(2024, 12, 31, 20)}));
+    RunPosted();
+    EXPECT_EQ(viewModel.StartDateTime(), At(2024, 1, 1, 8));
+    EXPECT_EQ(viewModel.EndDateTime(), At(2024, 12, 31, 20));
+    EXPECT_EQ(Shown(viewModel.Days()), "365.000");
 }
 
 TEST(DateRangeViewModelTest, TakesNothingOnceDisposed)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -295,6 +296,32 @@ TEST_F(MainWindowTest, ShiftWIsLeftToATextField)
     QTest::keyClick(field, Qt::Key_W, Qt::ShiftModifier);
     EXPECT_EQ(field->text().toUpper(), QStringLiteral("W"));
     EXPECT_EQ(window_->width(), 1300);
+}
+
+// A read-only field takes no letters, so the key reaches the window: it must still be left alone.
+// A control that is not a text field lets the shortcut resize the window.
+TEST_F(MainWindowTest, ShiftWResizesTheWindowOnlyWhileNoTextFieldHasFocus)
+{
+    window_->show();
+    const struct {
+        const char* Name;
+        QWidget* Focused;
+        bool Resizes;
+    } cases[] = {
+        {"ReadOnlyField", [this] {
+             auto* field = new QLineEdit(QStringLiteral("Read only"), window_->ContentArea());
+             field->setReadOnly(true);
+             return static_cast<QWidget*>(field);
+         }(), false},
+        {"Button", new QPushButton(QStringLiteral("Button"), window_->ContentArea()), true},
+    };
+    for (const auto& entry : cases) {
+        window_->resize(1300, 700);
+        entry.Focused->show();
+        entry.Focused->setFocus();
+        QTest::keyClick(entry.Focused, Qt::Key_W, Qt::ShiftModifier);
+        EXPECT_EQ(window_->width() != 1300, entry.Resizes) << entry.Name;
+    }
 }
 
 // The exit flow through the real dialogs.

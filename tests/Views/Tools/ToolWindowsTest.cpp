@@ -6,30 +6,46 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
+#include "ViewModels/Tools/DateAddViewModel.h"
 #include "ViewModels/Tools/DateRangeViewModel.h"
+#include "ViewModels/Tools/TimeFactorsViewModel.h"
+#include "Views/Controls/DateDisplayCopyBox.h"
 #include "Views/DialogAnswerer.h"
 #include "Views/MainWindow/MainWindow.h"
 #include "Views/Tools/AboutDialogWindow.h"
+#include "Views/Tools/DateAddView.h"
 #include "Views/Tools/DateCalculatorWindow.h"
 #include "Views/Tools/DateRangeView.h"
+#include "Views/Tools/TimeFactorsView.h"
 #include "Views/Tools/DefaultSettingsEditorWindow.h"
 #include "Views/Tools/ShowWindowService.h"
 #include "app/AppTestSupport.h"
 #include "controls/DateBoxPicker.h"
+#include "controls/Dropdown.h"
 #include "controls/NumericTextBox.h"
 #include "controls/Styles/ThemeManager.h"
 #include "natal_locations/Views/LocationsEditorView.h"
 #include "natal_locations/Views/NatalRecordsEditorView.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
 #include "workspace/DefaultSettingsViewModel.h"
 #include "workspace/MainViewModel.h"
+#include "workspace/ViewModels/EventSelection.h"
 
 namespace orbalt {
 namespace {
+
+// Types a number over what a number box shows, as after a click that selects its text.
+void TypeOver(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
 
 // The application with its real windows and window service, offscreen.
 class ToolWindowsTest : public ::testing::Test {
@@ -105,7 +121,90 @@ TEST_F(ToolWindowsTest, EveryDateCalculatorIsANewWindowThatIsNotModal)
     ASSERT_NE(calculator, nullptr);
     EXPECT_FALSE(calculator->isModal());
     EXPECT_EQ(calculator->windowTitle(), "Date Calculator");
+    ASSERT_EQ(calculator->Tabs()->count(), 3);
     EXPECT_EQ(calculator->Tabs()->tabText(0), "Date Range");
+    EXPECT_EQ(calculator->Tabs()->tabText(1), "Date Add");
+    EXPECT_EQ(calculator->Tabs()->tabText(2), "Time Factors");
+    EXPECT_EQ(calculator->Tabs()->currentIndex(), 0);
+}
+
+TEST_F(ToolWindowsTest, EveryTabKeepsTakingStudyDatesWhicheverTabIsShown)
+{
+    ViewModel().OpenDateCalculatorCmd()->Execute({});
+    DateCalculatorWindow* calculator = Opened<DateCalculatorWindow>();
+    ASSERT_NE(calculator, nullptr);
+    calculator->DateRange()->ReceiverSwitch()->click();
+    calculator->Tabs()->setCurrentIndex(1);
+    calculator->DateAdd()->ReceiverSwitch()->click();
+    calculator->Tabs()->setCurrentIndex(2);
+    calculator->TimeFactors()->ReceiverSwitch()->click();
+    calculator->Tabs()->setCurrentIndex(1);
+    calculator->Tabs()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+
+    for (const LocalDateTime sent : {LocalDateTime::FromFields(2024, 4, 8, 18, 17), LocalDateTime::FromFields(2025, 3, 29, 10, 47)}) {
+        EventSelection selection;
+        selection.DateTime = sent;
+        Messenger::Default().Send(EventSelectedMessage(selection));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calculator->DateRange()->ViewModel()->EndDateTime(), sent);
+        EXPECT_EQ(calculator->DateAdd()->ViewModel()->StartDateTime(), sent);
+        EXPECT_EQ(calculator->TimeFactors()->ViewModel()->EndDateTime(), sent);
+        calculator->Tabs()->setCurrentIndex(2);
+    }
+    EXPECT_EQ(calculator->DateAdd()->StartDateBox()->DateTime(), QDate(2025, 3, 29));
+}
+
+TEST_F(ToolWindowsTest, TheDateAddTabShowsEachRowsDateAndNoneWhereItCannotBeComputed)
+{
+    DateAddView view;
+    emit view.StartDateBox()->DateTimeChanged(QDate(2024, 1, 1));
+    emit view.TimeUnitDropdown()->SelectedIndexChanged(static_cast<int>(CalculatorTimeUnit::Years));
+    EXPECT_EQ(view.TimeUnitDropdown()->Text(), "Years");
+    TypeOver(view.PeriodBox(0), "1");
+    TypeOver(view.PeriodBox(1), "8000");
+    TypeOver(view.PeriodBox(2), "-2");
+    EXPECT_EQ(view.EndDateBox(0)->DateTime(), QDate(2024, 12, 31));
+    EXPECT_EQ(view.EndDateBox(1)->DateTime(), std::nullopt);
+    EXPECT_TRUE(view.EndDateBox(1)->TextBox()->text().isEmpty());
+    EXPECT_EQ(view.EndDateBox(2)->DateTime(), QDate(2022, 1, 1));
+    EXPECT_EQ(view.EndDateBox(3)->DateTime(), QDate(2024, 1, 1));
+    EXPECT_FALSE(view.EndDateBox(3)->TextBox()->text().isEmpty());
+
+    // An earlier start brings the second row in range; the rows after it follow.
+    emit view.StartDateBox()->DateTimeChanged(QDate(1000, 7, 1));
+    EXPECT_EQ(view.EndDateBox(1)->DateTime()->year(), 9000);
+    EXPECT_EQ(view.EndDateBox(2)->DateTime()->year(), 998);
+    // An emptied period box leaves the period as it was.
+    view.PeriodBox(0)->clear();
+    emit view.PeriodBox(0)->NumberChanged(std::nullopt);
+    EXPECT_EQ(view.ViewModel()->Period01(), 1);
+}
+
+TEST_F(ToolWindowsTest, TheTimeFactorsTabTakesSingleDatesIntoTheDateBoxThatHadFocusLast)
+{
+    TimeFactorsView view;
+    emit view.StartDateBox()->DateTimeChanged(QDate(2024, 1, 1));
+    emit view.EndDateBox()->DateTimeChanged(QDate(2024, 1, 11));
+    TypeOver(view.FactorBox(0), "0.5");
+    TypeOver(view.FactorBox(4), "-1");
+    EXPECT_EQ(view.DateBox(0)->DateTime(), QDate(2024, 1, 6));
+    EXPECT_EQ(view.DateBox(4)->DateTime(), QDate(2023, 12, 22));
+    EXPECT_EQ(view.DateBox(1)->DateTime(), QDate(2024, 1, 1));
+
+    view.ReceiverSwitch()->click();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(view.StartDateBox()->CalendarButton(), &focusIn);
+    EXPECT_EQ(view.ViewModel()->ReceivingDate(), CalculatorReceiver::Target::StartDate);
+    EventSelection selection;
+    selection.DateTime = LocalDateTime::FromFields(2023, 12, 31, 9);
+    Messenger::Default().Send(EventSelectedMessage(selection));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.StartDateBox()->DateTime(), QDate(2023, 12, 31));
+    EXPECT_EQ(view.DateBox(0)->DateTime(), QDate(2024, 1, 6));
+
+    QCoreApplication::sendEvent(view.EndDateBox()->TextBox(), &focusIn);
+    EXPECT_EQ(view.ViewModel()->ReceivingDate(), CalculatorReceiver::Target::EndDate);
 }
 
 TEST_F(ToolWindowsTest, TheDateRangeTabShowsTheSpanInTheCulturesNumbers)
@@ -177,6 +276,29 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsCloseBoxAsksAboutUnsavedEdits)
     EXPECT_TRUE(test::WaitUntil([&] { return editor == nullptr || !editor->isVisible(); }));
 }
 
+// The calculator's other two tabs with a few values, as a user would fill them in.
+template <typename Keep>
+void KeepCalculatorTabs(DateCalculatorWindow& calculator, const QString& theme, const Keep& keep)
+{
+    DateAddViewModel& dateAdd = *calculator.DateAdd()->ViewModel();
+    dateAdd.SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1, 12));
+    dateAdd.SetSelectedTimeUnitIndex(static_cast<int>(CalculatorTimeUnit::Lunations));
+    const double periods[] = {1, 2.5, 12, -1, 100'000};
+    for (int row = 0; row < DateAddViewModel::RowCount; ++row)
+        dateAdd.SetPeriod(row, periods[row]);
+    calculator.Tabs()->setCurrentIndex(1);
+    keep(&calculator, QStringLiteral("DateCalculator-DateAdd") + theme);
+
+    TimeFactorsViewModel& timeFactors = *calculator.TimeFactors()->ViewModel();
+    timeFactors.SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1, 12));
+    timeFactors.SetEndDateTime(LocalDateTime::FromFields(2024, 1, 11, 12));
+    const double factors[] = {0.25, 0.5, 1, 1.618034, -2};
+    for (int row = 0; row < TimeFactorsViewModel::RowCount; ++row)
+        timeFactors.SetFactor(row, factors[row]);
+    calculator.Tabs()->setCurrentIndex(2);
+    keep(&calculator, QStringLiteral("DateCalculator-TimeFactors") + theme);
+}
+
 // The windows in both themes: the main window's background follows the theme. With
 // ORBALT_SCREENSHOT_DIR naming a folder, the pictures are kept there for a person to look at.
 TEST_F(ToolWindowsTest, WindowsDrawInBothThemes)
@@ -216,6 +338,8 @@ TEST_F(ToolWindowsTest, WindowsDrawInBothThemes)
                 if (before.contains(opened) || !opened->isVisible())
                     continue;
                 keep(opened, QString::fromLatin1(tool.Name) + theme);
+                if (auto* calculator = qobject_cast<DateCalculatorWindow*>(opened))
+                    KeepCalculatorTabs(*calculator, theme, keep);
                 opened->hide();
                 opened->deleteLater();
             }

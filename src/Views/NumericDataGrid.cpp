@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "controls/NumericTextBox.h"
+#include "controls/PresetsFlyoutMenu.h"
 #include "controls/Styles/StyleClass.h"
 #include "services/Mvvm/RelayCommand.h"
 
@@ -51,7 +53,8 @@ private:
 }  // namespace
 
 NumericDataGrid::NumericDataGrid(const QString& header, QWidget* parent)
-    : QWidget(parent), grid_(new QTableView), entry_(new NumericTextBox), header_(header)
+    : QWidget(parent), grid_(new QTableView), entry_(new NumericTextBox), presets_(new PresetsFlyoutMenu),
+      header_(header)
 {
     setObjectName(QStringLiteral("NumericDataGridControl"));
     setAccessibleName(QStringLiteral("NumericDataGrid"));
@@ -70,8 +73,17 @@ NumericDataGrid::NumericDataGrid(const QString& header, QWidget* parent)
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { SortAscending(); });
     entry_->setObjectName(QStringLiteral("PART_TextBox"));
     entry_->installEventFilter(this);
+    presets_->setObjectName(QStringLiteral("PART_PresetsFlyoutMenu"));
     layout->addWidget(grid_, 1);
-    layout->addWidget(entry_);
+    // The entry row: the box, and the presets button in a 16 px column beside it.
+    auto* entryRow = new QGridLayout;
+    entryRow->setContentsMargins(0, 0, 0, 0);
+    entryRow->setHorizontalSpacing(0);
+    entryRow->setColumnStretch(0, 1);
+    entryRow->setColumnMinimumWidth(1, 16);
+    entryRow->addWidget(entry_, 0, 0);
+    entryRow->addWidget(presets_, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addLayout(entryRow);
     proxy_ = new EditableValues(this);
     grid_->setModel(proxy_);
 }
@@ -92,8 +104,19 @@ void NumericDataGrid::SetIsLocked(bool locked)
 {
     isLocked_ = locked;
     entry_->setEnabled(!locked);
+    presets_->SetIsLocked(locked);
     grid_->setEditTriggers(locked ? QAbstractItemView::NoEditTriggers
                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+}
+
+void NumericDataGrid::SetPresetItemsSource(QAbstractItemModel* presets)
+{
+    presets_->SetItemsSource(presets);
+}
+
+void NumericDataGrid::SetPresetCommands(PresetCommands commands)
+{
+    presets_->SetCommands(std::move(commands));
 }
 
 bool NumericDataGrid::AddEntry()

@@ -7,7 +7,8 @@
 // entry box under it. Enter in the box adds its number (the list's AddItemCmd), Delete
 // removes the selected values (DeleteItemCmd), a click on the header sorts the list
 // ascending, and a value edited in place goes through the same rules as the box (a real
-// number, normalised, not already in the list); a refused edit keeps the old value.
+// number, normalised, not already in the list); a refused edit keeps the old value. The
+// presets button beside the entry box lists the list's presets and runs their commands.
 //
 //     auto* aspects = new NumericDataGrid(QStringLiteral("Aspects"));
 //     aspects->SetItemsSource(kind.DegreeList(DegreeListRole::Aspects));
@@ -17,11 +18,13 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "controls/PresetCommands.h"
 #include "ViewModels/DegreeListModel.h"
 
 namespace orbalt {
 
 class NumericTextBox;
+class PresetsFlyoutMenu;
 
 class NumericDataGrid final : public QWidget {
     Q_OBJECT
@@ -35,7 +38,12 @@ public:
     void SetHeader(const QString& header);
     QString Header() const { return header_; }
     bool IsLocked() const { return isLocked_; }
+    // Locked, the grid, the entry box and the presets button take no input.
     void SetIsLocked(bool locked);
+
+    // The list's presets and the seven commands of its presets button.
+    void SetPresetItemsSource(QAbstractItemModel* presets);
+    void SetPresetCommands(PresetCommands commands);
 
     // The entry box's number added to the list; false when refused (the box keeps its text).
     bool AddEntry();
@@ -48,6 +56,7 @@ public:
 
     QTableView* Grid() const { return grid_; }
     NumericTextBox* EntryBox() const { return entry_; }
+    PresetsFlyoutMenu* PresetsMenu() const { return presets_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +64,7 @@ protected:
 private:
     QTableView* grid_;
     NumericTextBox* entry_;
+    PresetsFlyoutMenu* presets_;
     QAbstractItemModel* proxy_ = nullptr;
     QPointer<DegreeListModel> list_;
     QString header_;

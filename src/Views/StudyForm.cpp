@@ -11,6 +11,7 @@
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
 #include "controls/Logic/ControlCommand.h"
+#include "controls/PresetsFlyoutMenu.h"
 #include "controls/ProgressIndicator.h"
 #include "controls/StatusIndicator.h"
 #include "controls/Styles/StyleClass.h"
@@ -20,6 +21,7 @@
 #include "Views/DataGridLayoutMenuButton.h"
 #include "Views/EventGeneratorStatsView.h"
 #include "Views/EventsDataGrid.h"
+#include "Views/PresetMenuCommands.h"
 #include "workspace/ViewModels/EventGeneratorStudyViewModel.h"
 #include "workspace/ViewModels/GeneratorStudyViewModel.h"
 
@@ -144,8 +146,18 @@ QWidget* StudyForm::BuildLeftPanel()
 
     studyName_ = Named(new QLineEdit, QStringLiteral("StudyNameTextBox"), QStringLiteral("regularTextBox"));
     AddSettingRow(QStringLiteral("Study Name"), studyName_);
+    // The place, with the ephemeris presets (place, zodiac, origin, plane) in a 16 px column.
+    auto* place = new QWidget;
+    auto* placeLayout = new QGridLayout(place);
+    placeLayout->setContentsMargins(0, 0, 0, 0);
+    placeLayout->setHorizontalSpacing(0);
+    placeLayout->setColumnStretch(0, 1);
+    placeLayout->setColumnMinimumWidth(1, 16);
     location_ = Named(new Dropdown, QStringLiteral("LocationDropdown"));
-    AddSettingRow(QStringLiteral("Location"), location_);
+    placeLayout->addWidget(location_, 0, 0);
+    ephemerisPresets_ = Named(new PresetsFlyoutMenu, QStringLiteral("EphemerisPresetsFlyoutMenu"));
+    placeLayout->addWidget(ephemerisPresets_, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    AddSettingRow(QStringLiteral("Location"), place);
     zodiac_ = Named(new Dropdown, QStringLiteral("ZodiacDropdown"));
     AddSettingRow(QStringLiteral("Zodiac"), zodiac_);
     origin_ = Named(new Dropdown, QStringLiteral("CoordinateOriginDropdown"));
@@ -159,6 +171,9 @@ QWidget* StudyForm::BuildLeftPanel()
     endDate_ = Named(new DateBoxPicker, QStringLiteral("EndDateBoxPicker"), QStringLiteral("regularCalendarDatePicker"));
     AddSettingRow(QStringLiteral("End Date"), endDate_);
 
+    // The settings and the filter area keep their height; the kind's lists take what is left,
+    // so a short window shortens the lists, never the input boxes.
+    settings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     leftLayout_->addWidget(settings);
     // Index 1: the kind's block (with its gap) goes here; a stretch until it is given.
     leftLayout_->addStretch(1);
@@ -184,6 +199,7 @@ void StudyForm::SetKindBlock(QWidget* block, int topGap)
 QWidget* StudyForm::BuildFilterArea()
 {
     auto* area = new QWidget;
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 7, 0, 0);
     layout->setSpacing(0);
@@ -200,6 +216,9 @@ QWidget* StudyForm::BuildFilterArea()
     barLayout->setSpacing(0);
     compile_ = MakeButton(QStringLiteral("CompileButton"), QStringLiteral("Compile"), QStringLiteral("regularButton"));
     barLayout->addWidget(compile_);
+    filterPresets_ = Named(new PresetsFlyoutMenu, QStringLiteral("FilterScriptPresetsFlyoutMenu"));
+    filterPresets_->SetButtonHeight(FilterPresetsHeight);
+    barLayout->addWidget(filterPresets_, 0, Qt::AlignVCenter);
     barLayout->addStretch(1);
     filterStatus_ = new StatusIndicator;
     filterStatus_->setProperty("styleClass", QStringLiteral("fadingStatusIndicator"));
@@ -317,8 +336,14 @@ void StudyForm::BindSettings(GeneratorStudyViewModel& study)
     });
     bindings.Add(connect(studyName_, &QLineEdit::textEdited, vm, [vm](const QString& text) { vm->SetName(text); }));
 
+    // The shared list of places; a pick gives the study a copy of that place, whose name the
+    // box shows.
+    location_->SetItemsSource(vm->Locations());
     bindings.OneWay(vm, &GeneratorStudyViewModel::LocationChanged, this,
                     [this, vm] { location_->SetText(QString::fromStdString(vm->Location().Name())); });
+    bindings.Add(connect(location_, &Dropdown::SelectedIndexChanged, vm, [vm](int row) { vm->SelectLocationRow(row); }));
+    ephemerisPresets_->SetItemsSource(PresetMenuCommands::Presets(vm->EphemerisPresets()));
+    ephemerisPresets_->SetCommands(PresetMenuCommands::Of(vm->EphemerisPresets()));
 
     struct EnumRow {
         Dropdown* Box;
@@ -377,6 +402,8 @@ void StudyForm::BindSettings(GeneratorStudyViewModel& study)
                 box->SetIsLocked(locked);
         startDate_->SetIsLocked(locked);
         endDate_->SetIsLocked(locked);
+        ephemerisPresets_->SetIsLocked(locked);
+        filterPresets_->SetIsLocked(locked);
         filterEditor_->SetIsLocked(locked);
     });
 }
@@ -400,6 +427,8 @@ void StudyForm::BindFilterAndRun(GeneratorStudyViewModel& study)
         bindings.OneWay(events, &EventGeneratorStudyViewModel::IsEventFilterPopulatedChanged, filterStatus_,
                         [this, events] { filterStatus_->setVisible(events->IsEventFilterPopulated()); });
         BindCommand(bindings, compile_, events->CompileFilterScriptCmd(), this, [vm] { return !vm->IsLocked(); });
+        filterPresets_->SetItemsSource(PresetMenuCommands::Presets(events->FilterScriptPresets()));
+        filterPresets_->SetCommands(PresetMenuCommands::Of(events->FilterScriptPresets()));
         bindings.OneWay(vm, &StudyViewModel::IsLockedChanged, compile_, [this, events, vm] {
             compile_->setEnabled(!vm->IsLocked() && events->CompileFilterScriptCmd()->CanExecute({}));
         });

@@ -3,10 +3,11 @@
 // How to use
 // ----------
 // The one form every event-generating study kind shows. The skeleton is built here once:
-// the settings block (Study Name, Location, Zodiac, Coord. Origin, Ref. Plane, Start Date,
-// End Date), the kind's own block, the "Event Filter" area, the events grid with its layout
-// button, the statistics and the run bar (Run, Cancel, progress, Find date, Find, Export,
-// Unlock), all bound to the study. A kind adds only what is its own, as data:
+// the settings block (Study Name, Location with the ephemeris presets beside it, Zodiac,
+// Coord. Origin, Ref. Plane, Start Date, End Date), the kind's own block, the "Event Filter"
+// area (the editor, Compile and the filter presets), the events grid with its layout button,
+// the statistics and the run bar (Run, Cancel, progress, Find date, Find, Export, Unlock),
+// all bound to the study. A kind adds only what is its own, as data:
 //
 //     StudyFormParts parts;
 //     parts.Stem = "MundaneStations";                       // layout key, root name
@@ -44,6 +45,7 @@ class Dropdown;
 class EventFilterEditor;
 class EventGeneratorStatsView;
 class EventsDataGrid;
+class PresetsFlyoutMenu;
 class ProgressIndicator;
 class StatusIndicator;
 
@@ -69,7 +71,8 @@ public:
     static constexpr int PanelGap = 15;
     static constexpr int LabelColumnWidth = 90;
     static constexpr int RowGap = 10;
-    static constexpr int EventFilterControlHeight = 160;
+    static constexpr int EventFilterControlHeight = 74;
+    static constexpr int FilterPresetsHeight = 26;
 
     explicit StudyForm(StudyFormParts parts, QWidget* parent = nullptr);
     ~StudyForm() override;
@@ -89,6 +92,7 @@ public:
     // The shared controls, for the kind's binders and for tests.
     QLineEdit* StudyNameTextBox() const { return studyName_; }
     Dropdown* LocationDropdown() const { return location_; }
+    PresetsFlyoutMenu* EphemerisPresetsMenu() const { return ephemerisPresets_; }
     Dropdown* ZodiacDropdown() const { return zodiac_; }
     Dropdown* CoordinateOriginDropdown() const { return origin_; }
     Dropdown* ReferencePlaneDropdown() const { return plane_; }
@@ -96,6 +100,7 @@ public:
     DateBoxPicker* EndDateBoxPicker() const { return endDate_; }
     EventFilterEditor* FilterEditor() const { return filterEditor_; }
     QPushButton* CompileButton() const { return compile_; }
+    PresetsFlyoutMenu* FilterScriptPresetsMenu() const { return filterPresets_; }
     StatusIndicator* FilterStatus() const { return filterStatus_; }
     EventsDataGrid* Grid() const { return grid_; }
     DataGridLayoutMenuButton* LayoutButton() const { return layoutButton_; }
@@ -129,6 +134,7 @@ private:
     QWidget* kindBlock_ = nullptr;
     QLineEdit* studyName_ = nullptr;
     Dropdown* location_ = nullptr;
+    PresetsFlyoutMenu* ephemerisPresets_ = nullptr;
     Dropdown* zodiac_ = nullptr;
     Dropdown* origin_ = nullptr;
     Dropdown* plane_ = nullptr;
@@ -136,6 +142,7 @@ private:
     DateBoxPicker* endDate_ = nullptr;
     EventFilterEditor* filterEditor_ = nullptr;
     QPushButton* compile_ = nullptr;
+    PresetsFlyoutMenu* filterPresets_ = nullptr;
     StatusIndicator* filterStatus_ = nullptr;
     EventsDataGrid* grid_ = nullptr;
     DataGridLayoutMenuButton* layoutButton_ = nullptr;

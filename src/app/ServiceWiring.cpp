@@ -185,6 +185,8 @@ WorkspaceServices ServiceWiring::WorkspaceServicesOf(ServiceRegistry& services)
     workspace.Study.Windows = services.GetService<IShowWindowService>();
     workspace.Study.Clipboard = services.GetService<IClipboardService>();
     workspace.Study.Activity = services.GetService<IActivityReportingService>();
+    if (std::shared_ptr<ILocationsDataService> locations = services.GetService<ILocationsDataService>())
+        workspace.Study.Locations = std::shared_ptr<ObservableCollection<Location>>(locations, &locations->Locations());
     if (std::shared_ptr<IEventsExporterService> exporter = services.GetService<IEventsExporterService>()) {
         workspace.Study.ExportColumns = [exporter](QString path, std::vector<ExportColumnSpec> columns,
                                                    EventList events) {

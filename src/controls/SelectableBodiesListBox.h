@@ -46,6 +46,7 @@ public:
 
     // The body-list presets and their commands (as the presets flyout menu).
     void SetPresetItemsSource(QAbstractItemModel* presets) { presets_ = presets; }
+    QAbstractItemModel* PresetItemsSource() const { return presets_; }
     void SetPresetCommands(PresetCommands commands) { presetCommands_ = std::move(commands); }
 
     bool IsLocked() const { return isLocked_; }

@@ -1,6 +1,8 @@
 #include "Views/Forms/KindFormParts.h"
 
 #include <QHBoxLayout>
+#include <QListView>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -12,6 +14,8 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "ViewModels/KindStudyViewModel.h"
 #include "Views/Forms/EnumOptionListModel.h"
+#include "Views/NumericDataGrid.h"
+#include "Views/PresetMenuCommands.h"
 #include "Views/SelectableTypesListBox.h"
 
 namespace orbalt {
@@ -100,36 +104,60 @@ void BindTransitOrbBox(NumericTextBox* box, KindStudyViewModel& study, FormConne
     bindings.push_back(QObject::connect(&study, &StudyViewModel::IsLockedChanged, box, lock));
 }
 
-QWidget* CreatePane(const KindPane& pane, const PaneHandlers& otherPanes, QWidget* parent)
+// The lists take the height the settings and the filter leave them; in the smallest window
+// they still show two rows, and the settings above keep their full height.
+constexpr int ShortestList = 2 * 24;
+
+QWidget* CreatePane(const KindPane& pane, QWidget* parent)
 {
     QWidget* widget = nullptr;
     switch (pane.Kind) {
     case PaneKind::BodyList: {
         auto* box = new SelectableBodiesListBox(parent);
         box->SetHeader(pane.Header);
+        box->List()->setMinimumHeight(ShortestList);
         widget = box;
         break;
     }
     case PaneKind::TypeSelections: {
         auto* box = new SelectableTypesListBox(SelectableTypesListBox::MoonPhases(), parent);
         box->SetHeader(pane.Header);
+        box->List()->setMinimumHeight(ShortestList);
         widget = box;
         break;
     }
-    case PaneKind::DegreeList:
-        if (otherPanes.Create)
-            widget = otherPanes.Create(pane, parent);
+    case PaneKind::DegreeList: {
+        auto* grid = new NumericDataGrid(pane.Header, parent);
+        grid->Grid()->setMinimumHeight(ShortestList);
+        widget = grid;
         break;
     }
-    if (widget == nullptr)
-        widget = new QWidget(parent);
+    }
     widget->setObjectName(pane.ControlName);
     widget->setAccessibleName(pane.ControlName);
     return widget;
 }
 
-void BindPane(const KindPane& pane, QWidget* widget, KindStudyViewModel& study, const PaneHandlers& otherPanes,
-              FormConnections& bindings)
+// The presets of an angle list, by the list's role.
+void BindDegreePresets(NumericDataGrid* grid, DegreeListRole role, const KindStudyViewModel& study)
+{
+    switch (role) {
+    case DegreeListRole::Aspects:
+        grid->SetPresetItemsSource(PresetMenuCommands::Presets(study.AspectsPresets()));
+        grid->SetPresetCommands(PresetMenuCommands::Of(study.AspectsPresets()));
+        break;
+    case DegreeListRole::HotspotDegrees:
+        grid->SetPresetItemsSource(PresetMenuCommands::Presets(study.HotspotsPresets()));
+        grid->SetPresetCommands(PresetMenuCommands::Of(study.HotspotsPresets()));
+        break;
+    case DegreeListRole::Arcs:
+        grid->SetPresetItemsSource(PresetMenuCommands::Presets(study.ArcsPresets()));
+        grid->SetPresetCommands(PresetMenuCommands::Of(study.ArcsPresets()));
+        break;
+    }
+}
+
+void BindPane(const KindPane& pane, QWidget* widget, KindStudyViewModel& study, FormConnections& bindings)
 {
     switch (pane.Kind) {
     case PaneKind::BodyList:
@@ -138,6 +166,8 @@ void BindPane(const KindPane& pane, QWidget* widget, KindStudyViewModel& study, 
             box->SetItemsSource(list);
             box->SetSelectBodiesCmd(list != nullptr ? RowsCommand(list->SelectCmd()) : ControlCommand{});
             box->SetDeselectBodiesCmd(list != nullptr ? RowsCommand(list->DeselectCmd()) : ControlCommand{});
+            box->SetPresetItemsSource(PresetMenuCommands::Presets(study.BodiesPresets(pane.BodyRole)));
+            box->SetPresetCommands(PresetMenuCommands::Of(study.BodiesPresets(pane.BodyRole)));
             BindLock(box, study, bindings);
         }
         break;
@@ -151,22 +181,25 @@ void BindPane(const KindPane& pane, QWidget* widget, KindStudyViewModel& study, 
         }
         break;
     case PaneKind::DegreeList:
-        if (otherPanes.Bind)
-            otherPanes.Bind(pane, widget, study, bindings);
+        if (auto* grid = qobject_cast<NumericDataGrid*>(widget)) {
+            grid->SetItemsSource(study.DegreeList(pane.DegreeRole));
+            BindDegreePresets(grid, pane.DegreeRole, study);
+            BindLock(grid, study, bindings);
+        }
         break;
     }
 }
 
 // The panes of a tab side by side, 15 px apart; a tab with fewer panes than columns leaves
 // the rest empty.
-QWidget* CreatePaneRow(const KindTab& tab, const PaneHandlers& otherPanes, QWidget* parent, int topMargin)
+QWidget* CreatePaneRow(const KindTab& tab, QWidget* parent, int topMargin)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(tab.LeftPadding, topMargin, 0, 0);
     layout->setSpacing(15);
     for (const KindPane& pane : tab.Panes)
-        layout->addWidget(CreatePane(pane, otherPanes, row), 1);
+        layout->addWidget(CreatePane(pane, row), 1);
     for (int empty = static_cast<int>(tab.Panes.size()); empty < tab.Columns; ++empty)
         layout->addStretch(1);
     return row;
@@ -207,16 +240,16 @@ void KindFormParts::BindSettingInput(const SettingRow& row, QWidget* input, Kind
     }
 }
 
-QWidget* KindFormParts::CreateKindBlock(const StudyFormDescription& form, const PaneHandlers& otherPanes, QWidget* parent)
+QWidget* KindFormParts::CreateKindBlock(const StudyFormDescription& form, QWidget* parent)
 {
     const KindBlock& block = form.Block;
     if (!block.IsTabbed)
-        return block.Tabs.empty() ? new QWidget(parent) : CreatePaneRow(block.Tabs.front(), otherPanes, parent, 0);
+        return block.Tabs.empty() ? new QWidget(parent) : CreatePaneRow(block.Tabs.front(), parent, 0);
     auto* tabs = new QTabWidget(parent);
     StyleClass::Set(tabs, QStringLiteral("regularTabControl"));
     StyleClass::Set(tabs->tabBar(), QStringLiteral("regularTabItem"));
     for (const KindTab& tab : block.Tabs) {
-        QWidget* page = CreatePaneRow(tab, otherPanes, tabs, 5);
+        QWidget* page = CreatePaneRow(tab, tabs, 5);
         page->setObjectName(tab.ControlName);
         page->setAccessibleName(tab.ControlName);
         // A tab's text takes "&" as a mnemonic mark; the headers mean the character itself.
@@ -227,11 +260,11 @@ QWidget* KindFormParts::CreateKindBlock(const StudyFormDescription& form, const 
 }
 
 void KindFormParts::BindKindBlock(const StudyFormDescription& form, QWidget* block, KindStudyViewModel& study,
-                                  const PaneHandlers& otherPanes, FormConnections& bindings)
+                                  FormConnections& bindings)
 {
     for (const KindPane* pane : form.Panes())
         if (auto* widget = block->findChild<QWidget*>(pane->ControlName))
-            BindPane(*pane, widget, study, otherPanes, bindings);
+            BindPane(*pane, widget, study, bindings);
 }
 
 }  // namespace orbalt

@@ -7,16 +7,16 @@
 // Type", "Transit Orb") and its kind block (body lists, angle lists, phase list).
 //
 //     QWidget* input = KindFormParts::CreateSettingInput(row, settingsPanel);       // at construction
-//     QWidget* block = KindFormParts::CreateKindBlock(*form, angleLists, leftPanel);
+//     QWidget* block = KindFormParts::CreateKindBlock(*form, leftPanel);
 //     ...
 //     KindFormParts::BindSettingInput(row, input, *study, bindings);               // per study shown
-//     KindFormParts::BindKindBlock(*form, block, *study, angleLists, bindings);
+//     KindFormParts::BindKindBlock(*form, block, *study, bindings);
 //
 // Every connection made goes into `bindings`, which the form drops when it stops showing the
-// study. The angle lists are a control of the study view framework: the caller hands the
-// functions that make and bind them (a pane nobody makes stays empty).
+// study. Each pane is the framework's control for its kind of list: a body check-list, an
+// angle list (NumericDataGrid) or a phase check-list, each with its presets menu where the
+// study keeps presets of that list.
 
-#include <functional>
 #include <vector>
 
 #include <QMetaObject>
@@ -31,12 +31,6 @@ class KindStudyViewModel;
 
 using FormConnections = std::vector<QMetaObject::Connection>;
 
-// Makes and binds the panes the kind parts do not make themselves (the angle lists).
-struct PaneHandlers {
-    std::function<QWidget*(const KindPane& pane, QWidget* parent)> Create;
-    std::function<void(const KindPane& pane, QWidget* widget, KindStudyViewModel& study, FormConnections& bindings)> Bind;
-};
-
 class KindFormParts {
 public:
     KindFormParts() = delete;
@@ -48,9 +42,9 @@ public:
 
     // The block between the settings and the "Event Filter" area (its gap above is the
     // description's), its panes named by the description.
-    static QWidget* CreateKindBlock(const StudyFormDescription& form, const PaneHandlers& otherPanes, QWidget* parent);
+    static QWidget* CreateKindBlock(const StudyFormDescription& form, QWidget* parent);
     static void BindKindBlock(const StudyFormDescription& form, QWidget* block, KindStudyViewModel& study,
-                              const PaneHandlers& otherPanes, FormConnections& bindings);
+                              FormConnections& bindings);
 };
 
 }  // namespace orbalt

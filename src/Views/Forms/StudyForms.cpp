@@ -21,7 +21,7 @@ std::vector<EventsGridColumn> StudyForms::GridColumns(const StudyFormDescription
     return columns;
 }
 
-StudyForm* StudyForms::Create(const StudyFormDescription& form, QWidget* parent, PaneHandlers angleLists)
+StudyForm* StudyForms::Create(const StudyFormDescription& form, QWidget* parent)
 {
     auto description = std::make_shared<const StudyFormDescription>(form);
     StudyFormParts parts;
@@ -37,32 +37,32 @@ StudyForm* StudyForms::Create(const StudyFormDescription& form, QWidget* parent,
             view->AddSettingRow(row.Label, input);
             inputs.emplace_back(row, input);
         }
-    QWidget* block = KindFormParts::CreateKindBlock(form, angleLists, view);
+    QWidget* block = KindFormParts::CreateKindBlock(form, view);
     view->SetKindBlock(block, form.Block.TopGap);
     for (const QString& name : form.WithoutAutomationId)
         for (QWidget* named : view->findChildren<QWidget*>(name))
             named->setAccessibleName(QString());
 
-    view->AddBinder([description, inputs, block, angleLists](GeneratorStudyViewModel& study, FormBindings& bindings) {
+    view->AddBinder([description, inputs, block](GeneratorStudyViewModel& study, FormBindings& bindings) {
         auto* kind = qobject_cast<KindStudyViewModel*>(&study);
         if (kind == nullptr)
             return;
         FormConnections made;
         for (const auto& [row, input] : inputs)
             KindFormParts::BindSettingInput(row, input, *kind, made);
-        KindFormParts::BindKindBlock(*description, block, *kind, angleLists, made);
+        KindFormParts::BindKindBlock(*description, block, *kind, made);
         for (QMetaObject::Connection& connection : made)
             bindings.Add(std::move(connection));
     });
     return view;
 }
 
-int StudyForms::Register(StudyDataTemplateSelector& selector, PaneHandlers angleLists)
+int StudyForms::Register(StudyDataTemplateSelector& selector)
 {
     int registered = 0;
     for (const StudyFormDescription& form : StudyFormDescriptions::All())
-        if (selector.Register(form.Stem, [&form, angleLists](QWidget* parent) -> GeneratorStudyViewBase* {
-                return Create(form, parent, angleLists);
+        if (selector.Register(form.Stem, [&form](QWidget* parent) -> GeneratorStudyViewBase* {
+                return Create(form, parent);
             }))
             ++registered;
     return registered;

@@ -8,9 +8,6 @@
 //
 //     StudyForms::Register(selector);                        // every described kind
 //     StudyForm* form = StudyForms::Create(*description);    // one form, for tests and previews
-//
-// The angle lists (aspects, hotspot degrees) are made by `angleLists` when given; without it
-// their panes stay empty.
 
 #include <vector>
 
@@ -29,10 +26,9 @@ class StudyForms {
 public:
     StudyForms() = delete;
 
-    static StudyForm* Create(const StudyFormDescription& form, QWidget* parent = nullptr,
-                             PaneHandlers angleLists = {});
+    static StudyForm* Create(const StudyFormDescription& form, QWidget* parent = nullptr);
     // Registers the form of every described kind; answers how many were registered.
-    static int Register(StudyDataTemplateSelector& selector, PaneHandlers angleLists = {});
+    static int Register(StudyDataTemplateSelector& selector);
 
     // The description's columns as the events grid takes them.
     static std::vector<EventsGridColumn> GridColumns(const StudyFormDescription& form);

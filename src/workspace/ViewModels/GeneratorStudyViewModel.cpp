@@ -138,6 +138,15 @@ void GeneratorStudyViewModel::SetLocation(const orbalt::Location& location)
     SetIsDirty(true);
 }
 
+bool GeneratorStudyViewModel::SelectLocationRow(int row)
+{
+    ObservableCollection<orbalt::Location>* locations = Locations();
+    if (IsLocked() || locations == nullptr || row < 0 || row >= locations->size())
+        return false;
+    SetLocation(locations->at(row));
+    return true;
+}
+
 void GeneratorStudyViewModel::SetZodiacSystem(orbalt::ZodiacSystem value)
 {
     if (value == model_->ZodiacSystem())

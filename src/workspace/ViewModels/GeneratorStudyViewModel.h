@@ -10,7 +10,8 @@
 // A form binds:
 //   - the ephemeris drop-downs to ZodiacSystemItems()/ZodiacSystem, CoordinateOriginItems()/
 //     CoordinateOrigin, ReferencePlaneItems()/ReferencePlane (ints of the enumerations);
-//   - the dates to StartDateTime/EndDateTime; the place to Location;
+//   - the dates to StartDateTime/EndDateTime; the place to Location, its drop-down's list to
+//     Locations() and a chosen row to SelectLocationRow;
 //   - the grid to Events(), its selection to SetSelectedEvent, its layout through
 //     DataGridLayoutManager (this is its IDataGridLayoutHolder);
 //   - buttons to the commands; a progress bar to PercentComplete while IsRunning;
@@ -67,6 +68,11 @@ public:
     // Ephemeris settings.
     const orbalt::Location& Location() const { return model_->Location(); }
     void SetLocation(const orbalt::Location& location);
+    // The shared list of places the Location drop-down offers; null when the program gave none.
+    ObservableCollection<orbalt::Location>* Locations() const { return services_.Locations.get(); }
+    // The study takes a copy of the place in that row of Locations(); false (nothing changes)
+    // while the study is locked or when there is no such row.
+    bool SelectLocationRow(int row);
     const std::vector<EnumOption>& ZodiacSystemItems() const { return zodiacSystemItems_; }
     const std::vector<EnumOption>& CoordinateOriginItems() const { return coordinateOriginItems_; }
     const std::vector<EnumOption>& ReferencePlaneItems() const { return referencePlaneItems_; }

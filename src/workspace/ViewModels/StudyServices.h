@@ -9,6 +9,7 @@
 //     StudyServices services;
 //     services.Dialogs = dialogs; services.Windows = windows; services.Clipboard = clipboard;
 //     services.Activity = activity;
+//     services.Locations = {locationsService, &locationsService->Locations()};   // keeps the service alive
 //     services.AspectsPresets = registry.GetService<IPresetManager<AspectsPreset>>();   // and the other five
 //     services.ExportColumns = [exporter](QString path, std::vector<ExportColumnSpec> columns, EventList events) {
 //         return exporter->ExportToCsv(path, ToExportColumns(columns), events); };
@@ -24,7 +25,9 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include "ephemeris/Location.h"
 #include "events/EventMetric.h"
+#include "services/Collections/ObservableCollection.h"
 #include "services/Activity/IActivityReportingService.h"
 #include "services/Dialogs/IClipboardService.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
@@ -56,6 +59,10 @@ struct StudyServices {
     std::shared_ptr<IClipboardService> Clipboard;
     // The status bar; the hooks below are told too (tests record through them).
     std::shared_ptr<IActivityReportingService> Activity;
+
+    // The shared list of places the forms' Location drop-downs offer (the locations service's
+    // list); none in tests that do not need it.
+    std::shared_ptr<ObservableCollection<Location>> Locations;
 
     // The stored presets the forms' presets menus list and write; a kind left out offers
     // only Apply (the catalogue's defaults) and no menu.

@@ -12,6 +12,7 @@
 #include "controls/NumericTextBox.h"
 #include "controls/SelectableBodiesListBox.h"
 #include "ViewModels/StudyKindTable.h"
+#include "Views/NumericDataGrid.h"
 #include "Views/SelectableTypesListBox.h"
 #include "Views/Forms/KindFormParts.h"
 #include "Views/Forms/StudyFormDescriptions.h"
@@ -22,13 +23,6 @@ namespace orbalt::test {
 namespace {
 
 std::string StemName(const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); }
-
-// A stand-in for the framework's angle lists: a plain view over the study's list.
-const PaneHandlers PlainPanes{
-    [](const KindPane&, QWidget* parent) -> QWidget* { return new QListView(parent); },
-    [](const KindPane& pane, QWidget* widget, KindStudyViewModel& study, FormConnections&) {
-        static_cast<QListView*>(widget)->setModel(study.DegreeList(pane.DegreeRole));
-    }};
 
 class KindFormPartsTest : public testing::TestWithParam<QString> {
 protected:
@@ -57,8 +51,8 @@ protected:
 
 TEST_P(KindFormPartsTest, TheBlockHoldsEveryPaneOfTheKindUnderItsName)
 {
-    QWidget* block = KindFormParts::CreateKindBlock(*form, PlainPanes, &window);
-    KindFormParts::BindKindBlock(*form, block, *study, PlainPanes, bindings);
+    QWidget* block = KindFormParts::CreateKindBlock(*form, &window);
+    KindFormParts::BindKindBlock(*form, block, *study, bindings);
     for (const KindPane* pane : form->Panes()) {
         QWidget* shown = block->findChild<QWidget*>(pane->ControlName);
         ASSERT_NE(shown, nullptr) << pane->ControlName.toStdString();
@@ -73,9 +67,10 @@ TEST_P(KindFormPartsTest, TheBlockHoldsEveryPaneOfTheKindUnderItsName)
             EXPECT_EQ(list->Header(), pane->Header);
             EXPECT_EQ(list->ItemsSource(), study->TypeSelections());
         } else {
-            auto* list = qobject_cast<QListView*>(shown);
+            auto* list = qobject_cast<NumericDataGrid*>(shown);
             ASSERT_NE(list, nullptr);
-            EXPECT_EQ(list->model(), study->DegreeList(pane->DegreeRole));
+            EXPECT_EQ(list->Header(), pane->Header);
+            EXPECT_EQ(list->ItemsSource(), study->DegreeList(pane->DegreeRole));
         }
     }
     auto* tabs = qobject_cast<QTabWidget*>(block);
@@ -90,8 +85,8 @@ TEST_P(KindFormPartsTest, TheBlockHoldsEveryPaneOfTheKindUnderItsName)
 // "Select" in a body list's menu ticks the highlighted bodies in the study.
 TEST_P(KindFormPartsTest, SelectInABodyListsMenuTicksTheHighlightedBodiesOfTheStudy)
 {
-    QWidget* block = KindFormParts::CreateKindBlock(*form, PlainPanes, &window);
-    KindFormParts::BindKindBlock(*form, block, *study, PlainPanes, bindings);
+    QWidget* block = KindFormParts::CreateKindBlock(*form, &window);
+    KindFormParts::BindKindBlock(*form, block, *study, bindings);
     for (auto* box : block->findChildren<SelectableBodiesListBox*>()) {
         auto* list = qobject_cast<BodySelectionList*>(box->ItemsSource());
         ASSERT_NE(list, nullptr);

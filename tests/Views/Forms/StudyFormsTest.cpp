@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "Views/EventsDataGrid.h"
 #include "Views/Forms/StudyFormDescriptions.h"
 #include "Views/Forms/StudyForms.h"
+#include "Views/NumericDataGrid.h"
 #include "Views/SelectableTypesListBox.h"
 #include "Views/StudyDataTemplateSelector.h"
 #include "Views/StudyForm.h"
@@ -100,8 +102,8 @@ protected:
         const RunCase& run = GetParam();
         EXPECT_EQ(form->objectName(), description->RootName());
         EXPECT_EQ(form->LayoutKey(), study->LayoutKey());
-        emit form->StartDateBoxPicker()->DateTimeChanged(QDate(run.Start.Year(), run.Start.Month(), run.Start.Day()));
-        emit form->EndDateBoxPicker()->DateTimeChanged(QDate(run.End.Year(), run.End.Month(), run.End.Day()));
+        TypeDate(form->StartDateBoxPicker(), run.Start);
+        TypeDate(form->EndDateBoxPicker(), run.End);
         ASSERT_EQ(study->StartDateTime(), run.Start);
         ASSERT_EQ(study->EndDateTime(), run.End);
 
@@ -110,10 +112,10 @@ protected:
             TickBodies(bodyLists.value(0), run.InnerOrSingle);
         if (!run.Outer.empty())
             TickBodies(bodyLists.value(1), run.Outer);
-        for (double aspect : run.Aspects)
-            ASSERT_TRUE(study->Aspects()->Add(aspect));
-        for (double hotspot : run.Hotspots)
-            ASSERT_TRUE(study->HotspotDegrees()->Add(hotspot));
+        TypeAngles(QStringLiteral("AspectsNumericDataGrid"), run.Aspects);
+        ASSERT_EQ(run.Aspects.empty() ? std::vector<double>{} : study->Aspects()->Values(), run.Aspects);
+        TypeAngles(QStringLiteral("HotspotsNumericDataGrid"), run.Hotspots);
+        ASSERT_EQ(run.Hotspots.empty() ? std::vector<double>{} : study->HotspotDegrees()->Values(), run.Hotspots);
         if (auto* orb = form->findChild<NumericTextBox*>(QStringLiteral("TransitOrbNumericTextBox"))) {
             orb->setText(QStringLiteral("2"));
             emit orb->textEdited(QStringLiteral("2"));
@@ -124,6 +126,28 @@ protected:
             ASSERT_NE(phases, nullptr);
             QAbstractItemModel* shown = phases->List()->model();
             shown->setData(shown->index(run.PhaseRow, 0), Qt::Checked, Qt::CheckStateRole);
+        }
+    }
+
+    // Types the date into the box in its short date format and presses Enter.
+    static void TypeDate(DateBoxPicker* box, const LocalDateTime& date)
+    {
+        QLineEdit* text = box->TextBox();
+        text->selectAll();
+        QTest::keyClicks(text, QDate(date.Year(), date.Month(), date.Day()).toString(box->ShortDateFormat()));
+        QTest::keyClick(text, Qt::Key_Return);
+    }
+
+    // Types each angle into the list's entry box, Enter after each.
+    void TypeAngles(const QString& listName, const std::vector<double>& angles)
+    {
+        if (angles.empty())
+            return;
+        auto* list = form->findChild<NumericDataGrid*>(listName);
+        ASSERT_NE(list, nullptr) << listName.toStdString();
+        for (double angle : angles) {
+            QTest::keyClicks(list->EntryBox(), QString::number(angle));
+            QTest::keyClick(list->EntryBox(), Qt::Key_Return);
         }
     }
 

@@ -25,12 +25,15 @@
 #include "app/AppTestSupport.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
+#include "controls/PresetsFlyoutMenu.h"
 #include "controls/NumericTextBox.h"
 #include "controls/Styles/ThemeManager.h"
 #include "natal_locations/Views/LocationsEditorView.h"
 #include "natal_locations/Views/NatalRecordsEditorView.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Messenger.h"
+#include "services/Presets/DateAddPreset.h"
+#include "services/Presets/TimeFactorsPreset.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
 #include "workspace/DefaultSettingsViewModel.h"
@@ -153,6 +156,41 @@ TEST_F(ToolWindowsTest, EveryTabKeepsTakingStudyDatesWhicheverTabIsShown)
         calculator->Tabs()->setCurrentIndex(2);
     }
     EXPECT_EQ(calculator->DateAdd()->StartDateBox()->DateTime(), QDate(2025, 3, 29));
+}
+
+TEST_F(ToolWindowsTest, TheCalculatorIsAsTallAsTheTabShownAndAlwaysAsWide)
+{
+    ViewModel().OpenDateCalculatorCmd()->Execute({});
+    DateCalculatorWindow* calculator = Opened<DateCalculatorWindow>();
+    ASSERT_NE(calculator, nullptr);
+    int heights[3] = {};
+    for (int tab : {1, 2, 0}) {
+        calculator->Tabs()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        heights[tab] = calculator->height();
+        EXPECT_EQ(calculator->width(), 280) << tab;
+        EXPECT_GE(calculator->height(), calculator->Tabs()->currentWidget()->sizeHint().height()) << tab;
+    }
+    // Date Range has fewer rows than the two tabs with five dates.
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_EQ(heights[1], heights[2]);
+}
+
+TEST_F(ToolWindowsTest, ThePresetsMenusListTheApplicationsPresetsAndRunTheTabsCommands)
+{
+    ViewModel().OpenDateCalculatorCmd()->Execute({});
+    DateCalculatorWindow* calculator = Opened<DateCalculatorWindow>();
+    ASSERT_NE(calculator, nullptr);
+    DateAddView& dateAdd = *calculator->DateAdd();
+    ASSERT_NE(dateAdd.ViewModel()->DateAddPresetManager(), nullptr);
+    EXPECT_EQ(dateAdd.PresetsMenu()->ItemsSource(), &dateAdd.ViewModel()->DateAddPresetManager()->Presets());
+    EXPECT_TRUE(dateAdd.PresetsMenu()->Commands().NewPresetCmd.CanRun());
+    EXPECT_TRUE(dateAdd.PresetsMenu()->Commands().DeletePresetCmd.IsSet());
+    TimeFactorsView& timeFactors = *calculator->TimeFactors();
+    ASSERT_NE(timeFactors.ViewModel()->TimeFactorsPresetManager(), nullptr);
+    EXPECT_EQ(timeFactors.PresetsMenu()->ItemsSource(), &timeFactors.ViewModel()->TimeFactorsPresetManager()->Presets());
+    EXPECT_TRUE(timeFactors.PresetsMenu()->Commands().ClearDefaultPresetCmd.CanRun());
+    EXPECT_TRUE(timeFactors.PresetsMenu()->Commands().ApplyPresetCmd.IsSet());
 }
 
 TEST_F(ToolWindowsTest, TheDateAddTabShowsEachRowsDateAndNoneWhereItCannotBeComputed)

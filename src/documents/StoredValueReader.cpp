@@ -3,10 +3,10 @@
 #include "base/Json/JsonDateTime.h"
 #include "base/Json/JsonTimeSpan.h"
 #include "documents/EventJson.h"
-#include "documents/NatalRecordJson.h"
 #include "documents/UuidJson.h"
 #include "services/JsonConverters/BodyJsonConverter.h"
 #include "services/JsonConverters/LocationJsonConverter.h"
+#include "services/JsonConverters/NatalRecordJsonConverter.h"
 
 namespace orbalt {
 
@@ -24,8 +24,8 @@ void StoredValueReader::Read(LocalDateTime& value) { value = JsonDateTime::Read(
 void StoredValueReader::Read(Ticks& value) { value = JsonTimeSpan::Read(reader_); }
 void StoredValueReader::Read(QUuid& value) { value = UuidJson::Read(reader_); }
 void StoredValueReader::Read(Location& value) { value = LocationJsonConverter::Read(reader_); }
-void StoredValueReader::Read(NatalRecord& value) { value = NatalRecordJson::Read(reader_); }
-void StoredValueReader::Read(std::optional<NatalRecord>& value) { value = NatalRecordJson::Read(reader_); }
+void StoredValueReader::Read(NatalRecord& value) { value = NatalRecordJsonConverter::Read(reader_); }
+void StoredValueReader::Read(std::optional<NatalRecord>& value) { value = NatalRecordJsonConverter::Read(reader_); }
 void StoredValueReader::Read(Body& value) { value = BodyJsonConverter::Read(reader_); }
 
 void StoredValueReader::Read(EventList& value)

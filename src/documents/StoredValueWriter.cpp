@@ -4,10 +4,10 @@
 #include "base/Json/JsonDateTime.h"
 #include "base/Json/JsonTimeSpan.h"
 #include "documents/EventJson.h"
-#include "documents/NatalRecordJson.h"
 #include "documents/UuidJson.h"
 #include "services/JsonConverters/BodyJsonConverter.h"
 #include "services/JsonConverters/LocationJsonConverter.h"
+#include "services/JsonConverters/NatalRecordJsonConverter.h"
 
 namespace orbalt {
 
@@ -15,14 +15,14 @@ void StoredValueWriter::Write(const LocalDateTime& value) { JsonDateTime::Write(
 void StoredValueWriter::Write(Ticks value) { JsonTimeSpan::Write(writer_, value); }
 void StoredValueWriter::Write(const QUuid& value) { UuidJson::Write(writer_, value); }
 void StoredValueWriter::Write(const Location& value) { LocationJsonConverter::Write(writer_, value); }
-void StoredValueWriter::Write(const NatalRecord& value) { NatalRecordJson::Write(writer_, value); }
+void StoredValueWriter::Write(const NatalRecord& value) { NatalRecordJsonConverter::Write(writer_, value); }
 void StoredValueWriter::Write(const Body& value) { BodyJsonConverter::Write(writer_, value); }
 
 void StoredValueWriter::Write(const std::optional<NatalRecord>& value, std::string_view member)
 {
     if (!value)
         throw InvalidOperationError(std::string(member) + " has not been set");
-    NatalRecordJson::Write(writer_, *value);
+    NatalRecordJsonConverter::Write(writer_, *value);
 }
 
 void StoredValueWriter::Write(const EventList& events)

@@ -5,8 +5,9 @@
 #include <QString>
 
 #include "natal_locations/ILocationsDataService.h"
-#include "natal_locations/LocationsJson.h"
+#include "natal_locations/SharedListJson.h"
 #include "natal_locations/SharedRecordList.h"
+#include "services/JsonConverters/LocationJsonConverter.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 
 namespace orbalt {
@@ -31,7 +32,7 @@ public:
     const QString& FilePath() const { return list_.Path(); }
 
 private:
-    SharedRecordList<Location, LocationsJson> list_;
+    SharedRecordList<Location, SharedListJson<Location, LocationJsonConverter>> list_;
 };
 
 }  // namespace orbalt

@@ -5,8 +5,9 @@
 #include <QString>
 
 #include "natal_locations/INatalRecordsDataService.h"
-#include "natal_locations/NatalRecordsJson.h"
+#include "natal_locations/SharedListJson.h"
 #include "natal_locations/SharedRecordList.h"
+#include "services/JsonConverters/NatalRecordJsonConverter.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 
 namespace orbalt {
@@ -31,7 +32,7 @@ public:
     const QString& FilePath() const { return list_.Path(); }
 
 private:
-    SharedRecordList<NatalRecord, NatalRecordsJson> list_;
+    SharedRecordList<NatalRecord, SharedListJson<NatalRecord, NatalRecordJsonConverter>> list_;
 };
 
 }  // namespace orbalt

@@ -20,7 +20,7 @@ namespace orbalt {
 
 // What the locations and the natal-records services share: one list of records that lives in
 // memory once loaded, and its file in the shared folder. `Format` reads and writes the file's
-// text (LocationsJson, NatalRecordsJson).
+// text (SharedListJson over the record's converter).
 //
 // The list object is created once and never replaced, so that the views and view models that
 // show it stay bound to it; it changes on the UI thread only, through the one load and Assign.

@@ -10,6 +10,8 @@
 #include "services/JsonConverters/BodyPositionJsonConverter.h"
 #include "services/JsonConverters/DateTimeUTCJsonConverter.h"
 #include "services/JsonConverters/LocationJsonConverter.h"
+#include "services/JsonConverters/NatalRecordJsonConverter.h"
+#include "TestSupport.h"
 
 namespace orbalt {
 namespace {
@@ -114,6 +116,24 @@ TEST(JsonConvertersTest, ALocationMayBeAbsent)
 
     // Where a place is needed, null is refused rather than read as a place at 0, 0.
     EXPECT_THROW(ReadBack<LocationJsonConverter>("null"), JsonError);
+}
+
+// A birth time with a zone mark keeps its clock digits; a missing one is the zero date-time.
+TEST(JsonConvertersTest, ANatalRecordReadsInAnyOrderAndKeepsTheClockDigitsOfItsBirthTime)
+{
+    NatalRecord offset = ReadBack<NatalRecordJsonConverter>(
+        R"({"Height":2,"NatalDateTime":"1990-06-15T14:30:00+02:00","Extra":[1,{"a":null}],"Name":null})");
+    EXPECT_EQ(offset.NatalDateTime(), test::Local(1990, 6, 15, 14, 30));
+    EXPECT_EQ(offset.Name(), "");
+    EXPECT_EQ(offset.Height(), 2);
+    EXPECT_EQ(ReadBack<NatalRecordJsonConverter>(R"({"NatalDateTime":"1990-06-15T14:30:00Z"})").NatalDateTime(),
+              test::Local(1990, 6, 15, 14, 30));
+    EXPECT_EQ(ReadBack<NatalRecordJsonConverter>(R"({"Name":"A"})").NatalDateTime(), test::Local(1, 1, 1));
+
+    EXPECT_THROW(ReadBack<NatalRecordJsonConverter>(R"({"NatalDateTime":"15/06/1990"})"), JsonError);
+    EXPECT_THROW(ReadBack<NatalRecordJsonConverter>(R"({"Latitude":"51"})"), JsonError);
+    // Where a natal record is needed (a natal study, the default settings), null is refused.
+    EXPECT_THROW(ReadBack<NatalRecordJsonConverter>("null"), JsonError);
 }
 
 }  // namespace

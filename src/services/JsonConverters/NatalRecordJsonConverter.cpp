@@ -1,4 +1,7 @@
-#include "documents/NatalRecordJson.h"
+#include "services/JsonConverters/NatalRecordJsonConverter.h"
+
+#include <string>
+#include <string_view>
 
 #include "base/Json/JsonDateTime.h"
 #include "base/Json/JsonReader.h"
@@ -6,7 +9,7 @@
 
 namespace orbalt {
 
-void NatalRecordJson::Write(JsonWriter& writer, const NatalRecord& record)
+void NatalRecordJsonConverter::Write(JsonWriter& writer, const NatalRecord& record)
 {
     writer.BeginObject();
     writer.Key("Name");
@@ -26,7 +29,7 @@ void NatalRecordJson::Write(JsonWriter& writer, const NatalRecord& record)
     writer.EndObject();
 }
 
-NatalRecord NatalRecordJson::Read(JsonReader& reader)
+NatalRecord NatalRecordJsonConverter::Read(JsonReader& reader)
 {
     if (reader.PeekKind() == JsonValueKind::Null)
         reader.Fail("A natal record is needed here, not null.");

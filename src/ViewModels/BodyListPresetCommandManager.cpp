@@ -1,6 +1,5 @@
 #include "ViewModels/BodyListPresetCommandManager.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "ViewModels/BodySelectionList.h"
@@ -10,8 +9,8 @@ namespace orbalt {
 BodyListPresetCommandManager::BodyListPresetCommandManager(
     BodySelectionList& list, BodyListCategory category, std::function<bool()> isLocked,
     std::shared_ptr<IPresetManager<SelectableBodiesPreset>> presets, std::shared_ptr<IShowWindowService> windows)
-    : PresetCommandManager<SelectableBodiesPreset>(std::move(presets), std::move(windows), std::move(isLocked)),
-      list_(list), category_(category)
+    : BodyCategoryPresetCommandManager(std::move(presets), std::move(windows), std::move(isLocked), category),
+      list_(list)
 {
 }
 
@@ -31,37 +30,8 @@ BodyListCategory BodyListPresetCommandManager::CategoryOf(BodyListRole role, boo
     }
 }
 
-std::shared_ptr<SelectableBodiesPreset> BodyListPresetCommandManager::BuildPreset(const QString& name,
-                                                                                  const SelectableBodiesPreset* basis)
-{
-    std::vector<int> numbers = list_.SelectedNumbers();
-    std::sort(numbers.begin(), numbers.end());
-    return std::make_shared<SelectableBodiesPreset>(name, std::move(numbers), basis ? basis->Category() : category_);
-}
+std::vector<int> BodyListPresetCommandManager::SelectedBodyNumbers() const { return list_.SelectedNumbers(); }
 
-void BodyListPresetCommandManager::ApplyPreset(const SelectableBodiesPreset& preset)
-{
-    // A preset stored without its list leaves the ticks as they are.
-    if (preset.BodyNumbers())
-        list_.ApplyPreset(*preset.BodyNumbers());
-}
-
-QCoro::Task<> BodyListPresetCommandManager::SetDefault(std::shared_ptr<SelectableBodiesPreset> preset)
-{
-    // One default per category: the other lists' defaults stay.
-    for (const auto& each : Presets().Presets())
-        if (each != preset && each->Category() == preset->Category() && each->IsDefault())
-            each->SetIsDefault(false);
-    preset->SetIsDefault(true);
-    co_await Presets().SaveAsync();
-}
-
-QCoro::Task<> BodyListPresetCommandManager::ClearDefault()
-{
-    for (const auto& each : Presets().Presets())
-        if (each->Category() == category_ && each->IsDefault())
-            each->SetIsDefault(false);
-    co_await Presets().SaveAsync();
-}
+void BodyListPresetCommandManager::TickBodies(const std::vector<int>& presetNumbers) { list_.ApplyPreset(presetNumbers); }
 
 }  // namespace orbalt

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "services/CommandManagers/BodyCategoryPresetCommandManager.h"
 #include "services/Mvvm/RelayCommand.h"
 
 namespace orbalt {
 
 namespace {
-
-constexpr int SunNumber = 0;
-constexpr int EarthNumber = 14;
 
 bool Offered(OfferedOn when, bool geo)
 {
@@ -140,16 +138,9 @@ bool BodySelectionList::SetSelected(const QList<int>& rows, bool selected)
 
 bool BodySelectionList::ApplyPreset(const std::vector<int>& bodyNumbers)
 {
-    auto offers = [this](int number) {
+    const std::vector<int> wanted = BodyCategoryPresetCommandManager::NumbersToTick(bodyNumbers, [this](int number) {
         return std::any_of(items_.begin(), items_.end(), [number](const Item& item) { return item.Body.Nbr() == number; });
-    };
-    std::vector<int> wanted = bodyNumbers;
-    for (int& number : wanted) {
-        if (number == SunNumber && !offers(SunNumber) && offers(EarthNumber))
-            number = EarthNumber;
-        else if (number == EarthNumber && !offers(EarthNumber) && offers(SunNumber))
-            number = SunNumber;
-    }
+    });
     std::vector<bool> ticks;
     for (const Item& item : items_)
         ticks.push_back(std::find(wanted.begin(), wanted.end(), item.Body.Nbr()) != wanted.end());

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "services/CommandManagers/IncompatiblePresetNotice.h"
 #include "services/CommandManagers/PresetCommandManager.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
-#include "services/Mvvm/ApplicationErrorSink.h"
 #include "ViewModels/DegreeListModel.h"
 
 namespace orbalt {
@@ -62,7 +62,7 @@ protected:
     {
         std::optional<std::vector<double>> merged = Merge(list_.Values(), preset.Items(), list_.Kind());
         if (!merged) {
-            ShowIncompatible();
+            ShowIncompatiblePresetNotice(dialogs_.get());
             return;
         }
         if (*merged != list_.Values())
@@ -70,17 +70,6 @@ protected:
     }
 
 private:
-    void ShowIncompatible()
-    {
-        if (!dialogs_)
-            return;
-        // Shown without waiting for it: Apply itself is not awaited.
-        ApplicationErrorSink::RunDetached(dialogs_->ShowInfoDialogAsync(
-            QStringLiteral("Incompatible Preset"),
-            QStringLiteral("The selected preset was created using an older version of Orbalt that is not compatible "
-                           "with this version. Please replace or delete the preset.")));
-    }
-
     DegreeListModel& list_;
     std::shared_ptr<IShowMessageDialogService> dialogs_;
 };

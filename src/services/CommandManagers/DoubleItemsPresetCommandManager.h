@@ -1,14 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "services/Collections/NumericItemsManager.h"
+#include "services/CommandManagers/IncompatiblePresetNotice.h"
 #include "services/CommandManagers/PresetCommandManager.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
-#include "services/Mvvm/ApplicationErrorSink.h"
 
 namespace orbalt {
 
@@ -50,7 +51,7 @@ protected:
     {
         // A preset without its list (written by an older version) changes nothing.
         if (!preset.Items()) {
-            ShowIncompatible();
+            ShowIncompatiblePresetNotice(dialogs_.get());
             return;
         }
         std::vector<std::shared_ptr<ObservableDouble>> merged;
@@ -69,17 +70,6 @@ protected:
     }
 
 private:
-    void ShowIncompatible()
-    {
-        if (!dialogs_)
-            return;
-        // Shown without waiting for it: Apply itself is not awaited.
-        ApplicationErrorSink::RunDetached(dialogs_->ShowInfoDialogAsync(
-            QStringLiteral("Incompatible Preset"),
-            QStringLiteral("The selected preset was created using an older version of Orbalt that is not compatible "
-                           "with this version. Please replace or delete the preset.")));
-    }
-
     NumericItems& items_;
     std::shared_ptr<IShowMessageDialogService> dialogs_;
     Factory factory_;

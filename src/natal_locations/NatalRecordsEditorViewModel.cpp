@@ -2,13 +2,10 @@
 
 #include <QDate>
 
-#include "services/Mvvm/CommandParameter.h"
-
 namespace orbalt {
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error Message");
 const QString BreakTwice = QStringLiteral("\r\n\r\n");
 // The one file type both pickers offer.
 const QString CsvFileType = QStringLiteral("CSV Files");
@@ -24,8 +21,14 @@ NatalRecordsEditorViewModel::NatalRecordsEditorViewModel(QObject* ownerWindow,
                                                          std::shared_ptr<INatalRecordsExchangeService> exchange,
                                                          std::shared_ptr<IShowWindowServiceBase> filePickers,
                                                          std::shared_ptr<const ITimeZoneLookup> lookup, QObject* parent)
-    : ObservableObject(parent), owner_(ownerWindow), natalRecords_(std::move(natalRecords)),
-      dialogs_(std::move(dialogs)), exchange_(std::move(exchange)), filePickers_(std::move(filePickers)),
+    : ListEditorViewModel(ownerWindow, std::move(dialogs), ObservableNatalRecord::staticMetaObject,
+                          {QStringLiteral("Delete the selected record?"), QStringLiteral("Delete the selected records?"),
+                           QStringLiteral("Records Without Names"),
+                           QStringLiteral("1 record has no name and will not be saved. Save the other records?"),
+                           QStringLiteral("%1 records have no name and will not be saved. Save the other records?"),
+                           QStringLiteral("The following error occurred while saving the natal record data:")},
+                          parent),
+      natalRecords_(std::move(natalRecords)), exchange_(std::move(exchange)), filePickers_(std::move(filePickers)),
       lookup_(std::move(lookup)), rows_(this, [this] { SetIsDirty(true); }, [this] { emit ItemAdded(); })
 {
     std::vector<std::shared_ptr<ObservableNatalRecord>> rows;
@@ -33,22 +36,11 @@ NatalRecordsEditorViewModel::NatalRecordsEditorViewModel(QObject* ownerWindow,
         rows.push_back(std::make_shared<ObservableNatalRecord>(record, lookup_));
     rows_.Fill(std::move(rows));
 
-    addItemCmd_ = new RelayCommand([this] { ExecuteAddItemCmd(); }, this);
-    deleteItemCmd_ = new AsyncRelayCommand(
-        [this](const QVariant& selection) { return ExecuteDeleteItemCmd(selection); },
-        [](const QVariant& selection) {
-            const auto rows = CommandParameter::ObjectsAs<ObservableNatalRecord>(selection);
-            return rows && !rows->isEmpty();
-        },
-        this);
     importCmd_ = new AsyncRelayCommand([this] { return ExecuteImportNatalRecordsCmd(); }, this);
     exportCmd_ = new AsyncRelayCommand([this] { return ExecuteExportNatalRecordsCmd(); },
                                        [this] { return !rows_.Rows().empty(); }, this);
-    saveItemsCmd_ = new AsyncRelayCommand([this] { return ExecuteSaveItemsCmd(); }, [this] { return isDirty_; }, this);
-    closeWindowCmd_ = new AsyncRelayCommand([this] { return ExecuteCloseWindowCmd(); }, this);
 
-    connect(this, &NatalRecordsEditorViewModel::IsDirtyChanged, saveItemsCmd_, &ICommand::NotifyCanExecuteChanged);
-    connect(this, &NatalRecordsEditorViewModel::SelectedNatalRecordChanged, deleteItemCmd_,
+    connect(this, &NatalRecordsEditorViewModel::SelectedNatalRecordChanged, DeleteItemCmd(),
             &ICommand::NotifyCanExecuteChanged);
 }
 
@@ -57,33 +49,19 @@ void NatalRecordsEditorViewModel::SetSelectedNatalRecord(ObservableNatalRecord* 
     SetProperty(selected_, row, &NatalRecordsEditorViewModel::SelectedNatalRecordChanged, "SelectedNatalRecord");
 }
 
-void NatalRecordsEditorViewModel::SetIsDirty(bool isDirty)
-{
-    SetProperty(isDirty_, isDirty, &NatalRecordsEditorViewModel::IsDirtyChanged, "IsDirty");
-}
-
-void NatalRecordsEditorViewModel::ExecuteAddItemCmd()
+void NatalRecordsEditorViewModel::AddRow()
 {
     auto row = std::make_shared<ObservableNatalRecord>(lookup_);
     rows_.Append({row});
     SetSelectedNatalRecord(row.get());
-    SetIsDirty(true);
 }
 
-QCoro::Task<> NatalRecordsEditorViewModel::ExecuteDeleteItemCmd(QVariant selection)
+void NatalRecordsEditorViewModel::RemoveRows(const std::vector<QObject*>& rows)
 {
-    const auto chosen = CommandParameter::ObjectsAs<ObservableNatalRecord>(selection);
-    if (!chosen)
-        co_return;
-    // A copy of its own: the grid's selection may change while the question is open.
-    const std::vector<ObservableNatalRecord*> removed(chosen->begin(), chosen->end());
-    const QString question = removed.size() > 1 ? QStringLiteral("Delete the selected records?")
-                                                : QStringLiteral("Delete the selected record?");
-    const auto answer = co_await dialogs_->ShowYesNoDialogAsync(QStringLiteral("Confirmation Request"), question, owner_);
-    if (answer != MessageDialogResponse::Yes)
-        co_return;
+    std::vector<ObservableNatalRecord*> removed;
+    for (QObject* row : rows)
+        removed.push_back(static_cast<ObservableNatalRecord*>(row));
     SetSelectedNatalRecord(rows_.Remove(removed, selected_));
-    SetIsDirty(true);
 }
 
 std::vector<NatalRecord> NatalRecordsEditorViewModel::NamedRecords() const
@@ -91,62 +69,21 @@ std::vector<NatalRecord> NatalRecordsEditorViewModel::NamedRecords() const
     return rows_.NamedRecords<NatalRecord>([](const ObservableNatalRecord& row) { return row.ToNatalRecord(); });
 }
 
-QCoro::Task<bool> NatalRecordsEditorViewModel::SaveAsync()
+QCoro::Task<> NatalRecordsEditorViewModel::StoreNamedRowsAsync()
 {
-    if (const int unnamed = rows_.UnnamedCount(); unnamed > 0) {
-        const QString message =
-            unnamed == 1 ? QStringLiteral("1 record has no name and will not be saved. Save the other records?")
-                         : QStringLiteral("%1 records have no name and will not be saved. Save the other records?")
-                               .arg(unnamed);
-        const auto answer =
-            co_await dialogs_->ShowYesNoDialogAsync(QStringLiteral("Records Without Names"), message, owner_);
-        if (answer != MessageDialogResponse::Yes)
-            co_return false;
-    }
-    QString failure;
-    try {
-        std::vector<NatalRecord> records = NamedRecords();
-        EditorRows<ObservableNatalRecord>::SortByName(records);
-        natalRecords_->Assign(std::move(records));
-        co_await natalRecords_->SaveAsync();
-        SetIsDirty(false);
-        co_return true;
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    const QString message =
-        QStringLiteral("The following error occurred while saving the natal record data:") + BreakTwice + failure;
-    co_await dialogs_->ShowErrorDialogAsync(ErrorTitle, message, owner_);
-    co_return false;
-}
-
-QCoro::Task<> NatalRecordsEditorViewModel::ExecuteSaveItemsCmd()
-{
-    co_await SaveAsync();
-}
-
-QCoro::Task<> NatalRecordsEditorViewModel::ExecuteCloseWindowCmd()
-{
-    if (isDirty_) {
-        const auto answer = co_await dialogs_->ShowYesNoDialogAsync(
-            QStringLiteral("Unsaved Changes"), QStringLiteral("Would you like to save your changes?"), owner_);
-        if (answer == MessageDialogResponse::Yes) {
-            // A save that did not happen keeps the editor open, so that nothing is lost unseen.
-            const bool saved = co_await SaveAsync();
-            if (!saved)
-                co_return;
-        }
-    }
-    emit CloseRequested();
+    std::vector<NatalRecord> records = NamedRecords();
+    EditorRows<ObservableNatalRecord>::SortByName(records);
+    natalRecords_->Assign(std::move(records));
+    co_await natalRecords_->SaveAsync();
 }
 
 QCoro::Task<> NatalRecordsEditorViewModel::ExecuteExportNatalRecordsCmd()
 {
     const std::vector<NatalRecord> records = NamedRecords();
     if (records.empty()) {
-        co_await dialogs_->ShowInfoDialogAsync(
+        co_await Dialogs().ShowInfoDialogAsync(
             QStringLiteral("No Records to Export"),
-            QStringLiteral("There are no valid natal records to export. Records must have names."), owner_);
+            QStringLiteral("There are no valid natal records to export. Records must have names."), Owner());
         co_return;
     }
     QString failure;
@@ -160,14 +97,14 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteExportNatalRecordsCmd()
         co_await exchange_->ExportToCsvAsync(*path, records);
         const QString message =
             QStringLiteral("Successfully exported %1 natal records to:\n%2").arg(QString::number(records.size()), *path);
-        co_await dialogs_->ShowInfoDialogAsync(QStringLiteral("Export Successful"), message, owner_);
+        co_await Dialogs().ShowInfoDialogAsync(QStringLiteral("Export Successful"), message, Owner());
         co_return;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
     const QString message =
         QStringLiteral("The following error occurred while exporting natal records:") + BreakTwice + failure;
-    co_await dialogs_->ShowErrorDialogAsync(QStringLiteral("Export Error"), message, owner_);
+    co_await Dialogs().ShowErrorDialogAsync(QStringLiteral("Export Error"), message, Owner());
 }
 
 QCoro::Task<> NatalRecordsEditorViewModel::ExecuteImportNatalRecordsCmd()
@@ -186,14 +123,14 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteImportNatalRecordsCmd()
         rows_.Append(rows);
         SetIsDirty(true);
         const QString message = QStringLiteral("Successfully imported %1 natal records.").arg(records.size());
-        co_await dialogs_->ShowInfoDialogAsync(QStringLiteral("Import Successful"), message, owner_);
+        co_await Dialogs().ShowInfoDialogAsync(QStringLiteral("Import Successful"), message, Owner());
         co_return;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
     const QString message =
         QStringLiteral("The following error occurred while importing natal records:") + BreakTwice + failure;
-    co_await dialogs_->ShowErrorDialogAsync(QStringLiteral("Import Error"), message, owner_);
+    co_await Dialogs().ShowErrorDialogAsync(QStringLiteral("Import Error"), message, Owner());
 }
 
 }  // namespace orbalt

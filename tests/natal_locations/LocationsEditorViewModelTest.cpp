@@ -11,6 +11,7 @@
 #include "base/Errors.h"
 #include "natal_locations/LocationsDataService.h"
 #include "natal_locations/LocationsEditorViewModel.h"
+#include "natal_locations/ObservableNatalRecord.h"
 #include "services/Mvvm/CommandParameter.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
@@ -147,6 +148,26 @@ TEST_F(LocationsEditor, AFailedSaveShowsTheLocationMessageAndStaysOpen)
     EXPECT_EQ(errors.back().Title, "Error Message");
     EXPECT_TRUE(errors.back().Message.startsWith(
         "The following error occurred while saving the location data:\r\n\r\n"));
+}
+
+// Both editors share their commands; each takes only its own kind of row from a selection.
+TEST_F(LocationsEditor, DeleteTakesOnlyLocationRowsAndIsOfferedOnlyForThem)
+{
+    data_->Assign({Location("1", "Etc/GMT", 0, 0, 0), Location("2", "Etc/GMT", 0, 0, 0)});
+    auto editor = Open();
+    ObservableNatalRecord stranger(test::Lookup());
+    const QVariant onlyStranger = CommandParameter::FromObjects(QList<QObject*>{&stranger});
+    EXPECT_FALSE(editor->DeleteItemCmd()->CanExecute(onlyStranger));
+    EXPECT_FALSE(editor->DeleteItemCmd()->CanExecute({}));
+
+    const QVariant mixed = CommandParameter::FromObjects(QList<QObject*>{&stranger, Row(*editor, 1)});
+    ASSERT_TRUE(editor->DeleteItemCmd()->CanExecute(mixed));
+    dialogs_->AnswerYesNo(MessageDialogResponse::Yes);
+    Run(editor->DeleteItemCmd(), mixed);
+    EXPECT_EQ(dialogs_->Calls().back().Message, "Delete the selected location?");
+    ASSERT_EQ(editor->Locations().size(), 1);
+    EXPECT_EQ(Row(*editor, 0)->Name(), "1");
+    EXPECT_TRUE(editor->IsDirty());
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/Styles/ThemeManager.h"
+#include "natal_locations/ListEditorViewModel.h"
 #include "natal_locations/Views/EditorColumnSizer.h"
 #include "natal_locations/Views/EditorTableModel.h"
 #include "services/Collections/ObservableListModel.h"
-#include "services/Mvvm/ObservableObject.h"
 
 namespace orbalt {
 
@@ -63,21 +63,23 @@ ListEditorWindow::ListEditorWindow(const QString& title, const QString& iconKey,
     connect(&ThemeManager::Instance(), &ThemeManager::ThemeChanged, this, &ListEditorWindow::ApplyTheme);
 }
 
-void ListEditorWindow::BindEditor(ObservableObject* viewModel, ObservableListModel& rows,
-                                  std::vector<EditorColumn> columns, const Commands& commands, Selection selection)
+void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableListModel& rows,
+                                  std::vector<EditorColumn> columns, Selection selection)
 {
     selection_ = std::move(selection);
-    closeCommand_ = commands.CloseWindow;
+    closeCommand_ = viewModel->CloseWindowCmd();
     model_ = new EditorTableModel(rows, columns, viewModel);
     grid_->setModel(model_);
     new EditorColumnSizer(*grid_, columns);
-    grid_->SetAddItemCmd(ControlCommand::From(commands.AddItem));
-    grid_->SetDeleteItemCmd(ControlCommand::From(commands.DeleteItem));
+    grid_->SetAddItemCmd(ControlCommand::From(viewModel->AddItemCmd()));
+    grid_->SetDeleteItemCmd(ControlCommand::From(viewModel->DeleteItemCmd()));
 
-    CommandBinding::Bind(addButton_, commands.AddItem);
-    CommandBinding::Bind(deleteButton_, commands.DeleteItem, [this] { return QVariant(grid_->SelectedRows()); });
-    CommandBinding::Bind(saveButton_, commands.SaveItems);
-    CommandBinding::Bind(closeButton_, commands.CloseWindow);
+    CommandBinding::Bind(addButton_, viewModel->AddItemCmd());
+    CommandBinding::Bind(deleteButton_, viewModel->DeleteItemCmd(), [this] { return QVariant(grid_->SelectedRows()); });
+    CommandBinding::Bind(saveButton_, viewModel->SaveItemsCmd());
+    CommandBinding::Bind(closeButton_, viewModel->CloseWindowCmd());
+    connect(viewModel, &ListEditorViewModel::ItemAdded, this, &ListEditorWindow::OnItemAdded);
+    connect(viewModel, &ListEditorViewModel::CloseRequested, this, &ListEditorWindow::CloseForGood);
 
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         CommandBinding::Refresh(deleteButton_);

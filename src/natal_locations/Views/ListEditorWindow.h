@@ -16,8 +16,8 @@ namespace orbalt {
 class EditorTableModel;
 class ICommand;
 class ItemsEditorDataGrid;
+class ListEditorViewModel;
 class ObservableListModel;
-class ObservableObject;
 
 // What the two list editors (locations, natal records) share: a modal window over the main
 // window with a grid of the editor's rows and the buttons Add and Delete on the left, Save and
@@ -42,12 +42,6 @@ public slots:
     void reject() override;
 
 protected:
-    struct Commands {
-        ICommand* AddItem = nullptr;
-        ICommand* DeleteItem = nullptr;
-        ICommand* SaveItems = nullptr;
-        ICommand* CloseWindow = nullptr;
-    };
     // The editor's selected row, read and written.
     struct Selection {
         std::function<QObject*()> Get;
@@ -60,13 +54,11 @@ protected:
     // Builds the grid and the buttons over the editor's rows, once the view model exists.
     // selectionChanged: the view model's signal that its selected row changed.
     template <typename ViewModel>
-    void Bind(ViewModel* viewModel, ObservableListModel& rows, std::vector<EditorColumn> columns,
-              const Commands& commands, Selection selection, void (ViewModel::*selectionChanged)())
+    void Bind(ViewModel* viewModel, ObservableListModel& rows, std::vector<EditorColumn> columns, Selection selection,
+              void (ViewModel::*selectionChanged)())
     {
-        BindEditor(viewModel, rows, std::move(columns), commands, std::move(selection));
+        BindEditor(viewModel, rows, std::move(columns), std::move(selection));
         connect(viewModel, selectionChanged, this, &ListEditorWindow::ShowSelection);
-        connect(viewModel, &ViewModel::ItemAdded, this, &ListEditorWindow::OnItemAdded);
-        connect(viewModel, &ViewModel::CloseRequested, this, &ListEditorWindow::CloseForGood);
     }
 
     // Where a window adds what is its own above the grid (the natal records' menu).
@@ -75,8 +67,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BindEditor(ObservableObject* viewModel, ObservableListModel& rows, std::vector<EditorColumn> columns,
-                    const Commands& commands, Selection selection);
+    void BindEditor(ListEditorViewModel* viewModel, ObservableListModel& rows, std::vector<EditorColumn> columns,
+                    Selection selection);
     void ShowSelection();
     void TakeSelection();
     void OnItemAdded();

@@ -11,10 +11,10 @@
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/ItemsEditorDelegate.h"
 #include "controls/Logic/DateFieldFormats.h"
-#include "controls/Logic/NumericText.h"
 #include "controls/Logic/TimeText.h"
 #include "controls/Styles/IconLibrary.h"
 #include "natal_locations/NatalRecordsEditorViewModel.h"
+#include "natal_locations/Views/EditorColumns.h"
 
 namespace orbalt {
 
@@ -36,40 +36,6 @@ const ObservableNatalRecord& Row(const QObject& row)
 QString ShortDateFormat()
 {
     return DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern());
-}
-
-EditorColumn TextColumn(const char* header, int minWidth, const QString& (ObservableNatalRecord::*read)() const,
-                        void (ObservableNatalRecord::*write)(const QString&))
-{
-    EditorColumn column;
-    column.Header = QString::fromLatin1(header);
-    column.StretchWeight = 2.0;
-    column.MinWidth = minWidth;
-    column.Display = [read](const QObject& row) { return (Row(row).*read)(); };
-    column.Write = [write](QObject& row, const QString& text) {
-        (Row(row).*write)(text);
-        return true;
-    };
-    return column;
-}
-
-// Shown and read in the invariant form; a text that is no number is refused.
-EditorColumn NumberColumn(const char* header, int minWidth, int maxWidth, double (ObservableNatalRecord::*read)() const,
-                          void (ObservableNatalRecord::*write)(double))
-{
-    EditorColumn column;
-    column.Header = QString::fromLatin1(header);
-    column.MinWidth = minWidth;
-    column.MaxWidth = maxWidth;
-    column.Display = [read](const QObject& row) { return NumericText::Format((Row(row).*read)()); };
-    column.Write = [read, write](QObject& row, const QString& text) {
-        const std::optional<double> number = NumericText::Parse(text);
-        if (!number)
-            return false;
-        (Row(row).*write)(*number);
-        return (Row(row).*read)() == *number;
-    };
-    return column;
 }
 
 EditorColumn DateColumn()
@@ -116,20 +82,14 @@ EditorColumn TimeColumn()
 
 std::vector<EditorColumn> Columns()
 {
-    EditorColumn latitude =
-        NumberColumn("Latitude", 100, 120, &ObservableNatalRecord::Latitude, &ObservableNatalRecord::SetLatitude);
-    EditorColumn longitude =
-        NumberColumn("Longitude", 100, 120, &ObservableNatalRecord::Longitude, &ObservableNatalRecord::SetLongitude);
-    EditorColumn height =
-        NumberColumn("Height (ft)", 60, 80, &ObservableNatalRecord::Height, &ObservableNatalRecord::SetHeight);
-    return {TextColumn("Name", 180, &ObservableNatalRecord::Name, &ObservableNatalRecord::SetName),
+    using Record = ObservableNatalRecord;
+    return {EditorColumns::Text<Record>("Name", 180, &Record::Name, &Record::SetName),
             DateColumn(),
             TimeColumn(),
-            TextColumn("Location Name", 180, &ObservableNatalRecord::LocationName,
-                       &ObservableNatalRecord::SetLocationName),
-            latitude,
-            longitude,
-            height};
+            EditorColumns::Text<Record>("Location Name", 180, &Record::LocationName, &Record::SetLocationName),
+            EditorColumns::Number<Record>("Latitude", 100, 120, &Record::Latitude, &Record::SetLatitude),
+            EditorColumns::Number<Record>("Longitude", 100, 120, &Record::Longitude, &Record::SetLongitude),
+            EditorColumns::Number<Record>("Height (ft)", 60, 80, &Record::Height, &Record::SetHeight)};
 }
 
 QAction* AddEntry(QMenu* menu, const QString& text, const char* name, const char* iconKey, int fontSize)
@@ -163,8 +123,6 @@ NatalRecordsEditorView::NatalRecordsEditorView(std::shared_ptr<INatalRecordsData
     Grid()->Delegate()->SetEditorFactory(NatalDateColumn, [](QWidget* parent) { return new DataGridDateBox(parent); });
     Grid()->Delegate()->SetEditorFactory(NatalTimeColumn, [](QWidget* parent) { return new DataGridTimeBox(parent); });
     Bind(viewModel_, viewModel_->NatalRecords(), Columns(),
-         {viewModel_->AddItemCmd(), viewModel_->DeleteItemCmd(), viewModel_->SaveItemsCmd(),
-          viewModel_->CloseWindowCmd()},
          {[this]() -> QObject* { return viewModel_->SelectedNatalRecord(); },
           [this](QObject* row) { viewModel_->SetSelectedNatalRecord(qobject_cast<ObservableNatalRecord*>(row)); }},
          &NatalRecordsEditorViewModel::SelectedNatalRecordChanged);

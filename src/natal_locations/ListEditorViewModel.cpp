@@ -1,0 +1,107 @@
+#include "natal_locations/ListEditorViewModel.h"
+
+#include <exception>
+
+#include "services/Mvvm/CommandParameter.h"
+
+namespace orbalt {
+
+ListEditorViewModel::ListEditorViewModel(QObject* ownerWindow, std::shared_ptr<IShowMessageDialogService> dialogs,
+                                         const QMetaObject& rowType, Texts texts, QObject* parent)
+    : ObservableObject(parent), owner_(ownerWindow), dialogs_(std::move(dialogs)), rowType_(rowType),
+      texts_(std::move(texts))
+{
+    addItemCmd_ = new RelayCommand([this] { ExecuteAddItemCmd(); }, this);
+    deleteItemCmd_ = new AsyncRelayCommand(
+        [this](const QVariant& selection) { return ExecuteDeleteItemCmd(selection); },
+        [this](const QVariant& selection) {
+            bool isList = false;
+            return !RowsIn(selection, isList).empty();
+        },
+        this);
+    saveItemsCmd_ = new AsyncRelayCommand([this] { return ExecuteSaveItemsCmd(); }, [this] { return isDirty_; }, this);
+    closeWindowCmd_ = new AsyncRelayCommand([this] { return ExecuteCloseWindowCmd(); }, this);
+
+    connect(this, &ListEditorViewModel::IsDirtyChanged, saveItemsCmd_, &ICommand::NotifyCanExecuteChanged);
+}
+
+void ListEditorViewModel::SetIsDirty(bool isDirty)
+{
+    SetProperty(isDirty_, isDirty, &ListEditorViewModel::IsDirtyChanged, "IsDirty");
+}
+
+std::vector<QObject*> ListEditorViewModel::RowsIn(const QVariant& selection, bool& isList) const
+{
+    const auto objects = CommandParameter::ObjectsAs<QObject>(selection);
+    isList = objects.has_value();
+    std::vector<QObject*> rows;
+    if (objects)
+        for (QObject* object : *objects)
+            if (object != nullptr && object->metaObject()->inherits(&rowType_))
+                rows.push_back(object);
+    return rows;
+}
+
+void ListEditorViewModel::ExecuteAddItemCmd()
+{
+    AddRow();
+    SetIsDirty(true);
+}
+
+QCoro::Task<> ListEditorViewModel::ExecuteDeleteItemCmd(QVariant selection)
+{
+    bool isList = false;
+    // A copy of its own: the grid's selection may change while the question is open.
+    const std::vector<QObject*> removed = RowsIn(selection, isList);
+    if (!isList)
+        co_return;
+    const QString question = removed.size() > 1 ? texts_.DeleteMany : texts_.DeleteOne;
+    const auto answer = co_await dialogs_->ShowYesNoDialogAsync(QStringLiteral("Confirmation Request"), question, owner_);
+    if (answer != MessageDialogResponse::Yes)
+        co_return;
+    RemoveRows(removed);
+    SetIsDirty(true);
+}
+
+QCoro::Task<bool> ListEditorViewModel::SaveAsync()
+{
+    if (const int unnamed = UnnamedCount(); unnamed > 0) {
+        const QString message = unnamed == 1 ? texts_.UnnamedOne : texts_.UnnamedMany.arg(unnamed);
+        const auto answer = co_await dialogs_->ShowYesNoDialogAsync(texts_.UnnamedTitle, message, owner_);
+        if (answer != MessageDialogResponse::Yes)
+            co_return false;
+    }
+    QString failure;
+    try {
+        co_await StoreNamedRowsAsync();
+        SetIsDirty(false);
+        co_return true;
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    const QString message = texts_.SaveFailure + QStringLiteral("\r\n\r\n") + failure;
+    co_await dialogs_->ShowErrorDialogAsync(QStringLiteral("Error Message"), message, owner_);
+    co_return false;
+}
+
+QCoro::Task<> ListEditorViewModel::ExecuteSaveItemsCmd()
+{
+    co_await SaveAsync();
+}
+
+QCoro::Task<> ListEditorViewModel::ExecuteCloseWindowCmd()
+{
+    if (isDirty_) {
+        const auto answer = co_await dialogs_->ShowYesNoDialogAsync(
+            QStringLiteral("Unsaved Changes"), QStringLiteral("Would you like to save your changes?"), owner_);
+        if (answer == MessageDialogResponse::Yes) {
+            // A save that did not happen keeps the editor open, so that nothing is lost unseen.
+            const bool saved = co_await SaveAsync();
+            if (!saved)
+                co_return;
+        }
+    }
+    emit CloseRequested();
+}
+
+}  // namespace orbalt

@@ -1,0 +1,51 @@
+#include "natal_locations/ObservablePlaceRow.h"
+
+#include <cmath>
+
+namespace orbalt {
+
+ObservablePlaceRow::ObservablePlaceRow(std::shared_ptr<const ITimeZoneLookup> lookup, QObject* parent)
+    : ObservableObject(parent), lookup_(std::move(lookup)),
+      timeZoneId_(QString::fromStdString(lookup_->ZoneIdOf(0.0, 0.0)))
+{
+}
+
+ObservablePlaceRow::ObservablePlaceRow(std::shared_ptr<const ITimeZoneLookup> lookup, const std::string& name,
+                                       const std::string& timeZoneId, double latitude, double longitude, double height,
+                                       QObject* parent)
+    : ObservableObject(parent), lookup_(std::move(lookup)), name_(QString::fromStdString(name)),
+      timeZoneId_(QString::fromStdString(timeZoneId)), latitude_(latitude), longitude_(longitude), height_(height)
+{
+}
+
+void ObservablePlaceRow::SetName(const QString& name)
+{
+    SetProperty(name_, name, &ObservablePlaceRow::NameChanged, "Name");
+}
+
+void ObservablePlaceRow::SetLatitude(double latitude)
+{
+    if (std::isfinite(latitude) && SetProperty(latitude_, latitude, &ObservablePlaceRow::LatitudeChanged, "Latitude"))
+        UpdateTimeZoneId();
+}
+
+void ObservablePlaceRow::SetLongitude(double longitude)
+{
+    if (std::isfinite(longitude) &&
+        SetProperty(longitude_, longitude, &ObservablePlaceRow::LongitudeChanged, "Longitude"))
+        UpdateTimeZoneId();
+}
+
+void ObservablePlaceRow::SetHeight(double height)
+{
+    if (std::isfinite(height))
+        SetProperty(height_, height, &ObservablePlaceRow::HeightChanged, "Height");
+}
+
+void ObservablePlaceRow::UpdateTimeZoneId()
+{
+    SetProperty(timeZoneId_, QString::fromStdString(lookup_->ZoneIdOf(latitude_, longitude_)),
+                &ObservablePlaceRow::TimeZoneIdChanged, "TimeZoneId");
+}
+
+}  // namespace orbalt

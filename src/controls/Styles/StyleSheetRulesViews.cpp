@@ -136,6 +136,11 @@ QMenuBar::item:selected, QMenuBar::item:pressed {
 QMenuBar::item:disabled {
     color: ${TextFillColorDisabled};
 }
+/* A dialog's menu bar is 24 high: its entries keep their side padding only, so that they fit
+   in the bar instead of going behind its overflow button. */
+QMenuBar[styleClass~="dialogMenuItem"]::item {
+    padding: 0px 10px;
+}
 
 /* Drop-down, flyout and context menus. */
 QMenu {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "Views/DialogAnswerer.h"
 #include "controls/Dialogs/ShowMessageDialogService.h"
@@ -177,6 +179,27 @@ TEST_F(EditorWindows, NatalRecordsCtrlSSavesAndTheCloseBoxThenClosesAtOnce)
     editor->close();
     EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
     EXPECT_TRUE(answers_.Asked().empty());
+}
+
+// The menu bar is 24 high; entries taller than that went behind the overflow button and the
+// bar showed only its chevron.
+TEST_F(EditorWindows, NatalRecordsMenuBarShowsItsMenusAndNoOverflowButton)
+{
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    QMenuBar* bar = editor->MenuBar();
+    ASSERT_EQ(bar->actions().size(), 2);
+    for (QAction* menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        EXPECT_FALSE(place.isEmpty()) << menu->text().toStdString();
+        EXPECT_TRUE(bar->rect().contains(place)) << menu->text().toStdString();
+    }
+    const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
+    editor->close();
 }
 
 TEST(EditorColumnSizerTest, StretchColumnsShareWhatTheFixedOnesLeaveWithinTheirLimits)

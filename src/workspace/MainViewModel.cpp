@@ -207,6 +207,15 @@ QCoro::Task<bool> MainViewModel::PromptToSaveChanges(QString message)
     co_return saved;
 }
 
+QCoro::Task<bool> MainViewModel::MayReplaceWorkspace(QString message)
+{
+    if (!workspace_->IsDirty())
+        co_return true;
+    QCoro::Task<bool> prompt = PromptToSaveChanges(std::move(message));
+    const bool proceed = co_await std::move(prompt);
+    co_return proceed;
+}
+
 QCoro::Task<bool> MainViewModel::SaveWorkspaceAsync(bool saveAs)
 {
     QString path = saveAs ? QString() : repository_->CurrentFilePath();
@@ -273,12 +282,10 @@ QCoro::Task<> MainViewModel::ExecuteNewWorkspaceCmd()
 {
     // Any unsaved change is worth the question, also in a workspace without studies (its
     // default settings may have been edited).
-    if (workspace_->IsDirty()) {
-        QCoro::Task<bool> prompt = PromptToSaveChanges(NewWorkspacePrompt);
-        const bool proceed = co_await std::move(prompt);
-        if (!proceed)
-            co_return;
-    }
+    QCoro::Task<bool> prompt = MayReplaceWorkspace(NewWorkspacePrompt);
+    const bool proceed = co_await std::move(prompt);
+    if (!proceed)
+        co_return;
     QString error;
     try {
         SetWorkspaceViewModel(repository_->NewWorkspace());
@@ -294,12 +301,10 @@ QCoro::Task<> MainViewModel::ExecuteNewWorkspaceCmd()
 
 QCoro::Task<> MainViewModel::ExecuteOpenWorkspaceCmd()
 {
-    if (workspace_->IsDirty()) {
-        QCoro::Task<bool> prompt = PromptToSaveChanges(OpenWorkspacePrompt);
-        const bool proceed = co_await std::move(prompt);
-        if (!proceed)
-            co_return;
-    }
+    QCoro::Task<bool> prompt = MayReplaceWorkspace(OpenWorkspacePrompt);
+    const bool proceed = co_await std::move(prompt);
+    if (!proceed)
+        co_return;
     QCoro::Task<std::optional<QString>> asked = windows_->ShowOpenFileDialogAsync(
         QStringLiteral("Open Workspace"), FileTypeName, Patterns, MimeTypes, AppleTypes);
     std::optional<QString> path = co_await std::move(asked);
@@ -313,12 +318,10 @@ QCoro::Task<> MainViewModel::ExecuteOpenRecentFileCmd(QString path)
 {
     if (path.isEmpty())
         co_return;
-    if (workspace_->IsDirty()) {
-        QCoro::Task<bool> prompt = PromptToSaveChanges(OpenWorkspacePrompt);
-        const bool proceed = co_await std::move(prompt);
-        if (!proceed)
-            co_return;
-    }
+    QCoro::Task<bool> prompt = MayReplaceWorkspace(OpenWorkspacePrompt);
+    const bool proceed = co_await std::move(prompt);
+    if (!proceed)
+        co_return;
     QCoro::Task<> open = OpenPath(path, true);
     co_await std::move(open);
 }

@@ -77,6 +77,8 @@ public:
     // Asks whether to save the unsaved changes first: true when the caller may go on (saved, or
     // the user declined), false when it stops (Cancel, a cancelled picker, a failed save).
     QCoro::Task<bool> PromptToSaveChanges(QString message);
+    // PromptToSaveChanges when the workspace has unsaved changes; else true at once.
+    QCoro::Task<bool> MayReplaceWorkspace(QString message);
 
     // The commands' bodies.
     QCoro::Task<> ExecuteNewWorkspaceCmd();

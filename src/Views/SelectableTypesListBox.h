@@ -13,21 +13,12 @@
 //     phases->SetItemsSource(study->TypeSelections());       // check states (Qt::CheckStateRole)
 //     phases->SetSelectCmd(ControlCommand::From(...));       // receives the highlighted rows
 
-#include <QAbstractItemModel>
-#include <QPointer>
-#include <QWidget>
-
+#include "controls/CheckListBox.h"
 #include "controls/Logic/ControlCommand.h"
-
-class QLabel;
-class QListView;
-class QMenu;
 
 namespace orbalt {
 
-class CheckableItemsProxyModel;
-
-class SelectableTypesListBox final : public QWidget {
+class SelectableTypesListBox final : public CheckListBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SelectableTypesListBox)
 
@@ -49,40 +40,18 @@ public:
 
     explicit SelectableTypesListBox(const Variant& variant, QWidget* parent = nullptr);
 
-    void SetItemsSource(QAbstractItemModel* rows);
-    QAbstractItemModel* ItemsSource() const { return rows_; }
-
-    QString Header() const;
-    void SetHeader(const QString& header);
-
     void SetSelectCmd(ControlCommand command) { selectCmd_ = std::move(command); }
     void SetDeselectCmd(ControlCommand command) { deselectCmd_ = std::move(command); }
 
-    bool IsLocked() const { return isLocked_; }
-    void SetIsLocked(bool locked);
-
-    QListView* List() const { return list_; }
     // The highlighted rows as the commands receive them, in list order.
-    QVariant HighlightedRows() const;
+    QVariant HighlightedRows() const { return HighlightedParameter(); }
     // The context menu as a right click shows it (the caller owns it).
-    QMenu* CreateContextMenu();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMenu* CreateContextMenu() override;
 
 private:
-    void ShowContextMenu(const QPoint& globalPosition);
-    void ClearHighlight();
-
     const Variant& variant_;
-    QLabel* header_;
-    QListView* list_;
-    CheckableItemsProxyModel* proxy_;
-    QPointer<QAbstractItemModel> rows_;
     ControlCommand selectCmd_;
     ControlCommand deselectCmd_;
-    bool isLocked_ = false;
-    bool menuOpen_ = false;
 };
 
 }  // namespace orbalt

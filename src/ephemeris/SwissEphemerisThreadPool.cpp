@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "ephemeris/Ephemeris.h"
@@ -20,10 +21,46 @@ public:
     std::mutex startMutex;    // one start or shutdown at a time
     std::mutex libraryMutex;  // path applications and library resets, one worker at a time
 
+    using Item = std::unique_ptr<SwissEphemerisThreadPool::WorkItem>;
     std::mutex queueMutex;
     std::condition_variable queueChanged;
-    std::deque<std::unique_ptr<SwissEphemerisThreadPool::WorkItem>> queue;
+    // The waiting items by lane, and the lanes that have any in the order they take turns.
+    std::unordered_map<std::uint64_t, std::deque<Item>> lanes;
+    std::deque<std::uint64_t> turns;
     bool stopping = false;
+    std::atomic<std::uint64_t> nextLane{1};
+
+    // Under queueMutex.
+    void Push(Item item)
+    {
+        auto [lane, added] = lanes.try_emplace(item->Lane);
+        lane->second.push_back(std::move(item));
+        if (added)
+            turns.push_back(lane->first);
+    }
+    // Under queueMutex, with an item waiting: the first item of the lane whose turn it is;
+    // the lane, if it has more, goes to the back of the turns.
+    Item Take()
+    {
+        const std::uint64_t id = turns.front();
+        turns.pop_front();
+        auto lane = lanes.find(id);
+        Item item = std::move(lane->second.front());
+        lane->second.pop_front();
+        if (lane->second.empty())
+            lanes.erase(lane);
+        else
+            turns.push_back(id);
+        return item;
+    }
+    // Under queueMutex: every waiting item, in turn order.
+    std::vector<Item> TakeAll()
+    {
+        std::vector<Item> items;
+        while (!turns.empty())
+            items.push_back(Take());
+        return items;
+    }
 
     std::vector<std::thread> workers;
     std::atomic<bool> initialized{false};
@@ -50,16 +87,18 @@ void ExecuteWorkItem(SwissEphemerisThreadPool::WorkItem& item)
 {
     if (item.Token.stop_requested()) {
         item.Work = nullptr;
-        item.Fail(std::make_exception_ptr(OperationCanceledError()));
+        item.Done(std::make_exception_ptr(OperationCanceledError()));
         return;
     }
+    std::exception_ptr error;
     try {
         item.Work();
     } catch (...) {
-        item.Fail(std::current_exception());
+        error = std::current_exception();
     }
     item.Work = nullptr;
     ResetSwissEphemeris();
+    item.Done(error);
 }
 
 void WorkerThreadLoop(int index)
@@ -75,11 +114,10 @@ void WorkerThreadLoop(int index)
         std::unique_ptr<SwissEphemerisThreadPool::WorkItem> item;
         {
             std::unique_lock lock(state.queueMutex);
-            state.queueChanged.wait(lock, [&] { return state.stopping || !state.queue.empty(); });
+            state.queueChanged.wait(lock, [&] { return state.stopping || !state.turns.empty(); });
             if (state.stopping)
                 break;
-            item = std::move(state.queue.front());
-            state.queue.pop_front();
+            item = state.Take();
         }
         ExecuteWorkItem(*item);
     }
@@ -146,36 +184,54 @@ void SwissEphemerisThreadPool::EnsureInitialized()
     }
 }
 
+std::uint64_t SwissEphemerisThreadPool::NewLane() { return State().nextLane.fetch_add(1); }
+
+void SwissEphemerisThreadPool::Post(std::uint64_t lane, std::function<void()> work,
+                                    std::function<void(std::exception_ptr)> done, std::stop_token token)
+{
+    EnsureInitialized();
+    auto item = std::make_unique<WorkItem>();
+    item->Work = std::move(work);
+    item->Done = std::move(done);
+    item->Token = std::move(token);
+    item->Lane = lane;
+    if (item->Token.stop_requested()) {
+        item->Done(std::make_exception_ptr(OperationCanceledError()));
+        return;
+    }
+    Enqueue(std::move(item));
+}
+
 void SwissEphemerisThreadPool::Enqueue(std::unique_ptr<WorkItem> item)
 {
     PoolState& state = State();
     {
         std::lock_guard lock(state.queueMutex);
         if (!state.stopping) {
-            state.queue.push_back(std::move(item));
+            state.Push(std::move(item));
             state.queueChanged.notify_one();
             return;
         }
     }
     // The pool is shutting down (the caller passed the start check just before): no worker
     // would ever take the item, so it fails as the abandoned items do.
-    item->Fail(std::make_exception_ptr(OperationCanceledError()));
+    item->Done(std::make_exception_ptr(OperationCanceledError()));
 }
 
 void SwissEphemerisThreadPool::Shutdown()
 {
     PoolState& state = State();
     std::lock_guard startLock(state.startMutex);
-    std::deque<std::unique_ptr<WorkItem>> abandoned;
+    std::vector<std::unique_ptr<WorkItem>> abandoned;
     {
         std::lock_guard lock(state.queueMutex);
         state.stopping = true;
-        abandoned.swap(state.queue);
+        abandoned = state.TakeAll();
     }
     state.queueChanged.notify_all();
     // Their callers learn at once; the workers may still be finishing their current items.
     for (auto& item : abandoned)
-        item->Fail(std::make_exception_ptr(OperationCanceledError()));
+        item->Done(std::make_exception_ptr(OperationCanceledError()));
     for (std::thread& worker : state.workers)
         worker.join();
     state.workers.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <future>
@@ -16,8 +17,12 @@ namespace orbalt {
 // The worker threads on which all ephemeris work of the searches runs. The library keeps
 // its state per thread, so each worker applies the data path when it starts and closes
 // and reopens the library after every work item: nothing one run did to the library (a
-// topocentric observer, say) reaches the next. A search queues its whole run as one item;
-// different studies run side by side on different workers.
+// topocentric observer, say) reaches the next. A short search queues its whole run as one
+// item; a long one splits its window into several items, which run side by side.
+//
+// Every item belongs to a lane, and the workers take the items of the lanes in turn: the
+// items of one split search share a lane, so a search queued after it starts as soon as a
+// worker is free instead of waiting behind all its pieces.
 class SwissEphemerisThreadPool {
 public:
     // Starts `workerCount` workers (default: min(processor count, 8); below 1 means 1).
@@ -29,8 +34,22 @@ public:
     // Queues `work`; the future carries its result, its error, or an OperationCanceledError
     // when the token fired before the work started. A token that has already fired queues
     // nothing.
+    // The item has a lane of its own.
     template <typename Work>
     static std::future<std::invoke_result_t<Work>> RunAsync(Work work, std::stop_token token = {});
+
+    // A lane not used before, for the items of one run.
+    static std::uint64_t NewLane();
+    // Queues `work` on the lane, with RunAsync's contract.
+    template <typename Work>
+    static std::future<std::invoke_result_t<Work>> Submit(std::uint64_t lane, Work work, std::stop_token token = {});
+    // Queues `work` on the lane; `done` is called exactly once, on the worker after the work
+    // and the library's reset, with no error when the work returned, else with its error
+    // or the OperationCanceledError of an item whose token fired before it started or that
+    // the pool's shutdown abandoned (then possibly on the calling thread). `done` must not
+    // throw.
+    static void Post(std::uint64_t lane, std::function<void()> work, std::function<void(std::exception_ptr)> done,
+                     std::stop_token token = {});
 
     // Stops the workers once the item each is running has finished, cancels what is still
     // queued (and whatever is queued from now on) and joins the threads. The pool can then
@@ -41,9 +60,10 @@ public:
     static const std::string& CurrentWorkerName();
 
     struct WorkItem {
-        std::function<void()> Work;                       // runs the work and completes the future
-        std::function<void(std::exception_ptr)> Fail;     // completes the future with an error
+        std::function<void()> Work;                       // runs the work
+        std::function<void(std::exception_ptr)> Done;     // completes the item, with or without an error
         std::stop_token Token;
+        std::uint64_t Lane = 0;
     };
 
 private:
@@ -54,6 +74,13 @@ private:
 template <typename Work>
 std::future<std::invoke_result_t<Work>> SwissEphemerisThreadPool::RunAsync(Work work, std::stop_token token)
 {
+    return Submit(NewLane(), std::move(work), std::move(token));
+}
+
+template <typename Work>
+std::future<std::invoke_result_t<Work>> SwissEphemerisThreadPool::Submit(std::uint64_t lane, Work work,
+                                                                         std::stop_token token)
+{
     using Result = std::invoke_result_t<Work>;
     EnsureInitialized();
     auto promise = std::make_shared<std::promise<Result>>();
@@ -62,18 +89,29 @@ std::future<std::invoke_result_t<Work>> SwissEphemerisThreadPool::RunAsync(Work 
         promise->set_exception(std::make_exception_ptr(OperationCanceledError()));
         return future;
     }
-    auto item = std::make_unique<WorkItem>();
-    item->Token = token;
-    item->Work = [promise, work = std::move(work)]() mutable {
-        if constexpr (std::is_void_v<Result>) {
-            work();
-            promise->set_value();
-        } else {
-            promise->set_value(work());
-        }
-    };
-    item->Fail = [promise](std::exception_ptr error) { promise->set_exception(error); };
-    Enqueue(std::move(item));
+    // The result waits in `value` until the library has been reset: whoever waits on the
+    // future sees the worker ready for the next item.
+    auto value = std::make_shared<std::optional<std::conditional_t<std::is_void_v<Result>, bool, Result>>>();
+    Post(
+        lane,
+        [value, work = std::move(work)]() mutable {
+            if constexpr (std::is_void_v<Result>) {
+                work();
+                value->emplace(true);
+            } else {
+                value->emplace(work());
+            }
+        },
+        [promise, value](std::exception_ptr error) {
+            if (error) {
+                promise->set_exception(error);
+            } else if constexpr (std::is_void_v<Result>) {
+                promise->set_value();
+            } else {
+                promise->set_value(std::move(**value));
+            }
+        },
+        std::move(token));
     return future;
 }
 

@@ -1,7 +1,9 @@
 #include <atomic>
 #include <future>
 #include <latch>
+#include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -179,6 +181,112 @@ TEST_F(SwissEphemerisThreadPoolTest, QueueingWaitsForAStartOnAnotherThread)
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     SwissEphemerisThreadPool::InitializeAsync(1).get();
     EXPECT_EQ(queued.get(), 5);
+}
+
+// The lanes take turns: a lane with many items queued never holds back an item queued on
+// another lane after them.
+TEST_F(SwissEphemerisThreadPoolTest, LanesTakeTurnsForTheWorkers)
+{
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    std::latch release(1);
+    auto blocker = SwissEphemerisThreadPool::RunAsync([&] { release.wait(); });
+    std::mutex mutex;
+    std::string order;
+    auto record = [&](char name) {
+        return [&, name] {
+            std::lock_guard lock(mutex);
+            order += name;
+        };
+    };
+    const std::uint64_t long1 = SwissEphemerisThreadPool::NewLane(), long2 = SwissEphemerisThreadPool::NewLane();
+    ASSERT_NE(long1, long2);
+    std::vector<std::future<void>> items;
+    for (char name : std::string("abcd"))
+        items.push_back(SwissEphemerisThreadPool::Submit(long1, record(name)));
+    items.push_back(SwissEphemerisThreadPool::RunAsync(record('X')));
+    for (char name : std::string("pq"))
+        items.push_back(SwissEphemerisThreadPool::Submit(long2, record(name)));
+    release.count_down();
+    blocker.get();
+    for (auto& item : items)
+        item.get();
+    EXPECT_EQ(order, "aXpbqcd");
+}
+
+// Post's completion hears of every end of an item exactly once: its return, its error, a
+// cancel before it started and the shutdown's abandoning it. Each item of a lane is
+// served with the library reset, as the items of RunAsync are.
+TEST_F(SwissEphemerisThreadPoolTest, PostCompletesEveryItemOnceWhateverBecomesOfIt)
+{
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    const std::uint64_t lane = SwissEphemerisThreadPool::NewLane();
+    std::mutex mutex;
+    std::vector<std::string> ends;
+    auto done = [&](std::string name) {
+        return [&, name](std::exception_ptr error) {
+            std::string end = name + ":ok";
+            try {
+                if (error)
+                    std::rethrow_exception(error);
+            } catch (const OperationCanceledError&) {
+                end = name + ":cancelled";
+            } catch (const std::exception& e) {
+                end = name + ":" + e.what();
+            }
+            std::lock_guard lock(mutex);
+            ends.push_back(end);
+        };
+    };
+    auto topocentric =
+        EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic);
+    const double jd = test::JulianDay(2024, 1, 1);
+    std::latch started(1), release(1);
+    std::stop_source source;
+    SwissEphemerisThreadPool::Post(
+        lane,
+        [&] {
+            topocentric->SetTopocentricLocation(test::NewYork());
+            started.count_down();
+            release.wait();
+        },
+        done("observer"));
+    started.wait();
+    SwissEphemerisThreadPool::Post(lane, [&] { topocentric->GetBodyPos(1, jd, test::NewYork()); }, done("next"));
+    SwissEphemerisThreadPool::Post(lane, [] {}, done("cancelled"), source.get_token());
+    source.request_stop();
+    SwissEphemerisThreadPool::Post(lane, [] {}, done("late"), source.get_token());
+    SwissEphemerisThreadPool::Post(lane, [] { throw std::runtime_error("bad"); }, done("error"));
+    release.count_down();
+    // The items of a lane run in their order: this one is the last.
+    SwissEphemerisThreadPool::Submit(lane, [] {}).get();
+    SwissEphemerisThreadPool::Shutdown();
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(ends, (std::vector<std::string>{"late:cancelled", "observer:ok",
+                                                  "next:geographic position has not been set", "cancelled:cancelled",
+                                                  "error:bad"}));
+    }
+
+    // Shut down: what is posted now is abandoned at once.
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    std::latch busy(1), free(1);
+    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
+        busy.count_down();
+        free.wait();
+    });
+    busy.wait();
+    SwissEphemerisThreadPool::Post(lane, [] {}, done("abandoned"));
+    auto shutdown = std::async(std::launch::async, [] { SwissEphemerisThreadPool::Shutdown(); });
+    for (;; std::this_thread::yield()) {
+        std::lock_guard lock(mutex);
+        if (ends.size() == 6)
+            break;
+    }
+    free.count_down();
+    blocker.get();
+    shutdown.get();
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(ends.back(), "abandoned:cancelled");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "documents/DateTimeUtcJson.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
+#include <string>
 
 #include <date/date.h>
 
@@ -49,24 +48,12 @@ std::optional<DateTimeUtcJson::Fields> DateTimeUtcJson::Parse(std::string_view t
 
 void DateTimeUtcJson::Write(JsonWriter& writer, const DateTimeUTC& value)
 {
-    // The seconds are cut to whole milliseconds. A value read from "08.123" is the double
-    // nearest 8.123, a hair below it, and 8.123 x 1000 cut would give 8122: the division
-    // test takes the millisecond that the value stands for, so a stored instant is written
-    // back unchanged instead of losing a millisecond on every save.
-    double seconds = value.Seconds();
-    double milliseconds = std::trunc(seconds * 1000.0);
-    if ((milliseconds + 1.0) / 1000.0 == seconds)
-        milliseconds += 1.0;
-    char text[96];
-    int length = -1;
-    if (std::isfinite(milliseconds) && milliseconds >= 0.0 && milliseconds < 60000.0) {
-        auto whole = static_cast<int>(milliseconds);
-        length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", value.Year(), value.Month(),
-                               value.Day(), value.Hour(), value.Minute(), whole / 1000, whole % 1000);
-    }
-    if (length < 0 || !Parse(std::string_view(text, static_cast<std::size_t>(length))))
-        throw JsonError("The instant " + value.ToString() + " cannot be stored in the form 2000-01-31T12:00:00.000.");
-    writer.String(std::string_view(text, static_cast<std::size_t>(length)));
+    // The instant's own text form (seconds cut to the milliseconds the value stands for, so
+    // a stored instant is written back unchanged), when it is the strict form.
+    const std::string text = value.ToString();
+    if (!Parse(text))
+        throw JsonError("The instant " + text + " cannot be stored in the form 2000-01-31T12:00:00.000.");
+    writer.String(text);
 }
 
 DateTimeUTC DateTimeUtcJson::Read(JsonReader& reader)

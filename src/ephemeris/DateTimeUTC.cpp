@@ -140,7 +140,13 @@ DateTimeUTC::DateTimeUTC(double julDayNbr) : julianDayNbr_(julDayNbr)
 std::string DateTimeUTC::ToString() const
 {
     const Culture& invariant = Culture::Invariant();
+    // The seconds are cut to whole milliseconds. A value read from "01.001" is the double
+    // nearest 1.001, a hair below it, whose thousandfold cut gives 1000: the division test
+    // takes the millisecond the value stands for, so that the text of a parsed or stored
+    // instant is the text it was read from.
     double milliseconds = std::trunc(1000.0 * seconds_);
+    if ((milliseconds + 1.0) / 1000.0 == seconds_)
+        milliseconds += 1.0;
     return NumberFormat::FormatInteger(year_, 4, invariant) + "-" + NumberFormat::FormatInteger(month_, 2, invariant) +
            "-" + NumberFormat::FormatInteger(day_, 2, invariant) + "T" +
            NumberFormat::FormatInteger(hour_, 2, invariant) + ":" +

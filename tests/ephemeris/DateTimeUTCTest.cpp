@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,24 @@ TEST(DateTimeUTCTest, TextFormCutsSecondsToMilliseconds)
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(c.value.ToString(), c.text);
+}
+
+// Every millisecond of a minute: the text of the parsed text is the text. The double
+// nearest "01.001" lies a hair below 1.001, so a plain cut of its thousandfold would write
+// "01.000".
+TEST(DateTimeUTCTest, TextOfAParsedTextIsThatText)
+{
+    int differing = 0;
+    for (int millisecond = 0; millisecond < 60000; ++millisecond) {
+        char seconds[16];
+        std::snprintf(seconds, sizeof seconds, "%02d.%03d", millisecond / 1000, millisecond % 1000);
+        const std::string text = std::string("2024-03-05T07:08:") + seconds;
+        const std::string written = DateTimeUTC::Parse(text).ToString();
+        if (written != text && ++differing <= 5)
+            ADD_FAILURE() << text << " is written " << written;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DateTimeUTC(2024, 3, 5, 7, 8, 1.001).ToString(), "2024-03-05T07:08:01.001");
 }
 
 TEST(DateTimeUTCTest, TextFormIgnoresTheCulture)

@@ -9,12 +9,11 @@ void AspectActivationsGenerator::FindEvents(const NatalRecord& natalRecord, cons
                                             double transitOrb, const std::vector<Body>& innerBodies,
                                             const std::vector<Body>& outerBodies,
                                             const std::vector<double>& aspectAngles,
-                                            const std::vector<Body>& natalBodies, std::vector<Event>& events,
-                                            const ProgressCallback& progress, const std::stop_token& token)
+                                            const std::vector<Body>& natalBodies, const ScanPiece& piece,
+                                            std::vector<Event>& events)
 {
     AspectActivationEventFactory factory(ephemeris_->ReferencePlane());
-    ScanPairAspects(natalRecord, natalInstant, innerBodies, outerBodies, aspectAngles, natalBodies, events, progress,
-                    token,
+    ScanPairAspects(natalRecord, natalInstant, innerBodies, outerBodies, aspectAngles, natalBodies, piece,
                     [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
                         const BodyPosition& outer, const NatalPositions& natalPositions) {
                         for (const auto& [natalBody, natalPosition] : natalPositions) {

@@ -21,28 +21,28 @@ std::future<std::vector<Event>> AspectHotspotsGenerator::GetAsync(double transit
     } catch (const ArgumentError&) {
         return Refused(std::current_exception());
     }
-    return RunSearch(
+    const double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
+    return RunSplitSearch(
+        step, std::move(progress), std::move(token),
         [this, transitOrb, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
-         aspectAngles = std::move(aspectAngles), hotspotDegrees = std::move(hotspotDegrees),
-         progress = std::move(progress), token](std::vector<Event>& events) {
-            FindEvents(transitOrb, innerBodies, outerBodies, aspectAngles, hotspotDegrees, events, progress, token);
-        },
-        token);
+         aspectAngles = std::move(aspectAngles),
+         hotspotDegrees = std::move(hotspotDegrees)](const ScanPiece& piece, std::vector<Event>& events) {
+            FindEvents(transitOrb, innerBodies, outerBodies, aspectAngles, hotspotDegrees, piece, events);
+        });
 }
 
 void AspectHotspotsGenerator::FindEvents(double transitOrb, const std::vector<Body>& innerBodies,
                                          const std::vector<Body>& outerBodies,
                                          const std::vector<double>& aspectAngles,
-                                         const std::vector<double>& hotspotDegrees, std::vector<Event>& events,
-                                         const ProgressCallback& progress, const std::stop_token& token)
+                                         const std::vector<double>& hotspotDegrees, const ScanPiece& piece,
+                                         std::vector<Event>& events)
 {
-    double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
     AspectHotspotEventFactory factory(ephemeris_->ReferencePlane());
     std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
     SetObserverIfTopocentric();
-    AspectPairScan scan(*this, std::move(pairs), aspectAngles, start_.JulianDayNbr());
+    AspectPairScan scan(*this, std::move(pairs), aspectAngles, piece.First());
 
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+    piece.Scan([&](double t0, double t) {
         scan.Step(t0, t,
                   [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
                       const BodyPosition& outer) {

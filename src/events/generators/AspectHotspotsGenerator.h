@@ -25,7 +25,7 @@ public:
     // The scan on the calling thread, appending to `events` (unsorted, no intervals).
     void FindEvents(double transitOrb, const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
                     const std::vector<double>& aspectAngles, const std::vector<double>& hotspotDegrees,
-                    std::vector<Event>& events, const ProgressCallback& progress, const std::stop_token& token);
+                    const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

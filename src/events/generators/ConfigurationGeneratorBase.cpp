@@ -83,6 +83,9 @@ void ConfigurationGeneratorBase::FindConfigurations(ConfigurationFigure::Kind ki
     std::vector<BodyTriad> triads =
         DistinctTriads(BodyTriadsFactory::GetAspectBodyTriads(innerBodies, middleBodies, outerBodies, *ephemeris_));
 
+    // The scan stays one work item, not split over the pool: a figure is reported when it
+    // comes into orb after a stay out of it, so each step depends on the state the triads
+    // were left in by all the steps before.
     // Every triad of a step reads the same few positions.
     BodyPositionCache positions(*ephemeris_, location_);
     const double start = start_.JulianDayNbr();

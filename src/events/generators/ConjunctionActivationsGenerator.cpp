@@ -9,15 +9,14 @@ void ConjunctionActivationsGenerator::FindEvents(const NatalRecord& natalRecord,
                                                  double transitOrb, const std::vector<Body>& innerBodies,
                                                  const std::vector<Body>& outerBodies,
                                                  const std::vector<double>& aspectAngles,
-                                                 const std::vector<Body>& natalBodies, std::vector<Event>& events,
-                                                 const ProgressCallback& progress, const std::stop_token& token)
+                                                 const std::vector<Body>& natalBodies, const ScanPiece& piece,
+                                                 std::vector<Event>& events)
 {
     ConjunctionActivationEventFactory factory(ephemeris_->ReferencePlane());
     // Between the transiting bodies only the conjunction is sought; the listed angles
     // relate the meeting point to the natal bodies.
     static constexpr double conjunction[] = {0.0};
-    ScanPairAspects(natalRecord, natalInstant, innerBodies, outerBodies, conjunction, natalBodies, events, progress,
-                    token,
+    ScanPairAspects(natalRecord, natalInstant, innerBodies, outerBodies, conjunction, natalBodies, piece,
                     [&](const BodyPair& pair, double, double eventTime, const BodyPosition& inner,
                         const BodyPosition& outer, const NatalPositions& natalPositions) {
                         for (const auto& [natalBody, natalPosition] : natalPositions) {

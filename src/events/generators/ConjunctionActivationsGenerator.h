@@ -21,8 +21,7 @@ public:
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, double transitOrb,
                     const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
                     const std::vector<double>& aspectAngles, const std::vector<Body>& natalBodies,
-                    std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token) override;
+                    const ScanPiece& piece, std::vector<Event>& events) override;
 };
 
 }  // namespace orbalt

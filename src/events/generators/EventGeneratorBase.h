@@ -25,6 +25,10 @@
 #include "events/generators/BodyPair.h"
 #include "events/generators/BodyPairPositions.h"
 #include "events/generators/NatalMoment.h"
+#include "events/generators/ScanGrid.h"
+#include "events/generators/ScanPiece.h"
+#include "events/generators/SearchSplit.h"
+#include "events/generators/SplitSearchRun.h"
 #include "filter_script/IFilterBodyPositions.h"
 #include "filter_script/IFilterScriptRunner.h"
 
@@ -38,8 +42,10 @@ using ProgressCallback = std::function<void(int)>;
 // supported range, the optional compiled filter with its globals) and the operations all
 // searches share: positions, root finders, the filter test and the final sort.
 //
-// A run is one work item on the ephemeris worker pool: scan, refinement, filter and event
-// factories all happen on one worker. Generators are held by shared_ptr, so that a queued
+// A run is one work item on the ephemeris worker pool (scan, refinement, filter and event
+// factories all happen on one worker), or, for the searches whose steps do not depend on
+// each other, several: the window is cut at samples of the search's grid into pieces that
+// run side by side (RunSplitSearch). Generators are held by shared_ptr, so that a queued
 // run keeps its generator alive.
 class EventGeneratorBase : public std::enable_shared_from_this<EventGeneratorBase> {
 public:
@@ -54,6 +60,10 @@ public:
     const DateTimeUTC& Start() const { return start_; }
     const DateTimeUTC& End() const { return end_; }
     bool HasFilter() const { return filterRunner_ != nullptr; }
+
+    // How the split searches cut their window; set before a run starts.
+    void SetSplit(const SearchSplit& split) { split_ = split; }
+    const SearchSplit& Split() const { return split_; }
 
     // Positions, all from Ephemeris::GetBodyPos at one Julian day.
     std::vector<BodyPosition> GetBodyPositions(double julDayNbr, std::span<const Body> bodies,
@@ -103,6 +113,28 @@ protected:
     template <typename FindEvents>
     std::future<std::vector<Event>> RunSearch(FindEvents findEvents, std::stop_token token);
 
+    // A search whose steps do not depend on each other, cut into pieces of the grid of
+    // `step` days over the window (see SplitSearchRun): `findPiece(piece, events)` runs on a
+    // worker for each piece, takes its positions at piece.First() and scans the piece.
+    // Progress, cancellation and errors keep the contract of RunSearch's scans.
+    template <typename FindPiece>
+    std::future<std::vector<Event>> RunSplitSearch(double step, ProgressCallback progress, std::stop_token token,
+                                                   FindPiece findPiece);
+
+    // A split search over one list of bodies, on the grid of the bodies' step:
+    // `findPiece(bodies, piece, events)` for each piece.
+    template <typename FindPiece>
+    std::future<std::vector<Event>> RunSplitBodiesSearch(std::vector<Body> bodies, ProgressCallback progress,
+                                                         std::stop_token token, FindPiece findPiece)
+    {
+        const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+        return RunSplitSearch(step, std::move(progress), std::move(token),
+                              [bodies = std::move(bodies), findPiece = std::move(findPiece)](
+                                  const ScanPiece& piece, std::vector<Event>& events) {
+                                  findPiece(bodies, piece, events);
+                              });
+    }
+
     // The same for the searches over one list of bodies, whose work item is
     // `findEvents(bodies, events, progress, token)`.
     template <typename FindEvents>
@@ -113,6 +145,27 @@ protected:
                           findEvents = std::move(findEvents)](
                              std::vector<Event>& events) mutable { findEvents(bodies, events, progress, token); },
                          token);
+    }
+
+    // A split search that relates transits to a natal chart, on the grid of `step`: the
+    // natal instant is resolved first, as for RunNatalSearch, then
+    // `findPiece(natalRecord, natalInstant, piece, events)` runs for each piece.
+    template <typename FindPiece>
+    std::future<std::vector<Event>> RunSplitNatalSearch(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
+                                                        double step, ProgressCallback progress, std::stop_token token,
+                                                        FindPiece findPiece)
+    {
+        DateTimeUTC natalInstant;
+        try {
+            natalInstant = NatalMoment::Resolve(natalRecord, natalDateTime);
+        } catch (...) {
+            return NatalMoment::Refused(std::current_exception());
+        }
+        return RunSplitSearch(step, std::move(progress), std::move(token),
+                              [natalRecord = std::move(natalRecord), natalInstant, findPiece = std::move(findPiece)](
+                                  const ScanPiece& piece, std::vector<Event>& events) {
+                                  findPiece(natalRecord, natalInstant, piece, events);
+                              });
     }
 
     // The same for the searches that relate transits to a natal chart: the natal instant is
@@ -175,6 +228,15 @@ protected:
         ScanBodies(bodies, step, events, progress, token, [](double, double) {}, visit);
     }
 
+    // The same over one piece of a split search.
+    template <typename BeforeStep, typename Visit>
+    void ScanBodies(const ScanPiece& piece, std::span<const Body> bodies, BeforeStep&& beforeStep, Visit&& visit);
+    template <typename Visit>
+    void ScanBodies(const ScanPiece& piece, std::span<const Body> bodies, Visit&& visit)
+    {
+        ScanBodies(piece, bodies, [](double, double) {}, visit);
+    }
+
     // Where a body's longitude passed a degree of the zodiac between two samples: the exact
     // instant and the body's position then, seen from the study's place.
     struct LongitudeCrossing {
@@ -187,9 +249,8 @@ protected:
     // The scan for the crossings of fixed degrees (in [0, 360)) by each body's longitude:
     // one event per crossing that passes the filter, built by `factory` with the degree.
     template <typename Factory>
-    void ScanDegreeCrossings(std::span<const Body> bodies, std::span<const double> degrees, double step,
-                             const Factory& factory, orbalt::EventType eventType, std::vector<Event>& events,
-                             const ProgressCallback& progress, const std::stop_token& token);
+    void ScanDegreeCrossings(const ScanPiece& piece, std::span<const Body> bodies, std::span<const double> degrees,
+                             const Factory& factory, orbalt::EventType eventType, std::vector<Event>& events);
 
     // Reports (t - s) * 100 / (e - s) as a whole percent when it grew.
     class ProgressReporter {
@@ -214,6 +275,7 @@ protected:
     std::unique_ptr<IFilterBodyPositions> filterGlobals_;
     DateTimeUTC start_;
     DateTimeUTC end_;
+    SearchSplit split_;
 };
 
 template <typename FindEvents>
@@ -228,6 +290,25 @@ std::future<std::vector<Event>> EventGeneratorBase::RunSearch(FindEvents findEve
             return events;
         },
         token);
+}
+
+template <typename FindPiece>
+std::future<std::vector<Event>> EventGeneratorBase::RunSplitSearch(double step, ProgressCallback progress,
+                                                                   std::stop_token token, FindPiece findPiece)
+{
+    std::optional<ScanGrid> grid;
+    try {
+        grid.emplace(start_.JulianDayNbr(), end_.JulianDayNbr(), step);
+    } catch (...) {
+        return Refused(std::current_exception());
+    }
+    return SplitSearchRun::Start(
+        *grid, split_,
+        [self = shared_from_this(), findPiece = std::move(findPiece)](const ScanPiece& piece,
+                                                                      std::vector<Event>& events) {
+            findPiece(piece, events);
+        },
+        std::move(progress), std::move(token));
 }
 
 template <typename FindEvents>
@@ -289,20 +370,15 @@ template <typename Cancel, typename Sample>
 void EventGeneratorBase::ScanWindow(double first, double last, double step, const ProgressCallback& progress,
                                     const std::stop_token& token, Cancel&& cancel, Sample&& sample)
 {
-    if (!(step > 0))
-        throw ArgumentOutOfRangeError("The scan step must be a positive number of days.", "step");
+    const ScanGrid grid(first, last, step);
     ProgressReporter reporter(first, last, progress);
-    double t0 = first;
-    double t = first + step;
-    while (t <= last) {
-        sample(t0, t);
+    for (ScanGrid::Step s = grid.FirstStep(); grid.Holds(s); s = grid.Next(s)) {
+        sample(s.From, s.To);
         if (token.stop_requested()) {
             cancel();
             throw OperationCanceledError();
         }
-        reporter.Report(t);
-        t0 = t;
-        t = (step > last - t && last - t > 0) ? last : t + step;
+        reporter.Report(s.To);
     }
 }
 
@@ -323,13 +399,28 @@ void EventGeneratorBase::ScanBodies(std::span<const Body> bodies, double step, s
     });
 }
 
-template <typename Factory>
-void EventGeneratorBase::ScanDegreeCrossings(std::span<const Body> bodies, std::span<const double> degrees,
-                                             double step, const Factory& factory, orbalt::EventType eventType,
-                                             std::vector<Event>& events, const ProgressCallback& progress,
-                                             const std::stop_token& token)
+template <typename BeforeStep, typename Visit>
+void EventGeneratorBase::ScanBodies(const ScanPiece& piece, std::span<const Body> bodies, BeforeStep&& beforeStep,
+                                    Visit&& visit)
 {
-    ScanBodies(bodies, step, events, progress, token,
+    std::vector<BodyPosition> previous = GetBodyPositions(piece.First(), bodies, location_);
+    std::vector<BodyPosition> current = previous;
+    piece.Scan([&](double t0, double t) {
+        beforeStep(t0, t);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
+            visit(t0, t, i, current[i], previous[i]);
+        }
+        std::swap(previous, current);
+    });
+}
+
+template <typename Factory>
+void EventGeneratorBase::ScanDegreeCrossings(const ScanPiece& piece, std::span<const Body> bodies,
+                                             std::span<const double> degrees, const Factory& factory,
+                                             orbalt::EventType eventType, std::vector<Event>& events)
+{
+    ScanBodies(piece, bodies,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
                    for (double degree : degrees) {
                        const auto crossing = FindLongitudeCrossing(t0, t, bodies[i].Nbr(), degree, previous, current);

@@ -51,6 +51,9 @@ ExtremaGeneratorBase::ExtremaGeneratorBase(std::shared_ptr<Ephemeris> ephemeris,
 std::future<std::vector<Event>> ExtremaGeneratorBase::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                                                std::stop_token token)
 {
+    // One work item, not split over the pool: the clean-up filters judge each extremum
+    // against its neighbours over the whole widened window, which pieces would each see
+    // only in part.
     return RunExtremaSearch(
         std::move(bodies),
         [this, progress = std::move(progress), token](const std::vector<Body>& searched,

@@ -49,6 +49,8 @@ std::future<std::vector<Event>> HeliacalPhenomenonGeneratorBase::GetAsync(std::v
             "coordinates.")));
         return failed.get_future();
     }
+    // One work item, not split over the pool: the search walks from one phenomenon to the
+    // next that the library finds after it, not over a grid of samples.
     return RunBodiesSearch(std::move(bodies), std::move(progress), token,
                            [this](auto&... arguments) { FindEvents(arguments...); });
 }

@@ -15,20 +15,20 @@ std::future<std::vector<Event>> HotspotTransitsGenerator::GetAsync(std::vector<B
     } catch (const ArgumentError&) {
         return Refused(std::current_exception());
     }
-    return RunSearch(
-        [this, bodies = std::move(bodies), hotspotDegrees = std::move(hotspotDegrees), progress = std::move(progress),
-         token](std::vector<Event>& events) { FindEvents(bodies, hotspotDegrees, events, progress, token); },
-        token);
+    return RunSplitBodiesSearch(
+        std::move(bodies), std::move(progress), std::move(token),
+        [this, hotspotDegrees = std::move(hotspotDegrees)](const std::vector<Body>& bodies, const ScanPiece& piece,
+                                                           std::vector<Event>& events) {
+            FindEvents(bodies, hotspotDegrees, piece, events);
+        });
 }
 
 void HotspotTransitsGenerator::FindEvents(const std::vector<Body>& bodies, const std::vector<double>& hotspotDegrees,
-                                          std::vector<Event>& events, const ProgressCallback& progress,
-                                          const std::stop_token& token)
+                                          const ScanPiece& piece, std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const HotspotTransitEventFactory factory(ephemeris_->ReferencePlane());
-    ScanDegreeCrossings(bodies, hotspotDegrees, step, factory, EventType::HotspotTransit, events, progress, token);
+    ScanDegreeCrossings(piece, bodies, hotspotDegrees, factory, EventType::HotspotTransit, events);
 }
 
 }  // namespace orbalt

@@ -22,7 +22,7 @@ public:
 
 private:
     void FindEvents(const std::vector<Body>& bodies, const std::vector<double>& hotspotDegrees,
-                    std::vector<Event>& events, const ProgressCallback& progress, const std::stop_token& token);
+                    const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

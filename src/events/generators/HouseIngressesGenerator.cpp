@@ -13,26 +13,26 @@ std::future<std::vector<Event>> HouseIngressesGenerator::GetAsync(NatalRecord na
                                                                   std::vector<Body> transitingBodies,
                                                                   ProgressCallback progress, std::stop_token token)
 {
-    return RunNatalSearch(
-        std::move(natalRecord), natalDateTime,
-        [this, transitingBodies = std::move(transitingBodies), progress = std::move(progress),
-         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
-            FindEvents(natalRecord, natalInstant, transitingBodies, events, progress, token);
-        },
-        token);
+    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
+    return RunSplitNatalSearch(
+        std::move(natalRecord), natalDateTime, step, std::move(progress), std::move(token),
+        [this, transitingBodies = std::move(transitingBodies)](const NatalRecord& natalRecord,
+                                                               const DateTimeUTC& natalInstant, const ScanPiece& piece,
+                                                               std::vector<Event>& events) {
+            FindEvents(natalRecord, natalInstant, transitingBodies, piece, events);
+        });
 }
 
 void HouseIngressesGenerator::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
-                                         const std::vector<Body>& transitingBodies, std::vector<Event>& events,
-                                         const ProgressCallback& progress, const std::stop_token& token)
+                                         const std::vector<Body>& transitingBodies, const ScanPiece& piece,
+                                         std::vector<Event>& events)
 {
-    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
     const HouseIngressEventFactory factory(ephemeris_->ReferencePlane());
 
     const std::array<double, 12> cusps = SeenFromNatalPlace(
         natalRecord, [&] { return ephemeris_->GetHouseCusps(natalInstant.JulianDayNbr(), natalRecord, houseSystem_); });
 
-    ScanBodies(transitingBodies, step, events, progress, token,
+    ScanBodies(piece, transitingBodies,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
                    for (double cusp : cusps) {
                        const auto crossing =

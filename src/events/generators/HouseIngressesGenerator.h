@@ -31,8 +31,7 @@ public:
 
 private:
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
-                    const std::vector<Body>& transitingBodies, std::vector<Event>& events,
-                    const ProgressCallback& progress, const std::stop_token& token);
+                    const std::vector<Body>& transitingBodies, const ScanPiece& piece, std::vector<Event>& events);
 
     orbalt::HouseSystem houseSystem_ = orbalt::HouseSystem::Placidus;
 };

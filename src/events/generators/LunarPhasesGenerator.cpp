@@ -39,6 +39,8 @@ Phenomena GetLunarPhenomena(double julDayNbr)
     return {attributes[1], attributes[3], attributes[4]};
 }
 
+Body MoonBody() { return Body(MoonNbr, "Moon", "Moo", BodyType::Planet, false); }
+
 std::string MoonType(double angle, const BodyPosition& moon)
 {
     if (angle != 0.0 && angle != 180.0)
@@ -56,11 +58,11 @@ std::string MoonType(double angle, const BodyPosition& moon)
 std::future<std::vector<Event>> LunarPhasesGenerator::GetAsync(std::vector<MoonPhaseType> phases,
                                                                ProgressCallback progress, std::stop_token token)
 {
-    return RunSearch(
-        [this, phases = std::move(phases), progress = std::move(progress), token](std::vector<Event>& events) {
-            FindEvents(phases, events, progress, token);
-        },
-        token);
+    const std::array<Body, 1> moonOnly = {MoonBody()};
+    return RunSplitSearch(ephemeris_->EphemerisBodies().StepSize(moonOnly), std::move(progress), std::move(token),
+                          [this, phases = std::move(phases)](const ScanPiece& piece, std::vector<Event>& events) {
+                              FindEvents(phases, piece, events);
+                          });
 }
 
 double LunarPhasesGenerator::MoonPhaseTypeToAngle(MoonPhaseType phaseType)
@@ -71,8 +73,8 @@ double LunarPhasesGenerator::MoonPhaseTypeToAngle(MoonPhaseType phaseType)
     return value * 45.0;
 }
 
-void LunarPhasesGenerator::FindEvents(const std::vector<MoonPhaseType>& phases, std::vector<Event>& events,
-                                      const ProgressCallback& progress, const std::stop_token& token)
+void LunarPhasesGenerator::FindEvents(const std::vector<MoonPhaseType>& phases, const ScanPiece& piece,
+                                      std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
     std::vector<double> angles;
@@ -80,14 +82,12 @@ void LunarPhasesGenerator::FindEvents(const std::vector<MoonPhaseType>& phases, 
     for (MoonPhaseType phase : phases)
         angles.push_back(MoonPhaseTypeToAngle(phase));
 
-    const std::array<Body, 1> moonOnly = {Body(MoonNbr, "Moon", "Moo", BodyType::Planet, false)};
-    const double step = ephemeris_->EphemerisBodies().StepSize(moonOnly);
     const LunarPhaseEventFactory factory(ephemeris_->ReferencePlane());
 
-    double previousMoon = ephemeris_->GetBodyPos(MoonNbr, start_.JulianDayNbr(), location_).Longitude;
-    double previousSun = ephemeris_->GetBodyPos(SunNbr, start_.JulianDayNbr(), location_).Longitude;
+    double previousMoon = ephemeris_->GetBodyPos(MoonNbr, piece.First(), location_).Longitude;
+    double previousSun = ephemeris_->GetBodyPos(SunNbr, piece.First(), location_).Longitude;
 
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+    piece.Scan([&](double t0, double t) {
         const double currentMoon = ephemeris_->GetBodyPos(MoonNbr, t, location_).Longitude;
         const double currentSun = ephemeris_->GetBodyPos(SunNbr, t, location_).Longitude;
         for (double angle : angles) {

@@ -40,8 +40,7 @@ public:
     double FindSunCrossing(double from, double to, double targetLongitude);
 
 private:
-    void FindEvents(const std::vector<MoonPhaseType>& phases, std::vector<Event>& events,
-                    const ProgressCallback& progress, const std::stop_token& token);
+    void FindEvents(const std::vector<MoonPhaseType>& phases, const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

@@ -19,19 +19,21 @@ std::future<std::vector<Event>> MaximumElongationsGeneratorBase::GetAsync(std::v
                                                                           ProgressCallback progress,
                                                                           std::stop_token token)
 {
-    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
-                           [this](auto&... arguments) { FindEvents(arguments...); });
+    return RunSplitSearch(ScanStep, std::move(progress), std::move(token),
+                          [this, bodies = std::move(bodies)](const ScanPiece& piece, std::vector<Event>& events) {
+                              FindEvents(bodies, piece, events);
+                          });
 }
 
-void MaximumElongationsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
-                                                 const ProgressCallback& progress, const std::stop_token& token)
+void MaximumElongationsGeneratorBase::FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece,
+                                                 std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
     const MaximumElongationEventFactory factory(ephemeris_->ReferencePlane());
     BodyPosition previousSun;
-    BodyPosition currentSun = ephemeris_->GetBodyPos(SunNbr, start_.JulianDayNbr(), location_);
+    BodyPosition currentSun = ephemeris_->GetBodyPos(SunNbr, piece.First(), location_);
     ScanBodies(
-        bodies, ScanStep, events, progress, token,
+        piece, bodies,
         [&](double, double t) {
             previousSun = currentSun;
             currentSun = ephemeris_->GetBodyPos(SunNbr, t, location_);

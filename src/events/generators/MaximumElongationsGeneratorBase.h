@@ -33,8 +33,7 @@ protected:
     enum class SideSelection { Both, WesternOnly, EasternOnly };
     virtual SideSelection Selection() const = 0;
 
-    void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token);
+    void FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece, std::vector<Event>& events);
 
     // The body's longitude speed minus the Sun's.
     static double RelativeSpeed(const BodyPosition& position, const BodyPosition& sunPosition)

@@ -21,13 +21,15 @@ std::future<std::vector<Event>> MidpointParallelsGeneratorBase::GetAsync(std::ve
                                                                          ProgressCallback progress,
                                                                          std::stop_token token)
 {
-    return RunSearch(
-        [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
-         transitingBodies = std::move(transitingBodies), progress = std::move(progress),
-         token](std::vector<Event>& events) {
-            FindEvents(innerBodies, outerBodies, transitingBodies, events, progress, token);
-        },
-        token);
+    // The fastest body of all three lists sets the step.
+    const double step =
+        ephemeris_->EphemerisBodies().StepSize(DistinctBodies({&innerBodies, &outerBodies, &transitingBodies}));
+    return RunSplitSearch(step, std::move(progress), std::move(token),
+                          [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
+                           transitingBodies = std::move(transitingBodies)](const ScanPiece& piece,
+                                                                           std::vector<Event>& events) {
+                              FindEvents(innerBodies, outerBodies, transitingBodies, piece, events);
+                          });
 }
 
 std::vector<BodyTriad> MidpointParallelsGeneratorBase::GetMidpointTriads(const std::vector<Body>& innerBodies,
@@ -45,14 +47,11 @@ std::vector<BodyTriad> MidpointParallelsGeneratorBase::GetMidpointTriads(const s
 
 void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBodies,
                                                 const std::vector<Body>& outerBodies,
-                                                const std::vector<Body>& transitingBodies, std::vector<Event>& events,
-                                                const ProgressCallback& progress, const std::stop_token& token)
+                                                const std::vector<Body>& transitingBodies, const ScanPiece& piece,
+                                                std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double start = start_.JulianDayNbr();
-    // The fastest body of all three lists sets the step.
-    const double step =
-        ephemeris_->EphemerisBodies().StepSize(DistinctBodies({&innerBodies, &outerBodies, &transitingBodies}));
+    const double start = piece.First();
     const MidpointParallelEventFactory factory(ephemeris_->ReferencePlane());
     const std::vector<BodyTriad> triads = GetMidpointTriads(innerBodies, outerBodies, transitingBodies, *ephemeris_);
 
@@ -67,7 +66,7 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
         previous.push_back(positionsAt(triad, start));
     std::vector<TriadPositions> current = previous;
 
-    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
+    piece.Scan([&](double previousTime, double t) {
         for (std::size_t i = 0; i < triads.size(); ++i) {
             const BodyTriad& triad = triads[i];
             current[i] = positionsAt(triad, t);

@@ -39,8 +39,7 @@ public:
 
 private:
     void FindEvents(const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
-                    const std::vector<Body>& transitingBodies, std::vector<Event>& events,
-                    const ProgressCallback& progress, const std::stop_token& token);
+                    const std::vector<Body>& transitingBodies, const ScanPiece& piece, std::vector<Event>& events);
 
     // Takes the three positions at the event time and adds the event when the third body is
     // within the orb of the near midpoint and the filter passes.

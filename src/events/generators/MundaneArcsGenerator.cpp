@@ -37,6 +37,10 @@ double SmallestArc(const std::vector<double>& arcs)
 std::future<std::vector<Event>> MundaneArcsGenerator::GetAsync(std::vector<Body> bodies, std::vector<double> arcs,
                                                                ProgressCallback progress, std::stop_token token)
 {
+    // One work item, not split over the pool: an arc is counted from the body's longitude
+    // at the start, through its net travel summed step by step and the multiples bracketing
+    // it; a piece starting mid-window would need that sum, which only the scan from the
+    // start gives to the bit.
     return RunSearch(
         [this, bodies = std::move(bodies), arcs = std::move(arcs), progress = std::move(progress),
          token](std::vector<Event>& events) { FindEvents(bodies, arcs, events, progress, token); },

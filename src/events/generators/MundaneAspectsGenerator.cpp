@@ -18,26 +18,27 @@ std::future<std::vector<Event>> MundaneAspectsGenerator::GetAsync(std::vector<Bo
     } catch (const ArgumentError&) {
         return Refused(std::current_exception());
     }
-    return RunSearch(
+    // Only the inner list sets the step: every searched pair has its faster, lower-ranked
+    // body on the inner side.
+    const double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
+    return RunSplitSearch(
+        step, std::move(progress), std::move(token),
         [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
-         aspectAngles = std::move(aspectAngles), progress = std::move(progress),
-         token](std::vector<Event>& events) { FindEvents(innerBodies, outerBodies, aspectAngles, events, progress, token); },
-        token);
+         aspectAngles = std::move(aspectAngles)](const ScanPiece& piece, std::vector<Event>& events) {
+            FindEvents(innerBodies, outerBodies, aspectAngles, piece, events);
+        });
 }
 
 void MundaneAspectsGenerator::FindEvents(const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
-                                         const std::vector<double>& aspectAngles, std::vector<Event>& events,
-                                         const ProgressCallback& progress, const std::stop_token& token)
+                                         const std::vector<double>& aspectAngles, const ScanPiece& piece,
+                                         std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    // Only the inner list sets the step: every searched pair has its faster, lower-ranked
-    // body on the inner side.
-    double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
     MundaneAspectEventFactory factory(ephemeris_->ReferencePlane());
     AspectPairScan scan(*this, BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_),
-                        aspectAngles, start_.JulianDayNbr());
+                        aspectAngles, piece.First());
 
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+    piece.Scan([&](double t0, double t) {
         scan.Step(t0, t,
                   [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
                       const BodyPosition& outer) {

@@ -24,8 +24,7 @@ public:
 
     // The scan on the calling thread, appending to `events` (unsorted, no intervals).
     void FindEvents(const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
-                    const std::vector<double>& aspectAngles, std::vector<Event>& events,
-                    const ProgressCallback& progress, const std::stop_token& token);
+                    const std::vector<double>& aspectAngles, const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

@@ -10,17 +10,16 @@ std::future<std::vector<Event>> MundaneStationsGeneratorBase::GetAsync(std::vect
                                                                        ProgressCallback progress,
                                                                        std::stop_token token)
 {
-    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
-                           [this](auto&... arguments) { FindEvents(arguments...); });
+    return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
+                                [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
-void MundaneStationsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
-                                              const ProgressCallback& progress, const std::stop_token& token)
+void MundaneStationsGeneratorBase::FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece,
+                                              std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const MundaneStationEventFactory factory(ephemeris_->ReferencePlane());
-    ScanBodies(bodies, step, events, progress, token,
+    ScanBodies(piece, bodies,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
                    if (auto station = FindSelectedStation(t0, t, bodies[i], previous, current))
                        AddStationEvent(*station,

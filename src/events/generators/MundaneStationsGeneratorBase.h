@@ -28,8 +28,7 @@ protected:
                          const MundaneStationEventFactory& factory, std::vector<Event>& events);
 
 private:
-    void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token);
+    void FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

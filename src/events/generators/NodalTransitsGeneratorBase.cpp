@@ -18,17 +18,16 @@ std::future<std::vector<Event>> NodalTransitsGeneratorBase::GetAsync(std::vector
                                                                      ProgressCallback progress,
                                                                      std::stop_token token)
 {
-    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
-                           [this](auto&... arguments) { FindEvents(arguments...); });
+    return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
+                                [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
-void NodalTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
-                                            const ProgressCallback& progress, const std::stop_token& token)
+void NodalTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece,
+                                            std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const NodalTransitEventFactory factory(ephemeris_->ReferencePlane());
-    ScanBodies(bodies, step, events, progress, token,
+    ScanBodies(piece, bodies,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
                    // The ascending node is tested first.
                    const NodeSelection selection = Selection();

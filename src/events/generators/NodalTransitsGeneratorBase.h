@@ -29,8 +29,7 @@ protected:
     enum class NodeSelection { Both, AscendingOnly, DescendingOnly };
     virtual NodeSelection Selection() const = 0;
 
-    void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token);
+    void FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece, std::vector<Event>& events);
 
     // Refines the crossing in [previous, current], applies the filter and adds the event.
     void AddTransit(double current, double previous, const Body& body, const BodyPosition& currentPosition,

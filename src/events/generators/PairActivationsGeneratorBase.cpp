@@ -12,15 +12,17 @@ std::future<std::vector<Event>> PairActivationsGeneratorBase::GetAsync(
     } catch (const ArgumentError&) {
         return Refused(std::current_exception());
     }
-    return RunNatalSearch(
-        std::move(natalRecord), natalDateTime,
+    // The inner bodies set the step.
+    const double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
+    return RunSplitNatalSearch(
+        std::move(natalRecord), natalDateTime, step, std::move(progress), std::move(token),
         [this, transitOrb, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
-         aspectAngles = std::move(aspectAngles), natalBodies = std::move(natalBodies), progress = std::move(progress),
-         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
+         aspectAngles = std::move(aspectAngles), natalBodies = std::move(natalBodies)](
+            const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, const ScanPiece& piece,
+            std::vector<Event>& events) {
             FindEvents(natalRecord, natalInstant, transitOrb, innerBodies, outerBodies, aspectAngles, natalBodies,
-                       events, progress, token);
-        },
-        token);
+                       piece, events);
+        });
 }
 
 }  // namespace orbalt

@@ -33,23 +33,22 @@ public:
                                              std::vector<double> aspectAngles, std::vector<Body> natalBodies,
                                              ProgressCallback progress, std::stop_token token);
 
-    // The scan on the calling thread, appending to `events` (unsorted, no intervals).
+    // The scan of one piece on the calling thread, appending to `events` (unsorted, no
+    // intervals).
     virtual void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, double transitOrb,
                             const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
                             const std::vector<double>& aspectAngles, const std::vector<Body>& natalBodies,
-                            std::vector<Event>& events, const ProgressCallback& progress,
-                            const std::stop_token& token) = 0;
+                            const ScanPiece& piece, std::vector<Event>& events) = 0;
 
 protected:
-    // Takes the natal positions from the natal place, then scans the pairs of the inner and
-    // outer bodies (the inner bodies set the step) for the exact instants of `pairAngles`,
+    // Takes the natal positions from the natal place, then scans the piece for the pairs of
+    // the inner and outer bodies (the inner bodies set the step) for the exact instants of `pairAngles`,
     // calling onAspect(pair, angle, eventTime, inner, outer, natalPositions) at each.
     template <typename OnAspect>
     void ScanPairAspects(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
                          const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
                          std::span<const double> pairAngles, const std::vector<Body>& natalBodies,
-                         std::vector<Event>& events, const ProgressCallback& progress, const std::stop_token& token,
-                         OnAspect&& onAspect);
+                         const ScanPiece& piece, OnAspect&& onAspect);
 };
 
 template <typename OnAspect>
@@ -57,17 +56,15 @@ void PairActivationsGeneratorBase::ScanPairAspects(const NatalRecord& natalRecor
                                                    const std::vector<Body>& innerBodies,
                                                    const std::vector<Body>& outerBodies,
                                                    std::span<const double> pairAngles,
-                                                   const std::vector<Body>& natalBodies, std::vector<Event>& events,
-                                                   const ProgressCallback& progress, const std::stop_token& token,
+                                                   const std::vector<Body>& natalBodies, const ScanPiece& piece,
                                                    OnAspect&& onAspect)
 {
-    double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
     std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
     const NatalPositions natalPositions =
         CalculateNatalPositionsFrom(natalRecord, natalBodies, natalInstant.JulianDayNbr());
 
-    AspectPairScan scan(*this, std::move(pairs), pairAngles, start_.JulianDayNbr());
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+    AspectPairScan scan(*this, std::move(pairs), pairAngles, piece.First());
+    piece.Scan([&](double t0, double t) {
         scan.Step(t0, t,
                   [&](const BodyPair& pair, double angle, double eventTime, const BodyPosition& inner,
                       const BodyPosition& outer) { onAspect(pair, angle, eventTime, inner, outer, natalPositions); });

@@ -28,11 +28,12 @@ public:
     std::future<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> outerBodies,
                                              ProgressCallback progress, std::stop_token token)
     {
-        return RunSearch(
-            [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
-             progress = std::move(progress),
-             token](std::vector<Event>& events) { FindEvents(innerBodies, outerBodies, events, progress, token); },
-            token);
+        const double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
+        return RunSplitSearch(step, std::move(progress), std::move(token),
+                              [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies)](
+                                  const ScanPiece& piece, std::vector<Event>& events) {
+                                  FindEvents(innerBodies, outerBodies, piece, events);
+                              });
     }
 
 protected:
@@ -41,13 +42,11 @@ protected:
 
 private:
     void FindEvents(const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
-                    std::vector<Event>& events, const ProgressCallback& progress, const std::stop_token& token)
+                    const ScanPiece& piece, std::vector<Event>& events)
     {
         SetObserverIfTopocentric();
-        const double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
         const EventFactory factory(ephemeris_->ReferencePlane());
-        ScanPairCrossings(BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_), step, events,
-                          progress, token,
+        ScanPairCrossings(BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_), piece,
                           [&](bool parallel, double previousTime, double t, const BodyPair& pair,
                               const BodyPairPositions&, const BodyPairPositions& previous) {
                               const double eventTime = ComputeEventTimeForCrossing(

@@ -53,8 +53,7 @@ private:
 
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, double transitOrb,
                     const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,
-                    const std::vector<Body>& natalBodies, std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token);
+                    const std::vector<Body>& natalBodies, const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

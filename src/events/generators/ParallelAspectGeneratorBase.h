@@ -50,11 +50,11 @@ protected:
     void ForSelectedCrossing(double previousFirst, double previousSecond, double currentFirst, double currentSecond,
                              OnCrossing&& onCrossing) const;
 
-    // The scan of pairs of moving bodies: calls onCrossing(parallel, previousTime, t, pair,
-    // current, previous) for each step and pair in which the selection's crossing occurred.
+    // The scan of pairs of moving bodies over one piece: calls onCrossing(parallel,
+    // previousTime, t, pair, current, previous) for each step and pair in which the
+    // selection's crossing occurred.
     template <typename OnCrossing>
-    void ScanPairCrossings(std::vector<BodyPair> pairs, double step, std::vector<Event>& events,
-                           const ProgressCallback& progress, const std::stop_token& token, OnCrossing&& onCrossing);
+    void ScanPairCrossings(std::vector<BodyPair> pairs, const ScanPiece& piece, OnCrossing&& onCrossing);
 
     // The lists concatenated in order, each body number once: the bodies whose fastest
     // member sets the step of a search over several lists.
@@ -82,12 +82,11 @@ void ParallelAspectGeneratorBase::ForSelectedCrossing(double previousFirst, doub
 }
 
 template <typename OnCrossing>
-void ParallelAspectGeneratorBase::ScanPairCrossings(std::vector<BodyPair> pairs, double step,
-                                                    std::vector<Event>& events, const ProgressCallback& progress,
-                                                    const std::stop_token& token, OnCrossing&& onCrossing)
+void ParallelAspectGeneratorBase::ScanPairCrossings(std::vector<BodyPair> pairs, const ScanPiece& piece,
+                                                    OnCrossing&& onCrossing)
 {
-    ParallelPairScan scan(*this, std::move(pairs), start_.JulianDayNbr());
-    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
+    ParallelPairScan scan(*this, std::move(pairs), piece.First());
+    piece.Scan([&](double previousTime, double t) {
         scan.Step(t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
             ForSelectedCrossing(previous.First.Latitude, previous.Second.Latitude, current.First.Latitude,
                                 current.Second.Latitude, [&](bool parallel) {

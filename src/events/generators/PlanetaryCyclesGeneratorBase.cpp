@@ -30,6 +30,8 @@ PlanetaryCyclesGeneratorBase::PlanetaryCyclesGeneratorBase(std::shared_ptr<Ephem
 std::future<std::vector<Event>> PlanetaryCyclesGeneratorBase::GetAsync(std::vector<Body> bodies,
                                                                        ProgressCallback progress, std::stop_token token)
 {
+    // One work item, not split over the pool: each body's cycle carries its stage and the
+    // moments found so far from step to step, which a piece starting mid-window cannot know.
     return RunBodiesSearch(std::move(bodies), std::move(progress), token,
                            [this](auto&... arguments) { FindEvents(arguments...); });
 }

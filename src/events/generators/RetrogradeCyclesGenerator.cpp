@@ -27,6 +27,9 @@ constexpr double TicksPerDay = 864000000000.0;
 std::future<std::vector<Event>> RetrogradeCyclesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                                                     std::stop_token token)
 {
+    // One work item, not split over the pool: a cycle runs across steps (the stage each
+    // body has reached decides what the next step looks for), and a piece starting
+    // mid-window could not know the stage without scanning from the start.
     return RunBodiesSearch(std::move(bodies), std::move(progress), token,
                            [this](auto&... arguments) { FindEvents(arguments...); });
 }

@@ -15,17 +15,16 @@ const std::array<double, 12>& SignIngressesGenerator::SignBoundaries()
 std::future<std::vector<Event>> SignIngressesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                                                  std::stop_token token)
 {
-    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
-                           [this](auto&... arguments) { FindEvents(arguments...); });
+    return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
+                                [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
-void SignIngressesGenerator::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
-                                        const ProgressCallback& progress, const std::stop_token& token)
+void SignIngressesGenerator::FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece,
+                                        std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const SignIngressEventFactory factory(ephemeris_->ReferencePlane());
-    ScanDegreeCrossings(bodies, SignBoundaries(), step, factory, EventType::SignIngress, events, progress, token);
+    ScanDegreeCrossings(piece, bodies, SignBoundaries(), factory, EventType::SignIngress, events);
 }
 
 }  // namespace orbalt

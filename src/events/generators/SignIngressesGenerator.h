@@ -24,8 +24,7 @@ public:
     static const std::array<double, 12>& SignBoundaries();
 
 private:
-    void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token);
+    void FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

@@ -17,20 +17,18 @@ std::future<std::vector<Event>> SolarLimitTransitsGeneratorBase::GetAsync(std::v
                                                                           ProgressCallback progress,
                                                                           std::stop_token token)
 {
-    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
-                           [this](auto&... arguments) { FindEvents(arguments...); });
+    return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
+                                [this](auto&... arguments) { FindEvents(arguments...); });
 }
 
-void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
-                                                 const ProgressCallback& progress, const std::stop_token& token)
+void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece,
+                                                 std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const SolarLimitTransitEventFactory factory(ephemeris_->ReferencePlane());
     // One limit serves the whole step: the obliquity at its later sample.
     double obliquity = 0.0;
-    ScanBodies(
-        bodies, step, events, progress, token, [&](double, double t) { obliquity = ephemeris_->GetTrueObliquity(t); },
+    ScanBodies(piece, bodies, [&](double, double t) { obliquity = ephemeris_->GetTrueObliquity(t); },
         [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
             const LimitSelection selection = Selection();
             if (selection != LimitSelection::SouthernOnly)

@@ -36,8 +36,7 @@ protected:
     enum class LimitSelection { Both, NorthernOnly, SouthernOnly };
     virtual LimitSelection Selection() const = 0;
 
-    void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token);
+    void FindEvents(const std::vector<Body>& bodies, const ScanPiece& piece, std::vector<Event>& events);
 
     // The northern limit: a transit upward through +obliquity, then a return downward.
     void TestNorthernLimit(double current, double previous, const Body& body, double currentDeclination,

@@ -11,28 +11,27 @@ std::future<std::vector<Event>> StationActivationsGeneratorBase::GetAsync(
     NatalRecord natalRecord, const LocalDateTime& natalDateTime, double transitOrb, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    return RunNatalSearch(
-        std::move(natalRecord), natalDateTime,
-        [this, transitOrb, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
-         progress = std::move(progress),
-         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
-            FindEvents(natalRecord, natalInstant, transitOrb, transitingBodies, natalBodies, events, progress, token);
-        },
-        token);
+    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
+    return RunSplitNatalSearch(
+        std::move(natalRecord), natalDateTime, step, std::move(progress), std::move(token),
+        [this, transitOrb, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies)](
+            const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, const ScanPiece& piece,
+            std::vector<Event>& events) {
+            FindEvents(natalRecord, natalInstant, transitOrb, transitingBodies, natalBodies, piece, events);
+        });
 }
 
 void StationActivationsGeneratorBase::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
                                                  double transitOrb, const std::vector<Body>& transitingBodies,
-                                                 const std::vector<Body>& natalBodies, std::vector<Event>& events,
-                                                 const ProgressCallback& progress, const std::stop_token& token)
+                                                 const std::vector<Body>& natalBodies, const ScanPiece& piece,
+                                                 std::vector<Event>& events)
 {
-    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
     const StationActivationEventFactory factory(ephemeris_->ReferencePlane());
 
     const NatalPositions natalPositions =
         CalculateNatalPositionsFrom(natalRecord, natalBodies, natalInstant.JulianDayNbr());
 
-    ScanBodies(transitingBodies, step, events, progress, token,
+    ScanBodies(piece, transitingBodies,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
                    const Body& body = transitingBodies[i];
                    if (auto station = FindSelectedStation(t0, t, body, previous, current))

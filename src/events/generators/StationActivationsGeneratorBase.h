@@ -41,7 +41,7 @@ protected:
 private:
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, double transitOrb,
                     const std::vector<Body>& transitingBodies, const std::vector<Body>& natalBodies,
-                    std::vector<Event>& events, const ProgressCallback& progress, const std::stop_token& token);
+                    const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

@@ -18,23 +18,21 @@ std::future<std::vector<Event>> StationHotspotsGeneratorBase::GetAsync(std::vect
     } catch (const ArgumentError&) {
         return Refused(std::current_exception());
     }
-    return RunSearch(
-        [this, bodies = std::move(bodies), hotspotDegrees = std::move(hotspotDegrees), transitOrb,
-         progress = std::move(progress), token](std::vector<Event>& events) {
-            FindEvents(bodies, hotspotDegrees, transitOrb, events, progress, token);
-        },
-        token);
+    return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
+                                [this, hotspotDegrees = std::move(hotspotDegrees), transitOrb](
+                                    const std::vector<Body>& bodies, const ScanPiece& piece,
+                                    std::vector<Event>& events) {
+                                    FindEvents(bodies, hotspotDegrees, transitOrb, piece, events);
+                                });
 }
 
 void StationHotspotsGeneratorBase::FindEvents(const std::vector<Body>& bodies,
                                               const std::vector<double>& hotspotDegrees, double transitOrb,
-                                              std::vector<Event>& events, const ProgressCallback& progress,
-                                              const std::stop_token& token)
+                                              const ScanPiece& piece, std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const StationHotspotEventFactory factory(ephemeris_->ReferencePlane());
-    ScanBodies(bodies, step, events, progress, token,
+    ScanBodies(piece, bodies,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
                    if (auto station = FindSelectedStation(t0, t, bodies[i], previous, current))
                        AddHotspotEvents(*station,

@@ -31,7 +31,7 @@ protected:
 
 private:
     void FindEvents(const std::vector<Body>& bodies, const std::vector<double>& hotspotDegrees, double transitOrb,
-                    std::vector<Event>& events, const ProgressCallback& progress, const std::stop_token& token);
+                    const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

@@ -17,24 +17,23 @@ std::future<std::vector<Event>> TransitingAspectsGenerator::GetAsync(
     } catch (const ArgumentError&) {
         return Refused(std::current_exception());
     }
-    return RunNatalSearch(
-        std::move(natalRecord), natalDateTime,
+    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
+    return RunSplitNatalSearch(
+        std::move(natalRecord), natalDateTime, step, std::move(progress), std::move(token),
         [this, transitOrb, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
-         aspectAngles = std::move(aspectAngles), progress = std::move(progress),
-         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
-            FindEvents(natalRecord, natalInstant, transitOrb, transitingBodies, natalBodies, aspectAngles, events,
-                       progress, token);
-        },
-        token);
+         aspectAngles = std::move(aspectAngles)](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
+                                                 const ScanPiece& piece, std::vector<Event>& events) {
+            FindEvents(natalRecord, natalInstant, transitOrb, transitingBodies, natalBodies, aspectAngles, piece,
+                       events);
+        });
 }
 
 void TransitingAspectsGenerator::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
                                             double /*transitOrb*/, const std::vector<Body>& transitingBodies,
                                             const std::vector<Body>& natalBodies,
-                                            const std::vector<double>& aspectAngles, std::vector<Event>& events,
-                                            const ProgressCallback& progress, const std::stop_token& token)
+                                            const std::vector<double>& aspectAngles, const ScanPiece& piece,
+                                            std::vector<Event>& events)
 {
-    double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
     TransitingAspectEventFactory factory(ephemeris_->ReferencePlane());
     std::vector<BodyPair> pairs = BodyPairsFactory::GetTransitingBodyPairs(transitingBodies, natalBodies);
 
@@ -42,10 +41,10 @@ void TransitingAspectsGenerator::FindEvents(const NatalRecord& natalRecord, cons
 
     // Only the transiting side of each entry changes; the natal side is fixed.
     std::vector<BodyPairPositions> previous =
-        GetTransitingBodyPairPositions(start_.JulianDayNbr(), natalPositions, pairs, location_);
+        GetTransitingBodyPairPositions(piece.First(), natalPositions, pairs, location_);
     std::vector<BodyPairPositions> current = previous;
 
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
+    piece.Scan([&](double t0, double t) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const BodyPair& pair = pairs[i];
             current[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);

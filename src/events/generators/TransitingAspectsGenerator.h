@@ -32,8 +32,7 @@ public:
     // natal body listed twice is an argument error.
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, double transitOrb,
                     const std::vector<Body>& transitingBodies, const std::vector<Body>& natalBodies,
-                    const std::vector<double>& aspectAngles, std::vector<Event>& events,
-                    const ProgressCallback& progress, const std::stop_token& token);
+                    const std::vector<double>& aspectAngles, const ScanPiece& piece, std::vector<Event>& events);
 };
 
 }  // namespace orbalt

@@ -11,30 +11,29 @@ std::future<std::vector<Event>> TransitingMidpointParallelsGeneratorBase::GetAsy
     NatalRecord natalRecord, LocalDateTime natalDateTime, std::vector<Body> innerBodies, std::vector<Body> outerBodies,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    return RunNatalSearch(
-        std::move(natalRecord), natalDateTime,
+    // Both transiting lists set the step; the natal bodies do not move.
+    const double step = ephemeris_->EphemerisBodies().StepSize(DistinctBodies({&innerBodies, &outerBodies}));
+    return RunSplitNatalSearch(
+        std::move(natalRecord), natalDateTime, step, std::move(progress), std::move(token),
         [this, innerBodies = std::move(innerBodies), outerBodies = std::move(outerBodies),
-         natalBodies = std::move(natalBodies), progress = std::move(progress),
-         token](const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, std::vector<Event>& events) {
-            FindEvents(natalRecord, natalMoment, innerBodies, outerBodies, natalBodies, events, progress, token);
-        },
-        token);
+         natalBodies = std::move(natalBodies)](const NatalRecord& natalRecord, const DateTimeUTC& natalMoment,
+                                               const ScanPiece& piece, std::vector<Event>& events) {
+            FindEvents(natalRecord, natalMoment, innerBodies, outerBodies, natalBodies, piece, events);
+        });
 }
 
 void TransitingMidpointParallelsGeneratorBase::FindEvents(
     const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, const std::vector<Body>& innerBodies,
-    const std::vector<Body>& outerBodies, const std::vector<Body>& natalBodies, std::vector<Event>& events,
-    const ProgressCallback& progress, const std::stop_token& token)
+    const std::vector<Body>& outerBodies, const std::vector<Body>& natalBodies, const ScanPiece& piece,
+    std::vector<Event>& events)
 {
-    // Both transiting lists set the step; the natal bodies do not move.
-    const double step = ephemeris_->EphemerisBodies().StepSize(DistinctBodies({&innerBodies, &outerBodies}));
     const TransitingMidpointParallelEventFactory factory(ephemeris_->ReferencePlane());
     std::vector<BodyPair> pairs = BodyPairsFactory::GetAspectBodyPairs(innerBodies, outerBodies, *ephemeris_);
 
     const NatalPositions natalPositions =
         CalculateNatalPositionsFrom(natalRecord, natalBodies, natalMoment.JulianDayNbr());
 
-    ScanPairCrossings(std::move(pairs), step, events, progress, token,
+    ScanPairCrossings(std::move(pairs), piece,
                       [&](bool parallel, double previousTime, double t, const BodyPair& pair, const BodyPairPositions&,
                           const BodyPairPositions& previous) {
                           const double eventTime = ComputeEventTimeForCrossing(

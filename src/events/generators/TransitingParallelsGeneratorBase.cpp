@@ -12,23 +12,22 @@ std::future<std::vector<Event>> TransitingParallelsGeneratorBase::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    return RunNatalSearch(
-        std::move(natalRecord), natalDateTime,
-        [this, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies),
-         progress = std::move(progress),
-         token](const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, std::vector<Event>& events) {
-            FindEvents(natalRecord, natalMoment, transitingBodies, natalBodies, events, progress, token);
-        },
-        token);
+    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
+    return RunSplitNatalSearch(
+        std::move(natalRecord), natalDateTime, step, std::move(progress), std::move(token),
+        [this, transitingBodies = std::move(transitingBodies), natalBodies = std::move(natalBodies)](
+            const NatalRecord& natalRecord, const DateTimeUTC& natalMoment, const ScanPiece& piece,
+            std::vector<Event>& events) {
+            FindEvents(natalRecord, natalMoment, transitingBodies, natalBodies, piece, events);
+        });
 }
 
 void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalMoment,
                                                   const std::vector<Body>& transitingBodies,
-                                                  const std::vector<Body>& natalBodies, std::vector<Event>& events,
-                                                  const ProgressCallback& progress, const std::stop_token& token)
+                                                  const std::vector<Body>& natalBodies, const ScanPiece& piece,
+                                                  std::vector<Event>& events)
 {
-    const double start = start_.JulianDayNbr();
-    const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
+    const double start = piece.First();
     const TransitingParallelEventFactory factory(ephemeris_->ReferencePlane());
     const std::vector<BodyPair> pairs = BodyPairsFactory::GetTransitingBodyPairs(transitingBodies, natalBodies);
 
@@ -36,7 +35,7 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
 
     std::vector<BodyPairPositions> previous = GetTransitingBodyPairPositions(start, natalPositions, pairs, location_);
     std::vector<BodyPairPositions> current = previous;
-    ScanSteps(step, events, progress, token, [&](double previousTime, double t) {
+    piece.Scan([&](double previousTime, double t) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const BodyPair& pair = pairs[i];
             current[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);

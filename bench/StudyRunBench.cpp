@@ -143,18 +143,29 @@ void BM_StudyRunToGrid(benchmark::State& state)
     auto model = LongLunarStudy();
     auto study = StudyKindTable::CreateViewModel(model, StudyServices());
     // The UI-thread work of each range: from the model's announcement to its end.
+    // The whole copy, from the first range's announcement to the last range's end, is one
+    // stretch of the UI thread too (the ranges follow one another without yielding).
     QElapsedTimer batchTimer;
+    QElapsedTimer copyTimer;
     double longestBatchMs = 0.0;
-    QObject::connect(study->Events(), &QAbstractItemModel::rowsAboutToBeInserted, [&] { batchTimer.start(); });
+    double copyMs = 0.0;
+    QObject::connect(study->Events(), &QAbstractItemModel::rowsAboutToBeInserted, [&] {
+        if (!copyTimer.isValid())
+            copyTimer.start();
+        batchTimer.start();
+    });
     QObject::connect(study->Events(), &QAbstractItemModel::rowsInserted, [&] {
         longestBatchMs = std::max(longestBatchMs, static_cast<double>(batchTimer.nsecsElapsed()) / 1e6);
+        copyMs = static_cast<double>(copyTimer.nsecsElapsed()) / 1e6;
     });
     for (auto _ : state) {
         longestBatchMs = 0.0;
+        copyTimer.invalidate();
         Wait(study->GenerateEventsCmd()->ExecuteAsync(QVariant()));
         state.counters["events"] = study->Events()->Count();
         state.counters["ranges"] = study->LastRunRangeCount();
         state.counters["longest_range_ms"] = longestBatchMs;
+        state.counters["whole_copy_ms"] = copyMs;
     }
 }
 BENCHMARK(BM_StudyRunToGrid)->Unit(benchmark::kMillisecond)->Iterations(1);

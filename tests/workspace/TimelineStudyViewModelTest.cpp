@@ -157,6 +157,49 @@ TEST_F(TimelineStudyViewModelTest, TheNewestMergeWinsOverAnOlderOneStillRunning)
     EXPECT_EQ(timeline->Events()->Count(), 3);
 }
 
+TEST_F(TimelineStudyViewModelTest, AnOlderMergeEndingAfterANewerOneChangesNothing)
+{
+    auto* source = AddSource({});
+    auto* timeline = AddTimeline();
+    timeline->SelectStudiesCmd()->Execute(Rows({0}));
+    // The older merge sorts a long list (a thousand events, each a thousand times, latest
+    // first); the newer one three events. The newer ends first and its list must stay when the
+    // older one ends.
+    EventList longList;
+    longList.reserve(1'000'000);
+    for (int day = 999; day >= 0; --day) {
+        const auto event = EventAt(JulianDay(2024, 1, 1) + day, "UTC", "old");
+        longList.insert(longList.end(), 1000, event);
+    }
+    source->Events()->Assign(std::move(longList));
+    QCoro::Task<> older = timeline->MergeAsync();
+    source->Events()->Assign({EventAt(JulianDay(2025, 1, 3), "UTC", "c"), EventAt(JulianDay(2025, 1, 1), "UTC", "a"),
+                              EventAt(JulianDay(2025, 1, 2), "UTC", "b")});
+    Await(timeline->MergeAsync());
+    EXPECT_EQ(Descriptions(timeline), (QStringList{"a", "b", "c"}));
+    Await(std::move(older));
+    EXPECT_EQ(Descriptions(timeline), (QStringList{"a", "b", "c"}));
+    EXPECT_TRUE(timeline->IsLoaded());
+}
+
+TEST_F(TimelineStudyViewModelTest, AFailedExportSaysSoAndNeverComplete)
+{
+    recording.FailExport = true;
+    auto* source = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "a")});
+    RunStudy(source);
+    auto* timeline = AddTimeline();
+    timeline->SelectStudiesCmd()->Execute(Rows({0}));
+    Load(timeline);
+    recording.Dialogs->ChooseSaveFile(QStringLiteral("/tmp/timeline.csv"));
+    Await(timeline->ExportEventsToCsvCmd()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(recording.Statuses->back(), "Export Failed");
+    EXPECT_FALSE(recording.Statuses->contains("Export Complete"));
+    ASSERT_EQ(recording.Dialogs->CountOf(DialogKind::Error), 1);
+    EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::Error).front().Message,
+              "The following error occurred while exporting the events:\r\nThe disk is full.");
+    EXPECT_TRUE(recording.Exported->empty());
+}
+
 TEST_F(TimelineStudyViewModelTest, DeletingTheOnlySourceLeavesItLockedEmptyAndDirty)
 {
     auto* first = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "a")});

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "support/Await.h"
@@ -186,10 +187,15 @@ TEST_F(StudyViewModelRunTest, ProgressReachesThePercentOnTheUiThreadAndIsZeroAft
         return DailyEvents(3);
     };
     std::vector<int> seen;
-    QObject::connect(study.get(), &GeneratorStudyViewModel::PercentCompleteChanged,
-                     [&] { seen.push_back(study->PercentComplete()); });
+    bool offUiThread = false;
+    // Connected directly: the handler runs on whichever thread sets the percent.
+    QObject::connect(study.get(), &GeneratorStudyViewModel::PercentCompleteChanged, [&] {
+        seen.push_back(study->PercentComplete());
+        offUiThread = offUiThread || QThread::currentThread() != QCoreApplication::instance()->thread();
+    });
     QTimer::singleShot(200, [&release] { release = true; });
     Run();
+    EXPECT_FALSE(offUiThread);
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen.front(), 40);
     EXPECT_EQ(study->PercentComplete(), 0);
@@ -234,6 +240,41 @@ TEST_F(StudyViewModelRunTest, ARunWithoutEventsIsCompleteWithZeroStatistics)
     EXPECT_EQ(study->EventCount(), "0");
     EXPECT_EQ(study->AvgEventInterval(), "0.000");
     EXPECT_EQ(study->MaxEventInterval(), "0.000");
+}
+
+TEST_F(StudyViewModelRunTest, OneEventHasZeroIntervalsAndACountOfThousandsIsGrouped)
+{
+    model->Search = [](const std::stop_token&, const ProgressCallback&) { return DailyEvents(1); };
+    Run();
+    EXPECT_EQ(study->EventCount(), "1");
+    EXPECT_EQ(study->AvgEventInterval(), "0.000");
+    EXPECT_EQ(study->MinEventInterval(), "0.000");
+    EXPECT_EQ(study->MaxEventInterval(), "0.000");
+
+    model->Search = [](const std::stop_token&, const ProgressCallback&) { return DailyEvents(12'345); };
+    Run();
+    EXPECT_EQ(study->Events()->Count(), 12'345);
+    EXPECT_EQ(study->EventCount(), "12,345");
+    EXPECT_EQ(study->AvgEventInterval(), "1.000");
+}
+
+TEST_F(StudyViewModelRunTest, AStudyReadWithAFilterCannotRunBeforeItIsCompiled)
+{
+    auto stored = std::make_shared<ScriptedStudy>();
+    stored->SetFilterScript("Moon.Longitude > 10");
+    ScriptedStudyViewModel read(stored, recording.Bundle());
+    EXPECT_TRUE(read.IsEventFilterPopulated());
+    EXPECT_FALSE(read.IsEventFilterCompiledOrEmpty());
+    EXPECT_FALSE(read.GenerateEventsCmd()->CanExecute(QVariant()));
+    EXPECT_TRUE(read.CompileFilterScriptCmd()->CanExecute(QVariant()));
+    EXPECT_FALSE(read.IsDirty());
+    Await(read.CompileFilterScriptCmd()->ExecuteAsync(QVariant()));
+    EXPECT_TRUE(stored->FilterScriptRunner());
+    EXPECT_TRUE(read.GenerateEventsCmd()->CanExecute(QVariant()));
+
+    // One read with an empty filter runs at once.
+    ScriptedStudyViewModel plain(std::make_shared<ScriptedStudy>(), recording.Bundle());
+    EXPECT_TRUE(plain.GenerateEventsCmd()->CanExecute(QVariant()));
 }
 
 TEST_F(StudyViewModelRunTest, UnlockAnsweredNoKeepsEverythingAndYesEmptiesTheStudy)
@@ -320,6 +361,46 @@ TEST_F(StudyViewModelRunTest, EditingTheFilterDisablesRunUntilCompiledOrEmptied)
     study->SetFilterScript(QString());
     EXPECT_TRUE(study->GenerateEventsCmd()->CanExecute(QVariant()));
 }
+
+struct OriginCase {
+    const char* Name;
+    CoordinateOrigin CompiledFor;
+    CoordinateOrigin RunWith;
+    bool Recompiled;
+};
+
+class StudyViewModelRunOriginTest : public StudyViewModelRunTest, public ::testing::WithParamInterface<OriginCase> {};
+
+// A filter names bodies of one origin's table: compiled for the other, it is stale.
+TEST_P(StudyViewModelRunOriginTest, RecompilesTheFilterAtTheNextRunOnlyWhenTheOriginCrossedTheSun)
+{
+    const OriginCase& c = GetParam();
+    study->SetCoordinateOrigin(c.CompiledFor);
+    study->SetFilterScript(QStringLiteral("Mars.Longitude > 10"));
+    Await(study->CompileFilterScriptCmd()->ExecuteAsync(QVariant()));
+    const auto compiled = model->FilterScriptRunner();
+    ASSERT_TRUE(compiled);
+    study->SetCoordinateOrigin(c.RunWith);
+    EXPECT_TRUE(study->GenerateEventsCmd()->CanExecute(QVariant())) << "an origin change never keeps Run disabled";
+    Run();
+    ASSERT_TRUE(model->FilterScriptRunner());
+    EXPECT_EQ(model->FilterScriptRunner() != compiled, c.Recompiled);
+    EXPECT_EQ(recording.Statuses->back(), "Generation Complete");
+    // Once recompiled, a further run keeps the runner.
+    const auto current = model->FilterScriptRunner();
+    Run();
+    EXPECT_EQ(model->FilterScriptRunner(), current);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Origins, StudyViewModelRunOriginTest,
+    ::testing::Values(
+        OriginCase{"GeocentricToHeliocentric", CoordinateOrigin::Geocentric, CoordinateOrigin::Heliocentric, true},
+        OriginCase{"HeliocentricToGeocentric", CoordinateOrigin::Heliocentric, CoordinateOrigin::Geocentric, true},
+        OriginCase{"HeliocentricToTopocentric", CoordinateOrigin::Heliocentric, CoordinateOrigin::Topocentric, true},
+        OriginCase{"GeocentricToTopocentric", CoordinateOrigin::Geocentric, CoordinateOrigin::Topocentric, false},
+        OriginCase{"Unchanged", CoordinateOrigin::Heliocentric, CoordinateOrigin::Heliocentric, false}),
+    [](const ::testing::TestParamInfo<OriginCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(StudyViewModelRunTest, ChangingTheOriginToHeliocentricRecompilesTheFilterAtTheNextRun)
 {

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDrag>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QWidgetAction>
 
 #include "controls/Styles/ControlSizes.h"
-#include "controls/Styles/IconLibrary.h"
 #include "controls/Styles/StyleClass.h"
 #include "events/Event.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
@@ -91,14 +87,6 @@ EventsDataGrid::EventsDataGrid(QWidget* parent) : EventsDataGridBase(parent)
         UpdateHeaderHeight();
     });
 
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!indexAt(at).isValid())
-            return;
-        QMenu* menu = CreateRowMenu();
-        menu->exec(viewport()->mapToGlobal(at));
-        delete menu;
-    });
 }
 
 void EventsDataGrid::SetColumns(std::vector<EventsGridColumn> columns, ReferencePlane plane)
@@ -272,27 +260,6 @@ QMenu* EventsDataGrid::CreateColumnChooser()
     return menu;
 }
 
-QMenu* EventsDataGrid::CreateRowMenu()
-{
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("EventsRowContextMenu"));
-    StyleClass::Set(menu, QStringLiteral("contextMenuItem"));
-    const QVariant selectedItem = QVariant::fromValue(SelectedEvent());
-    const QVariant selectedItems = QVariant::fromValue(SelectedEvents());
-    const QIcon icon = IconLibrary::Icon("CopyItemGeometry", ThemeColor::TextFillColorPrimary);
-    const auto add = [&](const char* header, const ControlCommand& command, const QVariant& parameter) {
-        QAction* action = menu->addAction(icon, QString::fromLatin1(header));
-        action->setEnabled(command.CanRun(parameter));
-        connect(action, &QAction::triggered, menu, [command, parameter] { command.TryExecute(parameter); });
-    };
-    add("Date", CopyEventDateCmd(), selectedItem);
-    add("Date and Time", CopyEventDateTimeCmd(), selectedItem);
-    add("Event Descriptions", CopyEventDescriptionsCmd(), selectedItems);
-    add("As Markdown", ControlCommand::From(CopyEventsAsMarkdownCmd()), selectedItems);
-    add("As Tab-Delimited", ControlCommand::From(CopyEventsAsTabDelimitedCmd()), selectedItems);
-    return menu;
-}
-
 void EventsDataGrid::ApplyWidths()
 {
     const QFontMetrics metrics(font());
@@ -373,72 +340,6 @@ bool EventsDataGrid::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return EventsDataGridBase::eventFilter(watched, event);
-}
-
-void EventsDataGrid::mousePressEvent(QMouseEvent* event)
-{
-    pressedRow_ = -1;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    const bool plainLeft = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
-    if (plainLeft && index.isValid() && selectionModel()->isRowSelected(index.row(), QModelIndex())
-        && SelectedRows().size() > 1) {
-        // A press on one of several selected rows keeps them selected, so that they can be
-        // dragged out together; a click without a drag selects that row alone on release.
-        pressedRow_ = index.row();
-        pressPoint_ = event->position().toPoint();
-        collapseOnRelease_ = true;
-        event->accept();
-        return;
-    }
-    collapseOnRelease_ = false;
-    EventsDataGridBase::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && index.isValid()) {
-        pressedRow_ = index.row();
-        pressPoint_ = event->position().toPoint();
-    }
-}
-
-void EventsDataGrid::mouseMoveEvent(QMouseEvent* event)
-{
-    if (pressedRow_ >= 0 && (event->buttons() & Qt::LeftButton)) {
-        const QPoint moved = event->position().toPoint() - pressPoint_;
-        if (std::abs(moved.x()) > DragThreshold || std::abs(moved.y()) > DragThreshold) {
-            const int pressed = pressedRow_;
-            pressedRow_ = -1;
-            collapseOnRelease_ = false;
-            const bool pressedSelected = selectionModel()->isRowSelected(pressed, QModelIndex());
-            StartRowDrag(pressedSelected ? SelectedRows() : std::vector<int>{pressed});
-        }
-        event->accept();
-        return;
-    }
-    EventsDataGridBase::mouseMoveEvent(event);
-}
-
-void EventsDataGrid::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (collapseOnRelease_ && pressedRow_ >= 0) {
-        selectionModel()->setCurrentIndex(model()->index(pressedRow_, 0),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    collapseOnRelease_ = false;
-    pressedRow_ = -1;
-    EventsDataGridBase::mouseReleaseEvent(event);
-}
-
-void EventsDataGrid::StartRowDrag(const std::vector<int>& rows)
-{
-    if (rows.empty() || ItemsSource() == nullptr)
-        return;
-    try {
-        auto* data = new QMimeData;
-        data->setText(DragText(rows));
-        auto* drag = new QDrag(this);
-        drag->setMimeData(data);
-        drag->exec(Qt::CopyAction, Qt::CopyAction);
-    } catch (...) {
-        ShowError(QString::fromLatin1(DragErrorTitle), QString::fromLatin1(DragErrorText));
-    }
 }
 
 }  // namespace orbalt

@@ -6,14 +6,12 @@
 // (identifier, headers on both planes, alignment, width limits, first visibility, whether the
 // user may move it) and binds the study; the grid supplies the rest:
 //   - a column chooser on every column header (a check box per column, in the form's order;
-//     ticking shows the column at once; the menu stays open), and a copy menu on every row
-//     ("Date", "Date and Time", "Event Descriptions", "As Markdown", "As Tab-Delimited");
+//     ticking shows the column at once; the menu stays open);
 //   - the time column ("DateTime") kept first: it cannot be dragged, and a column dropped in
 //     front of it ends up right after it;
 //   - the study's column layout saved after every column move and whenever the chooser
 //     closes (DataGridLayoutManager::SaveLayout);
-//   - rows dragged out as tab-delimited text (a move of more than 4 pixels after a press on
-//     a row: the selected rows when the pressed one is selected, else that row alone);
+//   - rows dragged out as tab-delimited text (EventsDataGridBase);
 //   - the column layout interface of the layout manager (IEventsGrid), over its header.
 //
 //     grid->SetColumns(columns, study->ReferencePlane());
@@ -23,7 +21,6 @@
 
 #include <vector>
 
-#include <QPoint>
 #include <QPointer>
 
 #include "Views/EventsDataGridBase.h"
@@ -42,13 +39,7 @@ class EventsDataGrid final : public EventsDataGridBase, public IEventsGrid {
     Q_DISABLE_COPY_MOVE(EventsDataGrid)
 
 public:
-    // Movement, in pixels along either axis, beyond which a press on a row starts a drag.
-    static constexpr int DragThreshold = 4;
     static constexpr const char* SaveLayoutError = "An error occurred while saving the events data grid layout.";
-    static constexpr const char* DragErrorTitle = "Drag & Drop Error";
-    static constexpr const char* DragErrorText =
-        "A common cause of this error is holding down the SHIFT key while dropping events into the target "
-        "application. Release the SHIFT key before dropping.";
 
     explicit EventsDataGrid(QWidget* parent = nullptr);
 
@@ -75,22 +66,15 @@ public:
     bool IsColumnVisible(int column) const override;
     void SetColumnVisible(int column, bool visible) override;
 
-    // The two menus as a right click shows them (the caller owns them).
+    // The column chooser as a right click on the header shows it (the caller owns it).
     QMenu* CreateColumnChooser();
-    QMenu* CreateRowMenu();
 
     // What a user's column move does: the time column back to the front, then the layout saved.
     void OnColumnMoved();
     // Saves the study's layout; a failure is shown in the error dialog. False when it failed.
     bool SaveLayout();
 
-    // The text a drag of these rows carries (the tab-delimited copy form).
-    QString DragText(const std::vector<int>& rows) const { return GetTabDelimitedEvents(rows); }
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -99,7 +83,6 @@ private:
     void UpdateHeaderHeight();
     void KeepWithinLimits(int column, int newSize);
     int TimeColumn() const;
-    void StartRowDrag(const std::vector<int>& rows);
     void ShowError(const QString& title, const QString& text);
 
     std::vector<EventsGridColumn> columns_;
@@ -109,9 +92,6 @@ private:
     // Set while the grid moves or resizes columns itself, so that only the user's moves save.
     bool arranging_ = false;
     bool fittedToContent_ = false;
-    int pressedRow_ = -1;
-    QPoint pressPoint_;
-    bool collapseOnRelease_ = false;
     QMetaObject::Connection fitConnection_;
 };
 

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include <QDate>
+#include <QDrag>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 
+#include "controls/Styles/IconLibrary.h"
+#include "controls/Styles/StyleClass.h"
 #include "events/Event.h"
 #include "services/Dialogs/IClipboardService.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
@@ -22,7 +29,19 @@
 
 namespace orbalt {
 
-EventsDataGridBase::EventsDataGridBase(QWidget* parent) : QTableView(parent), services_(ViewServices::FromRegistry())
+namespace {
+
+void PlatformDragOut(QWidget* source, QMimeData* data)
+{
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+}  // namespace
+
+EventsDataGridBase::EventsDataGridBase(QWidget* parent)
+    : QTableView(parent), services_(ViewServices::FromRegistry()), dragOut_(PlatformDragOut)
 {
     copyEventsAsMarkdownCmd_ = new AsyncRelayCommand([this] { return CopyEventsAsMarkdown(); },
                                                      [this] { return CanCopyEvents(); }, this);
@@ -44,6 +63,36 @@ EventsDataGridBase::EventsDataGridBase(QWidget* parent) : QTableView(parent), se
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(RowHeight);
     verticalHeader()->setDefaultSectionSize(RowHeight);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!indexAt(at).isValid())
+            return;
+        QMenu* menu = CreateRowMenu();
+        menu->exec(viewport()->mapToGlobal(at));
+        delete menu;
+    });
+}
+
+QMenu* EventsDataGridBase::CreateRowMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("EventsRowContextMenu"));
+    StyleClass::Set(menu, QStringLiteral("contextMenuItem"));
+    const QVariant selectedItem = QVariant::fromValue(SelectedEvent());
+    const QVariant selectedItems = QVariant::fromValue(SelectedEvents());
+    const QIcon icon = IconLibrary::Icon("CopyItemGeometry", ThemeColor::TextFillColorPrimary);
+    const auto add = [&](const char* header, const ControlCommand& command, const QVariant& parameter) {
+        QAction* action = menu->addAction(icon, QString::fromLatin1(header));
+        action->setEnabled(command.CanRun(parameter));
+        connect(action, &QAction::triggered, menu, [command, parameter] { command.TryExecute(parameter); });
+    };
+    add("Date", CopyEventDateCmd(), selectedItem);
+    add("Date and Time", CopyEventDateTimeCmd(), selectedItem);
+    add("Event Descriptions", CopyEventDescriptionsCmd(), selectedItems);
+    add("As Markdown", ControlCommand::From(CopyEventsAsMarkdownCmd()), selectedItems);
+    add("As Tab-Delimited", ControlCommand::From(CopyEventsAsTabDelimitedCmd()), selectedItems);
+    return menu;
 }
 
 EventsDataGridBase::~EventsDataGridBase() = default;
@@ -300,6 +349,85 @@ void EventsDataGridBase::showEvent(QShowEvent* event)
         if (found != all.end())
             CentreRow(static_cast<int>(found - all.begin()));
     });
+}
+
+bool EventsDataGridBase::IsBeyondDragThreshold(const QPointF& from, const QPointF& to)
+{
+    return std::abs(to.x() - from.x()) > DragThreshold || std::abs(to.y() - from.y()) > DragThreshold;
+}
+
+std::vector<int> EventsDataGridBase::RowsToDrag(int pressedRow) const
+{
+    if (!events_ || pressedRow < 0 || pressedRow >= events_->Count())
+        return {};
+    if (selectionModel() != nullptr && selectionModel()->isRowSelected(pressedRow, QModelIndex()))
+        return SelectedRows();
+    return {pressedRow};
+}
+
+void EventsDataGridBase::mousePressEvent(QMouseEvent* event)
+{
+    pressedRow_ = -1;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool plainLeft = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+    if (plainLeft && index.isValid() && selectionModel()->isRowSelected(index.row(), QModelIndex())
+        && SelectedRows().size() > 1) {
+        // A press on one of several selected rows keeps them selected, so that they can be
+        // dragged out together; a click without a drag selects that row alone on release.
+        pressedRow_ = index.row();
+        pressPoint_ = event->position();
+        collapseOnRelease_ = true;
+        event->accept();
+        return;
+    }
+    collapseOnRelease_ = false;
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && index.isValid()) {
+        pressedRow_ = index.row();
+        pressPoint_ = event->position();
+    }
+}
+
+void EventsDataGridBase::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressedRow_ >= 0 && (event->buttons() & Qt::LeftButton)) {
+        if (IsBeyondDragThreshold(pressPoint_, event->position())) {
+            const int pressed = pressedRow_;
+            // Cleared before the drag starts: moves that arrive during it start nothing.
+            pressedRow_ = -1;
+            collapseOnRelease_ = false;
+            StartRowDrag(RowsToDrag(pressed));
+        }
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void EventsDataGridBase::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (collapseOnRelease_ && pressedRow_ >= 0 && model() != nullptr) {
+        selectionModel()->setCurrentIndex(model()->index(pressedRow_, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    collapseOnRelease_ = false;
+    pressedRow_ = -1;
+    QTableView::mouseReleaseEvent(event);
+}
+
+void EventsDataGridBase::StartRowDrag(const std::vector<int>& rows)
+{
+    if (rows.empty() || !events_ || !dragOut_)
+        return;
+    try {
+        auto* data = new QMimeData;
+        data->setText(DragText(rows));
+        dragOut_(this, data);
+    } catch (...) {
+        if (services_.Dialogs)
+            ApplicationErrorSink::RunDetached(services_.Dialogs->ShowErrorDialogAsync(
+                QString::fromLatin1(DragErrorTitle), QString::fromLatin1(DragErrorText)));
+    }
 }
 
 }  // namespace orbalt

@@ -12,7 +12,12 @@
 //   - a search date and FindNearestEventCmd, which selects the event nearest noon of that
 //     date (the first of equally near ones) and centres it;
 //   - the selected event centred again whenever the grid is shown;
-//   - an EventRangeSelectedMessage whenever two or more events are selected.
+//   - an EventRangeSelectedMessage whenever two or more events are selected;
+//   - a copy menu on every row ("Date", "Date and Time", "Event Descriptions", "As Markdown",
+//     "As Tab-Delimited"), each entry enabled while its command can run on the selection;
+//   - rows dragged out as tab-delimited text: a move of more than 4 pixels along either axis
+//     after a left press on a row drags the selected rows when the pressed one is selected,
+//     else that row alone; a press on one of several selected rows keeps them selected.
 // Derived grids say what a cell's text is for the copies (GetValueForColumn).
 //
 //     grid->SetItemsSource(study->Events());
@@ -26,7 +31,10 @@
 #include <optional>
 #include <vector>
 
+#include <functional>
+
 #include <QCoro/QCoroTask>
+#include <QPoint>
 #include <QPointer>
 #include <QTableView>
 
@@ -36,6 +44,9 @@
 #include "Views/ViewServices.h"
 #include "workspace/Models/GeneratorStudy.h"
 #include "workspace/ViewModels/EventsTableModel.h"
+
+class QMenu;
+class QMimeData;
 
 namespace orbalt {
 
@@ -50,6 +61,16 @@ class EventsDataGridBase : public QTableView {
 
 public:
     static constexpr int RowHeight = 24;
+    // Movement, in pixels along either axis, beyond which a press on a row starts a drag.
+    static constexpr int DragThreshold = 4;
+    static constexpr const char* DragErrorTitle = "Drag & Drop Error";
+    static constexpr const char* DragErrorText =
+        "A common cause of this error is holding down the SHIFT key while dropping events into the target "
+        "application. Release the SHIFT key before dropping.";
+    // Carries the dragged text to wherever the user drops it; a failure is shown in the
+    // error dialog. The function takes the data. The grid's own starts the platform's drag and
+    // drop (copy only).
+    using DragOutFunction = std::function<void(QWidget* source, QMimeData* data)>;
 
     ~EventsDataGridBase() override;
 
@@ -97,6 +118,15 @@ public:
     // Selects and centres the event nearest noon of the search day (the search value plus 12 hours).
     void ScrollToNearestEvent(const std::optional<LocalDateTime>& search);
 
+    // The row menu as a right click on a row shows it (the caller owns it).
+    QMenu* CreateRowMenu();
+
+    // The rows a drag started on `pressedRow` carries, and their text (the tab-delimited copy).
+    std::vector<int> RowsToDrag(int pressedRow) const;
+    QString DragText(const std::vector<int>& rows) const { return GetTabDelimitedEvents(rows); }
+    static bool IsBeyondDragThreshold(const QPointF& from, const QPointF& to);
+    void SetDragOut(DragOutFunction dragOut) { dragOut_ = std::move(dragOut); }
+
     // The text of a row's event in a column, for the copies.
     virtual QString GetValueForColumn(const Event& event, int column) const = 0;
 
@@ -111,6 +141,9 @@ protected:
     explicit EventsDataGridBase(QWidget* parent = nullptr);
 
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
     // Centres a row in the view.
@@ -120,6 +153,7 @@ private:
     QCoro::Task<> CopyEvents(bool markdown);
     void OnEventsChanged();
     void AnnounceSelectedRange();
+    void StartRowDrag(const std::vector<int>& rows);
 
     QPointer<EventsTableModel> events_;
     ViewServices services_;
@@ -132,6 +166,10 @@ private:
     std::optional<LocalDateTime> searchDateTime_;
     std::vector<QMetaObject::Connection> eventsConnections_;
     bool settingSelection_ = false;
+    DragOutFunction dragOut_;
+    int pressedRow_ = -1;
+    QPointF pressPoint_;
+    bool collapseOnRelease_ = false;
 };
 
 }  // namespace orbalt

@@ -51,10 +51,10 @@ TimelineStudyViewModel::TimelineStudyViewModel(std::shared_ptr<orbalt::TimelineS
         [this](const QVariant& rows) { return !IsLocked() && !RowsOf(rows).isEmpty(); }, this);
     copyEventDateCmd_ = new AsyncRelayCommand(
         [this](const QVariant& event) { return CopyEventText(event, false); },
-        [](const QVariant& event) { return event.canConvert<std::shared_ptr<const Event>>(); }, this);
+        [](const QVariant& event) { return event.value<std::shared_ptr<const Event>>() != nullptr; }, this);
     copyEventDateTimeCmd_ = new AsyncRelayCommand(
         [this](const QVariant& event) { return CopyEventText(event, true); },
-        [](const QVariant& event) { return event.canConvert<std::shared_ptr<const Event>>(); }, this);
+        [](const QVariant& event) { return event.value<std::shared_ptr<const Event>>() != nullptr; }, this);
     copyEventDescriptionsCmd_ = new AsyncRelayCommand(
         [this](const QVariant& events) { return ExecuteCopyEventDescriptionsCmd(events); },
         [](const QVariant& events) { return events.canConvert<EventList>() && !events.value<EventList>().empty(); },
@@ -320,17 +320,10 @@ QCoro::Task<> TimelineStudyViewModel::ExecuteCopyEventDescriptionsCmd(QVariant p
 QCoro::Task<> TimelineStudyViewModel::ExecuteExportEventsToCsvCmd()
 {
     QPointer<TimelineStudyViewModel> self(this);
-    // Texts are made before the await: GCC 12 cannot keep literal arrays in a coroutine frame.
-    const QString title = QString::fromLatin1("Export Timeline Events");
-    const QString suggestedName = Name();
-    const QString extension = QString::fromLatin1(".csv");
-    const QString fileTypeName = QString::fromLatin1("CSV Files");
-    const QStringList patterns{QString::fromLatin1("*.csv")};
-    const QStringList mimeTypes{QString::fromLatin1("text/csv")};
-    QCoro::Task<std::optional<QString>> picked = services_.Windows->ShowSaveFileDialogAsync(
-        title, suggestedName, extension, fileTypeName, patterns, mimeTypes, QStringList());
+    QCoro::Task<std::optional<QString>> picked =
+        services_.AskForCsvFile(QString::fromLatin1("Export Timeline Events"), Name());
     std::optional<QString> path = co_await std::move(picked);
-    if (!self || !path || path->isEmpty())
+    if (!self || !path)
         co_return;
     services_.Busy(QStringLiteral("Exporting Timeline"));
     QString failure;

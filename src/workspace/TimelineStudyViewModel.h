@@ -25,6 +25,7 @@
 
 #include "workspace/Models/TimelineStudy.h"
 #include "workspace/SelectableStudyList.h"
+#include "workspace/StudyWorkspaceBase.h"
 #include "workspace/ViewModels/EventsTableModel.h"
 #include "workspace/ViewModels/IEventStudyViewModel.h"
 #include "workspace/ViewModels/StudyServices.h"
@@ -35,7 +36,6 @@ namespace orbalt {
 class AsyncRelayCommand;
 class GeneratorStudyViewModel;
 class RelayCommand;
-class StudyWorkspaceBase;
 
 class TimelineStudyViewModel final : public StudyViewModel, public IEventStudyViewModel {
     Q_OBJECT

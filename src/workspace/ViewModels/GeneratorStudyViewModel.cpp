@@ -82,11 +82,11 @@ GeneratorStudyViewModel::GeneratorStudyViewModel(std::shared_ptr<GeneratorStudy>
                                             [this] { return IsLocked() && !isRunning_; }, this);
     copyEventDateCmd_ = new AsyncRelayCommand(
         [this](const QVariant& event) { return CopyEventText(event, false); },
-        [this](const QVariant& event) { return isRunComplete_ && event.canConvert<std::shared_ptr<const Event>>(); },
+        [this](const QVariant& event) { return isRunComplete_ && event.value<std::shared_ptr<const Event>>() != nullptr; },
         this);
     copyEventDateTimeCmd_ = new AsyncRelayCommand(
         [this](const QVariant& event) { return CopyEventText(event, true); },
-        [this](const QVariant& event) { return isRunComplete_ && event.canConvert<std::shared_ptr<const Event>>(); },
+        [this](const QVariant& event) { return isRunComplete_ && event.value<std::shared_ptr<const Event>>() != nullptr; },
         this);
     applyEphemerisPresetCmd_ = new RelayCommand(
         [this](const QVariant& preset) {
@@ -362,17 +362,9 @@ QCoro::Task<> GeneratorStudyViewModel::ExecuteExportEventsToCsvCmd(QVariant para
     std::vector<ExportColumnSpec> columns;
     if (parameter.canConvert<std::vector<ExportColumnSpec>>())
         columns = parameter.value<std::vector<ExportColumnSpec>>();
-    // Texts are made before the await: GCC 12 cannot keep literal arrays in a coroutine frame.
-    const QString title = QString::fromLatin1("Export Events");
-    const QString suggestedName = Name();
-    const QString extension = QString::fromLatin1(".csv");
-    const QString fileTypeName = QString::fromLatin1("CSV Files");
-    const QStringList patterns{QString::fromLatin1("*.csv")};
-    const QStringList mimeTypes{QString::fromLatin1("text/csv")};
-    QCoro::Task<std::optional<QString>> picked = services_.Windows->ShowSaveFileDialogAsync(
-        title, suggestedName, extension, fileTypeName, patterns, mimeTypes, QStringList());
+    QCoro::Task<std::optional<QString>> picked = services_.AskForCsvFile(QString::fromLatin1("Export Events"), Name());
     std::optional<QString> path = co_await std::move(picked);
-    if (!path || path->isEmpty())
+    if (!path)
         co_return;
     services_.Busy(QStringLiteral("Exporting Events"));
     QString failure;

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QCoro/QCoroTask>
@@ -105,6 +106,11 @@ struct StudyServices {
         if (ShowBusyStatus)
             ShowBusyStatus(text);
     }
+
+    // Asks for the CSV file an export writes: the save picker with the title, the study's name
+    // as the suggested file name and the one file type "CSV Files" (*.csv, text/csv). No
+    // path (the user cancelled) or an empty one gives nothing.
+    QCoro::Task<std::optional<QString>> AskForCsvFile(QString title, QString suggestedName) const;
 
     static const StudyServices& Current();
     static void SetCurrent(StudyServices services);

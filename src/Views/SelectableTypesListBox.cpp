@@ -37,6 +37,14 @@ const SelectableTypesListBox::Variant& SelectableTypesListBox::MoonPhases()
     return variant;
 }
 
+const SelectableTypesListBox::Variant& SelectableTypesListBox::Studies()
+{
+    static const Variant variant{"SelectableStudiesListBoxControl", "StudySelectionsListBox", "StudySelectionsListBox",
+                                 "StudySelectionsContextMenu", "SelectStudiesMenuItem", "DeselectStudiesMenuItem",
+                                 "StudySelectionCheckBox", "Generator Studies"};
+    return variant;
+}
+
 SelectableTypesListBox::SelectableTypesListBox(const Variant& variant, QWidget* parent)
     : CheckListBox(parent), variant_(variant)
 {

@@ -2,11 +2,12 @@
 
 // How to use
 // ----------
-// The headed check-list of a study's eclipse types or moon phases: one row per member of the
-// enumeration, ticked when the study searches for it. Rows can be highlighted apart from
+// The headed check-list of a study's eclipse types or moon phases (one row per member of the
+// enumeration, ticked when the study searches for it), and of the timeline's source studies
+// (one row per generator study of the workspace, ticked when the timeline merges its events). Rows can be highlighted apart from
 // their ticks; the context menu's "Select" and "Deselect" run the study's commands with the
 // highlighted rows, and the highlight ends when the menu closes or the focus leaves the list.
-// Locked, no tick changes and the menu is disabled. The three lists differ only in names:
+// Locked, no tick changes and the menu is disabled. The four lists differ only in names:
 //
 //     auto* phases = new SelectableTypesListBox(SelectableTypesListBox::MoonPhases());
 //     phases->SetHeader("Moon Phase Types");
@@ -37,6 +38,7 @@ public:
     static const Variant& LunarEclipseTypes();
     static const Variant& SolarEclipseTypes();
     static const Variant& MoonPhases();
+    static const Variant& Studies();
 
     explicit SelectableTypesListBox(const Variant& variant, QWidget* parent = nullptr);
 

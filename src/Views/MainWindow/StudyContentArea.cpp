@@ -6,10 +6,12 @@
 
 #include "Views/MainWindow/StudiesListView.h"
 #include "Views/StudyFormKinds.h"
+#include "Views/TimelineStudyView.h"
 #include "controls/Styles/IconLibrary.h"
 #include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
 #include "workspace/NewStudyCommandManager.h"
+#include "workspace/TimelineStudyViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
 namespace orbalt {
@@ -66,12 +68,23 @@ void StudyContentArea::ShowSelectedStudy()
     }
     StudyViewModel* study = workspace_ != nullptr ? workspace_->SelectedStudyViewModel() : nullptr;
     if (study != nullptr) {
-        QWidget* form = factory_ ? factory_(*study, this) : nullptr;
+        QWidget* form = BuildForm(*study);
         form_ = form != nullptr ? form : Placeholder(*study);
         layout_->addWidget(form_);
         form_->show();
     }
     update();
+}
+
+QWidget* StudyContentArea::BuildForm(StudyViewModel& study)
+{
+    // The timeline's form is the content area's own; the generator kinds' come from the factory.
+    if (auto* timeline = qobject_cast<TimelineStudyViewModel*>(&study)) {
+        auto* view = new TimelineStudyView(this);
+        view->SetDataContext(timeline);
+        return view;
+    }
+    return factory_ ? factory_(study, this) : nullptr;
 }
 
 QWidget* StudyContentArea::Placeholder(const StudyViewModel& study)

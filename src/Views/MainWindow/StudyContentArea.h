@@ -15,7 +15,8 @@ namespace orbalt {
 class StudyViewModel;
 
 // The right column of the main window: the form of the workspace's selected study, built anew
-// for every selection (the form before it is deleted, which releases its bindings). While no
+// for every selection (the form before it is deleted, which releases its bindings). A timeline
+// study shows its TimelineStudyView; the other kinds the form the factory builds. While no
 // study is selected it shows the application's mark, large and faint. A kind whose form is not
 // built yet shows a plain placeholder naming the kind; its study still runs, saves and exports
 // through its view model. While the workspace is locked the form is disabled.
@@ -24,7 +25,7 @@ class StudyContentArea final : public QWidget {
     Q_DISABLE_COPY_MOVE(StudyContentArea)
 
 public:
-    // Builds the form of a study, or returns null for a kind that has none yet.
+    // Builds the form of a generator study, or returns null for a kind that has none yet.
     using FormFactory = std::function<QWidget*(StudyViewModel& study, QWidget* parent)>;
 
     static constexpr int MarkSize = 360;
@@ -48,6 +49,7 @@ protected:
 
 private:
     void ShowSelectedStudy();
+    QWidget* BuildForm(StudyViewModel& study);
     QWidget* Placeholder(const StudyViewModel& study);
 
     QPointer<WorkspaceViewModel> workspace_;

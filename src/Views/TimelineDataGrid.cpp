@@ -1,0 +1,144 @@
+#include "Views/TimelineDataGrid.h"
+
+#include <algorithm>
+
+#include <QHeaderView>
+
+#include "controls/Styles/ColumnWidths.h"
+#include "controls/Styles/ControlSizes.h"
+#include "controls/Styles/StyleClass.h"
+#include "events/Event.h"
+#include "Views/EventColumnValue.h"
+#include "Views/Styles/StudyFormStyles.h"
+#include "Views/Styles/ThemedStyleSheet.h"
+
+namespace orbalt {
+
+namespace {
+
+const QString DateTimeIdentifier = QStringLiteral("DateTime");
+const QString EventDescriptionIdentifier = QStringLiteral("EventDescription");
+// The header's padding, left and right, around its title.
+constexpr int HeaderHorizontalPadding = 20;
+
+}  // namespace
+
+TimelineDataGrid::TimelineDataGrid(QWidget* parent) : EventsDataGridBase(parent)
+{
+    setObjectName(QStringLiteral("TimelineDataGridControl"));
+    setAccessibleName(QStringLiteral("TimelineDataGrid"));
+    // The same look as the study forms' events grids.
+    StyleClass::Set(this, QStringLiteral("eventsDataGrid"));
+    ThemedStyleSheet::Append(this, StudyFormStyles::EventsDataGrid());
+    setShowGrid(true);
+    setDragEnabled(false);
+
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap));
+    header->setFixedHeight(ControlSizes::DataGridHeaderHeight);
+    connect(header, &QHeaderView::sectionMoved, this, [this] {
+        if (!arranging_)
+            QMetaObject::invokeMethod(this, &TimelineDataGrid::KeepTimeColumnFirst, Qt::QueuedConnection);
+    });
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int newSize) {
+        if (!arranging_)
+            KeepWithinLimits(column, newSize);
+    });
+}
+
+TimelineDataGrid::ColumnLimits TimelineDataGrid::DateTimeLimits()
+{
+    const ColumnWidthLimit& limits = ColumnWidths(GridColumnKind::DateTime);
+    return {limits.Min, 0, limits.Max.value_or(limits.Min)};
+}
+
+TimelineDataGrid::ColumnLimits TimelineDataGrid::LimitsOf(int column) const
+{
+    const QString identifier = model() != nullptr
+                                   ? model()->headerData(column, Qt::Horizontal, EventsTableModel::IdentifierRole).toString()
+                                   : QString();
+    return identifier == DateTimeIdentifier ? DateTimeLimits() : EventLimits;
+}
+
+void TimelineDataGrid::SetItemsSource(EventsTableModel* events)
+{
+    disconnect(resetConnection_);
+    EventsDataGridBase::SetItemsSource(events);
+    // A merge replaces the rows with one reset, which gives the header its default widths.
+    if (events != nullptr)
+        resetConnection_ = connect(events, &QAbstractItemModel::modelReset, this, &TimelineDataGrid::ApplyWidths);
+    ApplyWidths();
+}
+
+QString TimelineDataGrid::ValueForIdentifier(const Event& event, const QString& identifier)
+{
+    if (identifier == DateTimeIdentifier)
+        return EventColumnValue::GeneralDateTime(event.DateTime());
+    if (identifier == EventDescriptionIdentifier)
+        return QString::fromStdString(event.EventDescription());
+    return {};
+}
+
+QString TimelineDataGrid::GetValueForColumn(const Event& event, int column) const
+{
+    if (model() == nullptr)
+        return {};
+    return ValueForIdentifier(event,
+                              model()->headerData(column, Qt::Horizontal, EventsTableModel::IdentifierRole).toString());
+}
+
+void TimelineDataGrid::ApplyWidths()
+{
+    if (model() == nullptr)
+        return;
+    arranging_ = true;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        const ColumnLimits limits = LimitsOf(column);
+        int width = limits.Width;
+        if (width == 0) {
+            // Fitted to the header and the long date-time of a typical event.
+            const QFontMetrics metrics(font());
+            const QString header = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            width = std::max(metrics.horizontalAdvance(header) + HeaderHorizontalPadding,
+                             model()->rowCount() > 0 ? sizeHintForColumn(column) : 0);
+        }
+        horizontalHeader()->resizeSection(column, std::clamp(width, limits.Min, limits.Max));
+    }
+    arranging_ = false;
+}
+
+void TimelineDataGrid::KeepWithinLimits(int column, int newSize)
+{
+    if (model() == nullptr || column < 0 || column >= model()->columnCount())
+        return;
+    const ColumnLimits limits = LimitsOf(column);
+    const int kept = std::clamp(newSize, limits.Min, limits.Max);
+    if (kept == newSize)
+        return;
+    arranging_ = true;
+    horizontalHeader()->resizeSection(column, kept);
+    arranging_ = false;
+}
+
+void TimelineDataGrid::KeepTimeColumnFirst()
+{
+    if (model() == nullptr)
+        return;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        if (model()->headerData(column, Qt::Horizontal, EventsTableModel::IdentifierRole).toString() != DateTimeIdentifier)
+            continue;
+        const int at = horizontalHeader()->visualIndex(column);
+        if (at != 0) {
+            arranging_ = true;
+            horizontalHeader()->moveSection(at, 0);
+            arranging_ = false;
+        }
+        return;
+    }
+}
+
+}  // namespace orbalt

@@ -1,0 +1,230 @@
+#include "Views/TimelineStudyView.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/LocalDateTime.h"
+#include "controls/CommandBinding.h"
+#include "controls/DateBoxPicker.h"
+#include "controls/Logic/ControlCommand.h"
+#include "controls/Styles/StyleClass.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/RelayCommand.h"
+#include "Views/SelectableTypesListBox.h"
+#include "Views/TimelineDataGrid.h"
+#include "workspace/TimelineStudyViewModel.h"
+
+namespace orbalt {
+
+namespace {
+
+constexpr int NameLabelWidth = 90;
+constexpr int SourceListTopMargin = 10;
+constexpr int BottomRowHeight = 34;
+constexpr int ButtonBarTopMargin = 7;
+constexpr int ButtonGap = 7;
+
+template <typename W>
+W* Named(W* widget, const QString& name, const QString& styleClass = QString())
+{
+    widget->setObjectName(name);
+    widget->setAccessibleName(name);
+    if (!styleClass.isEmpty())
+        StyleClass::Set(widget, styleClass);
+    return widget;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& text, const QString& styleClass)
+{
+    auto* button = Named(new QPushButton(text), name, styleClass);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+// The source list hands its highlighted rows as a list of row numbers; the timeline's
+// commands take them as a QList<int>.
+QList<int> RowsOf(const QVariant& parameter)
+{
+    QList<int> rows;
+    for (const QVariant& row : parameter.toList())
+        rows.append(row.toInt());
+    return rows;
+}
+
+ControlCommand RowsCommand(ICommand* command)
+{
+    const ControlCommand inner = ControlCommand::From(command);
+    return {[inner](const QVariant& parameter) { return inner.CanRun(QVariant::fromValue(RowsOf(parameter))); },
+            [inner](const QVariant& parameter) { inner.TryExecute(QVariant::fromValue(RowsOf(parameter))); }};
+}
+
+}  // namespace
+
+TimelineStudyView::TimelineStudyView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TimelineStudyViewControl"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(ColumnGap);
+    layout->addWidget(BuildSourceColumn());
+    layout->addWidget(BuildEventsColumn(), 1);
+    ShowState();
+}
+
+TimelineStudyView::~TimelineStudyView()
+{
+    Cleanup();
+}
+
+QWidget* TimelineStudyView::BuildSourceColumn()
+{
+    auto* column = new QWidget;
+    column->setFixedWidth(SourceColumnWidth);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* nameRow = new QWidget;
+    auto* nameLayout = new QHBoxLayout(nameRow);
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->setSpacing(0);
+    auto* label = new QLabel(QStringLiteral("Study Name"));
+    StyleClass::Set(label, QStringLiteral("regularLabel"));
+    label->setFixedWidth(NameLabelWidth);
+    studyName_ = Named(new QLineEdit, QStringLiteral("StudyNameTextBox"), QStringLiteral("regularTextBox"));
+    label->setBuddy(studyName_);
+    nameLayout->addWidget(label);
+    nameLayout->addWidget(studyName_, 1);
+    layout->addWidget(nameRow);
+
+    layout->addSpacing(SourceListTopMargin);
+    sources_ = new SelectableTypesListBox(SelectableTypesListBox::Studies());
+    sources_->setAccessibleName(QStringLiteral("SelectableStudiesListBox"));
+    layout->addWidget(sources_, 1);
+    layout->addSpacing(BottomRowHeight);
+    return column;
+}
+
+QWidget* TimelineStudyView::BuildEventsColumn()
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    grid_ = new TimelineDataGrid;
+    layout->addWidget(grid_, 1);
+    layout->addWidget(BuildButtonBar());
+    return column;
+}
+
+QWidget* TimelineStudyView::BuildButtonBar()
+{
+    auto* bar = new QWidget;
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, ButtonBarTopMargin, 0, 0);
+    layout->setSpacing(ButtonGap);
+    load_ = MakeButton(QStringLiteral("LoadButton"), QStringLiteral("Load"), QStringLiteral("runButton"));
+    findDate_ = Named(new DateBoxPicker, QStringLiteral("FindDateBoxPicker"), QStringLiteral("regularCalendarDatePicker"));
+    findDate_->setFixedWidth(FindDateWidth);
+    find_ = MakeButton(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
+    export_ = MakeButton(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
+    unlock_ = MakeButton(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
+    // "Load" and the find date share the left corner: one of them shows at a time.
+    layout->addWidget(load_);
+    layout->addWidget(findDate_);
+    layout->addWidget(find_);
+    layout->addStretch(1);
+    layout->addWidget(export_);
+    layout->addWidget(unlock_);
+
+    // The find date and Find belong to the grid and need no study.
+    const auto searchDate = [this] {
+        const auto& value = grid_->SearchDateTime();
+        findDate_->SetDateTime(value ? std::optional(QDate(value->Year(), value->Month(), value->Day())) : std::nullopt);
+    };
+    searchDate();
+    connect(grid_, &EventsDataGridBase::SearchDateTimeChanged, this, searchDate);
+    connect(findDate_, &DateBoxPicker::DateTimeChanged, this, [this](std::optional<QDate> date) {
+        grid_->SetSearchDateTime(date ? std::optional(LocalDateTime::FromFields(date->year(), date->month(), date->day()))
+                                      : std::nullopt);
+    });
+    findDate_->SetEnterCommand(ControlCommand::From(grid_->FindNearestEventCmd()));
+    CommandBinding::Bind(find_, grid_->FindNearestEventCmd());
+    CommandBinding::Bind(load_, nullptr);
+    CommandBinding::Bind(export_, nullptr);
+    CommandBinding::Bind(unlock_, nullptr);
+    return bar;
+}
+
+void TimelineStudyView::SetDataContext(TimelineStudyViewModel* timeline)
+{
+    if (timeline != nullptr && timeline == dataContext_)
+        return;
+    bindings_.Clear();
+    dataContext_ = timeline;
+    if (timeline != nullptr) {
+        Bind(*timeline);
+    } else {
+        grid_->SetItemsSource(nullptr);
+        sources_->SetItemsSource(nullptr);
+        sources_->SetSelectCmd({});
+        sources_->SetDeselectCmd({});
+        grid_->SetCopyEventDateCmd({});
+        grid_->SetCopyEventDateTimeCmd({});
+        grid_->SetCopyEventDescriptionsCmd({});
+        studyName_->clear();
+        for (QPushButton* button : {load_, export_, unlock_})
+            CommandBinding::Bind(button, nullptr);
+    }
+    ShowState();
+}
+
+void TimelineStudyView::Bind(TimelineStudyViewModel& timeline)
+{
+    TimelineStudyViewModel* vm = &timeline;
+    bindings_.OneWay(vm, &StudyViewModel::NameChanged, studyName_, [this, vm] {
+        if (studyName_->text() != vm->Name())
+            studyName_->setText(vm->Name());
+    });
+    bindings_.Add(connect(studyName_, &QLineEdit::textEdited, vm, [vm](const QString& text) { vm->SetName(text); }));
+
+    sources_->SetItemsSource(vm->SelectableStudies());
+    sources_->SetSelectCmd(RowsCommand(vm->SelectStudiesCmd()));
+    sources_->SetDeselectCmd(RowsCommand(vm->DeselectStudiesCmd()));
+    bindings_.OneWay(vm, &StudyViewModel::IsLockedChanged, sources_, [this, vm] { sources_->SetIsLocked(vm->IsLocked()); });
+
+    grid_->SetItemsSource(vm->Events());
+    grid_->SetCopyEventDateCmd(ControlCommand::From(vm->CopyEventDateCmd()));
+    grid_->SetCopyEventDateTimeCmd(ControlCommand::From(vm->CopyEventDateTimeCmd()));
+    grid_->SetCopyEventDescriptionsCmd(ControlCommand::From(vm->CopyEventDescriptionsCmd()));
+    bindings_.OneWay(vm, &TimelineStudyViewModel::SelectedEventChanged, grid_,
+                     [this, vm] { grid_->SetSelectedEvent(vm->SelectedEvent()); });
+    bindings_.Add(connect(grid_, &EventsDataGridBase::SelectedEventChanged, vm,
+                          [vm](std::shared_ptr<const Event> event) { vm->SetSelectedEvent(std::move(event)); }));
+
+    CommandBinding::Bind(load_, vm->LoadEventsCmd());
+    CommandBinding::Bind(export_, vm->ExportEventsToCsvCmd());
+    CommandBinding::Bind(unlock_, vm->UnlockStudyCmd());
+    bindings_.Add(connect(vm, &TimelineStudyViewModel::IsLoadedChanged, this, &TimelineStudyView::ShowState));
+}
+
+void TimelineStudyView::ShowState()
+{
+    const bool loaded = dataContext_ != nullptr && dataContext_->IsLoaded();
+    load_->setVisible(!loaded);
+    findDate_->setVisible(loaded);
+    find_->setVisible(loaded);
+}
+
+void TimelineStudyView::Cleanup()
+{
+    if (grid_ == nullptr)
+        return;
+    SetDataContext(nullptr);
+}
+
+}  // namespace orbalt

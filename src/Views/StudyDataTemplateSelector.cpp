@@ -1,5 +1,7 @@
 #include "Views/StudyDataTemplateSelector.h"
 
+#include "ViewModels/KindStudyViewModel.h"
+#include "Views/GeneratorStudyViewBase.h"
 #include "Views/StudyFormKinds.h"
 
 namespace orbalt {
@@ -34,6 +36,15 @@ GeneratorStudyViewBase* StudyDataTemplateSelector::Build(const QString& name, QW
         return nullptr;
     const auto found = constructors_.find(kind->StemText());
     return found != constructors_.end() ? found->second(parent) : nullptr;
+}
+
+QWidget* StudyDataTemplateSelector::BuildFor(StudyViewModel& study, QWidget* parent) const
+{
+    auto* kind = dynamic_cast<KindStudyViewModel*>(&study);
+    GeneratorStudyViewBase* form = kind != nullptr ? Build(kind->TypeName(), parent) : nullptr;
+    if (form != nullptr)
+        form->SetDataContext(&study);
+    return form;
 }
 
 }  // namespace orbalt

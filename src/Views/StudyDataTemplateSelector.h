@@ -11,6 +11,7 @@
 //     selector.Register(u"MundaneStations"_s, [](QWidget* parent) { return new StudyForm(parts, parent); });
 //     if (GeneratorStudyViewBase* form = selector.Build(kindStudy->TypeName(), parent))
 //         form->SetDataContext(study);
+//     QWidget* shown = selector.BuildFor(*study, parent);   // the same in one step
 //
 // Kinds are named by their stem ("MundaneStations") when registered and looked up by the
 // study model's type name ("MundaneStationsStudy") or the stem.
@@ -25,6 +26,7 @@ class QWidget;
 namespace orbalt {
 
 class GeneratorStudyViewBase;
+class StudyViewModel;
 struct StudyFormKind;
 
 class StudyDataTemplateSelector {
@@ -41,6 +43,9 @@ public:
     // A new form for the kind (the caller owns it, through `parent`); null when the kind has
     // no form registered.
     GeneratorStudyViewBase* Build(const QString& name, QWidget* parent = nullptr) const;
+    // A new form for the study's kind showing the study; null for a kind without a form (and
+    // for a study that is no generator kind).
+    QWidget* BuildFor(StudyViewModel& study, QWidget* parent = nullptr) const;
 
 private:
     std::map<QString, FormConstructor> constructors_;

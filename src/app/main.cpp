@@ -1,8 +1,6 @@
 #include <memory>
 
-#include "ViewModels/KindStudyViewModel.h"
 #include "Views/Forms/StudyForms.h"
-#include "Views/GeneratorStudyViewBase.h"
 #include "Views/MainWindow/MainWindow.h"
 #include "Views/MainWindow/StudyContentArea.h"
 #include "Views/StudyDataTemplateSelector.h"
@@ -18,13 +16,7 @@ orbalt::StudyContentArea::FormFactory StudyFormFactory()
     using namespace orbalt;
     auto selector = std::make_shared<StudyDataTemplateSelector>();
     StudyForms::Register(*selector);
-    return [selector](StudyViewModel& study, QWidget* parent) -> QWidget* {
-        auto* kind = dynamic_cast<KindStudyViewModel*>(&study);
-        GeneratorStudyViewBase* form = kind != nullptr ? selector->Build(kind->TypeName(), parent) : nullptr;
-        if (form != nullptr)
-            form->SetDataContext(&study);
-        return form;
-    };
+    return [selector](StudyViewModel& study, QWidget* parent) -> QWidget* { return selector->BuildFor(study, parent); };
 }
 
 }  // namespace

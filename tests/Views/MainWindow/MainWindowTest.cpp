@@ -1,12 +1,17 @@
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPointer>
 #include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
@@ -17,13 +22,20 @@
 #include "Views/MainWindow/MainWindow.h"
 #include "Views/MainWindow/StudiesListView.h"
 #include "Views/MainWindow/StudyContentArea.h"
+#include "Views/Forms/StudyForms.h"
+#include "Views/SelectableTypesListBox.h"
+#include "Views/StudyDataTemplateSelector.h"
+#include "Views/TimelineStudyView.h"
 #include "app/AppTestSupport.h"
 #include "controls/StatusIndicator.h"
+#include "controls/Styles/ThemeManager.h"
 #include "controls/ThemeSwitch.h"
 #include "services/Mvvm/ICommand.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/ViewModels/StudyViewModel.h"
+#include "workspace/StudyTestSupport.h"
+#include "workspace/ViewModels/GeneratorStudyViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
 namespace orbalt {
@@ -47,7 +59,38 @@ protected:
         window_->resize(1400, 800);
     }
 
-    void TearDown() override { app_.reset(); }
+    void TearDown() override
+    {
+        // A held run is let go, so that the workspace closes idle.
+        if (running_ != nullptr) {
+            running_->CancelEventGenerationCmd()->Execute({});
+            test::WaitUntil([this] { return !running_->IsRunning(); });
+        }
+        app_.reset();
+    }
+
+    // A study whose run goes on until it is cancelled.
+    GeneratorStudyViewModel* AddHeldStudy()
+    {
+        test::EnsurePool();
+        auto model = std::make_shared<test::ScriptedStudy>();
+        model->Search = [](const std::stop_token& token, const ProgressCallback&) {
+            while (!token.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return std::vector<Event>{};
+        };
+        auto study = std::make_unique<test::ScriptedStudyViewModel>(model, recording_.Bundle());
+        GeneratorStudyViewModel* added = study.get();
+        Workspace().AddStudy(std::move(study));
+        return added;
+    }
+
+    void Run(GeneratorStudyViewModel* study)
+    {
+        running_ = study;
+        study->GenerateEventsCmd()->Execute({});
+        ASSERT_TRUE(test::WaitUntil([study] { return study->IsRunning(); }));
+    }
 
     virtual bool UsesScriptedDialogs() const { return true; }
 
@@ -88,6 +131,8 @@ protected:
     test::AppSandbox sandbox_;
     std::unique_ptr<App> app_;
     MainWindow* window_ = nullptr;
+    test::RecordingServices recording_;
+    QPointer<GeneratorStudyViewModel> running_;
 };
 
 TEST_F(MainWindowTest, AFreshStartShowsAnEmptyNewWorkspace)
@@ -172,6 +217,83 @@ TEST_F(MainWindowTest, ALockedWorkspaceLeavesOnlyTheToolsEnabled)
     EXPECT_TRUE(window_->RecentFilesMenu()->isEnabled());
 }
 
+// The enable matrix of the menus and the toolbar over the workspace's states that are not
+// locked (a locked workspace has its own test above): idle or with a study running, clean or
+// dirty, with or without a free selection.
+enum class WorkspaceState { EmptyAndSaved, DirtyWithASelection, SelectedStudyRunning, TimelineSelectedWhileAnotherRuns };
+
+struct EnableRow {
+    const char* Name;
+    bool Enabled[4];  // in the order of WorkspaceState
+};
+
+const EnableRow EnableMatrix[] = {
+    {"NewMenuItem", {true, true, false, false}},
+    {"OpenMenuItem", {true, true, false, false}},
+    {"SaveMenuItem", {false, true, false, false}},
+    {"SaveAsMenuItem", {true, true, false, false}},
+    {"ExitMenuItem", {true, true, false, false}},
+    {"CopyStudyMenuItem", {false, true, false, true}},
+    {"DeleteStudyMenuItem", {false, true, false, true}},
+    {"DefaultSettingsMenuItem", {true, true, true, true}},
+    {"LunarPhasesMenuItem", {true, true, true, true}},
+    {"TimelineMenuItem", {true, true, true, true}},
+    {"DateCalculatorMenuItem", {true, true, true, true}},
+    {"LocationsMenuItem", {true, true, true, true}},
+    {"NatalRecordsMenuItem", {true, true, true, true}},
+    {"ToggleThemeMenuItem", {true, true, true, true}},
+    {"AboutDialogMenuItem", {true, true, true, true}},
+    {"NewWorkspaceButton", {true, true, false, false}},
+    {"SaveWorkspaceButton", {false, true, false, false}},
+    {"CopyStudyButton", {false, true, false, true}},
+    {"DeleteStudyButton", {false, true, false, true}},
+    {"NewTimelineStudyButton", {true, true, true, true}},
+    {"OpenDefaultSettingsEditorButton", {true, true, true, true}},
+    {"OpenDateCalculatorButton", {true, true, true, true}},
+    {"OpenLocationsEditorButton", {true, true, true, true}},
+};
+
+class MainWindowEnableTest : public MainWindowTest, public ::testing::WithParamInterface<WorkspaceState> {};
+
+TEST_P(MainWindowEnableTest, EveryEntryIsEnabledExactlyWhenItsCommandCanRun)
+{
+    switch (GetParam()) {
+    case WorkspaceState::EmptyAndSaved:
+        break;
+    case WorkspaceState::DirtyWithASelection:
+        AddStudy(QStringLiteral("LunarPhases"));
+        break;
+    case WorkspaceState::SelectedStudyRunning:
+        Run(AddHeldStudy());
+        break;
+    case WorkspaceState::TimelineSelectedWhileAnotherRuns:
+        Run(AddHeldStudy());
+        Button("NewTimelineStudyButton")->click();
+        break;
+    }
+    const auto state = static_cast<std::size_t>(GetParam());
+    for (const EnableRow& row : EnableMatrix) {
+        const QString name = QString::fromLatin1(row.Name);
+        QObject* control = name.endsWith(QStringLiteral("Button")) ? static_cast<QObject*>(Button(name))
+                                                                    : static_cast<QObject*>(Action(name));
+        ASSERT_NE(control, nullptr) << row.Name;
+        EXPECT_EQ(control->property("enabled").toBool(), row.Enabled[state]) << row.Name;
+    }
+}
+
+std::string StateName(const ::testing::TestParamInfo<WorkspaceState>& info)
+{
+    static const char* const names[] = {"EmptyAndSaved", "DirtyWithASelection", "SelectedStudyRunning",
+                                        "TimelineSelectedWhileAnotherRuns"};
+    return names[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MainWindowEnableTest,
+                         ::testing::Values(WorkspaceState::EmptyAndSaved, WorkspaceState::DirtyWithASelection,
+                                           WorkspaceState::SelectedStudyRunning,
+                                           WorkspaceState::TimelineSelectedWhileAnotherRuns),
+                         StateName);
+
 TEST_F(MainWindowTest, ANewStudyIsSelectedShownAndUnsaved)
 {
     Button("NewTimelineStudyButton")->click();
@@ -213,6 +335,23 @@ TEST_F(MainWindowTest, TheFormFactoryBuildsTheSelectedStudysForm)
     AddStudy(QStringLiteral("LunarPhases"));
     EXPECT_EQ(built, 1);
     EXPECT_FALSE(window_->ContentArea()->ShowsPlaceholder());
+}
+
+TEST_F(MainWindowTest, ATimelineStudyShowsItsOwnFormOverTheWorkspacesStudies)
+{
+    AddStudy(QStringLiteral("LunarPhases"), QStringLiteral("Moon"));
+    Button("NewTimelineStudyButton")->click();
+    QPointer<TimelineStudyView> view = qobject_cast<TimelineStudyView*>(window_->ContentArea()->Form());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(window_->ContentArea()->ShowsPlaceholder());
+    EXPECT_EQ(view->DataContext(), Workspace().SelectedStudyViewModel());
+    QAbstractItemModel* sources = view->SelectableStudiesListBox()->List()->model();
+    ASSERT_EQ(sources->rowCount(), 1);
+    EXPECT_EQ(sources->index(0, 0).data().toString(), "Moon");
+
+    // Another selection replaces the view; the old one is gone.
+    window_->StudiesList()->setCurrentIndex(window_->StudiesList()->model()->index(0, 0));
+    EXPECT_EQ(view, nullptr);
 }
 
 struct DragCase {
@@ -324,6 +463,47 @@ TEST_F(MainWindowTest, ShiftWResizesTheWindowOnlyWhileNoTextFieldHasFocus)
     }
 }
 
+// For looking at, not for comparing: the window at its minimum size, just below the narrow
+// width and at a common size, with a study form and with the timeline's form, in both themes,
+// when ORBALT_SCREENSHOT_DIR names a folder.
+TEST_F(MainWindowTest, ScreenshotsAtTheMinimumAndNarrowSizesInBothThemes)
+{
+    const QString folder = qEnvironmentVariable("ORBALT_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ORBALT_SCREENSHOT_DIR is not set";
+    auto selector = std::make_shared<StudyDataTemplateSelector>();
+    StudyForms::Register(*selector);
+    window_->ContentArea()->SetFormFactory(
+        [selector](StudyViewModel& study, QWidget* parent) -> QWidget* { return selector->BuildFor(study, parent); });
+    AddStudy(QStringLiteral("LunarPhases"), QStringLiteral("Lunar Phases 2024"));
+    AddStudy(QStringLiteral("SignIngresses"), QStringLiteral("Ingresses"));
+    Button("NewTimelineStudyButton")->click();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    const struct {
+        QSize Size;
+        const char* Name;
+    } sizes[] = {{QSize(MainWindow::MinimumWidth, MainWindow::MinimumHeight), "minimum"},
+                 {QSize(MainWindow::NarrowWidth - 1, 700), "narrow"},
+                 {QSize(1400, 800), "wide"}};
+    for (const auto& [variant, theme] : {std::pair{ThemeVariant::Light, "light"}, std::pair{ThemeVariant::Dark, "dark"}}) {
+        ThemeManager::Instance().Apply(variant);
+        for (const auto& size : sizes) {
+            window_->resize(size.Size);
+            for (const auto& [row, shown] : {std::pair{0, "lunar-phases"}, std::pair{2, "timeline"}}) {
+                window_->StudiesList()->setCurrentIndex(window_->StudiesList()->model()->index(row, 0));
+                QTest::qWait(200);
+                EXPECT_EQ(window_->size(), size.Size);
+                const QString file = QStringLiteral("%1/main-window-%2-%3-%4.png")
+                                         .arg(folder, QString::fromLatin1(size.Name), QString::fromLatin1(shown),
+                                              QString::fromLatin1(theme));
+                EXPECT_TRUE(window_->grab().save(file)) << file.toStdString();
+            }
+        }
+    }
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+}
+
 // The exit flow through the real dialogs.
 class MainWindowExitTest : public MainWindowTest {
 protected:
@@ -350,6 +530,32 @@ TEST_F(MainWindowExitTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
     ASSERT_TRUE(test::WaitUntil([&] { return answers.Asked().size() == 2u; }));
     EXPECT_TRUE(test::WaitUntil([&] { return requested == 1; }));
     EXPECT_TRUE(test::WaitUntil([&] { return !window_->isVisible(); }));
+}
+
+TEST_F(MainWindowExitTest, YesSavesTheWorkspaceThenTheWindowCloses)
+{
+    window_->show();
+    AddStudy(QStringLiteral("LunarPhases"));
+    const QString path = QDir(sandbox_.Root.path()).filePath(QStringLiteral("Kept.orbalt"));
+    sandbox_.Dialogs->ChooseSaveFile(path);
+    test::DialogAnswerer answers;
+    answers.Click(QStringLiteral("Yes"));
+    window_->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return answers.Asked().size() == 1u; }));
+    EXPECT_TRUE(test::WaitUntil([&] { return !window_->isVisible(); }));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(Workspace().IsDirty());
+}
+
+TEST_F(MainWindowExitTest, ClosingWhileAStudyRunsIsRefusedSilently)
+{
+    window_->show();
+    Run(AddHeldStudy());
+    test::DialogAnswerer answers;
+    window_->close();
+    QTest::qWait(50);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(answers.Asked().empty());
 }
 
 TEST_F(MainWindowExitTest, ClosingWhileLockedIsRefusedSilently)

@@ -13,6 +13,8 @@
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/Styles/StyleClass.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "Views/Styles/StudyFormStyles.h"
+#include "Views/Styles/ThemedStyleSheet.h"
 
 namespace orbalt {
 
@@ -63,7 +65,13 @@ NumericDataGrid::NumericDataGrid(const QString& header, QWidget* parent)
     layout->setSpacing(5);
     grid_->setObjectName(QStringLiteral("PART_DataGrid"));
     StyleClass::Set(grid_, QStringLiteral("numericDataGrid"));
+    ThemedStyleSheet::Append(grid_, StudyFormStyles::NumericDataGrid());
+    grid_->setShowGrid(false);
     grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setMinimumSectionSize(RowHeight);
+    grid_->verticalHeader()->setDefaultSectionSize(RowHeight);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->setSectionsClickable(true);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -31,6 +31,8 @@ class NumericDataGrid final : public QWidget {
     Q_DISABLE_COPY_MOVE(NumericDataGrid)
 
 public:
+    static constexpr int RowHeight = 24;
+
     explicit NumericDataGrid(const QString& header = QString(), QWidget* parent = nullptr);
 
     void SetItemsSource(DegreeListModel* list);

@@ -201,6 +201,7 @@ QTableView[styleClass~="numericDataGrid"] {
 }
 QTableView[styleClass~="numericDataGrid"]::item {
     padding: 0px 20px 0px 10px;
+    border-bottom: 1px solid ${ControlStrokeColorDefault};
 }
 QTableView[styleClass~="numericDataGrid"] QLineEdit {
     background: ${ControlFillColorDefault};

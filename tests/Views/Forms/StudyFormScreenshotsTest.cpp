@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTabWidget>
 #include <QTest>
 
 #include "Views/Forms/StudyFormDescriptions.h"
@@ -104,12 +105,20 @@ TEST_P(StudyFormScreenshotsTest, TheFormInTheMainWindowAtItsMinimumSize)
     if (study->GenerateEventsCmd()->CanExecute({}))
         Await(study->GenerateEventsCmd()->ExecuteAsync(QVariant()));
 
+    // Every tab of the kind's block, for the lists behind the first one.
+    auto* tabs = window->ContentArea()->findChild<QTabWidget*>();
+    const int tabCount = tabs != nullptr ? tabs->count() : 1;
     for (const auto& [variant, name] : {std::pair{ThemeVariant::Dark, "dark"}, std::pair{ThemeVariant::Light, "light"}}) {
         ThemeManager::Instance().Apply(variant);
-        QTest::qWait(300);
-        const QString file = QStringLiteral("%1/window-%2-%3.png").arg(folder, QString::fromLatin1(shot.Stem),
-                                                                        QString::fromLatin1(name));
-        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+        for (int tab = 0; tab < tabCount; ++tab) {
+            if (tabs != nullptr)
+                tabs->setCurrentIndex(tab);
+            QTest::qWait(300);
+            const QString file = QStringLiteral("%1/window-%2-%3%4.png")
+                                     .arg(folder, QString::fromLatin1(shot.Stem), QString::fromLatin1(name),
+                                          tab == 0 ? QString() : QStringLiteral("-tab%1").arg(tab + 1));
+            EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+        }
     }
     ThemeManager::Instance().Apply(ThemeVariant::Light);
 }

@@ -44,9 +44,11 @@ QStringList Names(const QAbstractItemModel* presets)
 
 void Tick(BodySelectionList& list, int bodyNumber)
 {
-    for (int row = 0; row < list.Count(); ++row)
-        if (list.BodyAt(row).Nbr() == bodyNumber)
+    for (int row = 0; row < list.Count(); ++row) {
+        if (list.BodyAt(row).Nbr() == bodyNumber) {
             ASSERT_TRUE(list.SetSelected(row, true));
+        }
+    }
 }
 
 // Two aspect-hotspot studies, each on its own form, over one set of stored presets and one

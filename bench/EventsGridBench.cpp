@@ -14,7 +14,7 @@
 #include "Views/EventColumnValue.h"
 #include "Views/EventsCopyText.h"
 #include "events/Event.h"
-#include "workspace/ViewModels/EventsTableModel.h"
+#include "viewmodels/EventsTableModel.h"
 
 namespace orbalt {
 namespace {

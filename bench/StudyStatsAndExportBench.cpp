@@ -14,9 +14,9 @@
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
 
-#include "workspace/Services/EventsCsv.h"
-#include "workspace/Services/EventsExporterService.h"
-#include "workspace/Models/EventStats.h"
+#include "viewmodels/Services/EventsCsv.h"
+#include "viewmodels/Services/EventsExporterService.h"
+#include "models/EventStats.h"
 
 // The statistics and the CSV export of 100,000 events, as a long study produces them: one
 // event an hour or so, sixteen values each, as a mundane aspect study writes them.

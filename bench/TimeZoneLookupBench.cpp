@@ -41,13 +41,16 @@ std::vector<Point> RandomPoints(std::size_t count, unsigned seed)
     return points;
 }
 
+// The look-up figures leave out the files' sha256 check, which BM_CheckFiles measures.
+constexpr auto structureOnly = TimeZoneLookup::FileCheck::StructureOnly;
+
 bool AtSea(const std::string& zoneId) { return zoneId.rfind("Etc/", 0) == 0; }
 
 // Random points that a lookup places on land (or in coastal waters): not a nautical band.
 const std::vector<Point>& LandPoints()
 {
     static const std::vector<Point> points = [] {
-        const TimeZoneLookup lookup(dataFolder);
+        const TimeZoneLookup lookup(dataFolder, structureOnly);
         std::vector<Point> land;
         for (unsigned seed = 1; land.size() < 100000; ++seed)
             for (const auto& point : RandomPoints(10000, seed))
@@ -74,7 +77,7 @@ void BM_ReadIndex(benchmark::State& state)
     long residentGrowth = 0;
     for (auto _ : state) {
         const long before = ResidentKilobytes();
-        auto lookup = std::make_unique<TimeZoneLookup>(dataFolder);
+        auto lookup = std::make_unique<TimeZoneLookup>(dataFolder, structureOnly);
         residentGrowth = ResidentKilobytes() - before;
         indexBytes = lookup->IndexMemoryBytes();
         benchmark::DoNotOptimize(lookup);
@@ -84,10 +87,21 @@ void BM_ReadIndex(benchmark::State& state)
 }
 BENCHMARK(BM_ReadIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A new lookup as the program makes it, until its first answer: the sha256 of both files
+// (on the lookup's own thread) before the first look-up can answer.
+void BM_CheckFiles(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto lookup = std::make_unique<TimeZoneLookup>(dataFolder);
+        benchmark::DoNotOptimize(lookup->ZoneIdOf(40.4168, -3.7038));
+    }
+}
+BENCHMARK(BM_CheckFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // A border town, whose tile holds the boundaries of two countries.
 void BM_CachedLookUp(benchmark::State& state)
 {
-    const TimeZoneLookup lookup(dataFolder);
+    const TimeZoneLookup lookup(dataFolder, structureOnly);
     lookup.ZoneIdOf(38.8794, -6.9707);
     for (auto _ : state)
         benchmark::DoNotOptimize(lookup.ZoneIdOf(38.8794, -6.9707));
@@ -118,7 +132,7 @@ const std::vector<Point>& PointsInDistinctTiles()
 // Each iteration looks up a land point in a tile that no earlier iteration read.
 void BM_FirstLookUpInNewTile(benchmark::State& state)
 {
-    const TimeZoneLookup lookup(dataFolder);
+    const TimeZoneLookup lookup(dataFolder, structureOnly);
     const auto& points = PointsInDistinctTiles();
     std::size_t next = 0;
     double slowest = 0;
@@ -138,7 +152,7 @@ void BM_FirstLookUpInLargestTile(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto lookup = std::make_unique<TimeZoneLookup>(dataFolder);
+        auto lookup = std::make_unique<TimeZoneLookup>(dataFolder, structureOnly);
         state.ResumeTiming();
         // The Bohemian Forest, where Germany, Austria and Czechia meet: the tile with the most
         // bytes of boundary.
@@ -158,14 +172,14 @@ void BM_RandomLandPoints(benchmark::State& state)
     const bool warm = state.range(0) != 0;
     std::unique_ptr<TimeZoneLookup> lookup;
     if (warm) {
-        lookup = std::make_unique<TimeZoneLookup>(dataFolder);
+        lookup = std::make_unique<TimeZoneLookup>(dataFolder, structureOnly);
         for (const auto& point : points)
             lookup->ZoneIdOf(point.latitude, point.longitude);
     }
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
-            lookup = std::make_unique<TimeZoneLookup>(dataFolder);
+            lookup = std::make_unique<TimeZoneLookup>(dataFolder, structureOnly);
             state.ResumeTiming();
         }
         for (const auto& point : points)

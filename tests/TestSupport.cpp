@@ -32,7 +32,9 @@ std::filesystem::path TimeZoneDataFolder() { return ORBALT_TIME_ZONE_DATA_DIR; }
 
 const ITimeZoneLookup& SharedTimeZoneLookup()
 {
-    static const TimeZoneLookup lookup(TimeZoneDataFolder());
+    // The files' sha256 check has tests of its own; each test program would otherwise hash
+    // the 31 MB of tiles once more.
+    static const TimeZoneLookup lookup(TimeZoneDataFolder(), TimeZoneLookup::FileCheck::StructureOnly);
     return lookup;
 }
 
@@ -53,6 +55,7 @@ Culture DecimalCommaCulture()
     culture.DecimalSeparator = ",";
     culture.GroupSeparator = ".";
     culture.ShortDatePattern = "dd.MM.yyyy";
+    culture.DateSeparator = ".";
     return culture;
 }
 

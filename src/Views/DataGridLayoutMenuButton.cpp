@@ -14,8 +14,8 @@
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "Views/EventsDataGrid.h"
 #include "Views/LayoutTargets.h"
-#include "workspace/ViewModels/DataGridLayoutManager.h"
-#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+#include "viewmodels/DataGridLayoutManager.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
 
 namespace orbalt {
 

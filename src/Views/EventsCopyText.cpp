@@ -4,7 +4,7 @@ namespace orbalt {
 
 namespace {
 
-const QString DateTimeIdentifier = QStringLiteral("DateTime");
+const QString CopyDateTimeIdentifier = QStringLiteral("DateTime");
 const QString LineEnd = QStringLiteral("\r\n");
 
 }  // namespace
@@ -56,10 +56,10 @@ QString EventsCopyText::Markdown(const std::vector<CopyColumn>& columns, int row
     };
     appendLine([&](std::size_t column) {
         const CopyColumn& c = columns[column];
-        return c.Identifier == DateTimeIdentifier ? MarkdownCell(c.Header) + QStringLiteral("   ") : MarkdownCell(c.Header);
+        return c.Identifier == CopyDateTimeIdentifier ? MarkdownCell(c.Header) + QStringLiteral("   ") : MarkdownCell(c.Header);
     });
     appendLine([&](std::size_t column) {
-        return columns[column].Identifier == DateTimeIdentifier ? QStringLiteral("------") : QStringLiteral("---");
+        return columns[column].Identifier == CopyDateTimeIdentifier ? QStringLiteral("------") : QStringLiteral("---");
     });
     for (int row = 0; row < rowCount; ++row)
         appendLine([&](std::size_t column) { return MarkdownCell(cell(row, static_cast<int>(column))).trimmed(); });

@@ -19,16 +19,16 @@
 #include "Views/EventColumnValue.h"
 #include "Views/Styles/StudyFormStyles.h"
 #include "Views/Styles/ThemedStyleSheet.h"
-#include "workspace/ViewModels/DataGridLayoutManager.h"
-#include "workspace/ViewModels/EventGeneratorStudyViewModel.h"
-#include "workspace/ViewModels/EventsTableModel.h"
-#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+#include "viewmodels/DataGridLayoutManager.h"
+#include "viewmodels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/EventsTableModel.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
 
 namespace orbalt {
 
 namespace {
 
-const QString DateTimeIdentifier = QStringLiteral("DateTime");
+const QString GridDateTimeIdentifier = QStringLiteral("DateTime");
 // The header's padding (left and right, top and bottom) and its bottom line.
 constexpr int HeaderHorizontalPadding = 20;
 constexpr int HeaderVerticalPadding = 10;
@@ -204,7 +204,7 @@ void EventsDataGrid::SetColumnVisible(int column, bool visible)
 int EventsDataGrid::TimeColumn() const
 {
     for (int column = 0; column < ColumnCount(); ++column)
-        if (ColumnIdentifier(column) == DateTimeIdentifier)
+        if (ColumnIdentifier(column) == GridDateTimeIdentifier)
             return column;
     return -1;
 }
@@ -265,7 +265,7 @@ void EventsDataGrid::ApplyWidths()
     const QFontMetrics metrics(font());
     arranging_ = true;
     for (std::size_t i = 0; i < columns_.size() && static_cast<int>(i) < ColumnCount(); ++i) {
-        const ColumnWidthLimit& limits = ColumnWidths(columns_[i].Width);
+        const ColumnWidthLimit limits = columns_[i].Limits();
         const int header = metrics.horizontalAdvance(columns_[i].Header) + HeaderHorizontalPadding + 2;
         horizontalHeader()->resizeSection(static_cast<int>(i), std::clamp(header, limits.Min, limits.Max.value_or(std::max(limits.Min, header))));
     }
@@ -289,7 +289,7 @@ void EventsDataGrid::FitColumnsToContent()
         const int column = static_cast<int>(i);
         if (isColumnHidden(column))
             continue;
-        const ColumnWidthLimit& limits = ColumnWidths(columns_[i].Width);
+        const ColumnWidthLimit limits = columns_[i].Limits();
         const int wanted = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSize(column));
         horizontalHeader()->resizeSection(column, std::clamp(wanted, limits.Min, limits.Max.value_or(std::max(limits.Min, wanted))));
     }
@@ -301,7 +301,7 @@ void EventsDataGrid::KeepWithinLimits(int column, int newSize)
 {
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size())
         return;
-    const ColumnWidthLimit& limits = ColumnWidths(columns_[static_cast<std::size_t>(column)].Width);
+    const ColumnWidthLimit limits = columns_[static_cast<std::size_t>(column)].Limits();
     const int kept = std::max(limits.Min, limits.Max ? std::min(*limits.Max, newSize) : newSize);
     if (kept == newSize)
         return;

@@ -25,8 +25,8 @@
 
 #include "Views/EventsDataGridBase.h"
 #include "Views/EventsGridColumn.h"
-#include "workspace/ViewModels/GeneratorStudyViewModel.h"
-#include "workspace/ViewModels/IEventsGrid.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
+#include "viewmodels/IEventsGrid.h"
 
 class QMenu;
 

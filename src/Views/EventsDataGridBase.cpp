@@ -24,8 +24,8 @@
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/RelayCommand.h"
-#include "workspace/ViewModels/EventRangeSelectedMessage.h"
-#include "workspace/ViewModels/EventsTableModel.h"
+#include "viewmodels/EventRangeSelectedMessage.h"
+#include "viewmodels/EventsTableModel.h"
 
 namespace orbalt {
 

@@ -42,8 +42,8 @@
 #include "controls/Logic/ControlCommand.h"
 #include "Views/EventsCopyText.h"
 #include "Views/ViewServices.h"
-#include "workspace/Models/GeneratorStudy.h"
-#include "workspace/ViewModels/EventsTableModel.h"
+#include "models/GeneratorStudy.h"
+#include "viewmodels/EventsTableModel.h"
 
 class QMenu;
 class QMimeData;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QHeaderView>
 
 #include "services/AppData/AppDataService.h"
@@ -10,8 +11,8 @@
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "Views/EventsDataGrid.h"
 #include "Views/LayoutTargets.h"
-#include "workspace/ViewModels/DataGridLayoutManager.h"
-#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+#include "viewmodels/DataGridLayoutManager.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
 
 namespace orbalt {
 
@@ -50,6 +51,8 @@ GeneratorStudyViewBase::GeneratorStudyViewBase(QString layoutKey, QWidget* paren
 
 GeneratorStudyViewBase::~GeneratorStudyViewBase()
 {
+    // Too late to commit an edit: the form's own parts are gone.
+    bindings_.Clear();
     Cleanup();
 }
 
@@ -151,8 +154,17 @@ void GeneratorStudyViewBase::OnExportButtonClick(EventsDataGrid* grid)
     generator->ExportEventsToCsvCmd()->Execute(QVariant::fromValue(GetExportColumns(*grid)));
 }
 
+void GeneratorStudyViewBase::CommitPendingEdit()
+{
+    // A box commits what was typed into it when it loses the focus.
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
 void GeneratorStudyViewBase::Cleanup()
 {
+    // The study being left keeps the edit under way in a focused box.
+    CommitPendingEdit();
     bindings_.Clear();
     if (eventsGrid_) {
         eventsGrid_->SetStudy(nullptr, nullptr);

@@ -11,8 +11,9 @@
 //     is applied to it;
 //   - UpdateColumnHeaders when the study is set and at every ReferencePlaneChanged;
 //   - the CSV export's columns: the visible ones in the order shown on screen;
-//   - Cleanup, which unhooks the form from its study and drops every binding, when the main
-//     window stops showing it (and when it is destroyed); safe to call twice.
+//   - Cleanup, which commits the edit under way in a focused box, then unhooks the form from
+//     its study and drops every binding, when the main window stops showing it (and when it
+//     is destroyed); safe to call twice.
 // Failures of the layout operations are shown in error dialogs; the form stays usable.
 
 #include <memory>
@@ -24,8 +25,8 @@
 
 #include "Views/FormBindings.h"
 #include "Views/ViewServices.h"
-#include "workspace/ViewModels/StudyServices.h"
-#include "workspace/ViewModels/StudyViewModel.h"
+#include "viewmodels/StudyServices.h"
+#include "viewmodels/StudyViewModel.h"
 
 namespace orbalt {
 
@@ -52,6 +53,8 @@ public:
 
     // Relabels the form's plane-dependent columns for the study's reference plane.
     virtual void UpdateColumnHeaders(GeneratorStudyViewModel& study) = 0;
+    // The control a new study's form puts the focus in (its first input); null: none.
+    virtual QWidget* FirstInput() const { return nullptr; }
 
     // The export's columns: the grid's visible columns ordered by their place on screen.
     static std::vector<ExportColumnSpec> GetExportColumns(const EventsDataGrid& grid);
@@ -76,6 +79,9 @@ protected:
 
     // The form's events grid is bound to the study: its layout is applied now.
     void OnEventsGridReady(EventsDataGrid* grid);
+    // Ends the edit under way in the form's focused box, so that the study has it (before a
+    // run, and when the form stops showing the study).
+    void CommitPendingEdit();
 
 private:
     static QCoro::Task<> AssignDefaultLayout(std::shared_ptr<orbalt::DataGridLayoutManager> manager,

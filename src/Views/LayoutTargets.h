@@ -15,10 +15,10 @@
 #include <QPointer>
 
 #include "Views/EventsDataGrid.h"
-#include "workspace/ViewModels/DataGridLayout.h"
-#include "workspace/ViewModels/GeneratorStudyViewModel.h"
-#include "workspace/ViewModels/IDataGridLayoutHolder.h"
-#include "workspace/ViewModels/IEventsGrid.h"
+#include "viewmodels/DataGridLayout.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
+#include "viewmodels/IDataGridLayoutHolder.h"
+#include "viewmodels/IEventsGrid.h"
 
 namespace orbalt {
 

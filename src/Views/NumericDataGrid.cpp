@@ -7,8 +7,12 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+#include "controls/Logic/NumericText.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/Styles/StyleClass.h"
@@ -21,7 +25,7 @@ namespace orbalt {
 namespace {
 
 // The list as the grid shows it: one column under the title, each value editable through
-// the grid's own rules.
+// the list's own rules.
 class EditableValues final : public QIdentityProxyModel {
 public:
     explicit EditableValues(NumericDataGrid* grid) : QIdentityProxyModel(grid), grid_(grid) {}
@@ -36,9 +40,8 @@ public:
     {
         if (role != Qt::EditRole || !index.isValid())
             return false;
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        return ok && grid_->EditValue(index.row(), number);
+        const std::optional<double> number = DegreeListModel::ReadNumber(value);
+        return number && grid_->EditValue(index.row(), *number);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -50,6 +53,47 @@ public:
 
 private:
     NumericDataGrid* grid_;
+};
+
+// A value shown and edited in the culture's own form and read the way the number boxes read
+// it; a refused edit keeps the old value and says why at the cell.
+class NumberCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (value.typeId() == QMetaType::Double)
+            return NumericText::Format(value.toDouble());
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QLineEdit*>(editor)->setText(NumericText::Format(index.data(Qt::EditRole).toDouble()));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString text = static_cast<QLineEdit*>(editor)->text();
+        if (text == NumericText::Format(index.data(Qt::EditRole).toDouble()))
+            return;
+        if (model->setData(index, text, Qt::EditRole))
+            return;
+        QString reason = NumericText::ProblemOf(text);
+        if (reason.isEmpty())
+            reason = QStringLiteral("%1 is already in the list.").arg(text.trimmed());
+        auto* view = qobject_cast<QAbstractItemView*>(parent());
+        if (view != nullptr)
+            QToolTip::showText(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()), reason, view);
+    }
 };
 
 }  // namespace
@@ -77,10 +121,19 @@ NumericDataGrid::NumericDataGrid(const QString& header, QWidget* parent)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Tab leaves the list: with one column, moving from cell to cell would cycle the rows.
+    grid_->setTabKeyNavigation(false);
+    grid_->setItemDelegate(new NumberCellDelegate(grid_));
     grid_->installEventFilter(this);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { SortAscending(); });
     entry_->setObjectName(QStringLiteral("PART_TextBox"));
     entry_->installEventFilter(this);
+    // A refusal holds until the user corrects the text; an emptied box holds no number.
+    connect(entry_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        entry_->SetRefusal(QString());
+        if (text.trimmed().isEmpty())
+            entry_->SetNumber(std::nullopt);
+    });
     presets_->setObjectName(QStringLiteral("PART_PresetsFlyoutMenu"));
     layout->addWidget(grid_, 1);
     // The entry row: the box, and the presets button in a 16 px column beside it.
@@ -129,10 +182,19 @@ void NumericDataGrid::SetPresetCommands(PresetCommands commands)
 
 bool NumericDataGrid::AddEntry()
 {
-    const std::optional<double> number = entry_->Number();
-    if (!list_ || isLocked_ || !number || !list_->AddItemCmd()->CanExecute(*number))
+    if (!list_ || isLocked_ || entry_->text().trimmed().isEmpty())
         return false;
+    // What the box shows, not the last number it held: "90abc" is no 90.
+    if (!entry_->CommitText())
+        return false;
+    const std::optional<double> number = entry_->Number();
+    if (!number || !list_->AddItemCmd()->CanExecute(*number)) {
+        // The text stays for correction, with the reason beside it.
+        entry_->SetRefusal(number ? list_->RefusalOf(*number) : QString(), true);
+        return false;
+    }
     list_->AddItemCmd()->Execute(*number);
+    entry_->SetRefusal(QString());
     entry_->SetNumber(std::nullopt);
     entry_->clear();
     return true;
@@ -165,20 +227,8 @@ void NumericDataGrid::SortAscending()
 
 bool NumericDataGrid::EditValue(int row, double value)
 {
-    if (!list_ || isLocked_ || row < 0 || row >= list_->Count())
-        return false;
-    // The same rules as the entry box: a real number, normalised, and not the value of
-    // another row.
-    const std::optional<double> normalized = DegreeListModel::Normalize(list_->Kind(), value);
-    if (!normalized)
-        return false;
-    std::vector<double> values = list_->Values();
-    for (int other = 0; other < static_cast<int>(values.size()); ++other)
-        if (other != row && values[static_cast<std::size_t>(other)] == *normalized)
-            return false;
-    values[static_cast<std::size_t>(row)] = *normalized;
-    list_->Replace(values);
-    return true;
+    // The list's edit rules: a real number, normalised, and not the value of another row.
+    return list_ && !isLocked_ && list_->SetValue(row, value);
 }
 
 bool NumericDataGrid::eventFilter(QObject* watched, QEvent* event)

@@ -4,11 +4,15 @@
 // ----------
 // The editable list of degree values of a study form (aspects, hotspot degrees, arcs): a
 // one-column grid headed by the list's title over the study's DegreeListModel, with the
-// entry box under it. Enter in the box adds its number (the list's AddItemCmd), Delete
-// removes the selected values (DeleteItemCmd), a click on the header sorts the list
-// ascending, and a value edited in place goes through the same rules as the box (a real
-// number, normalised, not already in the list); a refused edit keeps the old value. The
-// presets button beside the entry box lists the list's presets and runs their commands.
+// entry box under it. Enter in the box adds the number it shows (the list's AddItemCmd); a
+// value the list refuses (outside [0, 360), an arc not above 0, one already listed, a text
+// that is no number) stays in the box for correction with the reason in its error state.
+// Delete removes the selected values (DeleteItemCmd), a click on the header sorts the list
+// ascending, and a value edited in place is normalised into the list (a real number, not
+// already in the list); a refused edit keeps the old value and says why at the cell. Values
+// show in the culture's form and are read as every number box reads them. Tab leaves the
+// list. The presets button beside the entry box lists the list's presets and runs their
+// commands.
 //
 //     auto* aspects = new NumericDataGrid(QStringLiteral("Aspects"));
 //     aspects->SetItemsSource(kind.DegreeList(DegreeListRole::Aspects));
@@ -19,7 +23,7 @@
 #include <QWidget>
 
 #include "controls/PresetCommands.h"
-#include "ViewModels/DegreeListModel.h"
+#include "viewmodels/DegreeListModel.h"
 
 namespace orbalt {
 

@@ -14,7 +14,7 @@
 
 #include "controls/Logic/ControlCommand.h"
 #include "controls/PresetCommands.h"
-#include "workspace/ViewModels/PresetCommandSet.h"
+#include "viewmodels/PresetCommandSet.h"
 
 namespace orbalt {
 

@@ -1,6 +1,6 @@
 #include "Views/StudyDataTemplateSelector.h"
 
-#include "ViewModels/KindStudyViewModel.h"
+#include "viewmodels/KindStudyViewModel.h"
 #include "Views/GeneratorStudyViewBase.h"
 #include "Views/StudyFormKinds.h"
 

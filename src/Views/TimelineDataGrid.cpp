@@ -16,10 +16,10 @@ namespace orbalt {
 
 namespace {
 
-const QString DateTimeIdentifier = QStringLiteral("DateTime");
+const QString TimelineDateTimeIdentifier = QStringLiteral("DateTime");
 const QString EventDescriptionIdentifier = QStringLiteral("EventDescription");
 // The header's padding, left and right, around its title.
-constexpr int HeaderHorizontalPadding = 20;
+constexpr int TimelineHeaderPadding = 20;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ TimelineDataGrid::ColumnLimits TimelineDataGrid::LimitsOf(int column) const
     const QString identifier = model() != nullptr
                                    ? model()->headerData(column, Qt::Horizontal, EventsTableModel::IdentifierRole).toString()
                                    : QString();
-    return identifier == DateTimeIdentifier ? DateTimeLimits() : EventLimits;
+    return identifier == TimelineDateTimeIdentifier ? DateTimeLimits() : EventLimits;
 }
 
 void TimelineDataGrid::SetItemsSource(EventsTableModel* events)
@@ -76,7 +76,7 @@ void TimelineDataGrid::SetItemsSource(EventsTableModel* events)
 
 QString TimelineDataGrid::ValueForIdentifier(const Event& event, const QString& identifier)
 {
-    if (identifier == DateTimeIdentifier)
+    if (identifier == TimelineDateTimeIdentifier)
         return EventColumnValue::GeneralDateTime(event.DateTime());
     if (identifier == EventDescriptionIdentifier)
         return QString::fromStdString(event.EventDescription());
@@ -103,7 +103,7 @@ void TimelineDataGrid::ApplyWidths()
             // Fitted to the header and the long date-time of a typical event.
             const QFontMetrics metrics(font());
             const QString header = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            width = std::max(metrics.horizontalAdvance(header) + HeaderHorizontalPadding,
+            width = std::max(metrics.horizontalAdvance(header) + TimelineHeaderPadding,
                              model()->rowCount() > 0 ? sizeHintForColumn(column) : 0);
         }
         horizontalHeader()->resizeSection(column, std::clamp(width, limits.Min, limits.Max));
@@ -129,7 +129,7 @@ void TimelineDataGrid::KeepTimeColumnFirst()
     if (model() == nullptr)
         return;
     for (int column = 0; column < model()->columnCount(); ++column) {
-        if (model()->headerData(column, Qt::Horizontal, EventsTableModel::IdentifierRole).toString() != DateTimeIdentifier)
+        if (model()->headerData(column, Qt::Horizontal, EventsTableModel::IdentifierRole).toString() != TimelineDateTimeIdentifier)
             continue;
         const int at = horizontalHeader()->visualIndex(column);
         if (at != 0) {

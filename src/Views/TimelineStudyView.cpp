@@ -14,7 +14,9 @@
 #include "controls/Styles/StyleClass.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "Views/FormWidgets.h"
 #include "Views/SelectableTypesListBox.h"
+#include "Views/StudyNameBinding.h"
 #include "Views/TimelineDataGrid.h"
 #include "workspace/TimelineStudyViewModel.h"
 
@@ -27,23 +29,6 @@ constexpr int SourceListTopMargin = 10;
 constexpr int BottomRowHeight = 34;
 constexpr int ButtonBarTopMargin = 7;
 constexpr int ButtonGap = 7;
-
-template <typename W>
-W* Named(W* widget, const QString& name, const QString& styleClass = QString())
-{
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
-    if (!styleClass.isEmpty())
-        StyleClass::Set(widget, styleClass);
-    return widget;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, const QString& styleClass)
-{
-    auto* button = Named(new QPushButton(text), name, styleClass);
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
 
 // The source list hands its highlighted rows as a list of row numbers; the timeline's
 // commands take them as a QList<int>.
@@ -92,10 +77,9 @@ QWidget* TimelineStudyView::BuildSourceColumn()
     auto* nameLayout = new QHBoxLayout(nameRow);
     nameLayout->setContentsMargins(0, 0, 0, 0);
     nameLayout->setSpacing(0);
-    auto* label = new QLabel(QStringLiteral("Study Name"));
-    StyleClass::Set(label, QStringLiteral("regularLabel"));
+    QLabel* label = FormWidgets::Label(QStringLiteral("Study Name"));
     label->setFixedWidth(NameLabelWidth);
-    studyName_ = Named(new QLineEdit, QStringLiteral("StudyNameTextBox"), QStringLiteral("regularTextBox"));
+    studyName_ = FormWidgets::Named(new QLineEdit, QStringLiteral("StudyNameTextBox"), QStringLiteral("regularTextBox"));
     label->setBuddy(studyName_);
     nameLayout->addWidget(label);
     nameLayout->addWidget(studyName_, 1);
@@ -127,12 +111,12 @@ QWidget* TimelineStudyView::BuildButtonBar()
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, ButtonBarTopMargin, 0, 0);
     layout->setSpacing(ButtonGap);
-    load_ = MakeButton(QStringLiteral("LoadButton"), QStringLiteral("Load"), QStringLiteral("runButton"));
-    findDate_ = Named(new DateBoxPicker, QStringLiteral("FindDateBoxPicker"), QStringLiteral("regularCalendarDatePicker"));
+    load_ = FormWidgets::Button(QStringLiteral("LoadButton"), QStringLiteral("Load"), QStringLiteral("runButton"));
+    findDate_ = FormWidgets::Named(new DateBoxPicker, QStringLiteral("FindDateBoxPicker"), QStringLiteral("regularCalendarDatePicker"));
     findDate_->setFixedWidth(FindDateWidth);
-    find_ = MakeButton(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
-    export_ = MakeButton(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
-    unlock_ = MakeButton(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
+    find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
+    export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
+    unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
     // "Load" and the find date share the left corner: one of them shows at a time.
     layout->addWidget(load_);
     layout->addWidget(findDate_);
@@ -186,11 +170,7 @@ void TimelineStudyView::SetDataContext(TimelineStudyViewModel* timeline)
 void TimelineStudyView::Bind(TimelineStudyViewModel& timeline)
 {
     TimelineStudyViewModel* vm = &timeline;
-    bindings_.OneWay(vm, &StudyViewModel::NameChanged, studyName_, [this, vm] {
-        if (studyName_->text() != vm->Name())
-            studyName_->setText(vm->Name());
-    });
-    bindings_.Add(connect(studyName_, &QLineEdit::textEdited, vm, [vm](const QString& text) { vm->SetName(text); }));
+    StudyNameBinding::Bind(studyName_, vm, bindings_);
 
     sources_->SetItemsSource(vm->SelectableStudies());
     sources_->SetSelectCmd(RowsCommand(vm->SelectStudiesCmd()));

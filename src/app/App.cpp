@@ -28,7 +28,7 @@
 #include "services/Presets/TimeFactorsPreset.h"
 #include "services/Theme/IThemeSettingsService.h"
 #include "workspace/MainViewModel.h"
-#include "workspace/ViewModels/StudyServices.h"
+#include "viewmodels/StudyServices.h"
 
 namespace orbalt {
 

@@ -29,8 +29,13 @@ struct AppOptions {
     // application-data folder.
     QString DataRoot;
 
-    // Where "Documentation" leads. Only an http or https address is ever opened.
-    QString DocumentationAddress;
+    // The host of the documentation pages that "Documentation" opens; the path is the
+    // program's own.
+    QString DocumentationHost = QStringLiteral("www.vexodata.com");
+    QString DocumentationAddress() const
+    {
+        return QStringLiteral("https://") + DocumentationHost + QStringLiteral("/documentation/orbalt/");
+    }
 
     // The time-zone lookup of places; none: the boundary data beside the program.
     std::function<std::shared_ptr<const ITimeZoneLookup>()> CreateTimeZoneLookup;

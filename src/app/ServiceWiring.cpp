@@ -25,8 +25,8 @@
 #include "workspace/DefaultSettingsEditorViewModel.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/PresetManagerDefaults.h"
-#include "workspace/Services/DefaultSettingsService.h"
-#include "workspace/Services/EventsExporterService.h"
+#include "viewmodels/Services/DefaultSettingsService.h"
+#include "viewmodels/Services/EventsExporterService.h"
 #include "workspace/WorkspaceRepository.h"
 
 namespace orbalt {
@@ -54,11 +54,6 @@ std::vector<ExportColumn> ToExportColumns(const std::vector<ExportColumnSpec>& c
 }
 
 }  // namespace
-
-QString ServiceWiring::DefaultDocumentationAddress()
-{
-    return DocumentHandlerService::DefaultDocumentationAddress();
-}
 
 void ServiceWiring::AddServices(ServiceRegistry& services, const AppOptions& options, const AppWindows& windows,
                                 AppWindows::MainWindowFunction mainWindow)
@@ -127,8 +122,7 @@ void ServiceWiring::AddServices(ServiceRegistry& services, const AppOptions& opt
             registry.GetRequiredService<IDefaultSettingsService>(), WorkspaceServicesOf(registry)));
     });
 
-    const QString documentation =
-        options.DocumentationAddress.isEmpty() ? DefaultDocumentationAddress() : options.DocumentationAddress;
+    const QString documentation = options.DocumentationAddress();
     services.AddSingleton<IDocumentHandlerService>([documentation](ServiceRegistry&) {
         return As<IDocumentHandlerService>(std::make_shared<DocumentHandlerService>(
             documentation, [](const QUrl& address) { return QDesktopServices::openUrl(address); }));
@@ -187,6 +181,9 @@ WorkspaceServices ServiceWiring::WorkspaceServicesOf(ServiceRegistry& services)
     workspace.Study.Activity = services.GetService<IActivityReportingService>();
     if (std::shared_ptr<ILocationsDataService> locations = services.GetService<ILocationsDataService>())
         workspace.Study.Locations = std::shared_ptr<ObservableCollection<Location>>(locations, &locations->Locations());
+    if (std::shared_ptr<INatalRecordsDataService> records = services.GetService<INatalRecordsDataService>())
+        workspace.Study.NatalRecords =
+            std::shared_ptr<ObservableCollection<NatalRecord>>(records, &records->NatalRecords());
     if (std::shared_ptr<IEventsExporterService> exporter = services.GetService<IEventsExporterService>()) {
         workspace.Study.ExportColumns = [exporter](QString path, std::vector<ExportColumnSpec> columns,
                                                    EventList events) {

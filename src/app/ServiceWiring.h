@@ -42,9 +42,6 @@ public:
     // What the studies of every workspace use: the dialogs, windows, clipboard, status bar and
     // CSV exports of the registry, and the presets the user marked as default.
     static WorkspaceServices WorkspaceServicesOf(ServiceRegistry& services);
-
-    // The documentation pages when the options name none.
-    static QString DefaultDocumentationAddress();
 };
 
 }  // namespace orbalt

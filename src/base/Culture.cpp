@@ -24,6 +24,15 @@ const Culture& Culture::Invariant()
     return invariant;
 }
 
+int Culture::FullYear(int year, int typedDigits) const
+{
+    if (typedDigits > 2)
+        return year;
+    const int century = TwoDigitYearMax / 100 * 100;
+    const int full = century + year;
+    return full > TwoDigitYearMax ? full - 100 : full;
+}
+
 const Culture& Culture::Current()
 {
     if (threadOverride != nullptr)

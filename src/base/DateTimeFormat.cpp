@@ -14,11 +14,13 @@ std::string Padded(long long value, int width)
     return text;
 }
 
-const char* MonthName(int month)
+// The first character of a UTF-8 text, whole.
+std::string FirstCharacter(const std::string& text)
 {
-    static const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
-    return names[month - 1];
+    std::size_t length = text.empty() ? 0 : 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        ++length;
+    return text.substr(0, length);
 }
 
 }  // namespace
@@ -41,14 +43,19 @@ std::string DateTimeFormat::Format(const LocalDateTime& value, std::string_view 
             break;
         case 'M':
             if (run >= 4)
-                text += MonthName(value.Month());
+                text += culture.MonthNames[value.Month() - 1];
             else if (run == 3)
                 text += culture.AbbreviatedMonthNames[value.Month() - 1];
             else
                 text += Padded(value.Month(), static_cast<int>(run));
             break;
         case 'd':
-            text += Padded(value.Day(), static_cast<int>(std::min<std::size_t>(run, 2)));
+            if (run >= 4)
+                text += culture.DayNames[value.DayOfWeek()];
+            else if (run == 3)
+                text += culture.AbbreviatedDayNames[value.DayOfWeek()];
+            else
+                text += Padded(value.Day(), static_cast<int>(run));
             break;
         case 'H':
             text += Padded(value.Hour(), static_cast<int>(std::min<std::size_t>(run, 2)));
@@ -69,8 +76,18 @@ std::string DateTimeFormat::Format(const LocalDateTime& value, std::string_view 
             text += fraction.substr(0, std::min<std::size_t>(run, 7));
             break;
         }
-        case 't':
-            text += value.Hour() < 12 ? (run == 1 ? "A" : "AM") : (run == 1 ? "P" : "PM");
+        case 't': {
+            const std::string& designator = value.Hour() < 12 ? culture.AMDesignator : culture.PMDesignator;
+            text += run == 1 ? FirstCharacter(designator) : designator;
+            break;
+        }
+        case '/':
+            for (std::size_t k = 0; k < run; ++k)
+                text += culture.DateSeparator;
+            break;
+        case ':':
+            for (std::size_t k = 0; k < run; ++k)
+                text += culture.TimeSeparator;
             break;
         case '\'':
         case '"': {

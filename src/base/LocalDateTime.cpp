@@ -43,6 +43,11 @@ int LocalDateTime::Second() const
     return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(TimeOfDay()).count() % 60);
 }
 
+int LocalDateTime::DayOfWeek() const
+{
+    return static_cast<int>(date::weekday{date::floor<date::days>(time_)}.c_encoding());
+}
+
 int LocalDateTime::Millisecond() const { return static_cast<int>(TicksOfSecond() / 10000); }
 
 std::int64_t LocalDateTime::TicksOfSecond() const { return TimeOfDay().count() % 10000000; }

@@ -30,6 +30,8 @@ public:
     int Minute() const;
     int Second() const;
     int Millisecond() const;
+    // 0 for Sunday to 6 for Saturday.
+    int DayOfWeek() const;
     // The ticks past the whole second (0 to 9 999 999).
     std::int64_t TicksOfSecond() const;
 

@@ -1,6 +1,7 @@
 #include "base/Localization.h"
 
 #include "base/Culture.h"
+#include "base/DateTimeFormat.h"
 
 namespace orbalt {
 
@@ -37,5 +38,30 @@ const std::string& Localization::ShortDateTimeFormat() { return Formats().ShortD
 const std::string& Localization::LongDateFormat() { return Formats().LongDateFormat; }
 const std::string& Localization::LongDateTimeFormat() { return Formats().LongDateTimeFormat; }
 const std::string& Localization::DateMask() { return Formats().DateMask; }
+
+std::string Localization::ShortDateText(const LocalDateTime& value, const Culture& culture)
+{
+    return DateTimeFormat::Format(value, FormatsFor(culture.ShortDatePattern).ShortDateFormat, culture);
+}
+
+std::string Localization::ShortDateTimeText(const LocalDateTime& value, const Culture& culture)
+{
+    return DateTimeFormat::Format(value, FormatsFor(culture.ShortDatePattern).ShortDateTimeFormat, culture);
+}
+
+std::string Localization::LongDateText(const LocalDateTime& value, const Culture& culture)
+{
+    return DateTimeFormat::Format(value, FormatsFor(culture.ShortDatePattern).LongDateFormat, culture);
+}
+
+std::string Localization::LongDateTimeText(const LocalDateTime& value, const Culture& culture)
+{
+    return DateTimeFormat::Format(value, FormatsFor(culture.ShortDatePattern).LongDateTimeFormat, culture);
+}
+
+std::string Localization::FullDateTimeText(const LocalDateTime& value, const Culture& culture)
+{
+    return DateTimeFormat::Format(value, culture.FullDateTimePattern, culture);
+}
 
 }  // namespace orbalt

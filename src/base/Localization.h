@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "base/Culture.h"
+#include "base/LocalDateTime.h"
+
 namespace orbalt {
 
 // The date and date-time patterns of one family (year-, day- or month-first) and its date
@@ -30,6 +33,17 @@ public:
 
     // The pattern for a short date pattern's first letter, as LongDateTimeFormat chooses it.
     static std::string LongDateTimeFormatFor(const std::string& shortDatePattern);
+
+    // A local date-time written in a culture's forms: the patterns of the culture's family with
+    // its separators and names. Every text the program shows or writes of a date goes through
+    // these, so one value has one form on screen, on the clipboard and in a file. (The current
+    // culture is set once at start-up, so its family is the one the patterns above hold.)
+    static std::string ShortDateText(const LocalDateTime& value, const Culture& culture = Culture::Current());
+    static std::string ShortDateTimeText(const LocalDateTime& value, const Culture& culture = Culture::Current());
+    static std::string LongDateText(const LocalDateTime& value, const Culture& culture = Culture::Current());
+    static std::string LongDateTimeText(const LocalDateTime& value, const Culture& culture = Culture::Current());
+    // The full form with the weekday and the month's name ("F").
+    static std::string FullDateTimeText(const LocalDateTime& value, const Culture& culture = Culture::Current());
 
 private:
     static const DateFormats& Formats();

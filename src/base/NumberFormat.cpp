@@ -144,8 +144,10 @@ std::string NumberFormat::Format(double value, std::string_view pattern, const C
     while (static_cast<int>(fraction.size()) > shape.minDecimals && fraction.back() == '0')
         fraction.pop_back();
 
+    // A value shown as zero is shown as zero: "-0.00000" would tell of a sign no digit carries.
+    const bool shownAsZero = (integerPart + fraction).find_first_not_of('0') == std::string::npos;
     std::string text;
-    if (std::signbit(value))
+    if (std::signbit(value) && !shownAsZero)
         text += culture.NegativeSign;
     text += shape.grouping ? GroupIntegerPart(integerPart, culture.GroupSeparator) : integerPart;
     if (!fraction.empty()) {
@@ -188,9 +190,9 @@ std::string NumberFormat::General(double value, const Culture& culture)
     int exponent = 0;
     std::from_chars(text.data() + exponentAt + 1 + (text[exponentAt + 1] == '+'), end, exponent);
 
-    std::string result = std::signbit(value) ? culture.NegativeSign : std::string{};
     if (value == 0.0)
-        return result + "0";
+        return "0";
+    std::string result = std::signbit(value) ? culture.NegativeSign : std::string{};
     if (exponent >= 15 || exponent < -4) {
         result += digits[0];
         if (digits.size() > 1)

@@ -13,7 +13,8 @@ namespace orbalt {
 // Custom patterns ("0.00000", "0.000", "00.000", "0", "#,##0.00"): the value is first
 // reduced to 15 significant digits, then rounded at the last place the pattern shows,
 // halves away from zero, so 45.3715 with "0.000" is "45.372" although the double lies
-// just below the half. A negative value keeps its minus sign even when it rounds to zero.
+// just below the half. A value whose shown digits are all zero has no sign ("0.00000" for
+// -0.0 and for -0.000001), so one value has one text.
 class NumberFormat {
 public:
     static std::string Format(double value, std::string_view pattern,

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QTransform>
+
+#include "controls/Styles/ThemeManager.h"
 
 namespace orbalt {
 
@@ -36,27 +39,63 @@ QPainterPath ControlGlyphs::Chevron(Direction direction)
     return turn.map(path);
 }
 
-QIcon ControlGlyphs::PathIcon(const QPainterPath& path, const QColor& colour, int size, double padding)
+namespace {
+
+class ThemedPathEngine final : public QIconEngine {
+public:
+    ThemedPathEngine(QPainterPath path, double padding) : path_(std::move(path)), padding_(padding) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QRectF bounds = path_.boundingRect();
+        if (bounds.width() <= 0 || bounds.height() <= 0 || rect.isEmpty())
+            return;
+        const double side = std::min(rect.width(), rect.height());
+        const double target = (1.0 - padding_) * side;
+        const double scale = std::min(target / bounds.width(), target / bounds.height());
+        const QColor colour = ThemeManager::CurrentColor(mode == QIcon::Disabled ? ThemeColor::TextFillColorDisabled
+                                                                                 : ThemeColor::TextFillColorPrimary);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(QRectF(rect).center() - bounds.center() * scale);
+        painter->scale(scale, scale);
+        painter->fillPath(path_, colour);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QPixmap pixmap(size * scale);
+        pixmap.fill(Qt::transparent);
+        pixmap.setDevicePixelRatio(scale);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new ThemedPathEngine(*this); }
+    QString key() const override { return QStringLiteral("OrbaltThemedPathEngine"); }
+    bool isNull() override { return path_.isEmpty(); }
+
+private:
+    QPainterPath path_;
+    double padding_;
+};
+
+}  // namespace
+
+QIcon ControlGlyphs::PathIcon(const QPainterPath& path, double padding)
 {
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2.0);
-    pixmap.fill(Qt::transparent);
-    const QRectF bounds = path.boundingRect();
-    if (bounds.width() <= 0 || bounds.height() <= 0)
-        return {};
-    const double target = (1.0 - padding) * size;
-    const double scale = std::min(target / bounds.width(), target / bounds.height());
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((size - bounds.width() * scale) / 2.0 - bounds.x() * scale,
-                      (size - bounds.height() * scale) / 2.0 - bounds.y() * scale);
-    painter.scale(scale, scale);
-    painter.fillPath(path, colour);
-    painter.end();
-    return QIcon(pixmap);
+    return QIcon(new ThemedPathEngine(path, padding));
 }
 
-QIcon ControlGlyphs::CalendarIcon(const QColor& colour)
+QIcon ControlGlyphs::CalendarIcon()
 {
     QPainterPath frame;
     frame.addRoundedRect(QRectF(0, 2, 14, 12), 1.5, 1.5);
@@ -68,12 +107,12 @@ QIcon ControlGlyphs::CalendarIcon(const QColor& colour)
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column)
             path.addRect(QRectF(3 + column * 3.2, 7 + row * 2.8, 1.8, 1.6));
-    return PathIcon(path, colour);
+    return PathIcon(path);
 }
 
-QIcon ControlGlyphs::ChevronIcon(Direction direction, const QColor& colour)
+QIcon ControlGlyphs::ChevronIcon(Direction direction)
 {
-    return PathIcon(Chevron(direction), colour, 16, 0.35);
+    return PathIcon(Chevron(direction), 0.35);
 }
 
 }  // namespace orbalt

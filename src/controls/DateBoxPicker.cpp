@@ -1,5 +1,7 @@
 #include "controls/DateBoxPicker.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -10,18 +12,20 @@
 #include <QToolButton>
 
 #include "controls/ControlGlyphs.h"
+#include "controls/InputError.h"
 #include "controls/Logic/DateFieldFormats.h"
 
 namespace orbalt {
 
 DateBoxPicker::DateBoxPicker(QWidget* parent)
-    : QWidget(parent), textBox_(new QLineEdit(this)), button_(new QToolButton(this))
+    : QWidget(parent), textBox_(new QLineEdit(this)), button_(new QToolButton(this)),
+      firstDay_(DateFieldFormats::FirstDay()), lastDay_(DateFieldFormats::LastDay())
 {
     setProperty("styleClass", QStringLiteral("regularCalendarDatePicker"));
     textBox_->setObjectName(QStringLiteral("PART_TextBox"));
     button_->setObjectName(QStringLiteral("PART_Button"));
     button_->setFocusPolicy(Qt::NoFocus);
-    button_->setIcon(ControlGlyphs::CalendarIcon(palette().color(QPalette::Text)));
+    button_->setIcon(ControlGlyphs::CalendarIcon());
     button_->setAutoRaise(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -33,6 +37,11 @@ DateBoxPicker::DateBoxPicker(QWidget* parent)
     textBox_->setMinimumHeight(24);
     textBox_->installEventFilter(this);
     connect(textBox_, &QLineEdit::editingFinished, this, &DateBoxPicker::Commit);
+    // A correction clears the error as soon as the text is a date again.
+    connect(textBox_, &QLineEdit::textEdited, this, [this] {
+        if (InputError::Has(this) && DateFieldFormats::ProblemOf(textBox_->text(), shortDateFormat_, firstDay_, lastDay_).isEmpty())
+            UpdateError(false);
+    });
     connect(button_, &QToolButton::clicked, this, &DateBoxPicker::OpenCalendar);
     SetShortDateFormat(DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern()));
 }
@@ -50,6 +59,39 @@ void DateBoxPicker::SetShortDateFormat(const QString& format)
     ShowDate();
 }
 
+void DateBoxPicker::SetDateRange(const QDate& first, const QDate& last)
+{
+    firstDay_ = first;
+    lastDay_ = last;
+    if (calendar_ != nullptr)
+        calendar_->setDateRange(first, last);
+    UpdateError(false);
+}
+
+bool DateBoxPicker::HasInvalidText() const
+{
+    return !DateFieldFormats::ProblemOf(textBox_->text(), shortDateFormat_, firstDay_, lastDay_).isEmpty();
+}
+
+void DateBoxPicker::SetRefusal(const QString& reason, bool popUp)
+{
+    refusal_ = reason;
+    UpdateError(popUp);
+}
+
+void DateBoxPicker::UpdateError(bool popUp)
+{
+    QString reason = DateFieldFormats::ProblemOf(textBox_->text(), shortDateFormat_, firstDay_, lastDay_);
+    if (reason.isEmpty())
+        reason = refusal_;
+    // The frame is the picker's; the tooltip shows over the text box as well.
+    textBox_->setToolTip(reason);
+    if (popUp)
+        InputError::Show(this, reason);
+    else
+        InputError::Set(this, reason);
+}
+
 void DateBoxPicker::SetIsLocked(bool locked)
 {
     isLocked_ = locked;
@@ -61,12 +103,22 @@ void DateBoxPicker::SetIsLocked(bool locked)
 void DateBoxPicker::ShowDate()
 {
     textBox_->setText(dateTime_ ? DateFieldFormats::FormatShortDate(*dateTime_, shortDateFormat_) : QString());
+    UpdateError(false);
 }
 
 void DateBoxPicker::Commit()
 {
+    if (textBox_->text().trimmed().isEmpty()) {
+        // An emptied box is no value: the date shows again.
+        ShowDate();
+        return;
+    }
+    if (HasInvalidText()) {
+        UpdateError(true);
+        return;
+    }
     const auto parsed = DateFieldFormats::ParseShortDate(textBox_->text(), shortDateFormat_);
-    if (parsed && parsed != dateTime_) {
+    if (parsed != dateTime_) {
         dateTime_ = parsed;
         ShowDate();
         emit DateTimeChanged(dateTime_);
@@ -100,16 +152,13 @@ void DateBoxPicker::OpenCalendar()
     calendar_->setObjectName(QStringLiteral("PART_Calendar"));
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setGridVisible(false);
+    calendar_->setDateRange(firstDay_, lastDay_);
     const QDate shown = dateTime_.value_or(QDate::currentDate());
     calendar_->setSelectedDate(shown);
     calendar_->setCurrentPage(shown.year(), shown.month());
     layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &DateBoxPicker::Pick);
     connect(calendar_, &QCalendarWidget::activated, this, &DateBoxPicker::Pick);
-    connect(popup_, &QObject::destroyed, this, [this] {
-        popup_ = nullptr;
-        calendar_ = nullptr;
-    });
     popup_->installEventFilter(this);
     popup_->adjustSize();
     popup_->move(mapToGlobal(QPoint(0, height())));
@@ -140,8 +189,15 @@ bool DateBoxPicker::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != textBox_)
         return false;
-    if (event->type() == QEvent::FocusIn) {
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The focus arrives before the press that gave it; a later click in the box places
+        // the caret where the user wants to edit.
+        if (!std::exchange(focusedByThisClick_, false))
+            replaceOnType_ = false;
+    } else if (event->type() == QEvent::FocusIn) {
+        replaceOnType_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        focusedByThisClick_ = replaceOnType_;
+        if (!replaceOnType_) {
             QTimer::singleShot(0, this, [this] {
                 if (textBox_->hasFocus())
                     textBox_->selectAll();
@@ -149,8 +205,22 @@ bool DateBoxPicker::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        const bool modifierOnly = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control
+            || key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta || key->key() == Qt::Key_AltGr;
+        const bool replace = !modifierOnly && std::exchange(replaceOnType_, false);
+        if (replace && !textBox_->hasSelectedText() && !key->text().isEmpty() && key->text().at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            textBox_->selectAll();
+        if (key->key() == Qt::Key_Escape && HasInvalidText()) {
+            // Back to the date the box holds.
+            ShowDate();
+            return true;
+        }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             Commit();
+            // A refused text keeps the box as it is: nothing runs on a date the user did not see.
+            if (HasInvalidText())
+                return true;
             if (enterCommand_.TryExecute())
                 return true;
             textBox_->end(false);

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QDate>
+#include <QCalendarWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include "controls/Logic/ControlCommand.h"
@@ -14,9 +16,14 @@ class QToolButton;
 namespace orbalt {
 
 // The date field: a text box for a nullable date with a drop-down calendar. The text is
-// read and written in the short date format (also the placeholder of an empty box); a
-// text that is no date, or a box the user emptied, shows the current date again when
-// editing ends, so the date never takes a value the user did not type.
+// written in the short date format (also the placeholder of an empty box) and read the way
+// people type dates (DateFieldFormats::ParseShortDate). A box the user emptied shows the
+// current date again when editing ends; a text that is no date, or a date outside the days
+// the ephemeris covers, stays as typed and puts the box in its error state with the reason
+// and the expected form until it is corrected (Escape brings the date back), so the date
+// never takes a value the user did not type and a refusal is never silent. A click into
+// the box and typing replaces its text: the first key typed after the click that focused
+// it starts a new date rather than going into the middle of the old one.
 class DateBoxPicker : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DateBoxPicker)
@@ -30,6 +37,16 @@ public:
 
     QString ShortDateFormat() const { return shortDateFormat_; }
     void SetShortDateFormat(const QString& format);
+
+    // The days a date may take; by default the ephemeris's (0001-01-01 to 3499-12-31).
+    void SetDateRange(const QDate& first, const QDate& last);
+
+    // Whether the text is neither empty nor an allowed date (Run should wait for it).
+    bool HasInvalidText() const;
+    // A date its owner refuses (an end before the start): the box shows the error state
+    // with this reason while its text is a date; empty clears it.
+    void SetRefusal(const QString& reason, bool popUp = false);
+    QString Refusal() const { return refusal_; }
 
     bool IsLocked() const { return isLocked_; }
     void SetIsLocked(bool locked);
@@ -55,15 +72,25 @@ protected:
 
 private:
     void Commit();
+    // The error state from the text and the owner's refusal; `popUp` shows it at once.
+    void UpdateError(bool popUp);
     void Pick(const QDate& date);
     void ShowDate();
 
     QLineEdit* textBox_;
     QToolButton* button_;
-    QWidget* popup_ = nullptr;
-    QCalendarWidget* calendar_ = nullptr;
+    // Guarded: the popup deletes itself on close, and goes with the box's children when the
+    // box is destroyed, when no handler of the box may run any more.
+    QPointer<QWidget> popup_;
+    QPointer<QCalendarWidget> calendar_;
     std::optional<QDate> dateTime_;
     QString shortDateFormat_;
+    QDate firstDay_;
+    QDate lastDay_;
+    QString refusal_;
+    // Set by the click that focused the box: the next typed character replaces the text.
+    bool replaceOnType_ = false;
+    bool focusedByThisClick_ = false;
     bool isLocked_ = false;
     ControlCommand enterCommand_;
 };

@@ -4,6 +4,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "controls/InsetItemDelegate.h"
+#include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/ThemeManager.h"
 
 namespace orbalt {
@@ -13,6 +15,8 @@ Dropdown::Dropdown(QWidget* parent) : QComboBox(parent)
     setObjectName(QStringLiteral("DropdownControl"));
     setProperty("styleClass", QStringLiteral("dropdownComboBox"));
     setMinimumHeight(24);
+    // The combo box's own delegate indents the current item only; every item takes one inset.
+    setItemDelegate(new InsetItemDelegate(ControlSizes::DropdownItemPadding, this));
     connect(this, &QComboBox::activated, this, &Dropdown::SelectedIndexChanged);
 }
 

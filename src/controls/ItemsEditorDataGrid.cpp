@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "controls/InputError.h"
 #include "controls/ItemsEditorDelegate.h"
 #include "controls/Logic/ModelItems.h"
 
@@ -38,6 +39,9 @@ ItemsEditorDataGrid::ItemsEditorDataGrid(QWidget* parent)
                     | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     verticalHeader()->setVisible(false);
     horizontalHeader()->setSectionsMovable(true);
+    // Rows are selected whole: a highlighted header would turn every title bold whenever a row
+    // is selected, and the titles would change weight from one opening to the next.
+    horizontalHeader()->setHighlightSections(false);
 }
 
 QList<int> ItemsEditorDataGrid::VisibleColumns() const
@@ -116,11 +120,7 @@ void ItemsEditorDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::En
         const QString message = column.isEmpty()
             ? tr("\"%1\" is not a valid value.").arg(delegate_->LastRefusedText())
             : tr("\"%1\" is not a valid %2.").arg(delegate_->LastRefusedText(), column);
-        editor->setProperty("invalid", true);
-        editor->style()->unpolish(editor);
-        editor->style()->polish(editor);
-        editor->setToolTip(message);
-        QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), message, editor);
+        InputError::Show(editor, message);
         editor->setFocus(Qt::OtherFocusReason);
         emit CommitRefused(message);
         return;
@@ -146,6 +146,12 @@ void ItemsEditorDataGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        // Tab moves the edit from cell to cell; with no cell in edit it leaves the grid (the
+        // key left unaccepted goes on to the focus chain), so the keyboard is never trapped.
+        if (state() != EditingState) {
+            event->ignore();
+            return;
+        }
         event->accept();
         Move(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
         return;
@@ -186,8 +192,11 @@ void ItemsEditorDataGrid::Move(bool backwards)
         GoTo(row, columns[position - 1]);
         return;
     }
-    if (row <= 0)
+    if (row <= 0) {
+        // Back out of the first cell: the grid lets the focus go to what comes before it.
+        QAbstractScrollArea::focusNextPrevChild(false);
         return;
+    }
     GoTo(row - 1, columns.back());
 }
 

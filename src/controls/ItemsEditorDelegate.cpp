@@ -3,9 +3,14 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 
+#include "controls/Styles/ControlSizes.h"
+
 namespace orbalt {
 
-ItemsEditorDelegate::ItemsEditorDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+ItemsEditorDelegate::ItemsEditorDelegate(QObject* parent)
+    : InsetItemDelegate(ControlSizes::DataGridCellPadding, parent)
+{
+}
 
 void ItemsEditorDelegate::SetEditorFactory(int column, EditorFactory factory)
 {

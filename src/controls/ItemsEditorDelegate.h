@@ -3,14 +3,15 @@
 #include <functional>
 #include <map>
 
-#include <QStyledItemDelegate>
+#include "controls/InsetItemDelegate.h"
 
 namespace orbalt {
 
 // The cell delegate of the items editor grid: editors made per column (a date or time
 // cell editor, for instance; a line edit otherwise) and a record of whether the model
-// took the last value committed, so that a refused value keeps its cell in edit.
-class ItemsEditorDelegate : public QStyledItemDelegate {
+// took the last value committed, so that a refused value keeps its cell in edit. A cell's
+// text starts where its column title starts.
+class ItemsEditorDelegate : public InsetItemDelegate {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemsEditorDelegate)
 

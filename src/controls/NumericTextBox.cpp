@@ -2,28 +2,12 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QStyle>
 #include <QTimer>
 
-#include "controls/Logic/InputKey.h"
+#include "controls/InputError.h"
 #include "controls/Logic/NumericText.h"
 
 namespace orbalt {
-
-namespace {
-
-NumericText::KeyClass ClassOf(const QKeyEvent* event)
-{
-    if (InputKey::IsNumericKey(event->key()))
-        return NumericText::KeyClass::Digit;
-    if (event->key() == Qt::Key_Period)
-        return NumericText::KeyClass::DecimalPoint;
-    if (event->key() == Qt::Key_Minus)
-        return NumericText::KeyClass::Minus;
-    return NumericText::KeyClass::Other;
-}
-
-}  // namespace
 
 NumericTextBox::NumericTextBox(QWidget* parent) : QLineEdit(parent)
 {
@@ -41,7 +25,7 @@ void NumericTextBox::SetNumber(std::optional<double> number)
     if (same && hasFocus() && NumericText::Parse(text()) == number)
         return;
     setText(NumericText::Format(number_));
-    UpdateInvalidMark();
+    UpdateError(false, true);
 }
 
 bool NumericTextBox::HasInvalidText() const
@@ -49,53 +33,74 @@ bool NumericTextBox::HasInvalidText() const
     return !text().trimmed().isEmpty() && !NumericText::Parse(text());
 }
 
+void NumericTextBox::SetRefusal(const QString& reason, bool popUp)
+{
+    refusal_ = reason;
+    UpdateError(popUp, !hasFocus());
+}
+
 void NumericTextBox::OnTextEdited(const QString& text)
 {
-    UpdateInvalidMark();
     const auto parsed = NumericText::Parse(text);
+    // Text on its way to a number ("1e", "-") is no error yet; one that can no longer
+    // become a number is, at once, so a stray key never goes unnoticed.
+    const bool wasError = InputError::Has(this);
+    UpdateError(false, false);
+    if (!wasError && InputError::Has(this) && !parsed)
+        UpdateError(true, false);
     if (parsed && parsed != number_) {
         number_ = parsed;
         emit NumberChanged(number_);
     }
 }
 
-void NumericTextBox::EndEdit()
+bool NumericTextBox::CommitText()
 {
+    if (text().trimmed().isEmpty()) {
+        // An emptied box is no value: the number shows again.
+        setText(NumericText::Format(number_));
+        UpdateError(false, true);
+        return false;
+    }
     const auto parsed = NumericText::Parse(text());
-    if (parsed && parsed != number_) {
+    if (!parsed) {
+        UpdateError(true, true);
+        return false;
+    }
+    if (parsed != number_) {
         number_ = parsed;
         emit NumberChanged(number_);
     }
+    // The number in the culture's own form ("1.5" typed under German shows "1,5").
     setText(NumericText::Format(number_));
-    UpdateInvalidMark();
+    UpdateError(false, true);
+    return true;
 }
 
-void NumericTextBox::UpdateInvalidMark()
+void NumericTextBox::UpdateError(bool popUp, bool ended)
 {
-    const bool invalid = HasInvalidText();
-    if (property("invalid").toBool() == invalid)
-        return;
-    setProperty("invalid", invalid);
-    style()->unpolish(this);
-    style()->polish(this);
+    const QString typed = text();
+    QString reason = refusal_;
+    if (!typed.trimmed().isEmpty() && !NumericText::Parse(typed) && (ended || !NumericText::IsPartialNumber(typed)))
+        reason = NumericText::ProblemOf(typed);
+    if (popUp)
+        InputError::Show(this, reason);
+    else
+        InputError::Set(this, reason);
 }
 
 void NumericTextBox::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        EndEdit();
+        CommitText();
         event->ignore();
         return;
     }
-    if (InputKey::IsNavigationKey(key) || key == Qt::Key_Backspace || key == Qt::Key_Delete
-        || (event->modifiers() & Qt::ControlModifier) || event->text().isEmpty()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-    if (!NumericText::AcceptsKey(ClassOf(event), text(), cursorPosition(), start, end)) {
+    if (key == Qt::Key_Escape && text() != NumericText::Format(number_)) {
+        // Back to the number the box holds.
+        setText(NumericText::Format(number_));
+        UpdateError(false, true);
         event->accept();
         return;
     }
@@ -117,7 +122,7 @@ void NumericTextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
-        EndEdit();
+        CommitText();
 }
 
 }  // namespace orbalt

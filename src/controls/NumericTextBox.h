@@ -6,11 +6,13 @@
 
 namespace orbalt {
 
-// The number field: a line edit bound to a nullable double. Only digits, one decimal
-// point and a leading minus type; the text is read in the invariant form ('.' the decimal
-// point, a group separator refused). Each valid change is committed as it is typed; when
-// editing ends (Enter, focus leaving) a text that is no number gives way to the current
-// number again, so the number never takes a value the user did not type.
+// The number field: a line edit bound to a nullable double. It reads what was typed the same
+// way in every culture ('.' and ',' both the decimal point, an exponent read, a group
+// separator never) and shows the number in the culture's own form. Nothing typed is taken
+// away: a text that cannot be a number stays as typed and puts the box in its error state,
+// with the reason and the expected form in its tooltip, until it is corrected (Escape brings
+// the number back). Each valid change is committed as it is typed; a box left empty shows
+// the current number again, so the number never takes a value the user did not type.
 class NumericTextBox : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NumericTextBox)
@@ -24,6 +26,15 @@ public:
 
     // Whether the text shown is not a number (a box the form should mark).
     bool HasInvalidText() const;
+    // Ends the edit as Enter does: a number is committed and shown in the culture's form,
+    // an empty box shows the number again, anything else shows its error. True for a number.
+    bool CommitText();
+
+    // A number its owner refuses (out of range, already listed): the box shows the error
+    // state with this reason while its text is a number; empty clears it. `popUp` shows the
+    // reason under the box at once.
+    void SetRefusal(const QString& reason, bool popUp = false);
+    QString Refusal() const { return refusal_; }
 
 signals:
     // The user typed or committed a different number.
@@ -36,10 +47,12 @@ protected:
 
 private:
     void OnTextEdited(const QString& text);
-    void EndEdit();
-    void UpdateInvalidMark();
+    // The error state from the text and the owner's refusal. A text on its way to a number
+    // ("1e", "-") counts as an error only once editing has `ended`.
+    void UpdateError(bool popUp, bool ended);
 
     std::optional<double> number_;
+    QString refusal_;
 };
 
 }  // namespace orbalt

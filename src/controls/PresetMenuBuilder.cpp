@@ -40,7 +40,7 @@ void PresetMenuBuilder::AddEntries(QMenu* menu, QAbstractItemModel* presets, con
     list->menuAction()->setProperty("styleClass", QStringLiteral("parentMenuItem"));
     list->installEventFilter(this);
     const int count = presets != nullptr ? presets->rowCount() : 0;
-    const QIcon chevron = ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Right, menu->palette().color(QPalette::Text));
+    const QIcon chevron = ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Right);
     for (int row = 0; row < count; ++row) {
         const QString name = presets->data(presets->index(row, 0), Qt::DisplayRole).toString();
         // A preset name is shown as typed: '&' is no access key there.

@@ -18,7 +18,7 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
     button_->setProperty("styleClass", QStringLiteral("presetButton"));
     button_->setToolTip(tr("Presets"));
     button_->setAccessibleName(tr("Presets"));
-    UpdateIcon();
+    button_->setIcon(ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Right));
     button_->setFocusPolicy(Qt::StrongFocus);
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
@@ -30,19 +30,6 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     SetButtonHeight(24);
     connect(menu_, &QMenu::aboutToShow, this, &PresetsFlyoutMenu::Rebuild);
-}
-
-void PresetsFlyoutMenu::UpdateIcon()
-{
-    button_->setIcon(ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Right, palette().color(QPalette::Text)));
-}
-
-void PresetsFlyoutMenu::changeEvent(QEvent* event)
-{
-    // A theme switch changes the palette: the chevron follows it, so it stays readable.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
-        UpdateIcon();
-    QWidget::changeEvent(event);
 }
 
 void PresetsFlyoutMenu::Rebuild()

@@ -42,13 +42,8 @@ public:
     // The menu, filled afresh each time it opens.
     QMenu* Menu() const { return menu_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void Rebuild();
-    // The chevron in the theme's text colour.
-    void UpdateIcon();
 
     QToolButton* button_;
     QMenu* menu_;

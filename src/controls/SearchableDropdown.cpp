@@ -32,7 +32,7 @@ SearchableDropdown::SearchableDropdown(QWidget* parent)
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setAutoRaise(true);
     button_->setFixedWidth(30);
-    button_->setIcon(ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Down, palette().color(QPalette::Text)));
+    button_->setIcon(ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Down));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -68,7 +68,7 @@ TimeBoxPicker::TimeBoxPicker(QWidget* parent) : QWidget(parent), flyoutButton_(n
     flyoutButton_->setObjectName(QStringLiteral("PART_FlyoutButton"));
     flyoutButton_->setFocusPolicy(Qt::NoFocus);
     flyoutButton_->setAutoRaise(true);
-    flyoutButton_->setIcon(ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Down, palette().color(QPalette::Text)));
+    flyoutButton_->setIcon(ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Down));
     layout->addWidget(flyoutButton_);
     layout->addStretch(1);
     connect(flyoutButton_, &QToolButton::clicked, this, &TimeBoxPicker::OpenFlyout);

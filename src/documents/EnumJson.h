@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
 #include <type_traits>
 
-#include "base/EnumExtensions.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
 
 namespace orbalt {
 
-// Enumerations are stored as their integer values. Reading refuses a number that names no
-// member: such a value cannot come from the program, and kept it would only fail later, in
-// a run or in an editor that has no item for it.
+// Enumerations are stored as their integer values. Reading takes any 32-bit integer, also one
+// that names no member (a newer program of the family, a hand-edited file): it is kept and
+// written back unchanged, and where it cannot be used the study says so (its form shows no
+// choice and does not run; a run fails with its error), instead of one odd value refusing
+// the whole document.
 class EnumJson {
 public:
     template <class E>
@@ -25,12 +25,7 @@ public:
         requires std::is_enum_v<E>
     static E Read(JsonReader& reader)
     {
-        std::size_t offset = reader.Offset();
-        auto value = static_cast<E>(reader.ReadInt32());
-        if (!EnumExtensions::IsDefined(value))
-            reader.FailAt(offset, "The value " + std::to_string(static_cast<long long>(value)) +
-                                      " is not one of the choices of this member.");
-        return value;
+        return static_cast<E>(reader.ReadInt32());
     }
 };
 

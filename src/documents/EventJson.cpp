@@ -39,7 +39,6 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     std::string eventTypeName;
     std::string eventDescription;
     std::vector<std::string> metrics;
-    bool metricsRead = false;
 
     reader.BeginObject();
     std::string_view member;
@@ -55,25 +54,19 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
         } else if (member == "EventDescription") {
             eventDescription = reader.ReadStringOrNull().value_or(std::string());
         } else if (member == "EventMetrics") {
-            if (reader.PeekKind() == JsonValueKind::Null)
-                reader.Fail("The event's column values are null.");
             metrics.clear();
+            if (reader.TryReadNull())
+                continue;
             metrics.reserve(metricCount);
             reader.BeginArray();
             while (reader.NextElement())
                 metrics.push_back(reader.ReadStringOrNull().value_or(std::string()));
-            metricsRead = true;
         } else {
             reader.SkipValue();
         }
     }
     if (!dateTimeUtc)
         reader.Fail("The event has no \"DateTimeUtc\".");
-    if (!metricsRead)
-        reader.Fail("The event has no \"EventMetrics\".");
-    if (metrics.size() != metricCount)
-        reader.Fail("The event has " + std::to_string(metrics.size()) + " column values where its study has " +
-                    std::to_string(metricCount) + " columns.");
     return std::make_shared<const Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
                                          std::move(eventDescription), std::move(metrics));
 }

@@ -15,9 +15,11 @@ class JsonWriter;
 class EventJson {
 public:
     static void Write(JsonWriter& writer, const Event& event);
-    // Members in any order, unknown ones skipped. The instant and the column values must
-    // be there, and there must be exactly `metricCount` values, one per column of the
-    // study's grid: anything else could not be shown. A null text reads as the empty text.
+    // Members in any order, unknown ones skipped. The instant must be there (an event without
+    // one could not be written again). The column values are taken as they stand, as many
+    // as there are (none when missing or null; `metricCount`, the study's column count, only
+    // sizes the list): the grid leaves a column without a value blank. A null text reads as
+    // the empty text; an event code that names no kind is kept with its stored name.
     static std::shared_ptr<const Event> Read(JsonReader& reader, std::size_t metricCount);
 };
 

@@ -9,7 +9,7 @@ namespace orbalt {
 
 namespace {
 
-constexpr std::string_view DocumentName = "The grid layout file";
+constexpr std::string_view GridLayoutDocumentName = "The grid layout file";
 
 ColumnLayoutRecord ReadColumn(JsonReader& reader)
 {
@@ -89,7 +89,7 @@ std::optional<GridLayoutRecord> GridLayoutJson::ReadDocument(std::string_view te
         reader.ReadEnd();
         return layout;
     } catch (const JsonError& error) {
-        throw DocumentError::FromReading(DocumentName, error);
+        throw DocumentError::FromReading(GridLayoutDocumentName, error);
     }
 }
 

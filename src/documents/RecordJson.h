@@ -15,7 +15,7 @@
 #include "documents/StoredValueWriter.h"
 #include "ephemeris/Location.h"
 #include "ephemeris/NatalRecord.h"
-#include "workspace/Models/MemberRole.h"
+#include "models/MemberRole.h"
 
 namespace orbalt {
 
@@ -91,17 +91,11 @@ public:
 
 private:
     // Members a document must hold: places and natal records, which the records cannot be
-    // without, and enumerations whose value before reading names no member (the zero of a
-    // house system), which would otherwise come in unnoticed and fail the study later.
+    // without (a study or the defaults without a place could not be shown or run).
     template <class T>
-    static bool NeedsValue(const T& valueBeforeReading)
+    static bool NeedsValue(const T&)
     {
-        if constexpr (std::is_same_v<T, Location> || std::is_same_v<T, NatalRecord>)
-            return true;
-        else if constexpr (std::is_enum_v<T>)
-            return !EnumExtensions::IsDefined(valueBeforeReading);
-        else
-            return false;
+        return std::is_same_v<T, Location> || std::is_same_v<T, NatalRecord>;
     }
 
     struct MemberWriter {
@@ -114,10 +108,7 @@ private:
         {
             Progress.Member = name;
             Writer.Key(name);
-            if constexpr (std::is_same_v<T, std::optional<NatalRecord>>)
-                Values.Write(value, name);
-            else
-                Values.Write(value);
+            Values.Write(value);
         }
     };
 

@@ -10,12 +10,6 @@
 
 namespace orbalt {
 
-void StoredValueReader::RefuseNullList()
-{
-    if (reader_.PeekKind() == JsonValueKind::Null)
-        reader_.Fail("A list is needed here, not null.");
-}
-
 void StoredValueReader::Read(std::string& value) { value = reader_.ReadStringOrNull().value_or(std::string()); }
 void StoredValueReader::Read(double& value) { value = reader_.ReadDouble(); }
 void StoredValueReader::Read(bool& value) { value = reader_.ReadBool(); }
@@ -25,16 +19,25 @@ void StoredValueReader::Read(Ticks& value) { value = JsonTimeSpan::Read(reader_)
 void StoredValueReader::Read(QUuid& value) { value = UuidJson::Read(reader_); }
 void StoredValueReader::Read(Location& value) { value = LocationJsonConverter::Read(reader_); }
 void StoredValueReader::Read(NatalRecord& value) { value = NatalRecordJsonConverter::Read(reader_); }
-void StoredValueReader::Read(std::optional<NatalRecord>& value) { value = NatalRecordJsonConverter::Read(reader_); }
+void StoredValueReader::Read(std::optional<NatalRecord>& value)
+{
+    if (reader_.TryReadNull())
+        value.reset();
+    else
+        value = NatalRecordJsonConverter::Read(reader_);
+}
+
 void StoredValueReader::Read(Body& value) { value = BodyJsonConverter::Read(reader_); }
 
 void StoredValueReader::Read(EventList& value)
 {
-    RefuseNullList();
     EventList events;
-    reader_.BeginArray();
-    while (reader_.NextElement())
-        events.push_back(EventJson::Read(reader_, metricCount_));
+    if (!reader_.TryReadNull()) {
+        reader_.BeginArray();
+        while (reader_.NextElement())
+            if (!reader_.TryReadNull())
+                events.push_back(EventJson::Read(reader_, metricCount_));
+    }
     value = std::move(events);
 }
 

@@ -14,7 +14,7 @@
 #include "ephemeris/Body.h"
 #include "ephemeris/Location.h"
 #include "ephemeris/NatalRecord.h"
-#include "workspace/Models/GeneratorStudy.h"
+#include "models/GeneratorStudy.h"
 
 namespace orbalt {
 
@@ -22,10 +22,12 @@ namespace orbalt {
 // choosing the stored form by the field's type. The rules of every record in one place:
 // - text: a string, or null read as the empty text (the records hold no "no text");
 // - numbers, flags, date-times, time spans, GUIDs: their forms, null refused;
-// - enumerations: integers naming a member;
-// - lists: arrays; null is refused, since every record needs its lists;
-// - a place or a natal record: an object; null is refused (nothing could run or be saved);
-// - events: each an object with exactly `metricCount` column values.
+// - enumerations: any integer, also one that names no member (kept as read);
+// - lists: arrays; null reads as an empty list (the records hold no "no list");
+// - a place or a natal record: an object; null is refused (nothing could run or be saved),
+//   except for a natal study's own record: null (or no member) opens the study without one,
+//   not ready to run until a record is picked;
+// - events: each an object (a null element is no event and is passed over).
 class StoredValueReader {
 public:
     explicit StoredValueReader(JsonReader& reader, std::size_t metricCount = 0)
@@ -56,7 +58,10 @@ public:
     template <class T>
     void Read(std::vector<T>& value)
     {
-        RefuseNullList();
+        if (reader_.TryReadNull()) {
+            value.clear();
+            return;
+        }
         std::vector<T> items;
         reader_.BeginArray();
         while (reader_.NextElement()) {
@@ -68,8 +73,6 @@ public:
     }
 
 private:
-    void RefuseNullList();
-
     JsonReader& reader_;
     std::size_t metricCount_;
 };

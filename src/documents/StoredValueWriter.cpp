@@ -18,10 +18,12 @@ void StoredValueWriter::Write(const Location& value) { LocationJsonConverter::Wr
 void StoredValueWriter::Write(const NatalRecord& value) { NatalRecordJsonConverter::Write(writer_, value); }
 void StoredValueWriter::Write(const Body& value) { BodyJsonConverter::Write(writer_, value); }
 
-void StoredValueWriter::Write(const std::optional<NatalRecord>& value, std::string_view member)
+void StoredValueWriter::Write(const std::optional<NatalRecord>& value)
 {
-    if (!value)
-        throw InvalidOperationError(std::string(member) + " has not been set");
+    if (!value) {
+        writer_.Null();
+        return;
+    }
     NatalRecordJsonConverter::Write(writer_, *value);
 }
 

@@ -13,7 +13,7 @@
 #include "ephemeris/Body.h"
 #include "ephemeris/Location.h"
 #include "ephemeris/NatalRecord.h"
-#include "workspace/Models/GeneratorStudy.h"
+#include "models/GeneratorStudy.h"
 
 namespace orbalt {
 
@@ -32,8 +32,8 @@ public:
     void Write(const QUuid& value);
     void Write(const Location& value);
     void Write(const NatalRecord& value);
-    // An empty one cannot be written: InvalidOperationError "<member> has not been set".
-    void Write(const std::optional<NatalRecord>& value, std::string_view member);
+    // A natal study without a record (one read so) is written with null, and opens so again.
+    void Write(const std::optional<NatalRecord>& value);
     void Write(const Body& value);
     void Write(const EventList& value);
 

@@ -7,8 +7,8 @@
 
 #include "documents/GridLayoutRecord.h"
 #include "documents/StoredLayout.h"
-#include "workspace/Models/EventGeneratorStudy.h"
-#include "workspace/Models/TimelineStudy.h"
+#include "models/EventGeneratorStudy.h"
+#include "models/TimelineStudy.h"
 
 namespace orbalt {
 

@@ -13,7 +13,7 @@
 #include "documents/MissingMembersError.h"
 #include "documents/RecordJson.h"
 #include "documents/UuidJson.h"
-#include "workspace/Models/StudyKinds.h"
+#include "models/StudyKinds.h"
 
 namespace orbalt {
 
@@ -118,6 +118,9 @@ void StudyEntryJson::Write(JsonWriter& writer, const EventGeneratorStudy& study,
         });
         if (!known)
             throw InvalidOperationError("The study is of no known kind.");
+    } catch (const IOError&) {
+        // Where the text goes failed (a streamed save's file): no value of the study is at fault.
+        throw;
     } catch (const std::exception& error) {
         throw DocumentError::FromWriting(document, error.what(), progress.Member, StudyPhrase(study.Name(), 0));
     }
@@ -138,6 +141,8 @@ void StudyEntryJson::WriteTimeline(JsonWriter& writer, const TimelineStudy& time
         writer.Key("Id");
         UuidJson::Write(writer, timeline.Id());
         writer.EndObject();
+    } catch (const IOError&) {
+        throw;
     } catch (const std::exception& error) {
         throw DocumentError::FromWriting(document, error.what(), progress.Member, StudyPhrase(timeline.Name(), 0));
     }

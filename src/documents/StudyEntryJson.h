@@ -6,8 +6,8 @@
 
 #include "documents/GridLayoutRecord.h"
 #include "documents/StudyEntry.h"
-#include "workspace/Models/EventGeneratorStudy.h"
-#include "workspace/Models/TimelineStudy.h"
+#include "models/EventGeneratorStudy.h"
+#include "models/TimelineStudy.h"
 
 namespace orbalt {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "documents/StudyEntry.h"
-#include "workspace/Models/DefaultSettingsModel.h"
+#include "models/DefaultSettingsModel.h"
 
 namespace orbalt {
 

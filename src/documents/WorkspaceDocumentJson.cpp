@@ -13,7 +13,7 @@ namespace orbalt {
 
 namespace {
 
-constexpr std::string_view DocumentName = "The workspace file";
+constexpr std::string_view WorkspaceDocumentName = "The workspace file";
 
 std::string ReadWorkspaceName(JsonReader& reader)
 {
@@ -39,7 +39,7 @@ WorkspaceDocument WorkspaceDocumentJson::Read(std::string_view text)
     try {
         JsonReader reader(text);
         if (reader.TryReadNull())
-            throw DocumentError(std::string(DocumentName) + " is not valid: it holds no workspace.");
+            throw DocumentError(std::string(WorkspaceDocumentName) + " is not valid: it holds no workspace.");
         bool workspaceRead = false, settingsRead = false, studiesRead = false;
         reader.BeginObject();
         std::string_view member;
@@ -53,7 +53,7 @@ WorkspaceDocument WorkspaceDocumentJson::Read(std::string_view text)
                 try {
                     document.DefaultSettings = DefaultSettingsJson::Read(reader);
                 } catch (const MissingMembersError& error) {
-                    throw DocumentError::MissingMembers(DocumentName, error.Members(), error.Plural(),
+                    throw DocumentError::MissingMembers(WorkspaceDocumentName, error.Members(), error.Plural(),
                                                         "the default settings");
                 }
                 settingsRead = true;
@@ -63,7 +63,7 @@ WorkspaceDocument WorkspaceDocumentJson::Read(std::string_view text)
                 document.Studies.clear();
                 reader.BeginArray();
                 while (reader.NextElement())
-                    document.Studies.push_back(StudyEntryJson::Read(reader, document.Studies.size(), DocumentName));
+                    document.Studies.push_back(StudyEntryJson::Read(reader, document.Studies.size(), WorkspaceDocumentName));
                 studiesRead = true;
             } else {
                 reader.SkipValue();
@@ -80,9 +80,9 @@ WorkspaceDocument WorkspaceDocumentJson::Read(std::string_view text)
         if (!missing.empty())
             throw MissingMembersError(missing);
     } catch (const MissingMembersError& error) {
-        throw DocumentError::MissingMembers(DocumentName, error.Members(), error.Plural(), std::nullopt);
+        throw DocumentError::MissingMembers(WorkspaceDocumentName, error.Members(), error.Plural(), std::nullopt);
     } catch (const JsonError& error) {
-        throw DocumentError::FromReading(DocumentName, error);
+        throw DocumentError::FromReading(WorkspaceDocumentName, error);
     }
     return document;
 }

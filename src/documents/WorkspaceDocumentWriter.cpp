@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Errors.h"
 #include "documents/DefaultSettingsJson.h"
 #include "documents/DocumentError.h"
 #include "documents/StudyEntryJson.h"
@@ -36,6 +37,9 @@ void WorkspaceDocumentWriter::Begin(std::string_view workspaceName, const Defaul
         DefaultSettingsJson::Write(writer_, defaultSettings);
         writer_.Key("StudyViewModels");
         writer_.BeginArray();
+    } catch (const IOError&) {
+        // Where the text goes failed, not a value.
+        throw;
     } catch (const std::exception& error) {
         throw DocumentError::FromWriting(DocumentName, error.what());
     }

@@ -7,9 +7,9 @@
 #include "base/Json/JsonWriter.h"
 #include "documents/GridLayoutRecord.h"
 #include "documents/StudyEntry.h"
-#include "workspace/Models/DefaultSettingsModel.h"
-#include "workspace/Models/EventGeneratorStudy.h"
-#include "workspace/Models/TimelineStudy.h"
+#include "models/DefaultSettingsModel.h"
+#include "models/EventGeneratorStudy.h"
+#include "models/TimelineStudy.h"
 
 namespace orbalt {
 
@@ -29,7 +29,8 @@ namespace orbalt {
 class WorkspaceDocumentWriter {
 public:
     WorkspaceDocumentWriter(std::string_view workspaceName, const DefaultSettingsModel& defaultSettings);
-    // Hands the text to `sink` in pieces of about a megabyte as it is written.
+    // Hands the text to `sink` in pieces of about a megabyte as it is written. An IOError of
+    // the sink reaches the caller as it is (the other failures become DocumentErrors).
     WorkspaceDocumentWriter(std::string_view workspaceName, const DefaultSettingsModel& defaultSettings,
                             std::function<void(std::string_view)> sink);
     WorkspaceDocumentWriter(const WorkspaceDocumentWriter&) = delete;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
+#include "base/EnumExtensions.h"
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
@@ -166,6 +168,10 @@ double Ephemeris::GetTrueObliquity(double julDayNbr)
 
 std::array<double, 12> Ephemeris::GetHouseCusps(double julDayNbr, const ILocation& location, HouseSystem houseSystem)
 {
+    // The library takes any letter it does not know for Placidus.
+    if (!EnumExtensions::IsDefined(houseSystem))
+        throw ArgumentOutOfRangeError("Unsupported house system.", "houseSystem",
+                                      std::to_string(static_cast<int>(houseSystem)));
     double cusps[14], angles[10], cuspSpeeds[14], angleSpeeds[10];
     if (Compute::HousesEx2(julDayNbr, flags_, location.Latitude(), location.Longitude(),
                            static_cast<int>(houseSystem), cusps, angles, cuspSpeeds, angleSpeeds, ErrorBuffer()) < 0)

@@ -1,8 +1,25 @@
 #include "ephemeris/EphemerisFactory.h"
 
+#include <string>
+
+#include "base/EnumExtensions.h"
+#include "base/Errors.h"
 #include "ephemeris/EphemerisBodiesFactory.h"
 
 namespace orbalt {
+
+namespace {
+
+// A setting read from a document may name no member; a run on it would quietly search with
+// another one.
+template <typename E>
+void RequireMember(E value, const char* message, const char* parameter)
+{
+    if (!EnumExtensions::IsDefined(value))
+        throw ArgumentOutOfRangeError(message, parameter, std::to_string(static_cast<int>(value)));
+}
+
+}  // namespace
 
 int EphemerisFactory::BuildFlags(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin,
                                  ReferencePlane referencePlane)
@@ -22,6 +39,9 @@ int EphemerisFactory::BuildFlags(ZodiacSystem zodiacSystem, CoordinateOrigin coo
 std::shared_ptr<Ephemeris> EphemerisFactory::Build(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin,
                                                    ReferencePlane referencePlane)
 {
+    RequireMember(zodiacSystem, "Unsupported zodiac system.", "zodiacSystem");
+    RequireMember(coordinateOrigin, "Unsupported coordinate origin.", "coordinateOrigin");
+    RequireMember(referencePlane, "Unsupported reference plane.", "referencePlane");
     return std::make_shared<Ephemeris>(EphemerisBodiesFactory::Build(coordinateOrigin), zodiacSystem,
                                        coordinateOrigin, referencePlane,
                                        BuildFlags(zodiacSystem, coordinateOrigin, referencePlane));

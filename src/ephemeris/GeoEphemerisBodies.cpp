@@ -8,7 +8,7 @@ using enum BodyType;
 
 // nbr, name, short name, type, retrograde, max deg/day, speed cycle, zodiac cycle,
 // latitude range (ecliptic, equatorial), aspect rank
-constexpr BodyConstants rows[] = {
+constexpr BodyConstants GeoRows[] = {
     {1000, "Ascendant", "Asc", CardinalPoint, false, 360, 1, 1, 0, 47.4, 1},
     {1001, "Medium Coeli", "MC", CardinalPoint, false, 360, 1, 1, 0, 47.4, 2},
     {1002, "Descendant", "Desc", CardinalPoint, false, 360, 1, 1, 0, 47.4, 3},
@@ -36,11 +36,11 @@ constexpr BodyConstants rows[] = {
     {16, "Pholus", "Pho", SmallerBody, true, 0.14254, 369.3, 32134.2, 54, 67.8, 21},
 };
 
-constexpr BodyConstants fallback{-1, "", "", Undefined, false, 0, 365.256, 365.256, 5, 47.4, 0};
+constexpr BodyConstants GeoFallback{-1, "", "", Undefined, false, 0, 365.256, 365.256, 5, 47.4, 0};
 
 }  // namespace
 
-GeoEphemerisBodies::GeoEphemerisBodies() : EphemerisBodies(rows, fallback) {}
+GeoEphemerisBodies::GeoEphemerisBodies() : EphemerisBodies(GeoRows, GeoFallback) {}
 
 double GeoEphemerisBodies::StepSize(std::span<const Body> bodies) const
 {

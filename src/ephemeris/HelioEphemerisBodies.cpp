@@ -8,7 +8,7 @@ using enum BodyType;
 
 // nbr, name, short name, type, retrograde, max deg/day, speed cycle, zodiac cycle,
 // latitude range (ecliptic, equatorial), aspect rank
-constexpr BodyConstants rows[] = {
+constexpr BodyConstants HelioRows[] = {
     {2, "Mercury", "Mer", Planet, false, 6.33072, 87.969, 87.969, 14.1, 60.3, 1},
     {3, "Venus", "Ven", Planet, false, 1.62682, 224.701, 224.701, 6.8, 51.2, 2},
     {14, "Earth", "Ear", Planet, false, 1.02063, 365.256, 365.256, 0.1, 47.4, 3},
@@ -27,11 +27,11 @@ constexpr BodyConstants rows[] = {
     {16, "Pholus", "Pho", SmallerBody, false, 0.04539, 32134.2, 32134.2, 50.1, 64.2, 14},
 };
 
-constexpr BodyConstants fallback{-1, "", "", Undefined, false, 0, 365.256, 365.256, 5, 47.4, 0};
+constexpr BodyConstants HelioFallback{-1, "", "", Undefined, false, 0, 365.256, 365.256, 5, 47.4, 0};
 
 }  // namespace
 
-HelioEphemerisBodies::HelioEphemerisBodies() : EphemerisBodies(rows, fallback) {}
+HelioEphemerisBodies::HelioEphemerisBodies() : EphemerisBodies(HelioRows, HelioFallback) {}
 
 double HelioEphemerisBodies::StepSize(std::span<const Body> bodies) const
 {

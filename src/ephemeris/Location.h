@@ -9,6 +9,14 @@ namespace orbalt {
 // An observer on the Earth: a named place with its time zone.
 class Location : public ILocation {
 public:
+    // What a stored location said beyond its values (see NatalRecord::StoredForm): texts that
+    // were null, a zone looked up because the file gave none. Setting a member forgets its part.
+    struct StoredForm {
+        bool NameNull = false;
+        bool TimeZoneIdNull = false;
+        bool TimeZoneIdLookedUp = false;
+    };
+
     Location() = default;
     Location(std::string name, std::string timeZoneId, double latitude, double longitude, double height);
 
@@ -18,8 +26,26 @@ public:
     double Longitude() const override { return longitude_; }
     double Height() const override { return height_; }
 
-    void SetName(std::string name) { name_ = std::move(name); }
-    void SetTimeZoneId(std::string timeZoneId) { timeZoneId_ = std::move(timeZoneId); }
+    const StoredForm& Stored() const { return stored_; }
+
+    void SetName(std::string name)
+    {
+        name_ = std::move(name);
+        stored_.NameNull = false;
+    }
+    void SetTimeZoneId(std::string timeZoneId)
+    {
+        timeZoneId_ = std::move(timeZoneId);
+        stored_.TimeZoneIdNull = false;
+        stored_.TimeZoneIdLookedUp = false;
+    }
+    void SetStored(const StoredForm& stored) { stored_ = stored; }
+    // The zone of the coordinates, for a location whose file gave none; the file keeps its text.
+    void LookUpTimeZoneId(std::string timeZoneId)
+    {
+        timeZoneId_ = std::move(timeZoneId);
+        stored_.TimeZoneIdLookedUp = true;
+    }
     void SetLatitude(double latitude) { latitude_ = latitude; }
     void SetLongitude(double longitude) { longitude_ = longitude; }
     void SetHeight(double height) { height_ = height; }
@@ -33,6 +59,7 @@ private:
     double latitude_ = 0.0;
     double longitude_ = 0.0;
     double height_ = 0.0;
+    StoredForm stored_;
 };
 
 }  // namespace orbalt

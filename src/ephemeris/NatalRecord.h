@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/LocalDateTime.h"
+#include "base/ZoneMark.h"
 #include "ephemeris/ILocation.h"
 
 namespace orbalt {
@@ -11,6 +12,18 @@ namespace orbalt {
 // birth place's time zone, and the place itself.
 class NatalRecord : public ILocation {
 public:
+    // What a stored record said beyond its values, so that one read from a file of another
+    // program of the family and not edited is written back as it was: the texts that were
+    // null, a zone that was looked up because the file gave none, and the zone mark of the
+    // date-time. Setting a member forgets its part.
+    struct StoredForm {
+        bool NameNull = false;
+        bool TimeZoneIdNull = false;
+        bool TimeZoneIdLookedUp = false;
+        bool LocationNameNull = false;
+        ZoneMark NatalDateTimeMark;
+    };
+
     NatalRecord() = default;
     NatalRecord(std::string name, LocalDateTime natalDateTime, std::string timeZoneId, std::string locationName,
                 double latitude, double longitude, double height);
@@ -23,10 +36,37 @@ public:
     double Longitude() const override { return longitude_; }
     double Height() const override { return height_; }
 
-    void SetName(std::string name) { name_ = std::move(name); }
-    void SetNatalDateTime(LocalDateTime value) { natalDateTime_ = value; }
-    void SetTimeZoneId(std::string timeZoneId) { timeZoneId_ = std::move(timeZoneId); }
-    void SetLocationName(std::string locationName) { locationName_ = std::move(locationName); }
+    const StoredForm& Stored() const { return stored_; }
+
+    void SetName(std::string name)
+    {
+        name_ = std::move(name);
+        stored_.NameNull = false;
+    }
+    void SetNatalDateTime(LocalDateTime value)
+    {
+        natalDateTime_ = value;
+        stored_.NatalDateTimeMark = {};
+    }
+    void SetTimeZoneId(std::string timeZoneId)
+    {
+        timeZoneId_ = std::move(timeZoneId);
+        stored_.TimeZoneIdNull = false;
+        stored_.TimeZoneIdLookedUp = false;
+    }
+    void SetLocationName(std::string locationName)
+    {
+        locationName_ = std::move(locationName);
+        stored_.LocationNameNull = false;
+    }
+    void SetStored(const StoredForm& stored) { stored_ = stored; }
+    // The zone of the coordinates, for a record whose file gave none: the record uses it,
+    // the file keeps what it held.
+    void LookUpTimeZoneId(std::string timeZoneId)
+    {
+        timeZoneId_ = std::move(timeZoneId);
+        stored_.TimeZoneIdLookedUp = true;
+    }
     void SetLatitude(double latitude) { latitude_ = latitude; }
     void SetLongitude(double longitude) { longitude_ = longitude; }
     void SetHeight(double height) { height_ = height; }
@@ -42,6 +82,7 @@ private:
     double latitude_ = 0.0;
     double longitude_ = 0.0;
     double height_ = 0.0;
+    StoredForm stored_;
 };
 
 }  // namespace orbalt

@@ -65,7 +65,6 @@ private:
     bool At(std::string_view text) const { return Current().Is(text); }
     bool Adjacent(std::size_t first) const;
     void Report(int position, std::string message);
-    bool HasErrorAtOrAfter(int position) const;
     // Consumes the token or reports `message` at the current token.
     int Expect(std::string_view text, const char* message);
 
@@ -78,7 +77,6 @@ private:
     NodePtr ParseBinary(int minPrecedence);
     bool PeekBinaryOperator(BinaryOperator& op) const;
     bool PeekAssignmentOperator(SyntaxKind& kind, std::size_t& tokenCount) const;
-    NodePtr ParseIsTarget();
     NodePtr ParsePattern();
     NodePtr ParseRange();
     NodePtr ParseUnary();

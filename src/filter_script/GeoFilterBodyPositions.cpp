@@ -4,7 +4,7 @@ namespace orbalt {
 
 namespace {
 
-constexpr FilterGlobalsMember properties[] = {
+constexpr FilterGlobalsMember GeoProperties[] = {
     {"Moon", 1},
     {"Mercury", 2},
     {"Venus", 3},
@@ -29,12 +29,12 @@ constexpr FilterGlobalsMember properties[] = {
     {"Body7", -1, 6},
 };
 
-constexpr FilterGlobalsType type{"GeoFilterBodyPositions", properties, {}};
+constexpr FilterGlobalsType GeoType{"GeoFilterBodyPositions", GeoProperties, {}};
 
 }  // namespace
 
-GeoFilterBodyPositions::GeoFilterBodyPositions() : FilterBodyPositions(type, slots_) {}
+GeoFilterBodyPositions::GeoFilterBodyPositions() : FilterBodyPositions(GeoType, slots_) {}
 
-const FilterGlobalsType& GeoFilterBodyPositions::Type() { return type; }
+const FilterGlobalsType& GeoFilterBodyPositions::Type() { return GeoType; }
 
 }  // namespace orbalt

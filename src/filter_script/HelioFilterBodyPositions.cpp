@@ -4,7 +4,7 @@ namespace orbalt {
 
 namespace {
 
-constexpr FilterGlobalsMember properties[] = {
+constexpr FilterGlobalsMember HelioProperties[] = {
     {"Mercury", 2},
     {"Venus", 3},
     {"Earth", 14},
@@ -24,12 +24,12 @@ constexpr FilterGlobalsMember properties[] = {
     {"Body7", -1, 6},
 };
 
-constexpr FilterGlobalsType type{"HelioFilterBodyPositions", properties, {}};
+constexpr FilterGlobalsType HelioType{"HelioFilterBodyPositions", HelioProperties, {}};
 
 }  // namespace
 
-HelioFilterBodyPositions::HelioFilterBodyPositions() : FilterBodyPositions(type, slots_) {}
+HelioFilterBodyPositions::HelioFilterBodyPositions() : FilterBodyPositions(HelioType, slots_) {}
 
-const FilterGlobalsType& HelioFilterBodyPositions::Type() { return type; }
+const FilterGlobalsType& HelioFilterBodyPositions::Type() { return HelioType; }
 
 }  // namespace orbalt

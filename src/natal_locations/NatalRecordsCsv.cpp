@@ -120,12 +120,14 @@ bool IsNatalDateTime(std::string_view field) { return NatalRecordsCsv::ParseNata
 
 bool IsNumber(std::string_view field) { return NatalRecordsCsv::ParseNumber(field).has_value(); }
 
-// Only finite values can be stored with the records.
-double ReadCoordinate(const std::string& field, const char* what)
+// Only finite values can be stored with the records, and only those of a place on Earth are
+// coordinates (`limit`: the largest magnitude allowed).
+double ReadCoordinate(const std::string& field, const char* what,
+                      double limit = std::numeric_limits<double>::infinity())
 {
     const auto value = NatalRecordsCsv::ParseNumber(field);
-    if (!value || !std::isfinite(*value))
-        throw FormatError(std::string("Unable to parse ") + what + ": " + field);
+    if (!value || !std::isfinite(*value) || std::abs(*value) > limit)
+        throw FormatError(std::string("Unable to parse ") + what + ": " + NatalRecordsCsv::Excerpt(field));
     return *value;
 }
 
@@ -181,12 +183,12 @@ std::string NatalRecordsCsv::QuoteField(std::string_view text)
     return quoted;
 }
 
-std::vector<NatalRecord> NatalRecordsCsv::ParseCsvText(std::string_view text, const ITimeZoneLookup& lookup)
+NatalRecordsImport NatalRecordsCsv::ParseCsvText(std::string_view text, const ITimeZoneLookup& lookup)
 {
-    std::vector<NatalRecord> records;
+    NatalRecordsImport import;
     const auto lines = SplitRecords(text);
     if (lines.empty())
-        return records;
+        return import;
     const std::size_t first = IsHeader(lines.front()) ? 1 : 0;
     for (std::size_t at = first; at < lines.size(); ++at) {
         const auto& line = lines[at];
@@ -194,13 +196,30 @@ std::vector<NatalRecord> NatalRecordsCsv::ParseCsvText(std::string_view text, co
             continue;
         try {
             if (auto record = ParseCsvLine(line.text, lookup))
-                records.push_back(std::move(*record));
+                import.Records.push_back(std::move(*record));
+            else
+                ++import.SkippedWithoutName;
         } catch (const std::exception& error) {
             std::throw_with_nested(FormatError("Error parsing CSV at line " + std::to_string(line.line) + ": " +
-                                               error.what() + "\nLine content: " + line.text));
+                                               error.what() + "\nLine content: " + Excerpt(line.text)));
         }
     }
-    return records;
+    return import;
+}
+
+std::string NatalRecordsCsv::Excerpt(std::string_view text)
+{
+    constexpr std::size_t MaxCharacters = 200;
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < text.size() && characters < MaxCharacters; ++characters) {
+        ++at;
+        // The continuation bytes of a character go with it.
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            ++at;
+    }
+    if (at >= text.size())
+        return std::string(text);
+    return std::string(text.substr(0, at)) + "...";
 }
 
 std::optional<NatalRecord> NatalRecordsCsv::ParseCsvLine(std::string_view line, const ITimeZoneLookup& lookup)
@@ -213,10 +232,10 @@ std::optional<NatalRecord> NatalRecordsCsv::ParseCsvLine(std::string_view line, 
         return std::nullopt;
     const auto natalDateTime = ParseNatalDateTime(Trim(fields[1]));
     if (!natalDateTime)
-        throw FormatError("Unable to parse natal date time: " + fields[1]);
+        throw FormatError("Unable to parse natal date time: " + Excerpt(fields[1]));
     std::string locationName = StripQuotes(fields[2]);
-    const double latitude = ReadCoordinate(fields[3], "latitude");
-    const double longitude = ReadCoordinate(fields[4], "longitude");
+    const double latitude = ReadCoordinate(fields[3], "latitude", 90.0);
+    const double longitude = ReadCoordinate(fields[4], "longitude", 180.0);
     const double height = ReadCoordinate(fields[5], "height");
     return NatalRecord(std::move(name), *natalDateTime, lookup.ZoneIdOf(latitude, longitude), std::move(locationName),
                        latitude, longitude, height);

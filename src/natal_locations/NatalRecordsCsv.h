@@ -7,6 +7,7 @@
 
 #include "base/LocalDateTime.h"
 #include "ephemeris/NatalRecord.h"
+#include "natal_locations/NatalRecordsImport.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 
 namespace orbalt {
@@ -28,15 +29,22 @@ public:
     static std::string QuoteField(std::string_view text);
 
     // The whole import of a file's decoded text. A malformed record raises FormatError
-    // "Error parsing CSV at line N: ...", with the record's own error nested in it.
-    static std::vector<NatalRecord> ParseCsvText(std::string_view text, const ITimeZoneLookup& lookup);
-    // One record; none when its name is blank. A malformed record raises FormatError.
+    // "Error parsing CSV at line N: ...", with the record's own error nested in it. A message
+    // quotes at most the first 200 characters of a line or field (see Excerpt).
+    static NatalRecordsImport ParseCsvText(std::string_view text, const ITimeZoneLookup& lookup);
+    // One record; none when its name is blank. A malformed record raises FormatError; so do a
+    // latitude outside -90 to 90 and a longitude outside -180 to 180 (no place lies there).
     static std::optional<NatalRecord> ParseCsvLine(std::string_view line, const ITimeZoneLookup& lookup);
     static std::vector<std::string> ParseCsvFields(std::string_view line);
     static std::string StripQuotes(std::string_view field);
 
     // The exact invariant form first, then the current culture's usual forms.
     static std::optional<LocalDateTime> ParseNatalDateTime(std::string_view text);
+    // Text of the file quoted in a message: its first 200 characters, then "..." when there is
+    // more, so that one malformed line of a large file (an unclosed quote takes in the rest of
+    // the file) cannot make a message of megabytes.
+    static std::string Excerpt(std::string_view text);
+
     // Invariant floating-point text: blanks around, a sign, a decimal point, an exponent,
     // "NaN" and "Infinity"; no group separators.
     static std::optional<double> ParseNumber(std::string_view text);

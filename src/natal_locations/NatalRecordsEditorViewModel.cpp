@@ -112,17 +112,24 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteImportNatalRecordsCmd()
     QString failure;
     try {
         const QString title = QStringLiteral("Select CSV File to Import");
-        const std::optional<QString> path =
-            co_await filePickers_->ShowOpenFileDialogAsync(title, CsvFileType, CsvPatterns, CsvMimeTypes, CsvTypeIdentifiers);
+        QList<FilePickerType> types;
+        types.append({CsvFileType, CsvPatterns, CsvMimeTypes, CsvTypeIdentifiers});
+        types.append({QStringLiteral("All Files"), {QStringLiteral("*.*")}, {}, {}});
+        const std::optional<QString> path = co_await filePickers_->ShowOpenFileDialogAsync(title, types);
         if (!path || path->isEmpty())
             co_return;
-        const std::vector<NatalRecord> records = co_await exchange_->ImportFromCsvAsync(*path);
+        const NatalRecordsImport import = co_await exchange_->ImportFromCsvAsync(*path);
         std::vector<std::shared_ptr<ObservableNatalRecord>> rows;
-        for (const auto& record : records)
+        for (const auto& record : import.Records)
             rows.push_back(std::make_shared<ObservableNatalRecord>(record, lookup_));
         rows_.Append(rows);
         SetIsDirty(true);
-        const QString message = QStringLiteral("Successfully imported %1 natal records.").arg(records.size());
+        QString message = QStringLiteral("Successfully imported %1 natal records.").arg(import.Records.size());
+        // Lines without a name are no records; the user hears how many there were.
+        if (import.SkippedWithoutName == 1)
+            message += QStringLiteral("\n1 row without a name was skipped.");
+        else if (import.SkippedWithoutName > 1)
+            message += QStringLiteral("\n%1 rows without a name were skipped.").arg(import.SkippedWithoutName);
         co_await Dialogs().ShowInfoDialogAsync(QStringLiteral("Import Successful"), message, Owner());
         co_return;
     } catch (const std::exception& error) {

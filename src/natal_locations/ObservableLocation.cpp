@@ -10,13 +10,23 @@ ObservableLocation::ObservableLocation(std::shared_ptr<const ITimeZoneLookup> lo
 ObservableLocation::ObservableLocation(const Location& location, std::shared_ptr<const ITimeZoneLookup> lookup,
                                        QObject* parent)
     : ObservablePlaceRow(std::move(lookup), location.Name(), location.TimeZoneId(), location.Latitude(),
-                         location.Longitude(), location.Height(), parent)
+                         location.Longitude(), location.Height(), parent),
+      stored_(location)
 {
 }
 
 Location ObservableLocation::ToLocation() const
 {
-    return Location(Name().toStdString(), TimeZoneId().toStdString(), Latitude(), Longitude(), Height());
+    Location location = stored_.value_or(Location());
+    const bool isNew = !stored_;
+    if (isNew || Name() != QString::fromStdString(location.Name()))
+        location.SetName(Name().toStdString());
+    if (isNew || TimeZoneId() != QString::fromStdString(location.TimeZoneId()))
+        location.SetTimeZoneId(TimeZoneId().toStdString());
+    location.SetLatitude(Latitude());
+    location.SetLongitude(Longitude());
+    location.SetHeight(Height());
+    return location;
 }
 
 }  // namespace orbalt

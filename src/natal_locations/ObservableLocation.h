@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ephemeris/Location.h"
 #include "natal_locations/ObservablePlaceRow.h"
@@ -18,7 +19,12 @@ public:
     ObservableLocation(const Location& location, std::shared_ptr<const ITimeZoneLookup> lookup,
                        QObject* parent = nullptr);
 
+    // The row's values; the members the user did not change keep their stored form (null
+    // texts, a zone the file did not give).
     Location ToLocation() const;
+
+private:
+    std::optional<Location> stored_;
 };
 
 }  // namespace orbalt

@@ -34,7 +34,7 @@ ObservableNatalRecord::ObservableNatalRecord(const NatalRecord& record, std::sha
     : ObservablePlaceRow(std::move(lookup), record.Name(), record.TimeZoneId(), record.Latitude(), record.Longitude(),
                          record.Height(), parent),
       locationName_(QString::fromStdString(record.LocationName())), natalDate_(Midnight(record.NatalDateTime())),
-      natalTime_(record.NatalDateTime().Time() - natalDate_.Time())
+      natalTime_(record.NatalDateTime().Time() - natalDate_.Time()), stored_(record)
 {
 }
 
@@ -56,8 +56,21 @@ void ObservableNatalRecord::SetNatalTime(Ticks timeOfDay)
 
 NatalRecord ObservableNatalRecord::ToNatalRecord() const
 {
-    return NatalRecord(Name().toStdString(), LocalDateTime(natalDate_.Time() + natalTime_), TimeZoneId().toStdString(),
-                       locationName_.toStdString(), Latitude(), Longitude(), Height());
+    NatalRecord record = stored_.value_or(NatalRecord());
+    const bool isNew = !stored_;
+    if (isNew || Name() != QString::fromStdString(record.Name()))
+        record.SetName(Name().toStdString());
+    const LocalDateTime natalDateTime(natalDate_.Time() + natalTime_);
+    if (isNew || natalDateTime != record.NatalDateTime())
+        record.SetNatalDateTime(natalDateTime);
+    if (isNew || TimeZoneId() != QString::fromStdString(record.TimeZoneId()))
+        record.SetTimeZoneId(TimeZoneId().toStdString());
+    if (isNew || locationName_ != QString::fromStdString(record.LocationName()))
+        record.SetLocationName(locationName_.toStdString());
+    record.SetLatitude(Latitude());
+    record.SetLongitude(Longitude());
+    record.SetHeight(Height());
+    return record;
 }
 
 }  // namespace orbalt

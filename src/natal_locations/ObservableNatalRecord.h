@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -37,6 +38,8 @@ public:
     void SetNatalDate(const LocalDateTime& date);
     void SetNatalTime(Ticks timeOfDay);
 
+    // The row's values; the members the user did not change keep their stored form (null
+    // texts, the date-time's zone mark, a zone the file did not give).
     NatalRecord ToNatalRecord() const;
 
 signals:
@@ -48,6 +51,7 @@ private:
     QString locationName_;
     LocalDateTime natalDate_;
     Ticks natalTime_{0};
+    std::optional<NatalRecord> stored_;
 };
 
 }  // namespace orbalt

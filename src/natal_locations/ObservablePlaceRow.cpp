@@ -2,11 +2,30 @@
 
 #include <cmath>
 
+#include "services/Mvvm/ApplicationErrorSink.h"
+
 namespace orbalt {
+
+namespace {
+
+// The zone of the coordinates; none when the lookup fails (damaged boundary data), with the
+// error told to the user: an edit in a grid must never end the program.
+QString ZoneOf(const ITimeZoneLookup& lookup, double latitude, double longitude)
+{
+    try {
+        return QString::fromStdString(lookup.ZoneIdOf(latitude, longitude));
+    } catch (...) {
+        ApplicationErrorSink::ReportCurrentException(
+            QStringLiteral("The time zone of the place could not be looked up:"));
+        return QString();
+    }
+}
+
+}  // namespace
 
 ObservablePlaceRow::ObservablePlaceRow(std::shared_ptr<const ITimeZoneLookup> lookup, QObject* parent)
     : ObservableObject(parent), lookup_(std::move(lookup)),
-      timeZoneId_(QString::fromStdString(lookup_->ZoneIdOf(0.0, 0.0)))
+      timeZoneId_(ZoneOf(*lookup_, 0.0, 0.0))
 {
 }
 
@@ -44,7 +63,7 @@ void ObservablePlaceRow::SetHeight(double height)
 
 void ObservablePlaceRow::UpdateTimeZoneId()
 {
-    SetProperty(timeZoneId_, QString::fromStdString(lookup_->ZoneIdOf(latitude_, longitude_)),
+    SetProperty(timeZoneId_, ZoneOf(*lookup_, latitude_, longitude_),
                 &ObservablePlaceRow::TimeZoneIdChanged, "TimeZoneId");
 }
 

@@ -16,21 +16,7 @@ SharedListFile::SharedListFile(const QString& folder, const QString& fileName)
 
 QCoro::Task<std::optional<QByteArray>> SharedListFile::ReadAsync() const
 {
-    std::optional<QByteArray> content;
-    bool unreadable = false;
-    QString failure;
-    try {
-        content = co_await FileStore::ReadAllAsync(path_);
-    } catch (const IOError& error) {
-        unreadable = true;
-        failure = QString::fromUtf8(error.what());
-    }
-    // A file that exists but cannot be read (locked, denied) is no empty list: the next save
-    // would replace it.
-    if (unreadable) {
-        SetAside(failure);
-        co_return std::nullopt;
-    }
+    std::optional<QByteArray> content = co_await FileStore::ReadAllAsync(path_);
     if (content && content->isEmpty())
         content.reset();
     co_return content;
@@ -41,6 +27,6 @@ QCoro::Task<> SharedListFile::WriteAsync(QByteArray content) const
     co_await FileStore::WriteAllAsync(path_, content);
 }
 
-void SharedListFile::SetAside(const QString& reason) const { FileStore::SetAside(path_, reason); }
+void SharedListFile::KeepUnchanged(const QString& reason) const { FileStore::KeepUnchanged(path_, reason); }
 
 }  // namespace orbalt

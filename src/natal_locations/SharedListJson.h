@@ -22,7 +22,7 @@ public:
         JsonWriter writer(JsonWriter::Layout::Compact);
         writer.BeginArray();
         for (const auto& record : records)
-            Converter::Write(writer, record);
+            Converter::WriteListElement(writer, record);
         writer.EndArray();
         return writer.TakeText();
     }

@@ -11,9 +11,9 @@
 #include <QString>
 #include <QVariant>
 
-#include "base/Json/JsonError.h"
 #include "natal_locations/SharedListFile.h"
 #include "services/Collections/ObservableCollection.h"
+#include "services/Mvvm/ApplicationErrorSink.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 
 namespace orbalt {
@@ -38,38 +38,39 @@ public:
     const QString& Path() const { return file_.Path(); }
 
     // Fills the list from the file once per run. A missing or empty file, or the JSON null,
-    // leaves the list empty. A file that cannot be read or used is set aside (the user is told)
-    // and the list stays empty, so that the next save cannot replace what is in it. Records
-    // without a time zone take the zone of their coordinates.
+    // leaves the list empty. Records without a time zone take the zone of their coordinates.
+    // A load that fails in any way (a file that cannot be read, text that is not such a list,
+    // a zone that cannot be looked up) leaves the list empty and the file untouched, and keeps
+    // every later save of this run from replacing it; the user is told once. The list is
+    // changed only after the whole file has been read.
     QCoro::Task<> LoadAsync()
     {
         if (loadStarted_)
             co_return;
         loadStarted_ = true;
-        const std::optional<QByteArray> content = co_await file_.ReadAsync();
-        if (!content)
-            co_return;
-        std::optional<std::vector<Record>> records;
         QString failure;
         try {
-            records = Format::Read(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
-        } catch (const JsonError& error) {
-            failure = QString::fromUtf8(error.what());
-        }
-        if (!failure.isNull()) {
-            file_.SetAside(failure);
+            const std::optional<QByteArray> content = co_await file_.ReadAsync();
+            if (!content)
+                co_return;
+            std::optional<std::vector<Record>> records =
+                Format::Read(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
+            if (!records)
+                co_return;
+            for (auto& record : *records)
+                if (record.TimeZoneId().empty())
+                    record.LookUpTimeZoneId(lookup_->ZoneIdOf(record.Latitude(), record.Longitude()));
+            items_.ResetTo(std::move(*records));
             co_return;
+        } catch (...) {
+            failure = ApplicationErrorSink::Describe(std::current_exception());
         }
-        if (!records)
-            co_return;
-        for (auto& record : *records)
-            if (record.TimeZoneId().empty())
-                record.SetTimeZoneId(lookup_->ZoneIdOf(record.Latitude(), record.Longitude()));
-        items_.ResetTo(std::move(*records));
+        file_.KeepUnchanged(failure);
     }
 
     // Writes the whole list. A value that cannot be stored fails the task before the file is
-    // touched; a failed write leaves the old file whole. The list is not changed either way.
+    // touched; a failed write leaves the old file whole; a file that could not be loaded is
+    // not written (IOError). The list is not changed either way.
     QCoro::Task<> SaveAsync()
     {
         const std::string text = Format::Write(items_.Items());

@@ -27,7 +27,6 @@ public:
     WireType Type() const { return type_; }
 
     std::uint64_t ReadVarint();
-    std::int64_t ReadZigZag() { return DecodeZigZag(ReadVarint()); }
     // The bytes of a length-delimited field (a nested message, a string, a packed array).
     std::span<const std::byte> ReadBytes();
     std::string_view ReadString();

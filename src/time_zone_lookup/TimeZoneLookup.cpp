@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "base/Errors.h"
+#include "base/Sha256.h"
 #include "time_zone_lookup/GeobufFeature.h"
 #include "time_zone_lookup/ProtobufReader.h"
 #include "time_zone_lookup/SeaZone.h"
@@ -47,9 +49,40 @@ double NormalLongitude(double longitude)
     return wrapped - 180.0;
 }
 
+// Raises TimeZoneDataError when the file's sha256 is not `expected`; gives up quietly when
+// asked to stop.
+void CheckSha256(const std::filesystem::path& file, const std::string& expected, std::stop_token stop)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw TimeZoneDataError(file, "cannot be opened");
+    Sha256 hash;
+    std::vector<char> chunk(1 << 20);
+    while (stream) {
+        if (stop.stop_requested())
+            return;
+        stream.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        hash.Update(std::string_view(chunk.data(), static_cast<std::size_t>(stream.gcount())));
+    }
+    if (stream.bad())
+        throw TimeZoneDataError(file, "cannot be read");
+    if (Sha256::Hex(hash.Finish()) != expected)
+        throw TimeZoneDataError(file, "is damaged (its content is not the one the setup installed)");
+}
+
 }  // namespace
 
-TimeZoneLookup::TimeZoneLookup(const std::filesystem::path& dataFolder)
+const char* TimeZoneLookup::PinnedSha256Of(const char* fileName)
+{
+    const std::string_view name(fileName);
+    if (name == IndexFileName)
+        return ORBALT_TIME_ZONE_INDEX_SHA256;
+    if (name == TilesFileName)
+        return ORBALT_TIME_ZONE_TILES_SHA256;
+    throw ArgumentError("The time-zone data has no file \"" + std::string(name) + "\".", "fileName");
+}
+
+TimeZoneLookup::TimeZoneLookup(const std::filesystem::path& dataFolder, FileCheck check)
     : tilesFile_(dataFolder / TilesFileName)
 {
     const auto indexFile = dataFolder / IndexFileName;
@@ -75,6 +108,24 @@ TimeZoneLookup::TimeZoneLookup(const std::filesystem::path& dataFolder)
     tiles_ = std::make_unique<std::atomic<const ZoneTile*>[]>(index_.TileCount());
     for (std::size_t at = 0; at < index_.ZoneIds().size(); ++at)
         zoneNumbers_.emplace(index_.ZoneIds()[at], static_cast<std::uint16_t>(at));
+
+    if (check == FileCheck::StructureOnly) {
+        fileCheckPassed_.store(true, std::memory_order_release);
+        return;
+    }
+    std::promise<void> outcome;
+    fileCheck_ = outcome.get_future().share();
+    fileChecker_ = std::jthread([indexFile, tilesFile = tilesFile_, outcome = std::move(outcome)](
+                                    std::stop_token stop) mutable {
+        try {
+            // The small index first: a damaged one is told at once.
+            CheckSha256(indexFile, PinnedSha256Of(IndexFileName), stop);
+            CheckSha256(tilesFile, PinnedSha256Of(TilesFileName), stop);
+            outcome.set_value();
+        } catch (...) {
+            outcome.set_exception(std::current_exception());
+        }
+    });
 }
 
 TimeZoneLookup::~TimeZoneLookup() = default;
@@ -84,8 +135,17 @@ std::filesystem::path TimeZoneLookup::DataFolderBeside(const std::filesystem::pa
     return programFile.parent_path() / DataFolderName;
 }
 
+void TimeZoneLookup::AwaitFileCheck() const
+{
+    // Raises the check's TimeZoneDataError, at every look-up, for as long as the lookup lives.
+    fileCheck_.get();
+    fileCheckPassed_.store(true, std::memory_order_release);
+}
+
 std::string TimeZoneLookup::ZoneIdOf(double latitude, double longitude) const
 {
+    if (!fileCheckPassed_.load(std::memory_order_acquire))
+        AwaitFileCheck();
     if (!std::isfinite(latitude))
         throw ArgumentOutOfRangeError("The latitude must be a finite number.", "latitude", std::to_string(latitude));
     if (!std::isfinite(longitude))

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,11 @@ class ZoneTile;
 // time a point falls in it and kept for the life of the lookup. Safe to call from any
 // number of threads at once.
 //
+// Damage that keeps a file's structure (a flipped bit in a coordinate) would give wrong zones
+// without a sign, so both files are checked against the sha256 the setup installed them with,
+// on a thread of the lookup's own that starts at construction; the first look-up waits for
+// that check, and every look-up fails as for a missing file when it does not hold.
+//
 // Where the data lays two zones over the same ground (Xinjiang, disputed areas), the zone
 // covering the smaller share of the globe answers, the more particular of the two.
 class TimeZoneLookup final : public ITimeZoneLookup {
@@ -31,9 +38,16 @@ public:
     static constexpr const char* IndexFileName = "timezones.geojson.index.json";
     static constexpr const char* TilesFileName = "timezones.geojson.geo.dat";
 
+    // Whether the files are checked against their pinned sha256 (the program's lookup) or
+    // only for their structure (tests that share one lookup, or that damage the structure).
+    enum class FileCheck { Sha256, StructureOnly };
+
+    // The sha256 that the setup checks each file against (64 lower-case hexadecimal digits).
+    static const char* PinnedSha256Of(const char* fileName);
+
     // Reads the index and checks that the tile file is there and as long as the index says.
     // A missing, cut-short or malformed file raises TimeZoneDataError naming it.
-    explicit TimeZoneLookup(const std::filesystem::path& dataFolder);
+    explicit TimeZoneLookup(const std::filesystem::path& dataFolder, FileCheck check = FileCheck::Sha256);
     ~TimeZoneLookup() override;
 
     TimeZoneLookup(const TimeZoneLookup&) = delete;
@@ -43,8 +57,9 @@ public:
     static std::filesystem::path DataFolderBeside(const std::filesystem::path& programFile);
 
     // Latitudes beyond the poles count as the pole; longitudes are taken modulo 360 degrees.
-    // A coordinate that is not a finite number raises ArgumentOutOfRangeError. A tile found
-    // damaged on reading raises TimeZoneDataError.
+    // A coordinate that is not a finite number raises ArgumentOutOfRangeError. A file whose
+    // sha256 is not the pinned one, or a tile found damaged on reading, raises
+    // TimeZoneDataError.
     std::string ZoneIdOf(double latitude, double longitude) const override;
 
     // Figures for the benchmark: the bytes held by the index, the tiles read so far, and
@@ -54,6 +69,7 @@ public:
     std::size_t TileMemoryBytes() const;
 
 private:
+    void AwaitFileCheck() const;
     const ZoneTile& TileAt(std::uint32_t tile) const;
     std::uint16_t Preferred(const std::uint16_t* zones, std::size_t count) const;
 
@@ -66,6 +82,11 @@ private:
     mutable std::mutex loadMutex_;
     mutable std::vector<std::unique_ptr<const ZoneTile>> loaded_;
     mutable std::size_t tileBytes_ = 0;
+    // The sha256 check: its outcome, and a flag that spares the look-ups the wait once it held.
+    std::shared_future<void> fileCheck_;
+    mutable std::atomic<bool> fileCheckPassed_{false};
+    // Last, so that it stops (and is joined) before anything else goes.
+    std::jthread fileChecker_;
 };
 
 }  // namespace orbalt

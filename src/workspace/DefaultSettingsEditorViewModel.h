@@ -29,7 +29,7 @@
 #include "services/Dialogs/IShowMessageDialogService.h"
 #include "services/Mvvm/ObservableObject.h"
 #include "workspace/DefaultSettingsViewModel.h"
-#include "workspace/Services/IDefaultSettingsService.h"
+#include "viewmodels/Services/IDefaultSettingsService.h"
 
 namespace orbalt {
 

@@ -7,9 +7,8 @@ DefaultSettingsViewModel::DefaultSettingsViewModel(DefaultSettingsModel& source,
                                                    ObservableCollection<NatalRecord>& natalRecords, QObject* parent)
     : ObservableObject(parent), source_(source), working_(source), locations_(locations), natalRecords_(natalRecords),
       selectedLocation_(working_.Location), selectedNatalRecord_(working_.NatalRecord),
-      zodiacSystem_(working_.ZodiacSystem, "ZodiacSystem"),
-      coordinateOrigin_(working_.CoordinateOrigin, "CoordinateOrigin"),
-      referencePlane_(working_.ReferencePlane, "ReferencePlane"), houseSystem_(working_.HouseSystem, "HouseSystem")
+      zodiacSystem_(working_.ZodiacSystem), coordinateOrigin_(working_.CoordinateOrigin),
+      referencePlane_(working_.ReferencePlane), houseSystem_(working_.HouseSystem)
 {
 }
 

@@ -25,7 +25,7 @@
 #include "services/Collections/ObservableCollection.h"
 #include "services/Mvvm/ObservableObject.h"
 #include "workspace/EnumChoice.h"
-#include "workspace/Models/DefaultSettingsModel.h"
+#include "models/DefaultSettingsModel.h"
 
 namespace orbalt {
 

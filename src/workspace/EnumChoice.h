@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "base/EnumItems.h"
-#include "base/Errors.h"
 
 namespace orbalt {
 
@@ -13,18 +11,15 @@ namespace orbalt {
 template <typename E>
 class EnumChoice {
 public:
-    // Chooses the first item of that value; a value no member has is an argument error (the
-    // drop-down could show nothing true for it).
-    EnumChoice(E value, const char* name) : items_(EnumItems<E>::GetItems())
+    // Chooses the first item of that value; none for a value no member has (read from a
+    // document): the drop-down shows no choice, and the value stays until one is chosen.
+    EnumChoice(E value) : items_(EnumItems<E>::GetItems())
     {
         for (std::size_t index = 0; index < items_.size(); ++index)
             if (items_[index].Value() == value) {
                 selected_ = static_cast<int>(index);
                 return;
             }
-        throw ArgumentOutOfRangeError(std::string("The stored ") + name + " " +
-                                          std::to_string(static_cast<long long>(value)) + " is not one of its choices.",
-                                      name, std::to_string(static_cast<long long>(value)));
     }
 
     const std::vector<EnumItem<E>>& Items() const { return items_; }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/ViewModels/EphemerisSettings.h"
+#include "viewmodels/EphemerisSettings.h"
 
 namespace orbalt {
 

@@ -37,7 +37,7 @@ const QStringList MimeTypes{QStringLiteral("application/json")};
 const QStringList AppleTypes{QStringLiteral("public.json")};
 
 template <typename T>
-std::shared_ptr<T> Required(std::shared_ptr<T> service, const char* name)
+std::shared_ptr<T> RequiredService(std::shared_ptr<T> service, const char* name)
 {
     if (!service)
         throw ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')", name);
@@ -60,13 +60,13 @@ MainViewModel::MainViewModel(std::shared_ptr<IShowMessageDialogService> messageD
     const QString ephemerides = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ephemerides"));
     Ephemeris::Initialize(QDir::toNativeSeparators(ephemerides).toStdString());
 
-    dialogs_ = Required(std::move(messageDialogService), "messageDialogService");
-    windows_ = Required(std::move(showWindowService), "showWindowService");
-    repository_ = Required(std::move(workspaceRepository), "workspaceRepository");
-    recentFiles_ = Required(std::move(recentFilesManager), "recentFilesManager");
-    documentation_ = Required(std::move(documentHandlerService), "documentHandlerService");
-    activity_ = Required(std::move(activityReportingService), "activityReportingService");
-    themes_ = Required(std::move(themeSettingsService), "themeSettingsService");
+    dialogs_ = RequiredService(std::move(messageDialogService), "messageDialogService");
+    windows_ = RequiredService(std::move(showWindowService), "showWindowService");
+    repository_ = RequiredService(std::move(workspaceRepository), "workspaceRepository");
+    recentFiles_ = RequiredService(std::move(recentFilesManager), "recentFilesManager");
+    documentation_ = RequiredService(std::move(documentHandlerService), "documentHandlerService");
+    activity_ = RequiredService(std::move(activityReportingService), "activityReportingService");
+    themes_ = RequiredService(std::move(themeSettingsService), "themeSettingsService");
 
     recentFiles_->Load();
     workspace_ = repository_->NewWorkspace();

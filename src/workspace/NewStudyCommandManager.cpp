@@ -5,11 +5,11 @@
 
 #include "base/Errors.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
-#include "ViewModels/StudyKindTable.h"
+#include "viewmodels/StudyKindTable.h"
 #include "workspace/IDefaultPresets.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
-#include "workspace/Models/StudyKinds.h"
+#include "models/StudyKinds.h"
 
 namespace orbalt {
 

@@ -21,7 +21,7 @@
 
 #include <QString>
 
-#include "workspace/ViewModels/StudyServices.h"
+#include "viewmodels/StudyServices.h"
 
 namespace orbalt {
 

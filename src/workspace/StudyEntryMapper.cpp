@@ -2,8 +2,8 @@
 
 #include "base/Errors.h"
 #include "documents/WorkspaceDocumentWriter.h"
-#include "ViewModels/KindStudyViewModel.h"
-#include "ViewModels/StudyKindTable.h"
+#include "viewmodels/KindStudyViewModel.h"
+#include "viewmodels/StudyKindTable.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
 
@@ -19,9 +19,11 @@ std::unique_ptr<StudyViewModel> StudyEntryMapper::CreateViewModel(StudyEntry ent
     std::unique_ptr<KindStudyViewModel> study =
         StudyKindTable::CreateViewModel(std::shared_ptr<EventGeneratorStudy>(std::move(entry.Study)), services);
     // A stored null layout and a missing one both leave the study without a layout of its own:
-    // its form then takes the kind's default layout.
+    // its form then takes the kind's default layout. A null one is written back as null.
     if (entry.LayoutState == StoredLayout::Present)
         study->LoadDataGridLayout(entry.DataGridLayout);
+    else if (entry.LayoutState == StoredLayout::Null)
+        study->KeepNullDataGridLayout();
     return study;
 }
 
@@ -35,7 +37,7 @@ void StudyEntryMapper::Write(WorkspaceDocumentWriter& writer, StudyViewModel& st
     if (generator == nullptr)
         throw ArgumentError("The study is of no known kind.", "study");
     const GridLayoutRecord layout = generator->DataGridLayoutRecord();
-    writer.AddStudy(generator->EventModel(), &layout);
+    writer.AddStudy(generator->EventModel(), generator->IsDataGridLayoutNull() ? nullptr : &layout);
 }
 
 }  // namespace orbalt

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "documents/StudyEntry.h"
-#include "workspace/ViewModels/StudyServices.h"
+#include "viewmodels/StudyServices.h"
 
 namespace orbalt {
 

@@ -13,7 +13,7 @@
 #include <QUuid>
 
 #include "services/Mvvm/ObservableObject.h"
-#include "workspace/Models/DefaultSettingsModel.h"
+#include "models/DefaultSettingsModel.h"
 
 namespace orbalt {
 

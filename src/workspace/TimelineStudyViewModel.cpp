@@ -9,8 +9,8 @@
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "workspace/StudyWorkspaceBase.h"
-#include "workspace/ViewModels/EventGeneratorStudyViewModel.h"
-#include "workspace/ViewModels/EventTexts.h"
+#include "viewmodels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/EventTexts.h"
 
 namespace orbalt {
 

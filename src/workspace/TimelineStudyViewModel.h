@@ -23,13 +23,13 @@
 #include <QFuture>
 #include <QPointer>
 
-#include "workspace/Models/TimelineStudy.h"
+#include "models/TimelineStudy.h"
 #include "workspace/SelectableStudyList.h"
 #include "workspace/StudyWorkspaceBase.h"
-#include "workspace/ViewModels/EventsTableModel.h"
-#include "workspace/ViewModels/IEventStudyViewModel.h"
-#include "workspace/ViewModels/StudyServices.h"
-#include "workspace/ViewModels/StudyViewModel.h"
+#include "viewmodels/EventsTableModel.h"
+#include "viewmodels/IEventStudyViewModel.h"
+#include "viewmodels/StudyServices.h"
+#include "viewmodels/StudyViewModel.h"
 
 namespace orbalt {
 

@@ -1,5 +1,6 @@
 #include "workspace/WorkspaceRepository.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,11 +14,12 @@
 #include "documents/WorkspaceDocumentWriter.h"
 #include "natal_locations/FileNotFoundError.h"
 #include "services/Files/FileStore.h"
+#include "services/Files/FileWriteStream.h"
 #include "services/Mvvm/Background.h"
 #include "workspace/StudyEntryMapper.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
-#include "workspace/ViewModels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/EventGeneratorStudyViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
 namespace orbalt {
@@ -30,10 +32,21 @@ std::string Shown(const QString& path)
 }
 
 // The document read on a worker: plain data, handed back whole.
-std::shared_ptr<WorkspaceDocument> ReadDocument(const QByteArray& bytes)
+std::shared_ptr<WorkspaceDocument> ReadDocument(std::string_view text)
 {
-    return std::make_shared<WorkspaceDocument>(
-        WorkspaceDocumentJson::Read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    return std::make_shared<WorkspaceDocument>(WorkspaceDocumentJson::Read(text));
+}
+
+// The file read and parsed on a worker in one step, nothing when there is no such file. The
+// bytes are copied into memory of their own rather than parsed in a mapping of the file: a
+// mapped file that another program shortens meanwhile ends the program at the first byte
+// past its new end.
+std::optional<std::shared_ptr<WorkspaceDocument>> ReadDocumentFile(const QString& path)
+{
+    std::optional<FileContent> content = FileStore::ReadAllInPages(path);
+    if (!content)
+        return std::nullopt;
+    return ReadDocument(content->Text());
 }
 
 }  // namespace
@@ -58,18 +71,17 @@ std::unique_ptr<WorkspaceViewModel> WorkspaceRepository::NewWorkspace()
 
 QCoro::Task<std::unique_ptr<WorkspaceViewModel>> WorkspaceRepository::OpenWorkspace(QString path)
 {
-    QCoro::Task<std::optional<QByteArray>> reading = FileStore::ReadAllAsync(path);
-    std::optional<QByteArray> bytes = co_await std::move(reading);
-    if (!bytes) {
+    auto readFile = [path] { return ReadDocumentFile(path); };
+    QFuture<std::optional<std::shared_ptr<WorkspaceDocument>>> reading = Background::Run(readFile);
+    std::optional<std::shared_ptr<WorkspaceDocument>> read = co_await reading;
+    if (!read) {
         // A missing file in a folder that exists is told apart: the recent-files list drops it.
         // A missing folder may be a drive that is not there now, so it is an error like any other.
         if (QFileInfo(path).absoluteDir().exists())
             throw FileNotFoundError("Could not find file '" + Shown(path) + "'.", Shown(path));
         throw IOError("Could not find a part of the path '" + Shown(path) + "'.");
     }
-    auto read = [content = std::move(*bytes)] { return ReadDocument(content); };
-    QFuture<std::shared_ptr<WorkspaceDocument>> parsing = Background::Run(read);
-    std::shared_ptr<WorkspaceDocument> document = co_await parsing;
+    std::shared_ptr<WorkspaceDocument> document = std::move(*read);
 
     std::vector<std::unique_ptr<StudyViewModel>> studies;
     studies.reserve(document->Studies.size());
@@ -95,9 +107,12 @@ QCoro::Task<> WorkspaceRepository::SaveWorkspace(QString path, WorkspaceViewMode
     const QString previousName = workspace->Name();
     workspace->SetName(WorkspaceNameOf(path));
     try {
-        QByteArray text = WriteDocument(*workspace);
-        QCoro::Task<> writing = FileStore::WriteAllAsync(path, std::move(text));
-        co_await std::move(writing);
+        // The text goes to the file in pieces while it is written: a large workspace then
+        // never needs memory of its size, and the disk works while the text is made.
+        FileWriteStream stream(path);
+        WriteDocument(*workspace, [&stream](std::string_view piece) { stream.Write(piece); });
+        QFuture<void> writing = stream.Finish();
+        co_await writing;
     } catch (...) {
         workspace->SetName(previousName);
         throw;
@@ -116,6 +131,14 @@ QString WorkspaceRepository::WorkspaceNameOf(const QString& path)
     return QFileInfo(path).completeBaseName();
 }
 
+void WorkspaceRepository::WriteDocument(WorkspaceViewModel& workspace, std::function<void(std::string_view)> sink)
+{
+    WorkspaceDocumentWriter writer(workspace.Name().toStdString(), workspace.DefaultSettingsModel(), std::move(sink));
+    for (StudyViewModel* study : workspace.Studies())
+        StudyEntryMapper::Write(writer, *study);
+    writer.Finish();
+}
+
 QByteArray WorkspaceRepository::WriteDocument(WorkspaceViewModel& workspace)
 {
     // The text is gathered in memory taken once for the whole document, so a large workspace is
@@ -126,13 +149,9 @@ QByteArray WorkspaceRepository::WriteDocument(WorkspaceViewModel& workspace)
             estimate += WorkspaceDocumentWriter::EstimateBytes(generator->EventModel());
     QByteArray text;
     text.reserve(static_cast<qsizetype>(estimate));
-    WorkspaceDocumentWriter writer(workspace.Name().toStdString(), workspace.DefaultSettingsModel(),
-                                   [&text](std::string_view piece) {
-                                       text.append(piece.data(), static_cast<qsizetype>(piece.size()));
-                                   });
-    for (StudyViewModel* study : workspace.Studies())
-        StudyEntryMapper::Write(writer, *study);
-    writer.Finish();
+    WriteDocument(workspace, [&text](std::string_view piece) {
+        text.append(piece.data(), static_cast<qsizetype>(piece.size()));
+    });
     return text;
 }
 

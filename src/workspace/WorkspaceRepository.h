@@ -1,17 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "workspace/IWorkspaceRepository.h"
-#include "workspace/Services/IDefaultSettingsService.h"
+#include "viewmodels/Services/IDefaultSettingsService.h"
 #include "workspace/WorkspaceServices.h"
 
 namespace orbalt {
 
 // Reads a document into plain data on a worker (nothing is built when it cannot be read), then
-// builds the view models on the UI thread. Writes the document into memory on the UI thread
-// (the models must not change meanwhile) and the file through FileStore: a temporary file
-// beside it that replaces it in one step.
+// builds the view models on the UI thread. Writes the document on the UI thread (the models
+// must not change meanwhile), handing it in pieces to FileStore, which writes them on its own
+// thread to a temporary file beside the file that then replaces it in one step.
 class WorkspaceRepository final : public IWorkspaceRepository {
 public:
     // services: what the workspaces made here hand to their studies.
@@ -26,8 +28,9 @@ public:
 
     // The name a workspace saved at the path takes: the file name without its last extension.
     static QString WorkspaceNameOf(const QString& path);
-    // The document text of the workspace as it stands.
+    // The document text of the workspace as it stands, whole or in pieces of about a megabyte.
     static QByteArray WriteDocument(WorkspaceViewModel& workspace);
+    static void WriteDocument(WorkspaceViewModel& workspace, std::function<void(std::string_view)> sink);
 
 private:
     std::shared_ptr<IDefaultSettingsService> defaultSettingsService_;

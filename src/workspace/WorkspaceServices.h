@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "workspace/IDefaultPresets.h"
-#include "workspace/ViewModels/StudyServices.h"
+#include "viewmodels/StudyServices.h"
 
 namespace orbalt {
 

@@ -10,20 +10,20 @@
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
-#include "ViewModels/KindStudyViewModel.h"
-#include "ViewModels/StudyKindTable.h"
+#include "viewmodels/KindStudyViewModel.h"
+#include "viewmodels/StudyKindTable.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/NoDefaultPresets.h"
 #include "workspace/StudyEntryMapper.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
-#include "workspace/ViewModels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/EventGeneratorStudyViewModel.h"
 
 namespace orbalt {
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error Message");
+const QString CopyErrorTitle = QStringLiteral("Error Message");
 
 // Swaps a model's events out for the length of a scope: the copy of a study is written
 // without them (they are cleared in the copy anyway), so copying a study of 200,000 events
@@ -292,7 +292,7 @@ QCoro::Task<> WorkspaceViewModel::ExecuteCopyStudyCmd()
     }
     if (!error.isNull()) {
         QCoro::Task<> shown = services_.Study.Dialogs->ShowErrorDialogAsync(
-            ErrorTitle, QStringLiteral("The following error occurred while copying the study:\r\n") + error);
+            CopyErrorTitle, QStringLiteral("The following error occurred while copying the study:\r\n") + error);
         co_await std::move(shown);
         co_return;
     }

@@ -14,7 +14,7 @@
 #include "Views/ViewsTestServices.h"
 #include "events/Event.h"
 #include "support/Await.h"
-#include "workspace/ViewModels/DataGridLayoutManager.h"
+#include "viewmodels/DataGridLayoutManager.h"
 #include "workspace/StudyTestSupport.h"
 
 namespace orbalt {

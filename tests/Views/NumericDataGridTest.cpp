@@ -4,9 +4,16 @@
 
 #include <QHeaderView>
 
-#include "ViewModels/DegreeListModel.h"
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTest>
+
+#include "viewmodels/DegreeListModel.h"
 #include "Views/NumericDataGrid.h"
+#include "controls/InputError.h"
+#include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
+#include "controls/WidgetTestWindow.h"
 
 namespace orbalt {
 namespace {
@@ -79,6 +86,107 @@ TEST_F(NumericDataGridTest, TheEntryBoxAddsTheHeaderSortsAndNothingChangesWhileL
     grid.DeleteSelected();
     EXPECT_EQ(values, (std::vector<double>{0.0, 45.0, 90.0, 180.0}));
 }
+
+// The angle list as a user types into it, in each culture: the entry box and its Enter, a
+// cell edited in place, and Tab through the list.
+class NumericDataGridTypingTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        before = window.Add(new QLineEdit);
+        grid = window.Add(new NumericDataGrid(QStringLiteral("Aspects")));
+        grid->SetItemsSource(&list);
+        ASSERT_TRUE(window.Show());
+        grid->EntryBox()->setFocus();
+    }
+
+    void Enter(const QString& text)
+    {
+        NumericTextBox* entry = grid->EntryBox();
+        entry->selectAll();
+        QTest::keyClicks(entry, text);
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+
+    test::LocaleScope locale{GetParam()};
+    std::vector<double> values{0.0, 90.0};
+    DegreeListModel list{DegreeListRole::Aspects, values, [] { return false; }};
+    test::WidgetTestWindow window;
+    QLineEdit* before = nullptr;
+    NumericDataGrid* grid = nullptr;
+};
+
+TEST_P(NumericDataGridTypingTest, ACommaIsADecimalPointAndAnExponentIsRead)
+{
+    Enter(QStringLiteral("120,5"));
+    Enter(QStringLiteral("1e2"));
+    Enter(QStringLiteral("45.25"));
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0, 120.5, 100.0, 45.25}));
+    EXPECT_EQ(grid->EntryBox()->text().toStdString(), "");
+    EXPECT_EQ(grid->Grid()->model()->index(2, 0).data().toDouble(), 120.5);
+}
+
+struct Refused {
+    const char* Typed;
+    const char* Because;
+};
+
+TEST_P(NumericDataGridTypingTest, AValueTheListRefusesStaysInTheBoxWithItsReason)
+{
+    for (const Refused& refused : {Refused{"361", "360"}, Refused{"360", "360"}, Refused{"-5", "360"},
+                                   Refused{"90", "already"}, Refused{"1.000,5", "Group separators"},
+                                   Refused{"9O", "not a number"}}) {
+        Enter(QString::fromLatin1(refused.Typed));
+        EXPECT_EQ(grid->EntryBox()->text().toStdString(), refused.Typed);
+        EXPECT_TRUE(InputError::Has(grid->EntryBox())) << refused.Typed;
+        EXPECT_TRUE(grid->EntryBox()->toolTip().contains(QString::fromLatin1(refused.Because)))
+            << grid->EntryBox()->toolTip().toStdString();
+    }
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0}));
+    // Correcting the text takes the error away; the corrected value is added.
+    grid->EntryBox()->selectAll();
+    QTest::keyClicks(grid->EntryBox(), QStringLiteral("359,5"));
+    EXPECT_FALSE(InputError::Has(grid->EntryBox()));
+    QTest::keyClick(grid->EntryBox(), Qt::Key_Return);
+    EXPECT_EQ(values.back(), 359.5);
+}
+
+TEST_P(NumericDataGridTypingTest, ACellShowsTheCulturesFormAndAnEditReadsTheComma)
+{
+    values = {12.5, 90.0};
+    list.Replace(values);
+    QTableView* table = grid->Grid();
+    auto* cells = qobject_cast<QStyledItemDelegate*>(table->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->displayText(table->model()->index(0, 0).data(), QLocale()), QLocale().toString(12.5));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 0));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->hasFocus());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("45,75"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::RunPosted();
+    EXPECT_EQ(values, (std::vector<double>{12.5, 45.75}));
+}
+
+TEST_P(NumericDataGridTypingTest, TabAndShiftTabLeaveTheList)
+{
+    QTableView* table = grid->Grid();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_TRUE(grid->EntryBox()->hasFocus()) << "Tab moved from row to row";
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 0));
+    QTest::keyClick(table, Qt::Key_Backtab);
+    EXPECT_TRUE(before->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, NumericDataGridTypingTest, testing::ValuesIn(test::InputLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace orbalt

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Views/StudyDataTemplateSelector.h"
-#include "Views/StudyForm.h"
+#include "Views/Forms/StudyForm.h"
 #include "Views/StudyFormKinds.h"
 #include "Views/ViewsTestServices.h"
 
@@ -26,9 +26,9 @@ TEST(StudyDataTemplateSelector, BuildsTheRegisteredFormAndNothingForAnyOtherKind
     EXPECT_FALSE(selector.Register(QStringLiteral("NoSuchKind"), [](QWidget*) { return nullptr; }));
     EXPECT_FALSE(selector.Register(QStringLiteral("LunarPhases"), {}));
     ASSERT_TRUE(selector.Register(QStringLiteral("LunarPhases"), [](QWidget* parent) {
-        StudyFormParts parts;
-        parts.Stem = QStringLiteral("LunarPhases");
-        return new StudyForm(std::move(parts), parent);
+        StudyFormDescription description;
+        description.Stem = QStringLiteral("LunarPhases");
+        return new StudyForm(std::move(description), parent);
     }));
     EXPECT_TRUE(selector.HasForm(QStringLiteral("LunarPhasesStudy")));
     EXPECT_FALSE(selector.HasForm(QStringLiteral("SignIngressesStudy")));

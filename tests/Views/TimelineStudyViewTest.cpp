@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -393,6 +394,23 @@ TEST_F(TimelineStudyViewTest, CleanupLeavesAnEmptyViewThatNoLongerFollowsTheStud
     view->StudyNameTextBox()->setText(QStringLiteral("typed"));
     emit view->StudyNameTextBox()->textEdited(QStringLiteral("typed"));
     EXPECT_EQ(timeline->Name(), "Renamed");
+}
+
+// Tab and Shift+Tab leave the grid from any row: the keyboard is never kept in it.
+TEST_F(TimelineStudyViewTest, TabAndShiftTabLeaveTheGrid)
+{
+    Tick(0, true);
+    Tick(1, true);
+    Load();
+    TimelineDataGrid* grid = view->Grid();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        ASSERT_TRUE(grid->hasFocus());
+        QTest::keyClick(grid, key, modifiers);
+        EXPECT_FALSE(grid->hasFocus()) << key;
+        EXPECT_NE(QApplication::focusWidget(), nullptr);
+    }
 }
 
 TEST_F(TimelineStudyViewTest, TheNameBoxEditsTheStudysName)

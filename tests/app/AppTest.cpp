@@ -17,6 +17,7 @@
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "natal_locations/LocationsEditorViewModel.h"
 #include "natal_locations/NatalRecordsEditorViewModel.h"
+#include "services/Dialogs/DocumentHandlerService.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Presets/ArcsPreset.h"
 #include "services/Presets/AspectsPreset.h"
@@ -202,7 +203,8 @@ TEST(AppTest, TheDocumentationOpensOnlyAWebAddress)
 {
     AppSandbox sandbox;
     AppOptions options = sandbox.Options();
-    options.DocumentationAddress = QStringLiteral("file:///usr/bin/xterm");
+    // A host that leaves no web address.
+    options.DocumentationHost = QString();
     App app(std::move(options), sandbox.Windows());
     ASSERT_FALSE(app.Start());
     test::Await(app.MainViewModel()->ExecuteOpenDocumentationCmd());
@@ -213,11 +215,23 @@ TEST(AppTest, TheDocumentationOpensOnlyAWebAddress)
     AppSandbox::WaitForInitialization(app);
 }
 
-TEST(AppTest, TheDefaultDocumentationAddressIsTheMakersDocumentationPage)
+TEST(AppTest, TheDocumentationAddressIsTheOptionsHostWithTheProgramsPath)
 {
-    const QUrl address(ServiceWiring::DefaultDocumentationAddress());
+    const QUrl address(AppOptions{}.DocumentationAddress());
     EXPECT_EQ(address.scheme(), QStringLiteral("https"));
+    EXPECT_EQ(address.host(), QStringLiteral("www.vexodata.com"));
     EXPECT_EQ(address.path(), QStringLiteral("/documentation/orbalt/"));
+
+    AppSandbox sandbox;
+    AppOptions options = sandbox.Options();
+    options.DocumentationHost = QStringLiteral("docs.orbalt.example");
+    App app(std::move(options), sandbox.Windows());
+    ASSERT_FALSE(app.Start());
+    const auto documents = std::dynamic_pointer_cast<DocumentHandlerService>(
+        app.Services().GetRequiredService<IDocumentHandlerService>());
+    ASSERT_NE(documents, nullptr);
+    EXPECT_EQ(documents->DocumentationAddress(), QStringLiteral("https://docs.orbalt.example/documentation/orbalt/"));
+    AppSandbox::WaitForInitialization(app);
 }
 
 // --- Theme -------------------------------------------------------------------------------

@@ -16,6 +16,8 @@
 
 #include "TestSupport.h"
 #include "app/App.h"
+#include "services/Files/FileStore.h"
+#include "support/HangGuard.h"
 #include "support/ScriptedDialogService.h"
 
 namespace orbalt::test {
@@ -29,6 +31,20 @@ inline std::future<void> ReadyFuture()
 
 struct AppSandbox {
     QTemporaryDir Root;
+
+    AppSandbox() = default;
+    AppSandbox(const AppSandbox&) = delete;
+    AppSandbox& operator=(const AppSandbox&) = delete;
+    // The writes a test started (a theme chosen, a list saved) end in its own folder before the
+    // folder goes, and their endings run now: a write that failed for the folder's removal
+    // would otherwise report its error into the next test, as a dialog nobody answers.
+    ~AppSandbox()
+    {
+        WaitOrAbort([] { return FileStore::WaitForWrites(20); }, "the sandbox's file writes to end");
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
     std::shared_ptr<ScriptedDialogService> Dialogs = std::make_shared<ScriptedDialogService>();
     std::vector<int> PoolStarts;
     std::vector<bool> ThemesApplied;
@@ -74,8 +90,7 @@ struct AppSandbox {
     // Runs the event loop until the start-up loads have ended.
     static void WaitForInitialization(App& app)
     {
-        while (!app.IsInitialized())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        WaitOrAbort([&app] { return app.IsInitialized(); }, "the start-up loads to end");
     }
 };
 

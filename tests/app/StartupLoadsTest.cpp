@@ -22,23 +22,34 @@
 #include "services/Presets/SelectableBodiesPreset.h"
 #include "services/Presets/TimeFactorsPreset.h"
 #include "support/Await.h"
+#include "support/HangGuard.h"
 #include "support/ErrorSinkRecorder.h"
 
 namespace orbalt {
 namespace {
 
+// What the loads wait at: opened, it lets them all go on from the event loop. (A signal of our
+// own: awaiting QTimer::timeout binds a null reference to the timer's private signal tag.)
+class LoadGate : public QObject {
+    Q_OBJECT
+
+public:
+    void Open() { QTimer::singleShot(0, this, &LoadGate::Opened); }
+
+signals:
+    void Opened();
+};
+
 // Every load notes that it began, then waits until the test opens the gate.
 struct LoadLog {
     std::vector<std::string> Entries;
-    QTimer Gate;
+    LoadGate Gate;
     std::string Failing;
-
-    LoadLog() { Gate.setSingleShot(true); }
 
     QCoro::Task<> Load(std::string name)
     {
         Entries.push_back(name);
-        co_await qCoro(&Gate, &QTimer::timeout);
+        co_await qCoro(&Gate, &LoadGate::Opened);
         if (name == Failing)
             throw std::runtime_error(name + " could not be read.");
     }
@@ -130,8 +141,7 @@ TEST(StartupLoadsTest, TheTenLoadsAllBeginThenThePoolStartsThenTheLoadsAreAwaite
     };
 
     QCoro::Task<> run = RunAndMark(&services, startPool, &done);
-    while (log.Entries.size() < 11)
-        test::ProcessEvents();
+    test::WaitOrAbort([&log] { return log.Entries.size() >= 11; }, "the ten loads and the pool to begin");
     const std::vector<std::string> expected{"Locations",       "NatalRecords",        "ArcPresets",
                                             "AspectPresets",   "DateAddPresets",      "EphemerisPresets",
                                             "FilterScriptPresets", "HotspotPresets", "SelectableBodiesPresets",
@@ -140,7 +150,7 @@ TEST(StartupLoadsTest, TheTenLoadsAllBeginThenThePoolStartsThenTheLoadsAreAwaite
     test::ProcessEvents();
     EXPECT_FALSE(done) << "the loads are still waiting";
 
-    log.Gate.start(0);
+    log.Gate.Open();
     test::Await(std::move(run));
     EXPECT_TRUE(done);
 }
@@ -153,7 +163,7 @@ TEST(StartupLoadsTest, AFailedLoadEndsTheStartUpWithItsErrorOnceAllLoadsHaveEnde
     AddLoggedServices(services, log);
     bool done = false;
     QCoro::Task<> run = RunAndMark(&services, [](int) { return test::ReadyFuture(); }, &done);
-    log.Gate.start(0);
+    log.Gate.Open();
     try {
         test::Await(std::move(run));
         FAIL() << "the failed load was not reported";
@@ -173,7 +183,7 @@ TEST(StartupLoadsTest, MissingPresetManagersAreNotLoaded)
         std::shared_ptr<INatalRecordsDataService>(std::make_shared<LoggedNatalRecords>(log)));
     bool done = false;
     QCoro::Task<> run = RunAndMark(&services, [](int) { return test::ReadyFuture(); }, &done);
-    log.Gate.start(0);
+    log.Gate.Open();
     test::Await(std::move(run));
     EXPECT_EQ(log.Entries, (std::vector<std::string>{"Locations", "NatalRecords"}));
     EXPECT_TRUE(done);
@@ -181,3 +191,5 @@ TEST(StartupLoadsTest, MissingPresetManagersAreNotLoaded)
 
 }  // namespace
 }  // namespace orbalt
+
+#include "StartupLoadsTest.moc"

@@ -48,13 +48,29 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{1234567890.123456789, "0.00000", "1234567890.12346"}),
     test::NamedBy<FormatCase>([](const FormatCase& c) { return std::string(c.expected); }));
 
-// A negative value keeps its sign when it rounds to zero, as does negative zero.
-INSTANTIATE_TEST_SUITE_P(NegativeZero, CustomPatternTest,
-                         testing::Values(FormatCase{-0.0001, "0.000", "-0.000"},
-                                         FormatCase{-0.000004, "0.00000", "-0.00000"},
-                                         FormatCase{-0.0, "0.00000", "-0.00000"},
-                                         FormatCase{-0.0123456, "0.00000", "-0.01235"}),
-    test::NamedBy<FormatCase>([](const FormatCase& c) { return std::string(c.expected); }));
+// A value shown as zero has no sign, whether it is negative zero or rounds to zero; a digit
+// that shows keeps the sign.
+struct ZeroCase {
+    const char* name;
+    FormatCase format;
+};
+
+class ShownZeroTest : public testing::TestWithParam<ZeroCase> {};
+
+TEST_P(ShownZeroTest, HasNoSign)
+{
+    const FormatCase& c = GetParam().format;
+    EXPECT_EQ(NumberFormat::Format(c.value, c.pattern, Culture::Invariant()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(NegativeZero, ShownZeroTest,
+                         testing::Values(ZeroCase{"RoundsToZeroAtThreeDecimals", {-0.0001, "0.000", "0.000"}},
+                                         ZeroCase{"RoundsToZeroAtFiveDecimals", {-0.000004, "0.00000", "0.00000"}},
+                                         ZeroCase{"NegativeZero", {-0.0, "0.00000", "0.00000"}},
+                                         ZeroCase{"NegativeZeroWithoutDecimals", {-0.0, "0", "0"}},
+                                         ZeroCase{"LastDigitShows", {-0.000005, "0.00000", "-0.00001"}},
+                                         ZeroCase{"SmallNegative", {-0.0123456, "0.00000", "-0.01235"}}),
+                         test::NamedBy<ZeroCase>([](const ZeroCase& c) { return std::string(c.name); }));
 
 TEST(NumberFormatTest, DecimalCommaCultureWritesItsSeparators)
 {
@@ -100,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralFormatTest,
                                          GeneralCase{1e15, "1E+15"}, GeneralCase{123456789012345.0, "123456789012345"},
                                          GeneralCase{0.1 + 0.2, "0.30000000000000004"}, GeneralCase{0.0, "0"}),
     test::NamedBy<GeneralCase>([](const GeneralCase& c) { return std::string(c.expected); }));
+
+TEST(NumberFormatTest, GeneralNegativeZeroIsWrittenAsZero)
+{
+    EXPECT_EQ(NumberFormat::General(-0.0, Culture::Invariant()), "0");
+}
 
 TEST(NumberFormatTest, FormatIntegerPadsToTheMinimumDigits)
 {

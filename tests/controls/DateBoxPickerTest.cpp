@@ -7,6 +7,9 @@
 #include <QToolButton>
 
 #include "controls/DateBoxPicker.h"
+#include "controls/InputError.h"
+#include "controls/LocaleScope.h"
+#include "controls/Logic/DateFieldFormats.h"
 #include "controls/WidgetTestWindow.h"
 
 namespace orbalt {
@@ -62,7 +65,7 @@ TEST_F(DateBoxPickerTest, EnterWithoutARunnableCommandPutsTheCaretAtTheEnd)
     EXPECT_EQ(picker->TextBox()->cursorPosition(), 10);
 }
 
-TEST_F(DateBoxPickerTest, AnEmptiedOrWrongTextShowsTheDateAgain)
+TEST_F(DateBoxPickerTest, AnEmptiedTextShowsTheDateAgainAWrongOneStaysWithItsError)
 {
     picker->SetDateTime(QDate(1980, 3, 15));
     QSignalSpy changed(picker, &DateBoxPicker::DateTimeChanged);
@@ -71,11 +74,20 @@ TEST_F(DateBoxPickerTest, AnEmptiedOrWrongTextShowsTheDateAgain)
     after->setFocus();
     EXPECT_EQ(picker->DateTime(), QDate(1980, 3, 15));
     EXPECT_EQ(picker->TextBox()->text().toStdString(), "03/15/1980");
+    EXPECT_FALSE(InputError::Has(picker));
     picker->TextBox()->setFocus();
     picker->TextBox()->setText(QStringLiteral("02/30/1980"));
     after->setFocus();
-    EXPECT_EQ(picker->TextBox()->text().toStdString(), "03/15/1980");
+    EXPECT_EQ(picker->TextBox()->text().toStdString(), "02/30/1980") << "the old date never comes back silently";
+    EXPECT_TRUE(picker->HasInvalidText());
+    EXPECT_TRUE(InputError::Has(picker));
+    EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_EQ(picker->DateTime(), QDate(1980, 3, 15));
     EXPECT_EQ(changed.count(), 0);
+    picker->TextBox()->setFocus();
+    QTest::keyClick(picker->TextBox(), Qt::Key_Escape);
+    EXPECT_EQ(picker->TextBox()->text().toStdString(), "03/15/1980");
+    EXPECT_FALSE(InputError::Has(picker));
 }
 
 TEST_F(DateBoxPickerTest, CalendarOpensOnTheDateAndAPickCloses)
@@ -114,6 +126,134 @@ TEST_F(DateBoxPickerTest, LockedDisablesTheControl)
     picker->SetIsLocked(false);
     EXPECT_TRUE(picker->isEnabled());
 }
+
+// Typing a date as people do, in each culture: the picker's own format gives the order.
+class DateBoxTypingTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        picker = window.Add(new DateBoxPicker);
+        after = window.Add(new QLineEdit);
+        ASSERT_TRUE(window.Show());
+        picker->SetDateTime(QDate(2024, 1, 1));
+    }
+
+    // The date as the culture writes it; without separators when `digitsOnly`.
+    QString Typed(const QDate& date, bool digitsOnly = false) const
+    {
+        QString text = DateFieldFormats::FormatShortDate(date, picker->ShortDateFormat());
+        if (digitsOnly)
+            text.remove(DateFieldFormats::SeparatorOf(picker->ShortDateFormat()));
+        return text;
+    }
+
+    // A click into the middle of the text, as a user focuses the box with the mouse.
+    void ClickIntoText()
+    {
+        after->setFocus();
+        QLineEdit* box = picker->TextBox();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 3, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        ASSERT_FALSE(box->hasSelectedText());
+    }
+
+    test::LocaleScope locale{GetParam()};
+    test::WidgetTestWindow window;
+    DateBoxPicker* picker = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+TEST_P(DateBoxTypingTest, TypingAfterAClickReplacesTheDate)
+{
+    QSignalSpy changed(picker, &DateBoxPicker::DateTimeChanged);
+    ClickIntoText();
+    QTest::keyClicks(picker->TextBox(), Typed(QDate(2000, 3, 15)));
+    after->setFocus();
+    EXPECT_EQ(picker->DateTime(), QDate(2000, 3, 15));
+    EXPECT_EQ(picker->TextBox()->text(), Typed(QDate(2000, 3, 15)));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(InputError::Has(picker));
+}
+
+TEST_P(DateBoxTypingTest, DigitsWithoutSeparatorsAreReadInTheCulturesOrder)
+{
+    ClickIntoText();
+    QTest::keyClicks(picker->TextBox(), Typed(QDate(1999, 12, 31), true));
+    QTest::keyClick(picker->TextBox(), Qt::Key_Return);
+    EXPECT_EQ(picker->DateTime(), QDate(1999, 12, 31));
+}
+
+TEST_P(DateBoxTypingTest, ASecondClickPlacesTheCaretToEditPartOfTheDate)
+{
+    ClickIntoText();
+    QLineEdit* box = picker->TextBox();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 30, box->height() / 2));
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_5);
+    after->setFocus();
+    EXPECT_EQ(picker->DateTime(), QDate(2025, 1, 1));
+}
+
+TEST_P(DateBoxTypingTest, TwoDigitYearsFollowTheCulturesWindow)
+{
+    const QString format = picker->ShortDateFormat();
+    const auto typedWithYear = [&](int month, int day, const QString& year) {
+        QString text = DateFieldFormats::FormatShortDate(QDate(2000, month, day), format);
+        return DateFieldFormats::FamilyOf(format) == DateFieldFormats::Family::YearFirst
+            ? year + text.mid(4)
+            : text.left(text.size() - 4) + year;
+    };
+    picker->TextBox()->setFocus();
+    picker->TextBox()->selectAll();
+    QTest::keyClicks(picker->TextBox(), typedWithYear(1, 1, QStringLiteral("24")));
+    QTest::keyClick(picker->TextBox(), Qt::Key_Return);
+    EXPECT_EQ(picker->DateTime(), QDate(2024, 1, 1));
+    picker->TextBox()->selectAll();
+    QTest::keyClicks(picker->TextBox(), typedWithYear(6, 2, QStringLiteral("30")));
+    QTest::keyClick(picker->TextBox(), Qt::Key_Return);
+    EXPECT_EQ(picker->DateTime(), QDate(1930, 6, 2));
+}
+
+TEST_P(DateBoxTypingTest, TextThatIsNoDateStaysWithItsReasonUntilCorrected)
+{
+    picker->TextBox()->setFocus();
+    picker->TextBox()->selectAll();
+    QTest::keyClicks(picker->TextBox(), QStringLiteral("soon"));
+    after->setFocus();
+    EXPECT_EQ(picker->TextBox()->text().toStdString(), "soon");
+    EXPECT_TRUE(InputError::Has(picker));
+    EXPECT_TRUE(picker->toolTip().contains(picker->ShortDateFormat())) << "the expected form";
+    EXPECT_EQ(picker->DateTime(), QDate(2024, 1, 1));
+    picker->TextBox()->setFocus();
+    picker->TextBox()->selectAll();
+    QTest::keyClicks(picker->TextBox(), Typed(QDate(2024, 2, 29)));
+    EXPECT_FALSE(InputError::Has(picker)) << "a date again: the error goes as it is corrected";
+    after->setFocus();
+    EXPECT_EQ(picker->DateTime(), QDate(2024, 2, 29));
+}
+
+TEST_P(DateBoxTypingTest, ADatePastTheEphemerisIsRefusedWithItsLastDayNamed)
+{
+    picker->TextBox()->setFocus();
+    picker->TextBox()->selectAll();
+    QTest::keyClicks(picker->TextBox(), Typed(QDate(3600, 1, 1)));
+    QTest::keyClick(picker->TextBox(), Qt::Key_Return);
+    EXPECT_EQ(picker->DateTime(), QDate(2024, 1, 1));
+    EXPECT_TRUE(InputError::Has(picker));
+    EXPECT_TRUE(picker->toolTip().contains(Typed(QDate(3499, 12, 31)))) << picker->toolTip().toStdString();
+    picker->TextBox()->selectAll();
+    QTest::keyClicks(picker->TextBox(), Typed(QDate(3499, 12, 31)));
+    QTest::keyClick(picker->TextBox(), Qt::Key_Return);
+    EXPECT_EQ(picker->DateTime(), QDate(3499, 12, 31));
+    picker->OpenCalendar();
+    ASSERT_NE(picker->Calendar(), nullptr);
+    EXPECT_EQ(picker->Calendar()->maximumDate(), QDate(3499, 12, 31));
+    picker->CloseCalendar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, DateBoxTypingTest, testing::ValuesIn(test::InputLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace orbalt

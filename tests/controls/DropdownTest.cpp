@@ -6,6 +6,7 @@
 #include <QStringListModel>
 #include <QTest>
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QStyleOptionComboBox>
 
@@ -16,6 +17,18 @@
 
 namespace orbalt {
 namespace {
+
+// The first column, from the left, in `area` of `picture` where a pixel stands out from the
+// area's background (sampled just inside its left edge): where the area's text begins.
+int InkStart(const QImage& picture, const QRect& area)
+{
+    const auto lightness = [&picture](int x, int y) { return picture.pixelColor(x, y).lightness(); };
+    for (int x = area.left() + 3; x < area.right(); ++x)
+        for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
+            if (std::abs(lightness(x, y) - lightness(area.left() + 3, y)) > 60)
+                return x - area.left();
+    return -1;
+}
 
 TEST(Dropdown, ShowsItsTextWhateverIsSelected)
 {
@@ -71,6 +84,32 @@ TEST(Dropdown, DrawsItsArrowUnderTheThemesStyleSheet)
         EXPECT_GT(inked, 4) << "no chevron drawn in the arrow area";
     }
     ThemeManager::Instance().Apply(ThemeVariant::Light);
+}
+
+// The open list sets every item's text at one inset from its left edge, the selected one too.
+TEST(Dropdown, EveryItemOfTheOpenListHasOneInset)
+{
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    QStringListModel items({"Minutes", "Hours", "Days"});
+    test::WidgetTestWindow window;
+    auto* dropdown = window.Add(new Dropdown);
+    dropdown->SetItemsSource(&items);
+    dropdown->SetSelectedIndex(1);
+    ASSERT_TRUE(window.Show());
+    dropdown->showPopup();
+    QAbstractItemView* list = dropdown->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QImage picture = list->viewport()->grab().toImage();
+    const double scale = double(picture.width()) / list->viewport()->width();
+    std::vector<int> starts;
+    for (int row = 0; row < items.rowCount(); ++row) {
+        const QRect item = list->visualRect(items.index(row));
+        starts.push_back(InkStart(picture, QRect(item.topLeft() * scale, item.size() * scale)));
+    }
+    dropdown->hidePopup();
+    EXPECT_GE(starts[0], 10 * scale);
+    EXPECT_EQ(starts[1], starts[0]) << "the selected item";
+    EXPECT_EQ(starts[2], starts[0]);
 }
 
 class SearchableDropdownTest : public testing::Test {

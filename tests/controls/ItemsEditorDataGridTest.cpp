@@ -1,16 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
 #include "controls/ItemsEditorDataGrid.h"
+#include "controls/Styles/ThemeManager.h"
 #include "controls/WidgetTestWindow.h"
 
 namespace orbalt {
 namespace {
+
+// The first column, from the left, in `area` of `picture` where a pixel stands out from the
+// area's background (sampled just inside its left edge): where the area's text begins.
+int InkStart(const QImage& picture, const QRect& area)
+{
+    const auto lightness = [&picture](int x, int y) { return picture.pixelColor(x, y).lightness(); };
+    for (int x = area.left() + 3; x < area.right(); ++x)
+        for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
+            if (std::abs(lightness(x, y) - lightness(area.left() + 3, y)) > 60)
+                return x - area.left();
+    return -1;
+}
 
 // Rows of a name, a latitude (refuses anything that is no number from -90 to 90) and a note.
 class PlacesModel : public QStandardItemModel {
@@ -137,6 +151,37 @@ TEST_F(ItemsEditorDataGridTest, HiddenColumnsAreSkippedInDisplayOrder)
     QTest::keyClick(Editor(), Qt::Key_Tab);
     test::RunPosted();
     EXPECT_EQ(grid->currentIndex(), model.index(0, 1));
+}
+
+// The column titles look the same whether a row is selected or not (whole-row selection would
+// otherwise set every title in bold).
+TEST_F(ItemsEditorDataGridTest, TheTitlesKeepTheirWeightWhenARowIsSelected)
+{
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    grid->clearSelection();
+    grid->setCurrentIndex(QModelIndex());
+    const QImage unselected = grid->horizontalHeader()->grab().toImage();
+    grid->selectRow(1);
+    EXPECT_EQ(grid->horizontalHeader()->grab().toImage(), unselected);
+}
+
+// A cell's text starts where its column's title starts, not flush against the cell's edge.
+TEST_F(ItemsEditorDataGridTest, CellsSetTheirTextUnderTheTitles)
+{
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    grid->clearSelection();
+    grid->setCurrentIndex(QModelIndex());
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    const QImage picture = grid->grab().toImage();
+    QHeaderView* header = grid->horizontalHeader();
+    const QPoint headerAt = header->mapTo(grid, QPoint(header->sectionViewportPosition(0), 0));
+    const QRect title(headerAt, QSize(header->sectionSize(0), header->height()));
+    const QRect cell(grid->viewport()->mapTo(grid, grid->visualRect(model.index(1, 0)).topLeft()),
+                     grid->visualRect(model.index(1, 0)).size());
+    const int titleStart = InkStart(picture, title);
+    ASSERT_GT(titleStart, 0);
+    EXPECT_NEAR(InkStart(picture, cell), titleStart, 1);
 }
 
 TEST_F(ItemsEditorDataGridTest, DeleteRunsTheCommandOnTheSelectedRows)

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "base/Culture.h"
+#include "controls/InputError.h"
+#include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
 #include "controls/WidgetTestWindow.h"
 #include "TestSupport.h"
@@ -38,36 +40,6 @@ TEST_F(NumericTextBoxTest, CommitsEachValidChangeAsTyped)
     EXPECT_EQ(changed.count(), 3);
 }
 
-TEST_F(NumericTextBoxTest, RefusesKeysThatCannotMakeANumber)
-{
-    QTest::keyClicks(box, QStringLiteral("1a ,+2.3.4"));
-    EXPECT_EQ(box->text().toStdString(), "12.34");
-    box->setCursorPosition(2);
-    QTest::keyClick(box, Qt::Key_Minus);
-    EXPECT_EQ(box->text().toStdString(), "12.34");
-    box->setCursorPosition(0);
-    QTest::keyClick(box, Qt::Key_Minus);
-    // Nothing goes in front of the sign.
-    box->setCursorPosition(0);
-    QTest::keyClick(box, Qt::Key_5);
-    EXPECT_EQ(box->text().toStdString(), "-12.34");
-    EXPECT_EQ(box->Number(), -12.34);
-}
-
-TEST_F(NumericTextBoxTest, AGroupSeparatorKeepsTheOldNumber)
-{
-    box->SetNumber(3.0);
-    QApplication::clipboard()->setText(QStringLiteral("2,5"));
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text().toStdString(), "2,5");
-    EXPECT_TRUE(box->HasInvalidText());
-    EXPECT_EQ(box->Number(), 3.0);
-    QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(box->Number(), 3.0);
-    EXPECT_EQ(box->text().toStdString(), "3");
-}
-
 TEST_F(NumericTextBoxTest, AnEmptyBoxShowsTheNumberAgainWhenEditingEnds)
 {
     box->SetNumber(7.25);
@@ -78,12 +50,13 @@ TEST_F(NumericTextBoxTest, AnEmptyBoxShowsTheNumberAgainWhenEditingEnds)
     EXPECT_EQ(box->text().toStdString(), "7.25");
 }
 
-TEST_F(NumericTextBoxTest, ReadsThePeriodUnderADecimalCommaCulture)
+TEST_F(NumericTextBoxTest, ReadsThePeriodUnderADecimalCommaCultureAndShowsTheComma)
 {
     CultureScope german(test::DecimalCommaCulture());
     QTest::keyClicks(box, QStringLiteral("1.5"));
     other->setFocus();
     EXPECT_EQ(box->Number(), 1.5);
+    EXPECT_EQ(box->text().toStdString(), "1,5");
     box->SetNumber(0.00001);
     EXPECT_EQ(box->text().toStdString(), "1E-05");
     box->SetNumber(std::nullopt);
@@ -99,6 +72,109 @@ TEST_F(NumericTextBoxTest, TabbingInSelectsTheWholeText)
     ASSERT_TRUE(box->hasFocus());
     EXPECT_EQ(box->selectedText().toStdString(), "42");
 }
+
+TEST_F(NumericTextBoxTest, PastedGroupSeparatorsKeepTheOldNumberAndShowWhy)
+{
+    box->SetNumber(3.0);
+    QApplication::clipboard()->setText(QStringLiteral("1.000,5"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text().toStdString(), "1.000,5");
+    EXPECT_TRUE(box->HasInvalidText());
+    EXPECT_TRUE(InputError::Has(box));
+    EXPECT_EQ(box->Number(), 3.0);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Number(), 3.0);
+    EXPECT_EQ(box->text().toStdString(), "1.000,5") << "the text stays for correction";
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("Group separators")));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->text().toStdString(), "3");
+    EXPECT_FALSE(InputError::Has(box));
+    EXPECT_TRUE(box->toolTip().isEmpty());
+}
+
+TEST_F(NumericTextBoxTest, AnOwnersRefusalShowsUntilCleared)
+{
+    box->SetNumber(400.0);
+    box->SetRefusal(QStringLiteral("An orb is at most 360."));
+    EXPECT_TRUE(InputError::Has(box));
+    EXPECT_EQ(box->toolTip().toStdString(), "An orb is at most 360.");
+    box->SetRefusal(QString());
+    EXPECT_FALSE(InputError::Has(box));
+}
+
+// What a user types in each culture, into a box that already held a number.
+class NumericTextBoxTypingTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        box = window.Add(new NumericTextBox);
+        other = window.Add(new QLineEdit);
+        ASSERT_TRUE(window.Show());
+        box->SetNumber(7.0);
+        box->setFocus();
+        box->selectAll();
+    }
+
+    test::LocaleScope locale{GetParam()};
+    test::WidgetTestWindow window;
+    NumericTextBox* box = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_P(NumericTextBoxTypingTest, ACommaAndAPointAreBothTheDecimalPoint)
+{
+    QTest::keyClicks(box, QStringLiteral("90,5"));
+    EXPECT_EQ(box->Number(), 90.5);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Number(), 90.5);
+    EXPECT_EQ(box->text(), QLocale().toString(90.5)) << "the culture's own form";
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1.5"));
+    other->setFocus();
+    EXPECT_EQ(box->Number(), 1.5);
+    EXPECT_FALSE(InputError::Has(box));
+}
+
+TEST_P(NumericTextBoxTypingTest, ExponentsAreRead)
+{
+    QTest::keyClicks(box, QStringLiteral("1e300"));
+    EXPECT_EQ(box->Number(), 1e300);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1e2"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Number(), 100.0);
+    EXPECT_EQ(box->text().toStdString(), "100");
+}
+
+TEST_P(NumericTextBoxTypingTest, AStrayKeyIsNeverDroppedAndTheBoxSaysWhy)
+{
+    QTest::keyClicks(box, QStringLiteral("1x5"));
+    EXPECT_EQ(box->text().toStdString(), "1x5") << "not 15";
+    EXPECT_TRUE(InputError::Has(box));
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("is not a number")));
+    EXPECT_EQ(box->Number(), 1.0) << "only the number typed before the stray key";
+    other->setFocus();
+    EXPECT_EQ(box->text().toStdString(), "1x5");
+    EXPECT_TRUE(InputError::Has(box)) << "until corrected";
+    box->setFocus();
+    box->setCursorPosition(2);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->Number(), 15.0);
+    EXPECT_FALSE(InputError::Has(box));
+}
+
+TEST_P(NumericTextBoxTypingTest, AnUnfinishedNumberIsAnErrorOnlyWhenEditingEnds)
+{
+    QTest::keyClicks(box, QStringLiteral("2e"));
+    EXPECT_FALSE(InputError::Has(box)) << "the exponent is still being typed";
+    other->setFocus();
+    EXPECT_TRUE(InputError::Has(box));
+    EXPECT_EQ(box->Number(), 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, NumericTextBoxTypingTest, testing::ValuesIn(test::InputLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace orbalt

@@ -4,10 +4,10 @@
 #include "documents/WorkspaceDocumentJson.h"
 #include "documents/WorkspaceDocumentWriter.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
-#include "workspace/Models/MundaneStationsStudy.h"
-#include "workspace/Models/SignIngressesStudy.h"
-#include "workspace/Models/StudyKinds.h"
-#include "workspace/Models/TransitingAspectsStudy.h"
+#include "models/MundaneStationsStudy.h"
+#include "models/SignIngressesStudy.h"
+#include "models/StudyKinds.h"
+#include "models/TransitingAspectsStudy.h"
 
 namespace orbalt {
 namespace {

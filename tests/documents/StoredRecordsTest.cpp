@@ -15,8 +15,8 @@
 #include "documents/WorkspaceDocumentJson.h"
 #include "documents/WorkspaceDocumentWriter.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
-#include "workspace/Models/SignIngressesStudy.h"
-#include "workspace/Models/TransitingAspectsStudy.h"
+#include "models/SignIngressesStudy.h"
+#include "models/TransitingAspectsStudy.h"
 
 namespace orbalt {
 namespace {
@@ -59,11 +59,23 @@ TEST(DateTimeUtcJson, ComputesTheJulianDayOfWhatItReads)
     EXPECT_NEAR(DateTimeUtcJson::Read(reader).JulianDayNbr(), 2451545.0, 1.2e-5);
 }
 
-TEST(DateTimeUtcJson, RefusesEveryTextThatIsNotTheStrictForm)
+// Other programs of the family read each field at its place and look at nothing between:
+// such texts read, and are written back in the one written form.
+TEST(DateTimeUtcJson, ReadsEachFieldAtItsPlaceAndWritesTheWrittenForm)
 {
-    for (const char* text : {"2000-01-01T12:00:00.00", "2000-01-01T12:00:00.0000", "2000/01/01T12:00:00.000",
-                             "2000-01-01 12:00:00.000", "2000-01-01T12:00:60.000", "2000-02-30T12:00:00.000",
-                             "2000-01-01T24:00:00.000", " 2000-01-01T12:00:00.00", "+000-01-01T12:00:00.000"})
+    for (const char* text : {"\"2000/01/01T12:00:00.000\"", "\"2000-01-01 12:00:00.000\"",
+                             "\"2000-01-01T12:00:00.0004\"", "\"2000-01-01T12:00:00.000Z and more\"",
+                             "\"2000-01-01T12:00: 0.000\""}) {
+        JsonReader reader(text);
+        EXPECT_EQ(WriteInstant(DateTimeUtcJson::Read(reader)), "\"2000-01-01T12:00:00.000\"") << text;
+    }
+}
+
+TEST(DateTimeUtcJson, RefusesATextTooShortANonNumberAndAnImpossibleInstant)
+{
+    for (const char* text : {"2000-01-01T12:00:00.00", "2000-01-01T12:00:60.000", "2000-02-30T12:00:00.000",
+                             "2000-01-01T24:00:00.000", "+000-01-01T12:00:00.000", "2000-0x-01T12:00:00.000",
+                             "2000-01-01T12:00:0a.000"})
         EXPECT_FALSE(DateTimeUtcJson::Parse(text)) << text;
 }
 
@@ -75,21 +87,34 @@ TEST(DefaultSettingsJson, WritesAndReadsTheSettingsFile)
     EXPECT_NE(text.find(Crlf("  \"HouseSystem\": 87,\n")), std::string::npos);
     EXPECT_NE(text.find(Crlf("  \"AspectOrb\": 3,\n")), std::string::npos);
     EXPECT_NE(text.find(Crlf("  \"StartDateTime\": \"2000-01-01T00:00:00\",\n")), std::string::npos);
-    std::optional<DefaultSettingsModel> read = DefaultSettingsJson::ReadDocument(text);
+    int builtInCalls = 0;
+    auto builtIn = [&builtInCalls] {
+        ++builtInCalls;
+        return BuiltInSettings();
+    };
+    std::optional<DefaultSettingsModel> read = DefaultSettingsJson::ReadDocument(text, builtIn);
     ASSERT_TRUE(read);
     EXPECT_EQ(DefaultSettingsJson::WriteDocument(*read), text);
-    EXPECT_FALSE(DefaultSettingsJson::ReadDocument("null"));
+    EXPECT_FALSE(DefaultSettingsJson::ReadDocument("null", builtIn));
+    // A whole file needs no built-in value.
+    EXPECT_EQ(builtInCalls, 0);
 }
 
-TEST(DefaultSettingsJson, RefusesSettingsWithoutPlaceNatalRecordOrHouseSystem)
+// Members the file leaves out, a null place and a null natal record take the built-in values;
+// a member named in another case is no member.
+TEST(DefaultSettingsJson, GivesTheMembersAFileLeavesOutTheirBuiltInValues)
 {
-    try {
-        DefaultSettingsJson::ReadDocument(R"({"AspectOrb": 5, "aspectOrb": 7})");
-        FAIL() << "read";
-    } catch (const DocumentError& error) {
-        EXPECT_STREQ(error.what(), "The default settings file is not valid: members \"Location\", \"HouseSystem\" and "
-                                   "\"NatalRecord\" are missing.");
-    }
+    const DefaultSettingsModel builtIn = BuiltInSettings();
+    std::optional<DefaultSettingsModel> read = DefaultSettingsJson::ReadDocument(
+        R"({"AspectOrb": 5, "aspectOrb": 7, "NatalRecord": null, "HouseSystem": 999})", [&] { return builtIn; });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->AspectOrb, 5.0);
+    EXPECT_EQ(static_cast<int>(read->HouseSystem), 999);
+    EXPECT_EQ(read->TransitOrb, builtIn.TransitOrb);
+    EXPECT_EQ(read->ZodiacSystem, builtIn.ZodiacSystem);
+    EXPECT_EQ(read->StartDateTime, builtIn.StartDateTime);
+    EXPECT_EQ(read->Location.Name(), builtIn.Location.Name());
+    EXPECT_EQ(read->NatalRecord.Name(), builtIn.NatalRecord.Name());
 }
 
 TEST(GridLayoutJson, WritesAndReadsALayoutFile)
@@ -160,6 +185,22 @@ TEST(StudyEntryJson, CopiesAStudyThroughItsEntryText)
     EXPECT_EQ(StudyEntryJson::WriteDocument(copied, &copy.DataGridLayout), text);
 }
 
+// A natal study without its record (one read so) is saved with a null record and reads back
+// without one, instead of failing the whole save.
+TEST(StudyEntryJson, KeepsANatalStudyWithoutItsRecordWithoutOne)
+{
+    auto study = NatalStudy();
+    study->SetNatalRecord(std::nullopt);
+    const std::string text = StudyEntryJson::WriteDocument(*study, nullptr);
+    EXPECT_NE(text.find("\"NatalRecord\": null"), std::string::npos) << text;
+    StudyEntry copy = StudyEntryJson::ReadDocument(text);
+    ASSERT_NE(copy.Study, nullptr);
+    auto& copied = dynamic_cast<TransitingAspectsStudy&>(*copy.Study);
+    EXPECT_FALSE(copied.HasNatalRecord());
+    EXPECT_EQ(copied.NatalDate(), study->NatalDate());
+    EXPECT_EQ(copied.NatalTime(), study->NatalTime());
+}
+
 TEST(WorkspaceDocumentWriter, RefusesToSaveWhatCouldNotBeReadBack)
 {
     DefaultSettingsModel settings = BuiltInSettings();
@@ -176,18 +217,6 @@ TEST(WorkspaceDocumentWriter, RefusesToSaveWhatCouldNotBeReadBack)
                                                       0),
                       0u)
                 << error.what();
-        }
-    }
-    {
-        auto study = NatalStudy();
-        study->SetNatalRecord(std::nullopt);
-        WorkspaceDocumentWriter writer("Research", settings);
-        try {
-            writer.AddStudy(*study, nullptr);
-            FAIL() << "written";
-        } catch (const DocumentError& error) {
-            EXPECT_STREQ(error.what(), "The workspace cannot be saved: member \"NatalRecord\" of study \"Saturn to "
-                                       "Sun\": NatalRecord has not been set");
         }
     }
 }

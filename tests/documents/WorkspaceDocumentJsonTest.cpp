@@ -3,9 +3,12 @@
 #include "DocumentFixtures.h"
 #include "documents/DocumentError.h"
 #include "documents/WorkspaceDocumentJson.h"
-#include "workspace/Models/MundaneStationsStudy.h"
-#include "workspace/Models/TSquareActivationsStudy.h"
-#include "workspace/Models/LunarPhasesStudy.h"
+#include "documents/WorkspaceDocumentWriter.h"
+#include "base/Errors.h"
+#include "models/MundaneStationsStudy.h"
+#include "models/TSquareActivationsStudy.h"
+#include "models/HouseIngressesStudy.h"
+#include "models/LunarPhasesStudy.h"
 
 namespace orbalt {
 namespace {
@@ -42,6 +45,25 @@ TEST(WorkspaceDocumentJson, ReadsTheGoldenWorkspaceAndWritesItBackByteForByte)
     std::string text = GoldenWorkspace();
     WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
     EXPECT_EQ(WorkspaceDocumentJson::Write(document), text);
+}
+
+// A save whose file fails mid-way reports the file's error, not a fault of the study being
+// written when it failed.
+TEST(WorkspaceDocumentJson, AFailureWhereTheTextGoesReachesTheWriterAsItIs)
+{
+    const LocalDateTime start = LocalDateTime::FromFields(2000, 1, 1);
+    MundaneStationsStudy study("Stations", Location(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                               ReferencePlane::Ecliptic, start, start);
+    EventList events;
+    const std::vector<std::string> metrics(study.ExportMetrics().size(), "123.45678");
+    for (int i = 0; i < 4000; ++i)
+        events.push_back(std::make_shared<const Event>(DateTimeUTC(2451545.0 + i), start, EventType::RetrogradeStation,
+                                                       "Retrograde Station", std::string(200, 'd'), metrics));
+    study.SetEvents(std::move(events));
+    WorkspaceDocumentWriter writer("Research", DefaultSettingsModel(),
+                                   [](std::string_view) { throw IOError("The disk is full."); });
+
+    EXPECT_THROW(writer.AddStudy(study, nullptr), IOError);
 }
 
 TEST(WorkspaceDocumentJson, ReadsTheStudiesIntoPlainDataInListOrder)
@@ -190,13 +212,15 @@ TEST(WorkspaceDocumentJson, KeepsTheEightPhasesOfALunarPhasesRecordWithoutItsLis
     EXPECT_EQ(model.MoonPhaseTypes.size(), 8u);
 }
 
-TEST(WorkspaceDocumentJson, RefusesAHouseIngressRecordWithoutItsHouseSystem)
+// The model starts without a house system: a record without one reads as the house system 0,
+// which its form shows as no choice.
+TEST(WorkspaceDocumentJson, ReadsAHouseIngressRecordWithoutItsHouseSystemAsZero)
 {
-    // The model starts without a house system, so the record must bring one.
     fixtures::KindFixture houses{"HouseIngressesStudy", {fixtures::Own::Natal, fixtures::Own::TransitingBodies}};
     std::string entry = fixtures::EntryText(houses, "00000000-0000-4000-8000-000000000001", "Houses");
-    EXPECT_EQ(ErrorOf(Crlf(fixtures::WorkspaceText({entry}))),
-              "The workspace file is not valid: member \"HouseSystem\" is missing in study \"Houses\".");
+    WorkspaceDocument document = WorkspaceDocumentJson::Read(Crlf(fixtures::WorkspaceText({entry})));
+    auto& model = dynamic_cast<HouseIngressesStudy&>(*document.Studies[0].Study);
+    EXPECT_EQ(static_cast<int>(model.HouseSystem), 0);
 }
 
 TEST(WorkspaceDocumentJson, NamesTheMissingNatalMembersAndTheStudy)
@@ -214,12 +238,38 @@ TEST(WorkspaceDocumentJson, NamesTheMissingNatalMembersAndTheStudy)
 
 TEST(WorkspaceDocumentJson, NamesTheMemberTheStudyAndThePlaceOfABadValue)
 {
-    EXPECT_EQ(ErrorOf(Changed(R"("EventType": 0,)", R"("EventType": 7,)")),
-              "The workspace file is not valid: member \"EventType\" of study \"Venus Stations\" at line 43, byte 22: "
-              "The value 7 is not one of the choices of this member.");
+    const std::string error = ErrorOf(Changed(R"("EventType": 0,)", R"("EventType": "7",)"));
+    EXPECT_EQ(error.rfind("The workspace file is not valid: member \"EventType\" of study \"Venus Stations\" at line 43, "
+                          "byte 22: ",
+                          0),
+              0u)
+        << error;
     // A fault that stops the reading of the record itself still names the study by its place.
     EXPECT_NE(ErrorOf(Changed(R"("EventType": 0,)", R"("EventType": 0,,)")).find("of study 1 at line 43"),
               std::string::npos);
+}
+
+// A natal study stored without its record, as null or with no member at all, opens without
+// one (not ready to run until a record is picked) and the rest of the workspace with it.
+TEST(WorkspaceDocumentJson, OpensANatalStudyStoredWithoutItsRecord)
+{
+    for (const char* replacement : {R"("TSquareActivationsStudy": {
+        "NatalRecord": null,
+        "Unknown": {)",
+                                     R"("TSquareActivationsStudy": {
+        "Unknown": {)"}) {
+        SCOPED_TRACE(replacement);
+        WorkspaceDocument document = WorkspaceDocumentJson::Read(Changed(R"("TSquareActivationsStudy": {
+        "NatalRecord": {)",
+                                                                         replacement));
+        bool found = false;
+        for (const auto& study : document.Studies)
+            if (auto* activations = dynamic_cast<TSquareActivationsStudy*>(study.Study.get())) {
+                found = true;
+                EXPECT_FALSE(activations->HasNatalRecord());
+            }
+        EXPECT_TRUE(found);
+    }
 }
 
 struct RefusedCase {
@@ -269,34 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"BadGuid", R"("Id": "0f8fad5b-d9cb-469f-a165-70867c1600ab",)",
                     R"("Id": "{0f8fad5b-d9cb-469f-a165-70867c1600ab}",)"},
         RefusedCase{"InstantOf22Characters", R"("2020-05-13T06:45:08.123")", R"("2020-05-13T06:45:08.12")"},
-        RefusedCase{"InstantWithABlank", R"("2020-05-13T06:45:08.123")", R"("2020-05-13 06:45:08.123")"},
         RefusedCase{"InstantInMonth13", R"("2020-05-13T06:45:08.123")", R"("2020-13-13T06:45:08.123")"},
         RefusedCase{"NullInstant", R"("DateTimeUtc": "2020-05-13T06:45:08.123")", R"("DateTimeUtc": null)"},
         RefusedCase{"EventWithoutInstant", R"("DateTimeUtc": "2020-05-13T06:45:08.123",)", ""},
-        RefusedCase{"NullNatalRecord", R"("TSquareActivationsStudy": {
-        "NatalRecord": {)",
-                    R"("TSquareActivationsStudy": {
-        "NatalRecord": null,
-        "Unknown": {)"},
-        RefusedCase{"NullBodyList", R"("InnerBodies": [],)", R"("InnerBodies": null,)"},
-        RefusedCase{"NullEvents", R"("Events": [],)", R"("Events": null,)"},
-        RefusedCase{"NullEvent", R"("Events": [],)", R"("Events": [null],)"},
-        RefusedCase{"NullMetrics", R"("EventMetrics": [
-              "Venus",
-              "81.83926",
-              "21\u00B0Gem50\u0027",
-              "1.03155",
-              "0.29113",
-              "-0.00002",
-              ""
-            ])",
-                    R"("EventMetrics": null)"},
-        RefusedCase{"MetricMissing", R"("-0.00002",
-              "")",
-                    R"("-0.00002")"},
-        RefusedCase{"MetricExtra", R"("-0.00002",
-              "")",
-                    R"("-0.00002", "", "")"},
         RefusedCase{"NullLocation", R"("Location": {
           "Name": "London",)",
                     R"("Location": null,
@@ -306,17 +331,6 @@ INSTANTIATE_TEST_SUITE_P(
           "Name": "Sydney",)",
                     R"("Elsewhere": {
           "Name": "Sydney",)"},
-        RefusedCase{"StationTypeOutOfRange", R"("EventType": 0,)", R"("EventType": 7,)"},
-        RefusedCase{"EventCodeOutOfRange", R"("EventType": 16,)", R"("EventType": 61,)"},
-        RefusedCase{"HouseSystemZero", R"("HouseSystem": 87,)", R"("HouseSystem": 0,)"},
-        RefusedCase{"BodyTypeOutOfRange", R"("BodyType": 1
-          }
-        ],
-        "EventType")",
-                    R"("BodyType": 9
-          }
-        ],
-        "EventType")"},
         RefusedCase{"EnumByName", R"("ZodiacSystem": 1,)", R"("ZodiacSystem": "Sidereal",)"},
         RefusedCase{"NumberTooLarge", R"("Latitude": 40.7128,)", R"("Latitude": 1e400,)"},
         RefusedCase{"NullOrb", R"("AspectOrb": 2.5,)", R"("AspectOrb": null,)"},
@@ -326,13 +340,84 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RecordMissing", R"("SolarLimitTransitsStudy": {)", R"("SolarLimitTransits": {)"},
         RefusedCase{"NullRecord", R"("SolarLimitTransitsStudy": {)", R"("SolarLimitTransitsStudy": null, "x": {)"},
         RefusedCase{"NullTimelineRecord", R"("TimelineStudy": {)", R"("TimelineStudy": null, "x": {)"},
-        RefusedCase{"NullStudyIds", R"("StudyIds": [)", R"("StudyIds": null, "x": [)"},
         RefusedCase{"NullEntry", R"("StudyViewModels": [)", R"("StudyViewModels": [null,)"},
         RefusedCase{"NullStudyList", R"("StudyViewModels": [)", R"("StudyViewModels": null, "x": [)"},
         RefusedCase{"NullWorkspace", R"("Workspace": {)", R"("Workspace": null, "x": {)"},
         RefusedCase{"MissingDefaults", R"("DefaultSettingsModel": {)", R"("Defaults": {)"},
         RefusedCase{"NullDefaults", R"("DefaultSettingsModel": {)", R"("DefaultSettingsModel": null, "x": {)"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+struct KeptCase {
+    const char* name;
+    const char* find;
+    const char* replace;
+    // Whether the text comes back byte for byte (else in the one written form of its values).
+    bool byteForByte;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkspaceDocumentKeeps : public testing::TestWithParam<KeptCase> {};
+
+// What other programs of the family read and keep does not refuse the whole workspace: the
+// document reads, is written back (unchanged where its values are in their written form),
+// and what is written reads again to the same text.
+TEST_P(WorkspaceDocumentKeeps, AndWritesItBack)
+{
+    const std::string text = Changed(GetParam().find, GetParam().replace);
+    WorkspaceDocument document;
+    ASSERT_NO_THROW(document = WorkspaceDocumentJson::Read(text));
+    const std::string written = WorkspaceDocumentJson::Write(document);
+    if (GetParam().byteForByte) {
+        EXPECT_EQ(written, text);
+    }
+    EXPECT_EQ(WorkspaceDocumentJson::Write(WorkspaceDocumentJson::Read(written)), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkspaceDocumentKeeps,
+    testing::Values(
+        // Values that name no member: kept as read.
+        KeptCase{"StationTypeOutOfRange", R"("EventType": 0,)", R"("EventType": 7,)", true},
+        KeptCase{"EventCodeOutOfRange", R"("EventType": 16,)", R"("EventType": 99,)", true},
+        KeptCase{"HouseSystemZero", R"("HouseSystem": 87,)", R"("HouseSystem": 0,)", true},
+        KeptCase{"HouseSystemOutOfRange", R"("HouseSystem": 87,)", R"("HouseSystem": 999,)", true},
+        KeptCase{"ZodiacOutOfRange", R"("ZodiacSystem": 1,)", R"("ZodiacSystem": 9,)", true},
+        KeptCase{"BodyTypeOutOfRange", R"("BodyType": 1
+          }
+        ],
+        "EventType")",
+                 R"("BodyType": 90
+          }
+        ],
+        "EventType")",
+                 true},
+        // Column values as many as stored: the grid leaves the others blank.
+        KeptCase{"MetricMissing", R"("-0.00002",
+              "")",
+                 R"("-0.00002")", true},
+        KeptCase{"MetricExtra", R"("-0.00002",
+              "")",
+                 R"("-0.00002", "", "")", false},
+        KeptCase{"NullMetrics", R"("EventMetrics": [
+              "Venus",
+              "81.83926",
+              "21\u00B0Gem50\u0027",
+              "1.03155",
+              "0.29113",
+              "-0.00002",
+              ""
+            ])",
+                 R"("EventMetrics": null)", false},
+        // An instant's separators are not read.
+        KeptCase{"InstantWithABlank", R"("2020-05-13T06:45:08.123")", R"("2020-05-13 06:45:08.123")", false},
+        KeptCase{"InstantWithMoreCharacters", R"("2020-05-13T06:45:08.123")", R"("2020-05-13T06:45:08.1234")", false},
+        // A null list is an empty one; a null event is none.
+        KeptCase{"NullBodyList", R"("InnerBodies": [],)", R"("InnerBodies": null,)", false},
+        KeptCase{"NullEvents", R"("Events": [],)", R"("Events": null,)", false},
+        KeptCase{"NullEvent", R"("Events": [],)", R"("Events": [null],)", false},
+        KeptCase{"NullStudyIds", R"("StudyIds": [)", R"("StudyIds": null, "x": [)", false}),
+    [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 TEST(WorkspaceDocumentJson, RefusesTheLiteralNullAndAnEmptyFile)
 {

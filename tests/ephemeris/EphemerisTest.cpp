@@ -50,6 +50,18 @@ TEST(EphemerisTest, FlagWordFollowsZodiacOriginAndPlane)
     EXPECT_EQ(ephemeris->EphemerisBodies().Bodies().size(), 16u);
 }
 
+// A setting read from a document may name no member: a run on it must fail, not search
+// quietly with the tropical zodiac or the geocentric origin.
+TEST(EphemerisTest, ASettingThatNamesNoMemberFailsTheBuild)
+{
+    using enum ZodiacSystem;
+    const auto geo = CoordinateOrigin::Geocentric;
+    const auto ecliptic = ReferencePlane::Ecliptic;
+    EXPECT_THROW(EphemerisFactory::Build(static_cast<ZodiacSystem>(9), geo, ecliptic), ArgumentOutOfRangeError);
+    EXPECT_THROW(EphemerisFactory::Build(Tropical, static_cast<CoordinateOrigin>(3), ecliptic), ArgumentOutOfRangeError);
+    EXPECT_THROW(EphemerisFactory::Build(Tropical, geo, static_cast<ReferencePlane>(2)), ArgumentOutOfRangeError);
+}
+
 TEST(EphemerisTest, SunLongitudeAgreesWithMeeus)
 {
     auto ephemeris = Geocentric();
@@ -121,6 +133,9 @@ TEST(EphemerisTest, HouseAnglesOfAnObserver)
     EXPECT_NEAR(cusps[9], mc.Longitude, 1e-9);    // the tenth is the MC
     std::array<double, 12> equal = ephemeris->GetHouseCusps(jd, place, HouseSystem::Equal);
     EXPECT_NEAR(ZodiacMath::Norm360(equal[1] - equal[0]), 30.0, 1e-9);
+    // The library would take an unknown letter for Placidus; a study read with one must fail.
+    EXPECT_THROW(ephemeris->GetHouseCusps(jd, place, static_cast<HouseSystem>(999)), ArgumentOutOfRangeError);
+    EXPECT_THROW(ephemeris->GetHouseCusps(jd, place, static_cast<HouseSystem>(0)), ArgumentOutOfRangeError);
 }
 
 TEST(EphemerisTest, MetricsMatchTheFullPosition)

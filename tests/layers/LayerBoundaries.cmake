@@ -6,16 +6,15 @@
 
 # Every folder, bottom up in three layers; a folder may include itself and the folders
 # before it. A file or include belongs to the longest folder of the list that holds it
-# (workspace/Models/ sits below documents/, the rest of workspace/ above it; the controls'
-# widget-free rules in controls/Logic/ serve the view models, the rest of controls/ is widgets).
+# (viewmodels/Services/ sits below the rest of viewmodels/, Views/NatalLocations/ below the
+# rest of Views/). A folder of src/ missing from the list fails the check.
 set(order
   # the engine: no Qt
   base/ ephemeris/ filter_script/ events/ time_zone_lookup/
   # the application layer: QtCore only
-  services/ controls/Logic/ natal_locations/ workspace/Models/ documents/ workspace/Services/ workspace/ViewModels/ ViewModels/
-  workspace/
-  # the widget layer (the editors' windows of natal_locations/ among them)
-  controls/Styles/ controls/ natal_locations/Views/ Views/ app/)
+  services/ natal_locations/ models/ documents/ viewmodels/Services/ viewmodels/ workspace/
+  # the widget layer
+  controls/Styles/ controls/Logic/ controls/ Views/NatalLocations/ Views/ app/)
 
 # Sets `out` to the position in `order` of the longest folder holding `path`, or -1.
 function(folder_rank path out)

@@ -70,6 +70,26 @@ TEST_F(LocationsEditor, ANewRowTakesTheZoneOfZeroZeroAndEachCoordinateRecomputes
     EXPECT_EQ(zones.count(), 2);
 }
 
+// With damaged boundary data a new row and each coordinate typed leave the zone empty and
+// tell the user; nothing is thrown into the event loop that delivered the edit.
+TEST_F(LocationsEditor, ALookUpThatFailsLeavesTheZoneEmptyAndTellsTheUser)
+{
+    auto editor = std::make_unique<LocationsEditorViewModel>(&window_, data_, dialogs_, test::DamagedLookup());
+    editor->AddItemCmd()->Execute({});
+    ObservableLocation* row = Row(*editor, 0);
+    EXPECT_TRUE(row->TimeZoneId().isEmpty());
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains("timezones.geojson.geo.dat")) << errors_.Errors()[0].Message.toStdString();
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains("scripts/setup"));
+
+    EXPECT_NO_THROW(row->SetLatitude(31.7619));
+    EXPECT_NO_THROW(row->SetLongitude(-106.4850));
+    EXPECT_EQ(row->Latitude(), 31.7619);
+    EXPECT_EQ(row->Longitude(), -106.4850);
+    EXPECT_TRUE(row->TimeZoneId().isEmpty());
+    EXPECT_EQ(errors_.Errors().size(), 3u);
+}
+
 TEST_F(LocationsEditor, AStoredZoneIsKeptUntilTheCoordinatesChange)
 {
     data_->Assign({Location("Odd", "Asia/Tokyo", 48.8566, 2.3522, 0)});

@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
+#include "time_zone_lookup/TimeZoneDataError.h"
 
 namespace orbalt::test {
 
@@ -18,6 +19,17 @@ inline std::shared_ptr<const ITimeZoneLookup> Lookup()
 {
     return std::shared_ptr<const ITimeZoneLookup>(&SharedTimeZoneLookup(), [](const ITimeZoneLookup*) {});
 }
+
+// A lookup over damaged boundary data: every look-up fails as the real one then does.
+class FailingLookup final : public ITimeZoneLookup {
+public:
+    std::string ZoneIdOf(double, double) const override
+    {
+        throw TimeZoneDataError("TimeZoneData/timezones.geojson.geo.dat", "is damaged (tile at byte 8: cut short)");
+    }
+};
+
+inline std::shared_ptr<const ITimeZoneLookup> DamagedLookup() { return std::make_shared<FailingLookup>(); }
 
 inline QByteArray ContentOf(const QString& path)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "base/Errors.h"
@@ -20,7 +22,7 @@ NatalRecord Record(std::string name, std::string locationName, double latitude, 
     return NatalRecord(std::move(name), when, "Etc/UTC", std::move(locationName), latitude, longitude, height);
 }
 
-std::vector<NatalRecord> Import(const std::string& text) { return NatalRecordsCsv::ParseCsvText(text, Zones()); }
+std::vector<NatalRecord> Import(const std::string& text) { return NatalRecordsCsv::ParseCsvText(text, Zones()).Records; }
 
 // The message of a failed import, with the message of the record's own error nested in it.
 struct ImportFailure {
@@ -199,16 +201,53 @@ const BadLine BadLines[] = {
     {"NaNLatitude", "B,2000-01-01 12:00:00,P,NaN,2,3", "Unable to parse latitude: NaN"},
     {"InfiniteHeight", "B,2000-01-01 12:00:00,P,1,2,-Infinity", "Unable to parse height: -Infinity"},
     {"HugeLongitude", "B,2000-01-01 12:00:00,P,1,1e999,3", "Unable to parse longitude: 1e999"},
+    // No place lies beyond the poles or past the date line.
+    {"LatitudePastTheNorthPole", "B,2000-01-01 12:00:00,P,95,2,3", "Unable to parse latitude: 95"},
+    {"LatitudePastTheSouthPole", "B,2000-01-01 12:00:00,P,-90.5,2,3", "Unable to parse latitude: -90.5"},
+    {"LongitudePastTheDateLine", "B,2000-01-01 12:00:00,P,1,200,3", "Unable to parse longitude: 200"},
+    {"LongitudeWestOfTheDateLine", "B,2000-01-01 12:00:00,P,1,-180.01,3", "Unable to parse longitude: -180.01"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, NatalRecordsCsvBadLine, testing::ValuesIn(BadLines),
                          [](const testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
-TEST(NatalRecordsCsv, LinesWithABlankNameAreSkipped)
+TEST(NatalRecordsCsv, LinesWithABlankNameAreSkippedAndCounted)
 {
-    const auto read = Import(Header + ",,,,,\r\n  \"  \"  ,not a date,P,x,y,z\r\nC,2000-01-01 12:00:00,P,1,2,3\r\n");
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].Name(), "C");
+    const auto import = NatalRecordsCsv::ParseCsvText(
+        Header + ",,,,,\r\n  \"  \"  ,not a date,P,x,y,z\r\n\r\nC,2000-01-01 12:00:00,P,1,2,3\r\n", Zones());
+    ASSERT_EQ(import.Records.size(), 1u);
+    EXPECT_EQ(import.Records[0].Name(), "C");
+    // The blank line is no record line.
+    EXPECT_EQ(import.SkippedWithoutName, 2u);
+}
+
+// The poles and the date line themselves are places.
+TEST(NatalRecordsCsv, CoordinatesAtTheirLimitsAreAccepted)
+{
+    const auto read = Import(Header + "N,2000-01-01 12:00:00,P,90,180,0\r\nS,2000-01-01 12:00:00,P,-90,-180,0\r\n");
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].Latitude(), 90.0);
+    EXPECT_EQ(read[1].Longitude(), -180.0);
+}
+
+// One unclosed quote takes the rest of a large file into one record: the message quotes its
+// first 200 characters, not the whole file.
+TEST(NatalRecordsCsv, AMessageQuotesAtMostTheFirst200CharactersOfALine)
+{
+    std::string text = Header + "\"Unclosed,2000-01-01 12:00:00,P,1,2,3\r\n";
+    for (int row = 0; row < 2000; ++row)
+        text += "\"Zo\xC3\xAB\",2000-01-01 12:00:00,\"Z\xC3\xBCrich\",47.3769,8.5417,1339\r\n";
+    const auto failure = FailedImport(text);
+    const std::string lead = "Error parsing CSV at line 2: Expected 6 fields but found 1\nLine content: ";
+    ASSERT_EQ(failure.message.substr(0, lead.size()), lead);
+    const std::string quoted = failure.message.substr(lead.size());
+    EXPECT_EQ(QString::fromStdString(quoted).size(), 203) << quoted;
+    EXPECT_EQ(quoted.substr(quoted.size() - 3), "...");
+    EXPECT_EQ(text.substr(Header.size(), quoted.size() - 3), quoted.substr(0, quoted.size() - 3));
+
+    const std::string longField(5000, '9');
+    EXPECT_EQ(FailedImport(Header + "A,2000-01-01 12:00:00,P," + longField + ",2,3\r\n").inner,
+              "Unable to parse latitude: " + longField.substr(0, 200) + "...");
 }
 
 TEST(NatalRecordsCsv, NumbersInTheInvariantFloatingPointForm)

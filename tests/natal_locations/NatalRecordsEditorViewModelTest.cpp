@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "base/Errors.h"
 #include "natal_locations/NatalRecordsEditorViewModel.h"
 #include "natal_locations/NatalRecordsExchangeService.h"
+#include "natal_locations/ObservableNatalRecord.h"
 #include "services/Mvvm/CommandParameter.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
@@ -332,7 +334,7 @@ TEST_F(NatalRecordsEditor, ExportWritesTheNamedRowsInGridOrder)
     Run(editor->ExportNatalRecordsCmd());
     EXPECT_EQ(dialogs_->Calls().back().Title, "Export Successful");
     EXPECT_EQ(dialogs_->Calls().back().Message, "Successfully exported 2 natal records to:\n" + path);
-    const auto read = test::Await(exchange_->ImportFromCsvAsync(path));
+    const auto read = test::Await(exchange_->ImportFromCsvAsync(path)).Records;
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].Name(), "b");
     EXPECT_EQ(read[1].Name(), "a");
@@ -356,7 +358,29 @@ TEST_F(NatalRecordsEditor, AnImportAppendsItsRowsAsOneAddition)
     EXPECT_TRUE(editor->IsDirty());
     EXPECT_EQ(dialogs_->Calls().back().Title, "Import Successful");
     EXPECT_EQ(dialogs_->Calls().back().Message, "Successfully imported 2 natal records.");
-    EXPECT_EQ(dialogs_->CallsOf(DialogKind::OpenFile).back().Title, "Select CSV File to Import");
+    const auto picker = dialogs_->CallsOf(DialogKind::OpenFile).back();
+    EXPECT_EQ(picker.Title, "Select CSV File to Import");
+    EXPECT_EQ(picker.FileTypeNames, (QStringList{"CSV Files", "All Files"}));
+    EXPECT_EQ(picker.Patterns, QStringList{"*.csv"});
+}
+
+// Lines without a name are no records; the message says how many were passed over.
+TEST_F(NatalRecordsEditor, AnImportCountsTheRowsSkippedForWantOfAName)
+{
+    auto editor = Open();
+    const QString path = folder_.filePath("nameless.csv");
+    const QString named = "\"Madrid\",1975-11-20 04:40:00,\"Madrid\",40.4168,-3.7038,2188\r\n";
+    const QString nameless = "\"\",1975-11-20 04:40:00,\"Madrid\",40.4168,-3.7038,2188\r\n";
+    for (const auto& [lines, expected] :
+         std::vector<std::pair<QString, QString>>{
+             {named + nameless, "Successfully imported 1 natal records.\n1 row without a name was skipped."},
+             {nameless + named + nameless + ",,,,,\r\n",
+              "Successfully imported 1 natal records.\n3 rows without a name were skipped."}}) {
+        test::Put(path, ("Name,Natal Date,Location Name,Latitude,Longitude,Height\r\n" + lines).toUtf8());
+        dialogs_->ChooseOpenFile(path);
+        Run(editor->ImportNatalRecordsCmd());
+        EXPECT_EQ(dialogs_->Calls().back().Message, expected);
+    }
 }
 
 TEST_F(NatalRecordsEditor, AnImportOfOnlyAHeaderCountsZeroAndMakesTheEditorDirty)
@@ -390,6 +414,40 @@ TEST_F(NatalRecordsEditor, AFailedImportAddsNothingAndShowsTheLine)
     Run(editor->ImportNatalRecordsCmd());
     EXPECT_EQ(dialogs_->CountOf(DialogKind::Error), 1);
     EXPECT_TRUE(errors_.Errors().empty());
+}
+
+// A row keeps what its stored record said beyond its values (null texts, the date-time's
+// zone mark, a zone the file did not give) for every member the user leaves alone.
+TEST(NatalRecordRow, KeepsTheStoredFormOfTheMembersTheUserLeavesAlone)
+{
+    NatalRecord stored("Ann", test::Local(1990, 6, 15, 14, 30), "", "", 51.5, -0.13, 0);
+    stored.SetStored({.NameNull = false,
+                      .TimeZoneIdNull = true,
+                      .TimeZoneIdLookedUp = false,
+                      .LocationNameNull = true,
+                      .NatalDateTimeMark = {ZoneMark::Kind::Offset, 120}});
+    stored.LookUpTimeZoneId("Europe/London");
+    ObservableNatalRecord row(stored, test::Lookup());
+
+    NatalRecord unchanged = row.ToNatalRecord();
+    EXPECT_TRUE(unchanged.Stored().LocationNameNull);
+    EXPECT_TRUE(unchanged.Stored().TimeZoneIdNull);
+    EXPECT_TRUE(unchanged.Stored().TimeZoneIdLookedUp);
+    EXPECT_EQ(unchanged.Stored().NatalDateTimeMark, (ZoneMark{ZoneMark::Kind::Offset, 120}));
+
+    row.SetName(QStringLiteral("Anne"));
+    row.SetNatalTime(std::chrono::hours(15));
+    row.SetLocationName(QStringLiteral("London"));
+    NatalRecord edited = row.ToNatalRecord();
+    EXPECT_EQ(edited.Name(), "Anne");
+    EXPECT_EQ(edited.NatalDateTime(), test::Local(1990, 6, 15, 15));
+    EXPECT_EQ(edited.Stored().NatalDateTimeMark, ZoneMark{});
+    EXPECT_FALSE(edited.Stored().LocationNameNull);
+    EXPECT_TRUE(edited.Stored().TimeZoneIdLookedUp) << "the zone was not changed";
+
+    row.SetLatitude(48.8566);
+    row.SetLongitude(2.3522);
+    EXPECT_FALSE(row.ToNatalRecord().Stored().TimeZoneIdLookedUp) << "a zone from new coordinates is the row's own";
 }
 
 }  // namespace

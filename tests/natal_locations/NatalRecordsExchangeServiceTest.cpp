@@ -19,7 +19,7 @@ class NatalRecordsExchange : public testing::Test {
 protected:
     QString PathOf(const char* name) const { return folder_.filePath(name); }
 
-    std::vector<NatalRecord> Import(const QString& path) { return test::Await(service_.ImportFromCsvAsync(path)); }
+    std::vector<NatalRecord> Import(const QString& path) { return test::Await(service_.ImportFromCsvAsync(path)).Records; }
 
     QTemporaryDir folder_;
     NatalRecordsExchangeService service_{test::Lookup()};
@@ -68,12 +68,34 @@ TEST_F(NatalRecordsExchange, AByteOrderMarkChoosesTheEncoding)
     }
 }
 
-TEST_F(NatalRecordsExchange, BytesThatAreNotUtf8ReadAsReplacementCharacters)
+// A file saved in a single-byte encoding is not imported with its letters turned into
+// replacement characters: it is refused, naming the first line that is not UTF-8.
+TEST_F(NatalRecordsExchange, TextThatIsNotUtf8IsRefusedNamingTheLine)
 {
-    test::Put(PathOf("latin1.csv"), "Z\xF6" "e,2000-01-02 03:04:05,P,1,2,3\n");
-    const auto read = Import(PathOf("latin1.csv"));
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].Name(), "Z\xEF\xBF\xBD" "e");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Latin1Letter", "Name,Natal Date,Location Name,Latitude,Longitude,Height\r\n"
+                         "A,2000-01-02 03:04:05,P,1,2,3\r\n"
+                         "Z\xF6" "e,2000-01-02 03:04:05,P,1,2,3\r\n", "3"},
+        {"CutSequenceAfterLoneCr", "A,2000-01-02 03:04:05,P,1,2,3\rB\xC3,2000-01-02 03:04:05,P,1,2,3\n", "2"},
+        {"AfterAByteOrderMark", "\xEF\xBB\xBF" "\xE9t\xE9,2000-01-02 03:04:05,P,1,2,3\n", "1"},
+    };
+    for (const Case& c : cases) {
+        test::Put(PathOf("latin1.csv"), c.bytes);
+        try {
+            Import(PathOf("latin1.csv"));
+            ADD_FAILURE() << c.name << ": imported";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("Error parsing CSV at line ") + c.line +
+                                                     ": The text is not UTF-8. Save the file as UTF-8 and import "
+                                                     "it again.")
+                << c.name;
+        }
+    }
 }
 
 TEST_F(NatalRecordsExchange, AMissingFileIsNamedInTheError)

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "NatalLocationsTestSupport.h"
+#include "base/Errors.h"
 #include "base/Json/JsonError.h"
 #include "natal_locations/LocationsDataService.h"
 #include "natal_locations/NatalRecordsDataService.h"
@@ -95,13 +97,14 @@ TEST_F(SharedLists, MembersAreMatchedExactlyAndUnknownOnesDropped)
         LoadedLocations(R"([{"name":"lower","Extra":{"a":[1]},"Height":1E-05,"Latitude":1,"Longitude":2}])");
     ASSERT_EQ(locations.size(), 1u);
     EXPECT_EQ(locations[0].Name(), "");
+    EXPECT_EQ(locations[0].TimeZoneId(), "Etc/GMT");
     EXPECT_EQ(locations[0].Height(), 1E-05);
 
     auto service = Locations();
     service->Assign(locations);
     test::Await(service->SaveAsync());
     EXPECT_EQ(test::ContentOf(LocationsFile()),
-              R"([{"Name":"","TimeZoneId":"Etc/GMT","Latitude":1,"Longitude":2,"Height":1E-05}])");
+              R"([{"Name":null,"TimeZoneId":null,"Latitude":1,"Longitude":2,"Height":1E-05}])");
 }
 
 TEST_F(SharedLists, NonAsciiNamesAreEscapedAndReadBack)
@@ -144,25 +147,25 @@ void PrintTo(const Malformed& malformed, std::ostream* out) { *out << malformed.
 
 class SharedListsMalformed : public SharedLists, public testing::WithParamInterface<Malformed> {};
 
-// A file that cannot be used is kept under another name, the user is told once, and the next
-// save starts a new file instead of replacing it.
-TEST_P(SharedListsMalformed, IsKeptAsideAndNeverOverwritten)
+// A file that cannot be loaded stays where the other programs of the family read it,
+// untouched; the user is told once, and no save of this run replaces it.
+TEST_P(SharedListsMalformed, IsLeftUntouchedAndNeverOverwritten)
 {
     const QByteArray content = GetParam().content;
     test::Put(LocationsFile(), content);
     auto service = Locations();
     test::Await(service->LoadAsync());
     EXPECT_TRUE(service->Locations().empty());
-    const QStringList aside = SetAside();
-    ASSERT_EQ(aside.size(), 1);
-    EXPECT_TRUE(aside.front().startsWith("Locations.json.unreadable-"));
-    EXPECT_EQ(test::ContentOf(QDir(Folder()).filePath(aside.front())), content);
-    EXPECT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_TRUE(SetAside().isEmpty());
+    EXPECT_EQ(test::ContentOf(LocationsFile()), content);
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains("Locations.json"));
 
     service->Assign({Location("New", "Etc/GMT", 0, 0, 0)});
-    test::Await(service->SaveAsync());
-    EXPECT_EQ(test::ContentOf(QDir(Folder()).filePath(aside.front())), content);
-    EXPECT_TRUE(test::ContentOf(LocationsFile()).startsWith(R"([{"Name":"New")"));
+    EXPECT_THROW(test::Await(service->SaveAsync()), IOError);
+    EXPECT_THROW(test::Await(service->SaveAsync()), IOError);
+    EXPECT_EQ(test::ContentOf(LocationsFile()), content);
+    EXPECT_EQ(errors_.Errors().size(), 1u);
 }
 
 const Malformed MalformedFiles[] = {
@@ -176,6 +179,42 @@ const Malformed MalformedFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, SharedListsMalformed, testing::ValuesIn(MalformedFiles),
                          [](const testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
+
+// A record without a zone in a place whose boundary data is damaged: the load fails, and the
+// list of every other record must not be replaced by the empty one the editor would show.
+TEST_F(SharedLists, ALoadWhoseZoneLookUpFailsLeavesTheFileUntouchedAndRefusesSaves)
+{
+    const QByteArray content =
+        R"([{"Name":"Kept","NatalDateTime":"1990-06-15T14:30:00","TimeZoneId":"Europe/Paris","LocationName":"Paris",)"
+        R"("Latitude":48.8566,"Longitude":2.3522,"Height":115},)"
+        R"({"Name":"NoZone","NatalDateTime":"1985-01-01T00:00:00","TimeZoneId":null,"LocationName":"Madrid",)"
+        R"("Latitude":40.4168,"Longitude":-3.7038,"Height":2188}])";
+    test::Put(NatalRecordsFile(), content);
+    NatalRecordsDataService service(Folder(), test::DamagedLookup());
+    test::Await(service.LoadAsync());
+    EXPECT_TRUE(service.NatalRecords().empty());
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains("NatalRecords.json"));
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains("scripts/setup"));
+
+    service.Assign({NatalRecord("New", test::Local(2000, 1, 1), "Etc/GMT", "", 0, 0, 0)});
+    EXPECT_THROW(test::Await(service.SaveAsync()), IOError);
+    EXPECT_EQ(test::ContentOf(NatalRecordsFile()), content);
+    EXPECT_TRUE(SetAside().isEmpty());
+}
+
+// A file that exists but cannot be read (here a folder in its place) is no empty list.
+TEST_F(SharedLists, AFileThatCannotBeReadIsNeverReplaced)
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(LocationsFile()).filePath("inside")));
+    auto service = Locations();
+    test::Await(service->LoadAsync());
+    EXPECT_TRUE(service->Locations().empty());
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+    service->Assign({Location("New", "Etc/GMT", 0, 0, 0)});
+    EXPECT_THROW(test::Await(service->SaveAsync()), IOError);
+    EXPECT_TRUE(QFileInfo(QDir(LocationsFile()).filePath("inside")).isDir());
+}
 
 TEST_F(SharedLists, ANumberThatIsNotFiniteFailsTheSaveAndTheFileStaysWhole)
 {
@@ -200,28 +239,66 @@ TEST_F(SharedLists, NatalRecordsAreStoredWithTheirWallClockTimeAndNoZone)
               R"("LocationName":"Paris","Latitude":48.8566,"Longitude":2.3522,"Height":115}])");
 }
 
-// Files of the original program carry an offset or "Z" on some natal times; the clock digits
-// are the birth time at the place, whatever zone this computer is in.
-TEST_F(SharedLists, ANatalTimeReadWithAZoneMarkKeepsItsDigits)
+// Other programs of the family write natal times with an offset ("+" escaped, as every writer
+// of the family escapes it) or "Z" and null texts; the
+// clock digits are the birth time at the place, whatever zone this computer is in. Loaded
+// (a null zone takes the zone of its coordinates) and saved without an edit, the file is
+// written back byte for byte.
+TEST_F(SharedLists, NatalRecordsLoadedAndSavedWithoutAnEditAreWrittenBackAsTheyWere)
 {
-    test::Put(NatalRecordsFile(),
-              R"([{"Name":"Offset","NatalDateTime":"1990-06-15T14:30:00+02:00","TimeZoneId":"Europe/Paris"},)"
-              R"({"Name":"Utc","NatalDateTime":"1990-06-15T14:30:00Z","TimeZoneId":"Europe/London"},)"
-              R"({"Name":"Missing","TimeZoneId":"Etc/GMT"}])");
+    const QByteArray stored =
+        R"([{"Name":"Offset","NatalDateTime":"1990-06-15T14:30:00\u002B02:00","TimeZoneId":"Europe/Paris",)"
+        R"("LocationName":"Paris","Latitude":48.8566,"Longitude":2.3522,"Height":115},)"
+        R"({"Name":"Utc","NatalDateTime":"1990-06-15T14:30:00.5Z","TimeZoneId":"Europe/London",)"
+        R"("LocationName":null,"Latitude":51.5,"Longitude":-0.13,"Height":0},)"
+        R"({"Name":null,"NatalDateTime":"1990-06-15T14:30:00-05:30","TimeZoneId":null,)"
+        R"("LocationName":"","Latitude":51.5,"Longitude":-0.13,"Height":0},)"
+        R"({"Name":"Empty zone","NatalDateTime":"1990-06-15T14:30:00","TimeZoneId":"",)"
+        R"("LocationName":"London","Latitude":51.5,"Longitude":-0.13,"Height":0}])";
+    test::Put(NatalRecordsFile(), stored);
     auto service = NatalRecords();
     test::Await(service->LoadAsync());
     const auto& records = service->NatalRecords().Items();
-    ASSERT_EQ(records.size(), 3u);
+    ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].NatalDateTime(), test::Local(1990, 6, 15, 14, 30));
-    EXPECT_EQ(records[1].NatalDateTime(), test::Local(1990, 6, 15, 14, 30));
-    EXPECT_EQ(records[2].NatalDateTime(), test::Local(1, 1, 1));
+    EXPECT_EQ(records[2].NatalDateTime(), test::Local(1990, 6, 15, 14, 30));
+    EXPECT_EQ(records[2].TimeZoneId(), "Europe/London");
+    EXPECT_EQ(records[3].TimeZoneId(), "Europe/London");
 
     test::Await(service->SaveAsync());
-    const QByteArray written = test::ContentOf(NatalRecordsFile());
-    EXPECT_NE(written.indexOf(R"("NatalDateTime":"1990-06-15T14:30:00","TimeZoneId":"Europe/Paris")"), -1);
-    EXPECT_EQ(written.indexOf("+02:00"), -1);
-    EXPECT_EQ(written.indexOf("Z\""), -1);
-    EXPECT_NE(written.indexOf(R"("NatalDateTime":"0001-01-01T00:00:00")"), -1);
+    EXPECT_EQ(test::ContentOf(NatalRecordsFile()), stored);
+}
+
+// A member that is missing reads as null and is written as null; a date-time that is set
+// anew is written without the mark it was read with.
+TEST_F(SharedLists, AMissingTextIsWrittenAsNullAndANewDateTimeWithoutAMark)
+{
+    test::Put(NatalRecordsFile(), R"([{"NatalDateTime":"1990-06-15T14:30:00Z","TimeZoneId":"Etc/GMT"}])");
+    auto service = NatalRecords();
+    test::Await(service->LoadAsync());
+    ASSERT_EQ(service->NatalRecords().size(), 1);
+    NatalRecord record = service->NatalRecords().Items().front();
+    record.SetNatalDateTime(test::Local(1990, 6, 15, 15, 30));
+    service->Assign({record});
+    test::Await(service->SaveAsync());
+    EXPECT_EQ(test::ContentOf(NatalRecordsFile()),
+              R"([{"Name":null,"NatalDateTime":"1990-06-15T15:30:00","TimeZoneId":"Etc/GMT",)"
+              R"("LocationName":null,"Latitude":0,"Longitude":0,"Height":0}])");
+}
+
+// The locations list alike: null texts stay null, a zone the file did not give stays out of it.
+TEST_F(SharedLists, LocationsLoadedAndSavedWithoutAnEditAreWrittenBackAsTheyWere)
+{
+    const QByteArray stored = R"([{"Name":null,"TimeZoneId":null,"Latitude":51.5,"Longitude":-0.13,"Height":0},)"
+                              R"({"Name":"Paris","TimeZoneId":"","Latitude":48.8566,"Longitude":2.3522,"Height":115}])";
+    test::Put(LocationsFile(), stored);
+    auto service = Locations();
+    test::Await(service->LoadAsync());
+    ASSERT_EQ(service->Locations().size(), 2);
+    EXPECT_EQ(service->Locations().Items()[0].TimeZoneId(), "Europe/London");
+    EXPECT_EQ(service->Locations().Items()[1].TimeZoneId(), "Europe/Paris");
+    test::Await(service->SaveAsync());
+    EXPECT_EQ(test::ContentOf(LocationsFile()), stored);
 }
 
 TEST_F(SharedLists, ANatalTimeThatIsNoDateTimeMakesTheFileUnreadable)
@@ -230,7 +307,8 @@ TEST_F(SharedLists, ANatalTimeThatIsNoDateTimeMakesTheFileUnreadable)
     auto service = NatalRecords();
     test::Await(service->LoadAsync());
     EXPECT_TRUE(service->NatalRecords().empty());
-    EXPECT_EQ(SetAside().size(), 1);
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_EQ(test::ContentOf(NatalRecordsFile()), R"([{"Name":"A","NatalDateTime":"15/06/1990"}])");
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
 #include <QFuture>
+#include <QTimer>
+
+#include "support/HangGuard.h"
 
 namespace orbalt::test {
 
@@ -29,6 +32,20 @@ struct AwaitState {
     {
         Done = true;
         Loop.quit();
+    }
+
+    // Runs the loop until the task ends, or ends the program if it never does.
+    void Wait()
+    {
+        if (Done)
+            return;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &Loop, &QEventLoop::quit);
+        limit.start(std::chrono::milliseconds(HangLimit));
+        Loop.exec();
+        if (!Done)
+            AbortHungTest("an awaited task");
     }
 };
 
@@ -63,15 +80,13 @@ T Run(Awaitable&& awaitable)
     AwaitState state;
     if constexpr (std::is_void_v<T>) {
         auto driver = DriveVoid(std::forward<Awaitable>(awaitable), &state);
-        if (!state.Done)
-            state.Loop.exec();
+        state.Wait();
         if (state.Error)
             std::rethrow_exception(state.Error);
     } else {
         std::optional<T> result;
         auto driver = Drive<std::decay_t<Awaitable>, T>(std::forward<Awaitable>(awaitable), &state, &result);
-        if (!state.Done)
-            state.Loop.exec();
+        state.Wait();
         if (state.Error)
             std::rethrow_exception(state.Error);
         return std::move(*result);

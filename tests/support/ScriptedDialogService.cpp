@@ -73,13 +73,16 @@ QCoro::Task<MessageDialogResponse> ScriptedDialogService::ShowYesNoCancelDialogA
     co_return answer;
 }
 
-QCoro::Task<std::optional<QString>> ScriptedDialogService::ShowOpenFileDialogAsync(QString title, QString fileTypeName,
-                                                                                   QStringList patterns, QStringList,
-                                                                                   QStringList)
+QCoro::Task<std::optional<QString>> ScriptedDialogService::ShowOpenFileDialogAsync(QString title,
+                                                                                   QList<FilePickerType> fileTypes)
 {
     DialogCall call(DialogKind::OpenFile, title);
-    call.FileTypeName = fileTypeName;
-    call.Patterns = patterns;
+    if (!fileTypes.isEmpty()) {
+        call.FileTypeName = fileTypes.front().Name;
+        call.Patterns = fileTypes.front().Patterns;
+    }
+    for (const FilePickerType& type : fileTypes)
+        call.FileTypeNames.append(type.Name);
     calls_.push_back(call);
     std::optional<QString> answer = Take(openPaths_, std::optional<QString>());
     co_await Think();

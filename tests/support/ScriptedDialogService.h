@@ -57,8 +57,9 @@ struct DialogCall {
     QString Message;            // the message; the clipboard text for Clipboard
     QObject* Owner = nullptr;
     QString Prefill;            // the name a name entry opened with; the suggested file name of a save picker
-    QString FileTypeName;
+    QString FileTypeName;       // a picker's first type
     QStringList Patterns;
+    QStringList FileTypeNames;  // every type an open picker offers, in order
     QString DefaultExtension;
 };
 
@@ -95,9 +96,8 @@ public:
     QCoro::Task<MessageDialogResponse> ShowYesNoCancelDialogAsync(QString title, QString message,
                                                                   QObject* owner = nullptr) override;
 
-    QCoro::Task<std::optional<QString>> ShowOpenFileDialogAsync(QString title, QString fileTypeName,
-                                                                QStringList patterns, QStringList mimeTypes,
-                                                                QStringList appleUniformTypeIdentifiers) override;
+    using IShowWindowServiceBase::ShowOpenFileDialogAsync;
+    QCoro::Task<std::optional<QString>> ShowOpenFileDialogAsync(QString title, QList<FilePickerType> fileTypes) override;
     QCoro::Task<std::optional<QString>> ShowSaveFileDialogAsync(QString title, QString suggestedFileName,
                                                                 QString defaultExtension, QString fileTypeName,
                                                                 QStringList patterns, QStringList mimeTypes,

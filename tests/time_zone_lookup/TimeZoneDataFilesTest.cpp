@@ -34,12 +34,38 @@ protected:
 
     fs::path File(const char* name) const { return folder_ / name; }
 
+    // Replaces the first occurrence of `from` in the file by `to`, of the same length.
+    static void Overwrite(const fs::path& file, const std::string& from, const std::string& to)
+    {
+        std::string bytes;
+        {
+            std::ifstream stream(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        }
+        const auto at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos);
+        std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+        stream.seekp(static_cast<std::streamoff>(at));
+        stream.write(to.data(), static_cast<std::streamsize>(to.size()));
+    }
+
+    static void FlipLowestBitAt(const fs::path& file, std::uintmax_t position)
+    {
+        std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+        stream.seekg(static_cast<std::streamoff>(position));
+        char byte = 0;
+        stream.get(byte);
+        stream.seekp(static_cast<std::streamoff>(position));
+        stream.put(static_cast<char>(byte ^ 1));
+    }
+
     // The message must name the file and the command that fetches the data again.
     void ExpectClearError(const fs::path& file, const std::string& problem, double latitude = 0.0,
-                          double longitude = 0.0, bool onLookUp = false) const
+                          double longitude = 0.0, bool onLookUp = false,
+                          TimeZoneLookup::FileCheck check = TimeZoneLookup::FileCheck::Sha256) const
     {
         try {
-            TimeZoneLookup lookup(folder_);
+            TimeZoneLookup lookup(folder_, check);
             if (onLookUp)
                 lookup.ZoneIdOf(latitude, longitude);
             FAIL() << "no error for " << file;
@@ -92,8 +118,33 @@ TEST_F(TimeZoneDataFiles, AZeroedTileIsAnErrorNotTheSea)
         const std::string zeros(fs::file_size(file), '\0');
         stream.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
     }
-    // Badajoz, on the border, lies in a tile of boundaries.
-    ExpectClearError(file, "is damaged", 38.8794, -6.9707, true);
+    // Badajoz, on the border, lies in a tile of boundaries. The tile's own check, not the
+    // sha256 of the whole file.
+    ExpectClearError(file, "is damaged", 38.8794, -6.9707, true, TimeZoneLookup::FileCheck::StructureOnly);
+}
+
+// One flipped bit keeps the tiles decodable and would move a border: the files' sha256 finds
+// it before any answer, wherever the point lies.
+TEST_F(TimeZoneDataFiles, AFlippedBitInTheTilesIsFoundBeforeTheFirstAnswer)
+{
+    const auto file = File(TimeZoneLookup::TilesFileName);
+    FlipLowestBitAt(file, fs::file_size(file) / 2);
+    ExpectClearError(file, "is damaged", 40.4168, -3.7038, true);
+}
+
+TEST_F(TimeZoneDataFiles, AChangedZoneNameInTheIndexIsFoundBeforeTheFirstAnswer)
+{
+    const auto file = File(TimeZoneLookup::IndexFileName);
+    Overwrite(file, "\"Pacific/Auckland\"", "\"Pacific/Aucklanc\"");
+    ExpectClearError(file, "is damaged", 40.4168, -3.7038, true);
+}
+
+// The sums the lookup checks are the setup's: an intact copy passes (above), and each sum
+// is a whole sha256.
+TEST(TimeZoneDataSums, AreThoseOfTheSetup)
+{
+    for (const char* name : {TimeZoneLookup::IndexFileName, TimeZoneLookup::TilesFileName})
+        EXPECT_EQ(std::string(TimeZoneLookup::PinnedSha256Of(name)).size(), 64u) << name;
 }
 
 }  // namespace

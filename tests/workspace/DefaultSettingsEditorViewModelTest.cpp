@@ -14,7 +14,7 @@
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
-#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/WorkspaceTestSupport.h"
 
@@ -223,12 +223,23 @@ TEST_F(DefaultSettingsEditorViewModelTest, AFailedWriteIsShownKeepsTheEditsAndTh
     EXPECT_EQ(Workspace().DefaultSettingsModel().AspectOrb, 9);
 }
 
-TEST(DefaultSettingsViewModelTest, AStoredValueWithoutAChoiceIsRefused)
+// A stored value that names no member (a house system 0, a zodiac 9) shows no choice and stays
+// as it is until one is chosen.
+TEST(DefaultSettingsViewModelTest, AStoredValueWithoutAChoiceShowsNoneAndIsKept)
 {
     DefaultSettingsModel defaults;  // house system 0: no member
+    defaults.ZodiacSystem = static_cast<ZodiacSystem>(9);
     ObservableCollection<Location> locations;
     ObservableCollection<NatalRecord> natalRecords;
-    EXPECT_THROW(DefaultSettingsViewModel(defaults, locations, natalRecords), ArgumentOutOfRangeError);
+    DefaultSettingsViewModel settings(defaults, locations, natalRecords);
+    EXPECT_EQ(settings.SelectedHouseSystemIndex(), -1);
+    EXPECT_EQ(settings.SelectedZodiacSystemIndex(), -1);
+    EXPECT_EQ(settings.SelectedReferencePlaneIndex(), 0);
+    settings.SetAspectOrb(4);
+    settings.SaveChanges();
+    EXPECT_EQ(static_cast<int>(defaults.HouseSystem), 0);
+    EXPECT_EQ(static_cast<int>(defaults.ZodiacSystem), 9);
+    EXPECT_EQ(defaults.AspectOrb, 4);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "documents/StudyEntryJson.h"
-#include "ViewModels/KindStudyViewModel.h"
-#include "ViewModels/StudyKindTable.h"
+#include "viewmodels/KindStudyViewModel.h"
+#include "viewmodels/StudyKindTable.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyTestSupport.h"
 #include "workspace/TimelineStudyViewModel.h"
@@ -48,7 +48,7 @@ const KindCase Kinds[] = {
     {"AspectActivationsStudy", "Aspect Activations", true, "T"},
     {"ConjunctionActivationsStudy", "Conjunction Activations", true, "T"},
     {"ParallelActivationsStudy", "Parallel Activations", true, "T"},
-    {"TransitingMidpointParallelsStudy", "Transiting Midpoint Parallels", true, "O"},
+    {"TransitingMidpointParallelsStudy", "Transiting Midpoint Parallels", true, "TO"},
     {"GrandTrineActivationsStudy", "Grand Trine Activations", true, "AT"},
     {"StelliumActivationsStudy", "Stellium Activations", true, "AT"},
     {"TSquareActivationsStudy", "T-Square Activations", true, "AT"},

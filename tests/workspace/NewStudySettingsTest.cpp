@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ViewModels/KindStudyViewModel.h"
+#include "viewmodels/KindStudyViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyTestSupport.h"
 
@@ -72,7 +72,7 @@ const SettingsCase Cases[] = {
     {"ConjunctionActivationsStudy", DualNatalLists, {{Transit, DefaultTransitOrb}}},
     {"ParallelActivationsStudy", DualNatalLists, {{Transit, DefaultTransitOrb}}},
     // The transiting midpoint parallels take the transit orb as their one orb ...
-    {"TransitingMidpointParallelsStudy", DualNatalLists, {{Orb, DefaultTransitOrb}}},
+    {"TransitingMidpointParallelsStudy", DualNatalLists, {{Transit, DefaultTransitOrb}, {Orb, DefaultTransitOrb}}},
     {"GrandTrineActivationsStudy", TripleNatalLists, {{Aspect, DefaultAspectOrb}, {Transit, DefaultTransitOrb}}},
     {"StelliumActivationsStudy", TripleNatalLists, {{Aspect, DefaultAspectOrb}, {Transit, DefaultTransitOrb}}},
     {"TSquareActivationsStudy", TripleNatalLists, {{Aspect, DefaultAspectOrb}, {Transit, DefaultTransitOrb}}},

@@ -15,11 +15,11 @@
 #include "base/Errors.h"
 #include "support/ScriptedDialogService.h"
 #include "workspace/IDefaultPresets.h"
-#include "workspace/Models/EventGeneratorStudy.h"
-#include "workspace/Models/SearchInputs.h"
+#include "models/EventGeneratorStudy.h"
+#include "models/SearchInputs.h"
 #include "workspace/StudyWorkspaceBase.h"
-#include "workspace/ViewModels/EventGeneratorStudyViewModel.h"
-#include "workspace/ViewModels/StudyViewModel.h"
+#include "viewmodels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/StudyViewModel.h"
 
 namespace orbalt::test {
 

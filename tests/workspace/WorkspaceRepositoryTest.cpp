@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "documents/DocumentError.h"
+#include "documents/DocumentFixtures.h"
 #include "natal_locations/FileNotFoundError.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
-#include "ViewModels/KindStudyViewModel.h"
+#include "viewmodels/KindStudyViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
@@ -23,7 +27,11 @@ namespace {
 
 class WorkspaceRepositoryTest : public ::testing::Test {
 protected:
-    void TearDown() override { FileStore::SetBeforeReplaceHookForTesting({}); }
+    void TearDown() override
+    {
+        FileStore::SetBeforeReplaceHookForTesting({});
+        FileStore::SetBeforeReadHookForTesting({});
+    }
 
     std::unique_ptr<WorkspaceViewModel> Open(const QString& path)
     {
@@ -32,6 +40,15 @@ protected:
     void Save(const QString& path, WorkspaceViewModel& workspace)
     {
         Await(sandbox.Repository->SaveWorkspace(path, &workspace));
+    }
+
+    // The merge a timeline starts by itself, for at most a few seconds.
+    static bool WaitUntilLoaded(const TimelineStudyViewModel& timeline)
+    {
+        const QDeadlineTimer deadline(10'000);
+        while (!timeline.IsLoaded() && !deadline.hasExpired())
+            ProcessEvents();
+        return timeline.IsLoaded();
     }
 
     WorkspaceSandbox sandbox;
@@ -100,8 +117,7 @@ TEST_F(WorkspaceRepositoryTest, AWorkspaceOfEveryKindIsReopenedAsItWasSaved)
     EXPECT_EQ(reopenedTimeline->Workspace(), reopened.get());
     EXPECT_EQ(reopenedTimeline->TimelineStudy().StudyIds, timeline->TimelineStudy().StudyIds);
     // A timeline with sources merges by itself once it is linked.
-    while (!reopenedTimeline->IsLoaded())
-        ProcessEvents();
+    ASSERT_TRUE(WaitUntilLoaded(*reopenedTimeline));
     // The events of its two sources, the first study (1 event) and the sixth (3 events).
     EXPECT_EQ(reopenedTimeline->Events()->rowCount(), 4);
     EXPECT_FALSE(reopened->IsDirty());
@@ -129,6 +145,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkspaceNameTest,
                                            NameCase{"NoExtension", "Moon", "Moon"},
                                            NameCase{"OtherExtension", "Moon.json", "Moon"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A workspace another program of the family wrote, with values this program has no member
+// for (a zodiac 9, a station type 7, an event code 99, a body type 90, a house system 999 in
+// the defaults), lists in an order of their own and a null layout: opened and saved without
+// an edit, it is written back byte for byte.
+TEST_F(WorkspaceRepositoryTest, AWorkspaceOpenedAndSavedWithoutAnEditIsWrittenBackByteForByte)
+{
+    std::string text = fixtures::GoldenWorkspace();
+    const std::vector<std::pair<std::string, std::string>> peerValues = {
+        {"\"HouseSystem\": 87,", "\"HouseSystem\": 999,"},
+        {"\"EventType\": 0,", "\"EventType\": 7,"},
+        {"\"ZodiacSystem\": 0,\r\n        \"CoordinateOrigin\": 0,", "\"ZodiacSystem\": 9,\r\n        \"CoordinateOrigin\": 0,"},
+        {"\"EventType\": 16,", "\"EventType\": 99,"},
+        // (The golden solar-limit study is heliocentric, which its kind opens geocentric.)
+        {"\"CoordinateOrigin\": 2,", "\"CoordinateOrigin\": 0,"},
+        {"\"Name\": \"Mars\",\r\n            \"ShortName\": \"Mar\",\r\n            \"BodyType\": 1",
+         "\"Name\": \"Mars\",\r\n            \"ShortName\": \"Mar\",\r\n            \"BodyType\": 90"},
+        {"\"Nbr\": 0,\r\n            \"Name\": \"Sun\",\r\n            \"ShortName\": \"Sun\",\r\n            \"BodyType\": 1\r\n"
+         "          },\r\n          {\r\n            \"Nbr\": 1000,\r\n            \"Name\": \"Ascendant\",\r\n"
+         "            \"ShortName\": \"Asc\",\r\n            \"BodyType\": 0",
+         "\"Nbr\": 1000,\r\n            \"Name\": \"Asc.\",\r\n            \"ShortName\": \"As\",\r\n            \"BodyType\": 0\r\n"
+         "          },\r\n          {\r\n            \"Nbr\": 0,\r\n            \"Name\": \"Sol\",\r\n"
+         "            \"ShortName\": \"So\",\r\n            \"BodyType\": 1"},
+    };
+    for (const auto& [find, replace] : peerValues) {
+        const std::size_t at = text.find(find);
+        ASSERT_NE(at, std::string::npos) << find;
+        text.replace(at, find.size(), replace);
+    }
+    const QByteArray stored = QByteArray::fromStdString(text);
+    QDir().mkpath(sandbox.PathOf("Peer"));
+    WorkspaceSandbox::WriteFile(sandbox.PathOf("Peer/Research.orbalt"), stored);
+
+    auto workspace = Open(sandbox.PathOf("Peer/Research.orbalt"));
+    auto* timeline = qobject_cast<TimelineStudyViewModel*>(workspace->StudyViewModels().Items().back().get());
+    ASSERT_NE(timeline, nullptr);
+    // It follows two studies: it merges once opened, and its stored flag says so.
+    ASSERT_TRUE(WaitUntilLoaded(*timeline));
+    EXPECT_FALSE(workspace->IsDirty());
+    QDir().mkpath(sandbox.PathOf("Copy"));
+    Save(sandbox.PathOf("Copy/Research.orbalt"), *workspace);
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(sandbox.PathOf("Copy/Research.orbalt")).toStdString(), text);
+}
 
 TEST_F(WorkspaceRepositoryTest, SaveAndSaveAsNameTheWorkspaceAfterTheFileAndMakeItTheCurrentPath)
 {
@@ -180,6 +239,8 @@ TEST_F(WorkspaceRepositoryTest, AStudyThatCannotBeWrittenFailsTheSaveAndTouchesN
 
     EXPECT_THROW(Save(path, *workspace), DocumentError);
     EXPECT_FALSE(QFileInfo::exists(path));
+    // Nor a temporary file: the text went to one piece by piece until the study failed.
+    EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(workspace->Name(), "New workspace");
     EXPECT_TRUE(sandbox.Repository->CurrentFilePath().isEmpty());
 }
@@ -207,6 +268,22 @@ TEST_F(WorkspaceRepositoryTest, AMalformedDocumentFailsTheOpenAndKeepsThePath)
     WorkspaceSandbox::WriteFile(sandbox.PathOf("Null.orbalt"), "null");
     EXPECT_THROW(Open(sandbox.PathOf("Null.orbalt")), DocumentError);
     EXPECT_EQ(sandbox.Repository->CurrentFilePath(), sandbox.PathOf("Good.orbalt"));
+}
+
+// Another program cuts the file short while it is being opened: the open fails as for any
+// document cut short, and the program goes on.
+TEST_F(WorkspaceRepositoryTest, AFileShortenedWhileItIsOpenedFailsTheOpen)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    workspace->NewStudyCmd("NewSignIngressesStudyCmd")->Execute(QVariant());
+    auto* study = qobject_cast<KindStudyViewModel*>(workspace->SelectedStudyViewModel());
+    study->EventModel().SetEvents(EventsFor(study->EventModel(), 1000));
+    const QString path = sandbox.PathOf("Ingresses.orbalt");
+    Save(path, *workspace);
+    ASSERT_GT(WorkspaceSandbox::ReadFile(path).size(), 64 * 1024);
+    FileStore::SetBeforeReadHookForTesting([](const QString& opened) { QFile::resize(opened, 4096); });
+
+    EXPECT_THROW(Open(path), DocumentError);
 }
 
 TEST_F(WorkspaceRepositoryTest, AnOpenedWorkspaceIsCleanUnlockedWithNothingSelected)

@@ -20,8 +20,8 @@
 #include "services/AppData/AppDataService.h"
 #include "services/Files/FileStore.h"
 #include "support/ScriptedDialogService.h"
-#include "workspace/Models/GeneratorStudy.h"
-#include "workspace/Services/DefaultSettingsService.h"
+#include "models/GeneratorStudy.h"
+#include "viewmodels/Services/DefaultSettingsService.h"
 #include "workspace/WorkspaceRepository.h"
 #include "workspace/WorkspaceServices.h"
 

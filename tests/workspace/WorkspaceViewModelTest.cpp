@@ -10,7 +10,7 @@
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
-#include "ViewModels/KindStudyViewModel.h"
+#include "viewmodels/KindStudyViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyEntryMapper.h"
 #include "workspace/StudyTestSupport.h"

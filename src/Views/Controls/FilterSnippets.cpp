@@ -93,7 +93,7 @@ constexpr std::array<FilterSnippetGroup, 7> GroupTable{{
     {"Logical Operators", LogicalOperators},
 }};
 
-QString FromView(std::string_view text)
+QString SnippetFromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -109,8 +109,8 @@ QString FilterSnippets::TextToInsert(const QString& caption)
 {
     for (const FilterSnippetGroup& group : GroupTable)
         for (const FilterSnippet& item : group.Items)
-            if (!item.Inserted.empty() && FromView(item.Caption) == caption)
-                return FromView(item.Inserted);
+            if (!item.Inserted.empty() && SnippetFromView(item.Caption) == caption)
+                return SnippetFromView(item.Inserted);
     return caption;
 }
 

@@ -4,7 +4,7 @@
 
 #include <QAbstractListModel>
 
-#include "workspace/ViewModels/EnumOption.h"
+#include "viewmodels/EnumOption.h"
 
 namespace orbalt {
 

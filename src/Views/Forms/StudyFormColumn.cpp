@@ -19,6 +19,10 @@ constexpr RoleLook RoleLooks[] = {
     {ColumnRole::SignNoDirection, GridColumnKind::BodySignNoDirection, false},
     {ColumnRole::Phase, GridColumnKind::Phase, false},
     {ColumnRole::WideText, GridColumnKind::EventType, false},
+    {ColumnRole::HouseNumber, GridColumnKind::HouseNumber, true},
+    {ColumnRole::RetrogradePeriod, GridColumnKind::RetrogradePeriod, true},
+    {ColumnRole::EclipseType, GridColumnKind::EclipseType, false},
+    {ColumnRole::SarosSeries, GridColumnKind::SarosNbr, false},
 };
 
 const RoleLook& LookOf(ColumnRole role)
@@ -29,31 +33,64 @@ const RoleLook& LookOf(ColumnRole role)
     return RoleLooks[0];
 }
 
+const QString TimeIdentifier = QStringLiteral("DateTime");
+
 }  // namespace
+
+bool StudyFormColumn::AlignsRight(ColumnRole role)
+{
+    return LookOf(role).AlignRight;
+}
 
 StudyFormColumn StudyFormColumn::Make(QString identifier, QString header, QString equatorialHeader, ColumnRole role,
                                       bool visible)
 {
     const RoleLook& look = LookOf(role);
     StudyFormColumn column;
+    column.Reorderable = identifier != TimeIdentifier;
     column.Identifier = std::move(identifier);
     column.Header = std::move(header);
     column.EquatorialHeader = std::move(equatorialHeader);
     column.AlignRight = look.AlignRight;
     column.Width = look.Width;
     column.Visible = visible;
-    column.Reorderable = role != ColumnRole::DateTime;
     return column;
 }
 
 StudyFormColumn StudyFormColumn::DateTime()
 {
-    return Make(QStringLiteral("DateTime"), QStringLiteral("Date Time"), QString(), ColumnRole::DateTime, true);
+    return Make(TimeIdentifier, QStringLiteral("Date Time"), QString(), ColumnRole::DateTime, true);
 }
 
 StudyFormColumn StudyFormColumn::EventTypeName()
 {
     return Make(QStringLiteral("EventTypeName"), QStringLiteral("Event Type"), QString(), ColumnRole::EventType, true);
+}
+
+std::vector<StudyFormColumn> EventsGridDescription::Columns() const
+{
+    std::vector<StudyFormColumn> columns{StudyFormColumn::DateTime()};
+    if (EventTypeColumn)
+        columns.push_back(StudyFormColumn::EventTypeName());
+    if (Metrics == nullptr)
+        return columns;
+    const MetricList ecliptic = Metrics(ReferencePlane::Ecliptic);
+    const MetricList equatorial = Metrics(ReferencePlane::Equatorial);
+    for (std::size_t index = 0; index < ecliptic.size(); ++index) {
+        // A metric the table leaves out shows as a hidden number.
+        const MetricColumn described = index < MetricColumns.size() ? MetricColumns[index]
+                                                                    : MetricColumn{ColumnRole::Measure, Hidden};
+        const QString header = QString::fromStdString(ecliptic[index].Header);
+        QString onEquator = index < equatorial.size() ? QString::fromStdString(equatorial[index].Header) : QString();
+        if (onEquator == header)
+            onEquator.clear();
+        StudyFormColumn column = StudyFormColumn::Make(StudyFormColumn::MetricIdentifier(static_cast<int>(index)), header,
+                                                       onEquator, described.Role, described.Visible);
+        column.MinWidth = described.MinWidth;
+        column.MaxWidth = described.MaxWidth;
+        columns.push_back(std::move(column));
+    }
+    return columns;
 }
 
 }  // namespace orbalt

@@ -2,24 +2,32 @@
 
 // How to use
 // ----------
-// One column of a study form's events grid as a kind describes it; the fields are those the
-// events grid takes:
+// The events grid of a study form as its kind describes it: the kind's event factory gives
+// the columns and their headers on both planes (its own metric list, the one the CSV export
+// writes), and a table gives each metric's role and whether it shows before any layout is
+// applied:
 //
-//     StudyFormColumn::Metric(1, "Body Longitude", "Body Right Asc", ColumnRole::Measure, false)
+//     form.Grid = {MetricsOf<NodalTransitEventFactory>, WithEventTypeColumn,
+//                  {{BodyName, Shown}, {Measure, Hidden}, {Sign, Shown}, ...}};
+//     std::vector<StudyFormColumn> columns = form.Columns();   // "Date Time" first
 //
-// The identifier ("DateTime", "EventTypeName", "EventMetrics[n]") names the column in copies,
-// exports and saved layouts; the equatorial header, when there is one, replaces the header on
-// the equatorial plane.
+// A column's identifier ("DateTime", "EventTypeName", "EventMetrics[n]") names it in copies,
+// exports and saved layouts; its role fixes its alignment and its width limits, unless the
+// table gives it fixed limits in pixels.
+
+#include <vector>
 
 #include <QString>
 #include <QStringList>
 
 #include "controls/Styles/ColumnWidths.h"
 #include "ephemeris/EphemerisEnums.h"
+#include "events/EventMetric.h"
 
 namespace orbalt {
 
-// What a column shows, which fixes its alignment and its width limits.
+// What a column shows, which fixes its alignment and its width limits (one entry each of the
+// roles' table).
 enum class ColumnRole {
     DateTime,
     EventType,
@@ -33,7 +41,18 @@ enum class ColumnRole {
     Phase,
     // A text column that only keeps the event-type column's minimum width.
     WideText,
+    HouseNumber,
+    // A number of days of a retrograde cycle's phase.
+    RetrogradePeriod,
+    EclipseType,
+    // The Saros series or the member number within it.
+    SarosSeries,
 };
+
+constexpr bool Shown = true;
+constexpr bool Hidden = false;
+constexpr bool WithEventTypeColumn = true;
+constexpr bool WithoutEventTypeColumn = false;
 
 struct StudyFormColumn {
     QString Identifier;
@@ -42,6 +61,9 @@ struct StudyFormColumn {
     QString EquatorialHeader;
     bool AlignRight = false;
     GridColumnKind Width = GridColumnKind::BodyMetric;
+    // Fixed limits in pixels instead of the width kind's (0: the kind's).
+    int MinWidth = 0;
+    int MaxWidth = 0;
     bool Visible = true;
     // False only for the time column, which stays first.
     bool Reorderable = true;
@@ -53,20 +75,42 @@ struct StudyFormColumn {
 
     static StudyFormColumn Make(QString identifier, QString header, QString equatorialHeader, ColumnRole role,
                                 bool visible);
-    // The column of the event's metric `index` ("EventMetrics[index]").
-    static StudyFormColumn Metric(int index, QString header, QString equatorialHeader, ColumnRole role, bool visible)
-    {
-        return Make(MetricIdentifier(index), std::move(header), std::move(equatorialHeader), role, visible);
-    }
-    static StudyFormColumn Metric(int index, QString header, ColumnRole role, bool visible)
-    {
-        return Metric(index, std::move(header), QString(), role, visible);
-    }
     static QString MetricIdentifier(int index) { return QStringLiteral("EventMetrics[%1]").arg(index); }
     // The first column of every grid: the event's local date and time; it cannot be moved.
     static StudyFormColumn DateTime();
     // The event type's display name.
     static StudyFormColumn EventTypeName();
+    // Whether the role's cells are right-aligned.
+    static bool AlignsRight(ColumnRole role);
+};
+
+// One metric's column: its role, whether it shows at first, and fixed width limits in
+// pixels where the form gives numbers instead of the role's limits.
+struct MetricColumn {
+    ColumnRole Role;
+    bool Visible;
+    int MinWidth = 0;
+    int MaxWidth = 0;
+};
+
+using MetricList = std::vector<EventMetric>;
+
+// The metric list of a kind's events on a plane, as its event factory writes it.
+template <class Factory>
+MetricList MetricsOf(ReferencePlane plane)
+{
+    return Factory(plane).Metrics();
+}
+
+struct EventsGridDescription {
+    MetricList (*Metrics)(ReferencePlane) = nullptr;
+    // The event type's name after the time (the kinds whose events have several types).
+    bool EventTypeColumn = false;
+    // One per metric, in the factory's order.
+    std::vector<MetricColumn> MetricColumns;
+
+    // "Date Time", the event type's column where there is one, then one column per metric.
+    std::vector<StudyFormColumn> Columns() const;
 };
 
 }  // namespace orbalt

@@ -4,9 +4,21 @@
 
 namespace orbalt {
 
+std::vector<const SettingRow*> StudyFormDescription::AllSettingRows() const
+{
+    std::vector<const SettingRow*> rows;
+    for (const SettingRow& row : SettingRows)
+        rows.push_back(&row);
+    for (const SettingsTab& tab : SettingTabs)
+        for (const SettingRow& row : tab.Rows)
+            rows.push_back(&row);
+    return rows;
+}
+
 bool StudyFormDescription::HasSetting(SettingKind kind) const
 {
-    return std::any_of(SettingRows.begin(), SettingRows.end(), [kind](const SettingRow& row) { return row.Kind == kind; });
+    const std::vector<const SettingRow*> rows = AllSettingRows();
+    return std::any_of(rows.begin(), rows.end(), [kind](const SettingRow* row) { return row->Kind == kind; });
 }
 
 std::vector<const KindPane*> StudyFormDescription::Panes() const
@@ -18,18 +30,15 @@ std::vector<const KindPane*> StudyFormDescription::Panes() const
     return panes;
 }
 
-QStringList StudyFormDescription::HeadersOn(ReferencePlane plane) const
+std::vector<StudyFormColumn> StudyFormDescription::Columns() const
 {
-    QStringList headers;
-    for (const StudyFormColumn& column : Columns)
-        headers.append(column.HeaderOn(plane));
-    return headers;
+    return Grid.Columns();
 }
 
 QStringList StudyFormDescription::VisibleHeaders() const
 {
     QStringList headers;
-    for (const StudyFormColumn& column : Columns)
+    for (const StudyFormColumn& column : Columns())
         if (column.Visible)
             headers.append(column.Header);
     return headers;

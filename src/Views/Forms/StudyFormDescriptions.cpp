@@ -1,6 +1,11 @@
 #include "Views/Forms/StudyFormDescriptions.h"
 
 #include "Views/Forms/AspectPhaseForms.h"
+#include "Views/Forms/DegreeCycleForms.h"
+#include "Views/Forms/EclipseForms.h"
+#include "Views/Forms/NatalTransitForms.h"
+#include "Views/Forms/ParallelForms.h"
+#include "Views/Forms/PatternForms.h"
 #include "Views/Forms/SingleBodyForms.h"
 
 namespace orbalt {
@@ -10,8 +15,9 @@ namespace {
 std::vector<StudyFormDescription> BuildAll()
 {
     std::vector<StudyFormDescription> forms = SingleBodyForms();
-    for (StudyFormDescription& form : AspectPhaseForms())
-        forms.push_back(std::move(form));
+    for (auto family : {AspectPhaseForms, DegreeCycleForms, PatternForms, EclipseForms, ParallelForms, NatalTransitForms})
+        for (StudyFormDescription& form : family())
+            forms.push_back(std::move(form));
     return forms;
 }
 

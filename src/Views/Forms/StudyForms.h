@@ -2,17 +2,13 @@
 
 // How to use
 // ----------
-// The forms of the kinds described as data (StudyFormDescriptions): the shared study form
-// with the kind's setting rows, kind block and grid columns, bound to the kind's view model.
-// The composition root registers them with the main window's selector once at start-up:
+// The forms of the kinds described as data (StudyFormDescriptions): the one study form built
+// from the kind's description and bound to the kind's view model. The composition root
+// registers them with the main window's selector once at start-up:
 //
 //     StudyForms::Register(selector);                        // every described kind
 //     StudyForm* form = StudyForms::Create(*description);    // one form, for tests and previews
 
-#include <vector>
-
-#include "Views/EventsGridColumn.h"
-#include "Views/Forms/KindFormParts.h"
 #include "Views/Forms/StudyFormDescription.h"
 
 class QWidget;
@@ -29,9 +25,6 @@ public:
     static StudyForm* Create(const StudyFormDescription& form, QWidget* parent = nullptr);
     // Registers the form of every described kind; answers how many were registered.
     static int Register(StudyDataTemplateSelector& selector);
-
-    // The description's columns as the events grid takes them.
-    static std::vector<EventsGridColumn> GridColumns(const StudyFormDescription& form);
 };
 
 }  // namespace orbalt

@@ -42,7 +42,7 @@ constexpr MainMenuEntry kFileMenu[] = {
     {"S&ave As", "SaveAsGeometry", G::Type8, SaveWorkspaceAs, true},
     {"&Date Calculator", "CalculatorGeometry", G::Type1, OpenDateCalculator},
     {},
-    {"E&xit", "ExitApplicationGeometry", G::Type8, ExitApplication, true},
+    {"E&xit", "ExitApplicationGeometry", G::Type8, ExitApplication, true, QAction::QuitRole},
 };
 
 constexpr MainMenuEntry kEditMenu[] = {
@@ -51,7 +51,7 @@ constexpr MainMenuEntry kEditMenu[] = {
     {},
     {"&Locations", "LocationGeometry", G::Type2, OpenLocationsEditor},
     {"&Natal Records", "BirthGeometry", G::Type2, OpenNatalRecordsEditor},
-    {"D&efault Settings", "WrenchGeometry", G::Type8, OpenDefaultSettingsEditor},
+    {"D&efault Settings", "WrenchGeometry", G::Type8, OpenDefaultSettingsEditor, false, QAction::PreferencesRole},
 };
 
 constexpr MainMenuEntry kViewMenu[] = {
@@ -59,7 +59,7 @@ constexpr MainMenuEntry kViewMenu[] = {
 };
 
 constexpr MainMenuEntry kHelpMenu[] = {
-    {"&About Dialog", "InformationDialogGeometry", G::Type8, OpenAboutDialog},
+    {"&About Dialog", "InformationDialogGeometry", G::Type8, OpenAboutDialog, false, QAction::AboutRole},
     {"&Documentation", "QuestionGeometry", G::Type8, OpenDocumentation},
 };
 

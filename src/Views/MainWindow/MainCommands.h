@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+#include <QAction>
 #include <QString>
 
 #include "controls/Styles/GlyphClass.h"
@@ -34,6 +35,9 @@ struct MainMenuEntry {
     CommandLookup Command = nullptr;
     // "Open", "Save", "Save As" and "Exit" are set a little smaller than the rest.
     bool Small = false;
+    // Where a platform with an application menu (macOS) puts the entry: About, Preferences and
+    // Quit go to that menu; every other entry stays where it stands, whatever its text.
+    QAction::MenuRole Role = QAction::NoRole;
     bool IsSeparator() const { return Header.empty(); }
 };
 

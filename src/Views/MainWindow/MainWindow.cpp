@@ -28,10 +28,12 @@
 #include "controls/CommandBinding.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/StatusIndicator.h"
+#include "controls/Styles/OpacityFader.h"
 #include "controls/Styles/IconLibrary.h"
 #include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/ThemeSwitch.h"
+#include "controls/WindowPlacement.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "workspace/MainViewModel.h"
@@ -40,7 +42,7 @@
 namespace orbalt {
 namespace {
 
-QString Text(std::string_view text)
+QString WindowText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -131,10 +133,10 @@ MainWindow::MainWindow(MainViewModel& viewModel, QWidget* parent) : QMainWindow(
             &MainWindow::RebuildRecentFiles);
     IActivityReportingService& activity = viewModel_.ActivityReportingService();
     connect(&activity, &IActivityReportingService::ActivityTextChanged, this,
-            [this, &activity] { activityText_->setText(activity.ActivityText()); });
+            [this, &activity] { activityText_->SetText(activity.ActivityText()); });
     connect(&activity, &IActivityReportingService::IsIdleChanged, this,
             [this, &activity] { activityRing_->SetIsActive(!activity.IsIdle()); });
-    activityText_->setText(activity.ActivityText());
+    activityText_->SetText(activity.ActivityText());
     activityRing_->SetIsActive(!activity.IsIdle());
     themeSwitch_->setChecked(viewModel_.IsDarkTheme());
     connect(&ThemeManager::Instance(), &ThemeManager::ThemeChanged, this, &MainWindow::UpdateWindowIcon);
@@ -154,6 +156,12 @@ void MainWindow::Bind(QObject* control, Lookup lookup)
         CommandBinding::Bind(action, command);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         CommandBinding::Bind(button, command);
+}
+
+void MainWindow::FocusNewStudy()
+{
+    if (contentArea_ != nullptr)
+        contentArea_->FocusFirstInput();
 }
 
 void MainWindow::BindShortcut(const QKeySequence& keys, Lookup lookup)
@@ -182,8 +190,14 @@ void MainWindow::BuildMenus()
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey, entry.Glyph), Text(entry.Header));
+            QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey, entry.Glyph), WindowText(entry.Header));
+            if (entry.Small) {
+                QFont font = action->font();
+                font.setPixelSize(SmallMenuFontPixels);
+                action->setFont(font);
+            }
             action->setObjectName(MainCommands::PlainText(entry.Header).remove(QLatin1Char(' ')) + QStringLiteral("MenuItem"));
+            action->setMenuRole(entry.Role);
             const CommandLookup command = entry.Command;
             Bind(action, [this, command] { return command(viewModel_); });
         }
@@ -195,18 +209,20 @@ void MainWindow::BuildMenus()
     addEntries(file, MainCommands::FileMenu().subspan(5));
 
     for (const StudyMenu& studyMenu : MainCommands::StudyMenus()) {
-        QMenu* menu = AddMenu(Text(studyMenu.Header));
+        QMenu* menu = AddMenu(WindowText(studyMenu.Header));
         for (const StudyGroup& group : studyMenu.Groups) {
             QMenu* target = menu;
             if (!studyMenu.Flat) {
                 target = menu->addMenu(IconLibrary::Icon(group.Entries.front().IconKey().toStdString(), GlyphClass::Type3),
-                                       Text(group.Header));
+                                       WindowText(group.Header));
             }
             for (const StudyEntry& entry : group.Entries) {
                 QAction* action = target->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph),
-                                                    Text(entry.Header));
-                action->setObjectName(Text(entry.Stem) + QStringLiteral("MenuItem"));
+                                                    WindowText(entry.Header));
+                action->setObjectName(WindowText(entry.Stem) + QStringLiteral("MenuItem"));
+                action->setMenuRole(QAction::NoRole);
                 Bind(action, [this, &entry] { return MainCommands::StudyCommand(viewModel_, entry); });
+                connect(action, &QAction::triggered, this, &MainWindow::FocusNewStudy, Qt::QueuedConnection);
             }
         }
     }
@@ -226,13 +242,15 @@ QWidget* MainWindow::BuildToolbar()
     const auto addButtons = [this, row](std::span<const ToolbarButtonEntry> entries) {
         for (const ToolbarButtonEntry& entry : entries) {
             QToolButton* button =
-                ToolbarButton(Text(entry.Name), IconLibrary::Icon(entry.IconKey, entry.Glyph), Text(entry.ToolTip), false);
+                ToolbarButton(WindowText(entry.Name), IconLibrary::Icon(entry.IconKey, entry.Glyph), WindowText(entry.ToolTip), false);
             row->addSpacing(entry.LeftMargin);
             row->addWidget(button);
             const CommandLookup command = entry.Command;
             Bind(button, [this, command] { return command(viewModel_); });
             if (entry.Name == "NewWorkspaceButton")
                 newWorkspaceButton_ = button;
+            if (entry.Name == "NewTimelineStudyButton")
+                connect(button, &QToolButton::clicked, this, &MainWindow::FocusNewStudy, Qt::QueuedConnection);
         }
     };
     const ToolbarLayout layout = MainCommands::Toolbar();
@@ -240,14 +258,15 @@ QWidget* MainWindow::BuildToolbar()
     for (std::size_t index = 0; index < layout.DropDowns.size(); ++index) {
         const StudyGroup& group = layout.DropDowns[index];
         QToolButton* button =
-            ToolbarButton(Text(group.Header), IconLibrary::Icon(group.Entries.front().IconKey().toStdString(), GlyphClass::Type3),
-                          Text(MainCommands::DropDownToolTips()[index]), true);
+            ToolbarButton(WindowText(group.Header), IconLibrary::Icon(group.Entries.front().IconKey().toStdString(), GlyphClass::Type3),
+                          WindowText(MainCommands::DropDownToolTips()[index]), true);
         button->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(button);
         for (const StudyEntry& entry : group.Entries) {
-            QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph), Text(entry.Header));
-            action->setObjectName(Text(entry.Stem) + QStringLiteral("FlyoutMenuItem"));
+            QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph), WindowText(entry.Header));
+            action->setObjectName(WindowText(entry.Stem) + QStringLiteral("FlyoutMenuItem"));
             Bind(action, [this, &entry] { return MainCommands::StudyCommand(viewModel_, entry); });
+            connect(action, &QAction::triggered, this, &MainWindow::FocusNewStudy, Qt::QueuedConnection);
         }
         button->setMenu(menu);
         row->addSpacing(index == 0 ? 9 : 3);
@@ -316,9 +335,9 @@ QWidget* MainWindow::BuildListColumn()
     activity->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* activityRow = new QHBoxLayout(activity);
     activityRow->setContentsMargins(5, 1, 5, 1);
-    activityText_ = new QLabel(activity);
+    activityText_ = new CrossFadeLabel(ActivityFadeMs, activity);
     activityText_->setObjectName(QStringLiteral("ActivityText"));
-    activityText_->setAlignment(Qt::AlignCenter);
+    activityText_->SetAlignment(Qt::AlignCenter);
     QFont font = activityText_->font();
     font.setPixelSize(12);
     activityText_->setFont(font);
@@ -373,6 +392,8 @@ void MainWindow::RebuildRecentFiles()
         QString header = item.FilePath();
         header.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a path shows as it is written
         QAction* action = recentFilesMenu_->addAction(header);
+        // A file named "About …" or "Quit …" stays in the list.
+        action->setMenuRole(QAction::NoRole);
         const QString path = item.FilePath();
         CommandBinding::Bind(action, viewModel_.OpenRecentFileCmd(), [path] { return QVariant(path); });
     }
@@ -403,8 +424,26 @@ void MainWindow::UpdateNarrow()
         StyleClass::Add(this, QStringLiteral("narrow"));
     else
         StyleClass::Remove(this, QStringLiteral("narrow"));
-    generatorIndicator_->SetVisible(!narrow);
-    savedIndicator_->SetVisible(!narrow);
+    FadeLamp(generatorIndicator_, !narrow);
+    FadeLamp(savedIndicator_, !narrow);
+}
+
+void MainWindow::FadeLamp(StatusIndicator* lamp, bool shown)
+{
+    OpacityFader* fader = OpacityFader::Of(lamp);
+    if (shown) {
+        lamp->SetVisible(true);
+        fader->SetDuration(LampFadeInMs);
+        fader->FadeTo(1.0);
+        return;
+    }
+    fader->SetDuration(LampFadeOutMs);
+    fader->FadeTo(0.0);
+    // Faded out, the lamp gives up its place; a fade back in before then keeps it.
+    connect(fader, &OpacityFader::FadeFinished, lamp, [lamp, fader] {
+        if (fader->TargetOpacity() == 0.0)
+            lamp->SetVisible(false);
+    }, Qt::SingleShotConnection);
 }
 
 void MainWindow::UpdateWindowIcon()
@@ -416,6 +455,15 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     UpdateNarrow();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        WindowPlacement::CenterOnScreen(*this);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "Views/MainWindow/CrossFadeLabel.h"
 #include "workspace/WorkspaceViewModel.h"
 
 class QAbstractButton;
@@ -44,8 +45,15 @@ class MainWindow final : public QMainWindow {
 public:
     static constexpr int MinimumWidth = 1200;
     static constexpr int MinimumHeight = 600;
-    // Narrower than this, the window hides its two lamps.
+    // Narrower than this, the window hides its two lamps: they fade out in 0.1 s, and back
+    // in over 0.4 s once the window is wide enough again.
     static constexpr int NarrowWidth = 1247;
+    static constexpr int LampFadeOutMs = 100;
+    static constexpr int LampFadeInMs = 400;
+    // Each new activity text cross-fades over the one before.
+    static constexpr int ActivityFadeMs = 100;
+    // "Open", "Save", "Save As" and "Exit" are set at this size.
+    static constexpr int SmallMenuFontPixels = 12;
 
     explicit MainWindow(MainViewModel& viewModel, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -56,7 +64,7 @@ public:
     StatusIndicator* GeneratorIndicator() const { return generatorIndicator_; }
     StatusIndicator* SavedIndicator() const { return savedIndicator_; }
     ThemeSwitch* ThemeToggle() const { return themeSwitch_; }
-    QLabel* ActivityText() const { return activityText_; }
+    CrossFadeLabel* ActivityText() const { return activityText_; }
     BusyRing* ActivityRing() const { return activityRing_; }
     QMenu* RecentFilesMenu() const { return recentFilesMenu_; }
     bool IsNarrow() const;
@@ -69,6 +77,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The first showing centres the window on the screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     using Lookup = std::function<ICommand*()>;
@@ -85,7 +95,11 @@ private:
     void UpdateTitle();
     void UpdateIndicators();
     void UpdateNarrow();
+    void FadeLamp(StatusIndicator* lamp, bool shown);
     void UpdateWindowIcon();
+    // A study just made from a menu or the toolbar: the keyboard goes to its form's first
+    // input. Queued: the command that makes the study may be bound after this slot.
+    void FocusNewStudy();
 
     MainViewModel& viewModel_;
     QPointer<WorkspaceViewModel> workspace_;
@@ -96,11 +110,12 @@ private:
     StatusIndicator* generatorIndicator_ = nullptr;
     StatusIndicator* savedIndicator_ = nullptr;
     ThemeSwitch* themeSwitch_ = nullptr;
-    QLabel* activityText_ = nullptr;
+    CrossFadeLabel* activityText_ = nullptr;
     BusyRing* activityRing_ = nullptr;
     QMenu* recentFilesMenu_ = nullptr;
     QAbstractButton* newWorkspaceButton_ = nullptr;
     bool closeAllowed_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace orbalt

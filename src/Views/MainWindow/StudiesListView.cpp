@@ -10,7 +10,7 @@
 
 #include "Views/StudyFormKinds.h"
 #include "Views/ValueConverters/StudyTypeToGeometryConverter.h"
-#include "ViewModels/KindStudyViewModel.h"
+#include "viewmodels/KindStudyViewModel.h"
 #include "controls/CommandBinding.h"
 #include "controls/Styles/GlyphClass.h"
 #include "controls/Styles/IconLibrary.h"
@@ -45,8 +45,7 @@ protected:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        return {size.width(), std::max(size.height(), 30)};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), StudiesListView::RowHeight};
     }
 };
 
@@ -61,7 +60,7 @@ StudiesListView::StudiesListView(QWidget* parent)
     setAccessibleName(QStringLiteral("StudiesListBox"));
     StyleClass::Set(this, QStringLiteral("studiesListBox"));
     setItemDelegate(new StudyRowDelegate(this));
-    setIconSize({18, 18});
+    setIconSize({IconSize, IconSize});
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);

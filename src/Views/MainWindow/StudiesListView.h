@@ -26,6 +26,9 @@ class StudiesListView final : public QListView {
 public:
     // The distance the pointer must travel before a press becomes a drag.
     static constexpr int DragThreshold = 4;
+    // Each row is this high, its study icon this wide and high.
+    static constexpr int RowHeight = 26;
+    static constexpr int IconSize = 14;
     static constexpr const char* MimeType = "application/x-orbalt-study";
 
     explicit StudiesListView(QWidget* parent = nullptr);

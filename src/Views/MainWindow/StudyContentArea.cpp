@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "Views/FormTabOrder.h"
+#include "Views/GeneratorStudyViewBase.h"
 #include "Views/MainWindow/StudiesListView.h"
 #include "Views/StudyFormKinds.h"
 #include "Views/TimelineStudyView.h"
@@ -44,6 +46,21 @@ void StudyContentArea::SetWorkspace(WorkspaceViewModel* workspace)
     }
     setEnabled(workspace == nullptr || !workspace->IsLocked());
     ShowSelectedStudy();
+}
+
+void StudyContentArea::FocusFirstInput()
+{
+    if (form_ == nullptr)
+        return;
+    QWidget* first = nullptr;
+    if (auto* view = qobject_cast<GeneratorStudyViewBase*>(form_.data()))
+        first = view->FirstInput();
+    // Other forms (the timeline's): the first control of the form in the Tab chain.
+    for (QWidget* next = form_->nextInFocusChain(); first == nullptr && next != form_; next = next->nextInFocusChain())
+        if (form_->isAncestorOf(next) && FormTabOrder::CanTakeFocus(next))
+            first = next;
+    if (first != nullptr)
+        first->setFocus(Qt::TabFocusReason);
 }
 
 QString StudyContentArea::KindNameOf(const StudyViewModel* study)

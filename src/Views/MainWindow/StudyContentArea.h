@@ -35,6 +35,8 @@ public:
 
     void SetFormFactory(FormFactory factory);
     void SetWorkspace(WorkspaceViewModel* workspace);
+    // Puts the keyboard focus in the form's first input (a study just made is typed into).
+    void FocusFirstInput();
 
     // The form shown (or the placeholder of a kind without one); null while nothing is selected.
     QWidget* Form() const { return form_; }

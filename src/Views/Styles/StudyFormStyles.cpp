@@ -203,6 +203,12 @@ QTableView[styleClass~="numericDataGrid"]::item {
     padding: 0px 20px 0px 10px;
     border-bottom: 1px solid ${ControlStrokeColorDefault};
 }
+QTableView[styleClass~="numericDataGrid"]:focus {
+    border: 1px solid ${SystemAccentColor};
+}
+QTableView[styleClass~="numericDataGrid"]::item:focus {
+    border: 1px solid ${SystemAccentColor};
+}
 QTableView[styleClass~="numericDataGrid"] QLineEdit {
     background: ${ControlFillColorDefault};
     color: ${TextFillColorPrimary};

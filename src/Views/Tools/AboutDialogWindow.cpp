@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ViewModels/Tools/AboutDialogViewModel.h"
+#include "viewmodels/Tools/AboutDialogViewModel.h"
 #include "Views/Tools/PathIconView.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/Styles/ThemeManager.h"

@@ -3,19 +3,20 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "Views/Tools/CalculatorTabWidget.h"
+#include "Views/FittedTabWidget.h"
 #include "Views/Tools/DateAddView.h"
 #include "Views/Tools/DateRangeView.h"
 #include "Views/Tools/TimeFactorsView.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
+#include "controls/WindowPlacement.h"
 
 namespace orbalt {
 
 DateCalculatorWindow::DateCalculatorWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
-      tabs_(new CalculatorTabWidget(this)),
+      tabs_(new FittedTabWidget(this)),
       dateRange_(new DateRangeView),
       dateAdd_(new DateAddView),
       timeFactors_(new TimeFactorsView)
@@ -43,6 +44,16 @@ DateCalculatorWindow::DateCalculatorWindow(QWidget* owner)
     layout->addWidget(tabs_);
     connect(&ThemeManager::Instance(), &ThemeManager::ThemeChanged, this, &DateCalculatorWindow::UpdateWindowIcon);
     UpdateWindowIcon();
+}
+
+void DateCalculatorWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        adjustSize();
+        WindowPlacement::CenterOnOwner(*this, parentWidget());
+    }
+    QWidget::showEvent(event);
 }
 
 void DateCalculatorWindow::UpdateWindowIcon()

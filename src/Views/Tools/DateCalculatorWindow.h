@@ -25,9 +25,14 @@ public:
     DateAddView* DateAdd() const { return dateAdd_; }
     TimeFactorsView* TimeFactors() const { return timeFactors_; }
 
+protected:
+    // The first showing centres the window on its owner.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void UpdateWindowIcon();
 
+    bool placed_ = false;
     QTabWidget* tabs_;
     DateRangeView* dateRange_;
     DateAddView* dateAdd_;

@@ -44,7 +44,7 @@ QAbstractItemModel* NamesModel(const Items& items, QObject* parent)
     return new QStringListModel(names, parent);
 }
 
-std::optional<QDate> DateOf(const LocalDateTime& value)
+std::optional<QDate> DefaultsDateOf(const LocalDateTime& value)
 {
     return QDate(value.Year(), value.Month(), value.Day());
 }
@@ -202,8 +202,8 @@ QWidget* DefaultSettingsEditorWindow::BuildBlock(const QString& title, const QSt
     auto* end = new DateBoxPicker(block);
     StyleClass::Set(start, QStringLiteral("regularCalendarDatePicker"));
     StyleClass::Set(end, QStringLiteral("regularCalendarDatePicker"));
-    start->SetDateTime(DateOf(settings->StartDateTime()));
-    end->SetDateTime(DateOf(settings->EndDateTime()));
+    start->SetDateTime(DefaultsDateOf(settings->StartDateTime()));
+    end->SetDateTime(DefaultsDateOf(settings->EndDateTime()));
     start->setProperty("invalidReason", QStringLiteral("The start date must not be after the end date."));
     end->setProperty("invalidReason", QStringLiteral("The end date must not be before the start date."));
     // A date that would put the end before the start is refused and its box marked.

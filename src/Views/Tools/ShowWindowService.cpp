@@ -1,20 +1,20 @@
 #include "Views/Tools/ShowWindowService.h"
 
-#include "ViewModels/Tools/AboutDialogViewModel.h"
+#include "viewmodels/Tools/AboutDialogViewModel.h"
 #include "Views/Tools/AboutDialogWindow.h"
 #include "Views/Tools/DateCalculatorWindow.h"
 #include "Views/Tools/DefaultSettingsEditorWindow.h"
 #include "natal_locations/ILocationsDataService.h"
 #include "natal_locations/INatalRecordsDataService.h"
 #include "natal_locations/INatalRecordsExchangeService.h"
-#include "natal_locations/Views/LocationsEditorView.h"
-#include "natal_locations/Views/NatalRecordsEditorView.h"
+#include "Views/NatalLocations/LocationsEditorView.h"
+#include "Views/NatalLocations/NatalRecordsEditorView.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
 #include "services/Mvvm/ServiceRegistry.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
 #include "workspace/MainViewModel.h"
-#include "workspace/Services/IDefaultSettingsService.h"
+#include "viewmodels/Services/IDefaultSettingsService.h"
 
 namespace orbalt {
 

@@ -43,7 +43,7 @@ LocalDateTime JsonDateTime::Zero()
     return LocalDateTime::FromFields(1, 1, 1);
 }
 
-void JsonDateTime::Append(std::string& out, const LocalDateTime& value)
+void JsonDateTime::Append(std::string& out, const LocalDateTime& value, const ZoneMark& mark)
 {
     int year = value.Year();
     if (year < 1 || year > 9999)
@@ -69,12 +69,21 @@ void JsonDateTime::Append(std::string& out, const LocalDateTime& value)
         out += '.';
         AppendDigits(out, fraction, digits);
     }
+    if (mark.Designator == ZoneMark::Kind::Utc) {
+        out += 'Z';
+    } else if (mark.Designator == ZoneMark::Kind::Offset) {
+        const int minutes = mark.OffsetMinutes < 0 ? -mark.OffsetMinutes : mark.OffsetMinutes;
+        out += mark.OffsetMinutes < 0 ? '-' : '+';
+        AppendDigits(out, minutes / 60, 2);
+        out += ':';
+        AppendDigits(out, minutes % 60, 2);
+    }
 }
 
-std::string JsonDateTime::Format(const LocalDateTime& value)
+std::string JsonDateTime::Format(const LocalDateTime& value, const ZoneMark& mark)
 {
     std::string text;
-    Append(text, value);
+    Append(text, value, mark);
     return text;
 }
 
@@ -130,7 +139,7 @@ std::optional<JsonDateTime::Parsed> JsonDateTime::Parse(std::string_view text)
     if (at < text.size()) {
         char mark = text[at];
         if (mark == 'Z' && at + 1 == text.size()) {
-            parsed.ZoneMark = Zone::Utc;
+            parsed.Mark.Designator = ZoneMark::Kind::Utc;
         } else if (mark == '+' || mark == '-') {
             int offsetHours = ReadDigits(text, at + 1, 2);
             int offsetMinutes = 0;
@@ -143,8 +152,8 @@ std::optional<JsonDateTime::Parsed> JsonDateTime::Parse(std::string_view text)
             }
             if (offsetHours < 0 || offsetHours > 14 || offsetMinutes < 0 || offsetMinutes > 59 || next != text.size())
                 return std::nullopt;
-            parsed.ZoneMark = Zone::Offset;
-            parsed.OffsetMinutes = (offsetHours * 60 + offsetMinutes) * (mark == '-' ? -1 : 1);
+            parsed.Mark.Designator = ZoneMark::Kind::Offset;
+            parsed.Mark.OffsetMinutes = (offsetHours * 60 + offsetMinutes) * (mark == '-' ? -1 : 1);
         } else {
             return std::nullopt;
         }
@@ -156,19 +165,25 @@ std::optional<JsonDateTime::Parsed> JsonDateTime::Parse(std::string_view text)
     return parsed;
 }
 
-void JsonDateTime::Write(JsonWriter& writer, const LocalDateTime& value)
+void JsonDateTime::Write(JsonWriter& writer, const LocalDateTime& value, const ZoneMark& mark)
 {
-    writer.String(Format(value));
+    writer.String(Format(value, mark));
 }
 
 LocalDateTime JsonDateTime::Read(JsonReader& reader)
+{
+    return ReadMarked(reader).Value;
+}
+
+JsonDateTime::Parsed JsonDateTime::ReadMarked(JsonReader& reader)
 {
     std::size_t offset = reader.Offset();
     std::string_view text = reader.ReadStringView();
     auto parsed = Parse(text);
     if (!parsed)
-        reader.FailAt(offset, "\"" + std::string(text) + "\" is not a date-time in the form 2000-01-31T12:00:00.");
-    return parsed->Value;
+        reader.FailAt(offset, "\"" + std::string(text.substr(0, 40)) +
+                                  "\" is not a date-time in the form 2000-01-31T12:00:00.");
+    return *parsed;
 }
 
 }  // namespace orbalt

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/LocalDateTime.h"
+#include "base/ZoneMark.h"
 
 namespace orbalt {
 
@@ -22,26 +23,27 @@ class JsonWriter;
 // stored time by however far that zone lies from the one it was written in.
 class JsonDateTime {
 public:
-    enum class Zone { None, Utc, Offset };
     struct Parsed {
         LocalDateTime Value;
-        Zone ZoneMark = Zone::None;
-        int OffsetMinutes = 0;
+        ZoneMark Mark;
     };
 
     // 0001-01-01T00:00:00, the value of a date-time member that a document leaves out.
     static LocalDateTime Zero();
 
     // A year outside 1 to 9999 cannot be written: a JsonError.
-    static void Append(std::string& out, const LocalDateTime& value);
-    static std::string Format(const LocalDateTime& value);
+    // A mark other than none is appended as read: "Z", or "+hh:mm" / "-hh:mm".
+    static void Append(std::string& out, const LocalDateTime& value, const ZoneMark& mark = {});
+    static std::string Format(const LocalDateTime& value, const ZoneMark& mark = {});
     // The clock fields as written, with the zone mark the text carries; nothing when the
     // text is no ISO 8601 date-time or names an impossible date or time.
     static std::optional<Parsed> Parse(std::string_view text);
 
-    static void Write(JsonWriter& writer, const LocalDateTime& value);
+    static void Write(JsonWriter& writer, const LocalDateTime& value, const ZoneMark& mark = {});
     // The next value, a date-time string; its clock digits, whatever zone mark it carries.
     static LocalDateTime Read(JsonReader& reader);
+    // The same, with the mark, for a record that writes it back as it was read.
+    static Parsed ReadMarked(JsonReader& reader);
 };
 
 }  // namespace orbalt

@@ -12,7 +12,7 @@ constexpr std::size_t ByteOffsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 
 constexpr std::size_t HyphenOffsets[4] = {8, 13, 18, 23};
 constexpr std::size_t TextLength = 36;
 
-int HexValue(char c)
+int GuidHexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -54,8 +54,8 @@ std::optional<JsonGuid::Bytes> JsonGuid::Parse(std::string_view text)
             return std::nullopt;
     Bytes bytes{};
     for (std::size_t i = 0; i < 16; ++i) {
-        int high = HexValue(text[ByteOffsets[i]]);
-        int low = HexValue(text[ByteOffsets[i] + 1]);
+        int high = GuidHexValue(text[ByteOffsets[i]]);
+        int low = GuidHexValue(text[ByteOffsets[i] + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[i] = static_cast<std::uint8_t>(high * 16 + low);

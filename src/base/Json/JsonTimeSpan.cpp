@@ -10,10 +10,10 @@ namespace orbalt {
 
 namespace {
 
-constexpr std::uint64_t TicksPerSecond = 10'000'000;
-constexpr std::uint64_t TicksPerMinute = 60 * TicksPerSecond;
-constexpr std::uint64_t TicksPerHour = 60 * TicksPerMinute;
-constexpr std::uint64_t TicksPerDay = 24 * TicksPerHour;
+constexpr std::uint64_t SpanTicksPerSecond = 10'000'000;
+constexpr std::uint64_t SpanTicksPerMinute = 60 * SpanTicksPerSecond;
+constexpr std::uint64_t SpanTicksPerHour = 60 * SpanTicksPerMinute;
+constexpr std::uint64_t SpanTicksPerDay = 24 * SpanTicksPerHour;
 constexpr std::uint64_t MaxDays = 10'675'199;
 
 void AppendPadded(std::string& out, std::uint64_t value, int width)
@@ -33,17 +33,17 @@ void JsonTimeSpan::Append(std::string& out, Ticks value)
     std::uint64_t ticks = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
     if (count < 0)
         out += '-';
-    std::uint64_t days = ticks / TicksPerDay;
+    std::uint64_t days = ticks / SpanTicksPerDay;
     if (days != 0) {
         out += std::to_string(days);
         out += '.';
     }
-    AppendPadded(out, ticks / TicksPerHour % 24, 2);
+    AppendPadded(out, ticks / SpanTicksPerHour % 24, 2);
     out += ':';
-    AppendPadded(out, ticks / TicksPerMinute % 60, 2);
+    AppendPadded(out, ticks / SpanTicksPerMinute % 60, 2);
     out += ':';
-    AppendPadded(out, ticks / TicksPerSecond % 60, 2);
-    std::uint64_t fraction = ticks % TicksPerSecond;
+    AppendPadded(out, ticks / SpanTicksPerSecond % 60, 2);
+    std::uint64_t fraction = ticks % SpanTicksPerSecond;
     if (fraction != 0) {
         out += '.';
         AppendPadded(out, fraction, 7);
@@ -117,8 +117,8 @@ std::optional<Ticks> JsonTimeSpan::Parse(std::string_view text)
         for (std::size_t i = fractionDigits; i < 7; ++i)
             fraction *= 10;
     }
-    std::uint64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                          seconds * TicksPerSecond + fraction;
+    std::uint64_t ticks = days * SpanTicksPerDay + hours * SpanTicksPerHour + minutes * SpanTicksPerMinute +
+                          seconds * SpanTicksPerSecond + fraction;
     if (ticks > static_cast<std::uint64_t>(INT64_MAX))
         return std::nullopt;
     auto signedTicks = static_cast<std::int64_t>(ticks);

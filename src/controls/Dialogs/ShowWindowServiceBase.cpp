@@ -13,7 +13,7 @@ namespace {
 std::optional<QString> RunPicker(QWidget* parent, const ShowWindowServiceBase::PickerRequest& request)
 {
     QFileDialog dialog(parent, request.Title);
-    dialog.setNameFilter(request.Filter);
+    dialog.setNameFilters(request.Filters);
     dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (request.Save) {
@@ -54,14 +54,16 @@ QString ShowWindowServiceBase::FilterOf(const QString& fileTypeName, const QStri
     return QStringLiteral("%1 (%2)").arg(fileTypeName, patterns.join(u' ')).trimmed();
 }
 
-QCoro::Task<std::optional<QString>> ShowWindowServiceBase::ShowOpenFileDialogAsync(QString title, QString fileTypeName,
-                                                                                   QStringList patterns, QStringList,
-                                                                                   QStringList)
+QCoro::Task<std::optional<QString>> ShowWindowServiceBase::ShowOpenFileDialogAsync(QString title,
+                                                                                   QList<FilePickerType> fileTypes)
 {
     QWidget* window = mainWindow_();
     if (window == nullptr)
         co_return std::nullopt;
-    co_return runner_(window, PickerRequest{false, title, FilterOf(fileTypeName, patterns), {}, {}});
+    QStringList filters;
+    for (const FilePickerType& type : fileTypes)
+        filters.append(FilterOf(type.Name, type.Patterns));
+    co_return runner_(window, PickerRequest{false, title, filters, {}, {}});
 }
 
 QCoro::Task<std::optional<QString>> ShowWindowServiceBase::ShowSaveFileDialogAsync(QString title, QString suggestedFileName,
@@ -73,7 +75,7 @@ QCoro::Task<std::optional<QString>> ShowWindowServiceBase::ShowSaveFileDialogAsy
     QWidget* window = mainWindow_();
     if (window == nullptr)
         co_return std::nullopt;
-    co_return runner_(window, PickerRequest{true, title, FilterOf(fileTypeName, patterns), suggestedFileName,
+    co_return runner_(window, PickerRequest{true, title, {FilterOf(fileTypeName, patterns)}, suggestedFileName,
                                             defaultExtension});
 }
 

@@ -22,7 +22,8 @@ public:
     struct PickerRequest {
         bool Save = false;
         QString Title;
-        QString Filter;
+        // One filter line per type, in the order offered.
+        QStringList Filters;
         QString SuggestedFileName;
         QString DefaultExtension;
     };
@@ -31,9 +32,8 @@ public:
     // A null window factory is refused with an argument-null error.
     explicit ShowWindowServiceBase(WindowFactory mainWindow, PickerRunner runner = {});
 
-    QCoro::Task<std::optional<QString>> ShowOpenFileDialogAsync(QString title, QString fileTypeName, QStringList patterns,
-                                                                QStringList mimeTypes,
-                                                                QStringList appleUniformTypeIdentifiers) override;
+    using IShowWindowServiceBase::ShowOpenFileDialogAsync;
+    QCoro::Task<std::optional<QString>> ShowOpenFileDialogAsync(QString title, QList<FilePickerType> fileTypes) override;
     QCoro::Task<std::optional<QString>> ShowSaveFileDialogAsync(QString title, QString suggestedFileName,
                                                                 QString defaultExtension, QString fileTypeName,
                                                                 QStringList patterns, QStringList mimeTypes,

@@ -5,6 +5,7 @@
 
 #include "base/Culture.h"
 #include "base/Localization.h"
+#include "ephemeris/DateBounds.h"
 
 namespace orbalt {
 
@@ -31,8 +32,9 @@ DateFieldFormats::Family DateFieldFormats::FamilyOf(const QString& shortDatePatt
 
 QString DateFieldFormats::SeparatorOf(const QString& shortDatePattern)
 {
+    // As the culture's date separator is found: spaces and invisible direction marks are skipped.
     for (QChar c : shortDatePattern)
-        if (!c.isLetter())
+        if (!c.isLetter() && !c.isSpace() && c.category() != QChar::Other_Format)
             return QString(c);
     return QStringLiteral("/");
 }
@@ -47,11 +49,6 @@ QString DateFieldFormats::ShortDateFormat(const QString& shortDatePattern)
 QString DateFieldFormats::DateMask(const QString& shortDatePattern)
 {
     return QString::fromStdString(BaseFormats(shortDatePattern).DateMask);
-}
-
-QString DateFieldFormats::LongDateFormat(const QString& shortDatePattern)
-{
-    return QString::fromStdString(BaseFormats(shortDatePattern).LongDateFormat);
 }
 
 QString DateFieldFormats::CurrentShortDatePattern()
@@ -80,37 +77,72 @@ QString DateFieldFormats::FormatShortDate(const QDate& date, const QString& shor
 
 std::optional<QDate> DateFieldFormats::ParseShortDate(const QString& text, const QString& shortDateFormat)
 {
-    const QStringList parts = text.trimmed().split(SeparatorOf(shortDateFormat));
+    const QString trimmed = text.trimmed();
+    static const QRegularExpression digitsOnly(QStringLiteral("^\\d{6}$|^\\d{8}$"));
+    static const QRegularExpression number(QStringLiteral("^\\d{1,4}$"));
+    const Family family = FamilyOf(shortDateFormat);
+    QStringList parts;
+    if (digitsOnly.match(trimmed).hasMatch()) {
+        // Digits without separators: two for day and month, the rest for the year.
+        const int yearDigits = static_cast<int>(trimmed.size()) - 4;
+        if (family == Family::YearFirst)
+            parts = {trimmed.left(yearDigits), trimmed.mid(yearDigits, 2), trimmed.right(2)};
+        else
+            parts = {trimmed.left(2), trimmed.mid(2, 2), trimmed.right(yearDigits)};
+    } else {
+        const QString separators = QRegularExpression::escape(SeparatorOf(shortDateFormat));
+        parts = trimmed.split(QRegularExpression(QStringLiteral("(?:[\\s./-]|%1)+").arg(separators)));
+    }
     if (parts.size() != 3)
         return std::nullopt;
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,4}$"));
     for (const QString& part : parts)
-        if (!digits.match(part).hasMatch())
+        if (!number.match(part).hasMatch())
             return std::nullopt;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    switch (FamilyOf(shortDateFormat)) {
-    case Family::YearFirst:
-        year = parts[0].toInt(), month = parts[1].toInt(), day = parts[2].toInt();
-        if (parts[1].size() > 2 || parts[2].size() > 2)
-            return std::nullopt;
-        break;
-    case Family::DayFirst:
-        day = parts[0].toInt(), month = parts[1].toInt(), year = parts[2].toInt();
-        if (parts[0].size() > 2 || parts[1].size() > 2)
-            return std::nullopt;
-        break;
-    case Family::MonthFirst:
-        month = parts[0].toInt(), day = parts[1].toInt(), year = parts[2].toInt();
-        if (parts[0].size() > 2 || parts[1].size() > 2)
-            return std::nullopt;
-        break;
-    }
-    const QDate date(year, month, day);
+    const int yearAt = family == Family::YearFirst ? 0 : 2;
+    const int monthAt = family == Family::MonthFirst ? 0 : 1;
+    const int dayAt = family == Family::YearFirst ? 2 : (family == Family::DayFirst ? 0 : 1);
+    if (parts[monthAt].size() > 2 || parts[dayAt].size() > 2)
+        return std::nullopt;
+    const int year = Culture::Current().FullYear(parts[yearAt].toInt(), static_cast<int>(parts[yearAt].size()));
+    const QDate date(year, parts[monthAt].toInt(), parts[dayAt].toInt());
     if (year < 1 || !date.isValid())
         return std::nullopt;
     return date;
+}
+
+QDate DateFieldFormats::FirstDay()
+{
+    const DateTimeUTC& first = DateBounds::Min();
+    return QDate(first.Year(), first.Month(), first.Day());
+}
+
+QDate DateFieldFormats::LastDay()
+{
+    // The range ends at the first instant of 3500: its last whole day is the one before.
+    const DateTimeUTC& end = DateBounds::Max();
+    return QDate(end.Year(), end.Month(), end.Day()).addDays(-1);
+}
+
+QString DateFieldFormats::ProblemOf(const QString& text, const QString& shortDateFormat, const QDate& first,
+                                    const QDate& last)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const auto date = ParseShortDate(text, shortDateFormat);
+    if (!date) {
+        const QDate example(2024, 3, 15);
+        QString digits = FormatShortDate(example, shortDateFormat);
+        digits.remove(SeparatorOf(shortDateFormat));
+        return QStringLiteral("\"%1\" is not a date. Type it as %2, for example %3 or %4.")
+            .arg(text.trimmed(), shortDateFormat, FormatShortDate(example, shortDateFormat), digits);
+    }
+    if (*date > last)
+        return QStringLiteral("%1 is past the last day the ephemeris covers, %2.")
+            .arg(FormatShortDate(*date, shortDateFormat), FormatShortDate(last, shortDateFormat));
+    if (*date < first)
+        return QStringLiteral("%1 is before the first day the ephemeris covers, %2.")
+            .arg(FormatShortDate(*date, shortDateFormat), FormatShortDate(first, shortDateFormat));
+    return {};
 }
 
 }  // namespace orbalt

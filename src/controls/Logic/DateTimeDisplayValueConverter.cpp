@@ -4,8 +4,8 @@
 #include <QDateTime>
 
 #include "base/Culture.h"
-#include "base/DateTimeFormat.h"
 #include "base/LocalDateTime.h"
+#include "base/Localization.h"
 #include "controls/Logic/DateFieldFormats.h"
 
 namespace orbalt {
@@ -19,9 +19,8 @@ QString DateTimeDisplayValueConverter::Convert(const QVariant& value)
         date = value.toDateTime().date();
     if (!date.isValid() || date.year() < 1)
         return {};
-    const QString pattern = DateFieldFormats::LongDateFormat(DateFieldFormats::CurrentShortDatePattern());
     const LocalDateTime local = LocalDateTime::FromFields(date.year(), date.month(), date.day());
-    return QString::fromStdString(DateTimeFormat::Format(local, pattern.toStdString(), Culture::Current()));
+    return QString::fromStdString(Localization::LongDateText(local));
 }
 
 QVariant DateTimeDisplayValueConverter::ConvertBack(const QVariant& value)

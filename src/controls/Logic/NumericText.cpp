@@ -1,60 +1,46 @@
 #include "controls/Logic/NumericText.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <QRegularExpression>
-
 #include "base/Culture.h"
-#include "base/NumberFormat.h"
+#include "base/TypedNumber.h"
 
 namespace orbalt {
 
 std::optional<double> NumericText::Parse(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString trimmed = text.trimmed();
-    if (!pattern.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return TypedNumber::Parse(text.toStdString(), Culture::Current());
 }
 
 QString NumericText::Format(const std::optional<double>& number)
 {
     if (!number)
         return {};
-    return QString::fromStdString(NumberFormat::General(*number, Culture::Invariant()));
-}
-
-bool NumericText::AcceptsKey(KeyClass key, const QString& text, int caret, int selectionStart, int selectionEnd)
-{
-    if (key == KeyClass::Other)
-        return false;
-    const int start = std::min(selectionStart, selectionEnd);
-    const int end = std::max(selectionStart, selectionEnd);
-    const bool selection = end > start;
-    const QString remaining = selection ? QString(text).remove(start, end - start) : text;
-    const bool atBeginning = caret == 0 || (selection && start == 0);
-    const bool hasMinus = remaining.contains(u'-');
-    if (key == KeyClass::Minus && !(atBeginning && !hasMinus))
-        return false;
-    if (atBeginning && hasMinus)
-        return false;
-    if (key == KeyClass::DecimalPoint && remaining.contains(u'.'))
-        return false;
-    return true;
+    return QString::fromStdString(TypedNumber::Format(*number, Culture::Current()));
 }
 
 bool NumericText::IsPartialNumber(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*[+-]?(\\d*\\.?\\d*)([eE][+-]?\\d*)?\\s*$"));
-    return pattern.match(text).hasMatch();
+    return TypedNumber::IsPartial(text.toStdString(), Culture::Current());
+}
+
+QString NumericText::ProblemOf(const QString& text)
+{
+    const QString example = Format(12.5);
+    switch (TypedNumber::Read(text.toStdString(), Culture::Current()).Why) {
+    case TypedNumber::Problem::None:
+    case TypedNumber::Problem::Empty:
+        return {};
+    case TypedNumber::Problem::GroupSeparators:
+        return QStringLiteral("\"%1\" has more than one decimal point. Group separators are not read: type the "
+                              "number without them, for example %2.")
+            .arg(text.trimmed(), Format(1000.5));
+    case TypedNumber::Problem::TooLarge:
+        return QStringLiteral("\"%1\" is too large a number.").arg(text.trimmed());
+    case TypedNumber::Problem::NotANumber:
+        break;
+    }
+    return QStringLiteral("\"%1\" is not a number. Type digits with . or , as the decimal point, for example %2 "
+                          "or 1e2.")
+        .arg(text.trimmed(), example);
 }
 
 }  // namespace orbalt

@@ -61,6 +61,8 @@ struct ControlSizes {
     static constexpr int DataGridHeaderHeight = 27;
     static constexpr QMargins DataGridHeaderPadding{10, 3, 10, 6};
     static constexpr QMargins EditorCellTextBoxPadding{11, 0, 10, 0};
+    // The editors' cells set their text where the column titles set theirs.
+    static constexpr QMargins DataGridCellPadding{10, 0, 10, 0};
     static constexpr int MenuItemHeight = 28;
     static constexpr QMargins MenuItemPadding{10, 0, 10, 0};
     static constexpr QMargins ContextMenuItemPadding{15, 5, 0, 5};

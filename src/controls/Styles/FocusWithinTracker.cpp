@@ -27,7 +27,8 @@ FocusWithinTracker::FocusWithinTracker(QObject* parent)
 bool FocusWithinTracker::TracksFocusWithin(const QWidget* widget)
 {
     return StyleClass::Has(widget, QStringLiteral("regularCalendarDatePicker"))
-        || StyleClass::Has(widget, QStringLiteral("regularTimeBoxPicker"));
+        || StyleClass::Has(widget, QStringLiteral("regularTimeBoxPicker"))
+        || StyleClass::Has(widget, QStringLiteral("containerBorder"));
 }
 
 void FocusWithinTracker::OnFocusChanged(QWidget* previous, QWidget* current)

@@ -24,6 +24,7 @@ OpacityFader::OpacityFader(QWidget* widget)
     animation_.setPropertyName("opacity");
     animation_.setDuration(ControlSizes::FadeTransitionMs);
     animation_.setEasingCurve(QEasingCurve::Linear);
+    connect(&animation_, &QAbstractAnimation::finished, this, &OpacityFader::FadeFinished);
 }
 
 void OpacityFader::FadeTo(double opacity)

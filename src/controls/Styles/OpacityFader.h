@@ -26,7 +26,12 @@ public:
 
     double Opacity() const;
     double TargetOpacity() const { return target_; }
+    int Duration() const { return animation_.duration(); }
     void SetDuration(int milliseconds);
+
+signals:
+    // A fade reached its target.
+    void FadeFinished();
 
 private:
     explicit OpacityFader(QWidget* widget);

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "controls/Styles/ButtonKeys.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/HoverTransition.h"
 #include "controls/Styles/IconLibrary.h"
@@ -83,6 +84,7 @@ void OrbaltStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
     StyleClassBehaviours::Apply(widget);
+    ButtonKeys::Attach(widget);
     if (auto* calendar = qobject_cast<QCalendarWidget*>(widget))
         DressCalendar(calendar);
 }
@@ -90,6 +92,7 @@ void OrbaltStyle::polish(QWidget* widget)
 void OrbaltStyle::unpolish(QWidget* widget)
 {
     StyleClassBehaviours::Remove(widget);
+    ButtonKeys::Detach(widget);
     QProxyStyle::unpolish(widget);
 }
 

@@ -31,6 +31,10 @@ QLabel[styleClass~="titleLabel"]:disabled {
 QWidget[styleClass~="containerBorder"] {
     border: 1px solid ${ControlStrokeColorSecondary};
 }
+/* The frame of a list that has the keyboard focus. */
+QWidget[styleClass~="containerBorder"][focusWithin="true"] {
+    border: 1px solid ${SystemAccentColor};
+}
 QWidget[styleClass~="headerBorder"] {
     border: none;
     border-bottom: ${ListBoxHeaderBorderWidth}px solid ${ControlStrokeColorDefault};

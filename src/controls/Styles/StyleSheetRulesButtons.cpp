@@ -31,13 +31,13 @@ QAbstractButton[styleClass~="runButton"]:hover {
 }
 QAbstractButton[styleClass~="regularButton"]:focus {
     background: ${ControlFillColorSecondary};
-    border: 2px solid ${ControlStrokeColorSecondary};
+    border: 2px solid ${SystemAccentColor};
     padding: ${RegularButtonPadding-1}px;
     font-weight: 500;
 }
 QAbstractButton[styleClass~="runButton"]:focus {
     background: ${SystemAccentBackgroundColorLight1};
-    border: 2px solid ${ControlStrokeColorDefault};
+    border: 2px solid ${SystemAccentColor};
     padding: ${RegularButtonPadding-1}px;
     font-weight: 500;
 }
@@ -64,6 +64,9 @@ QAbstractButton[styleClass~="presetButton"] {
 QAbstractButton[styleClass~="presetButton"]:hover, QAbstractButton[styleClass~="presetButton"]:focus {
     background: ${ControlFillColorSecondary};
     border-color: ${ControlStrokeColorSecondary};
+}
+QAbstractButton[styleClass~="presetButton"]:focus {
+    border-color: ${SystemAccentColor};
 }
 QAbstractButton[styleClass~="presetButton"]:disabled {
     background: ${ControlFillColorDisabled};
@@ -133,6 +136,9 @@ QAbstractButton[styleClass~="layoutButton"] {
 QAbstractButton[styleClass~="layoutButton"]:hover, QAbstractButton[styleClass~="layoutButton"]:focus {
     background: ${ControlFillColorSecondary};
     border-color: ${ControlStrokeColorSecondary};
+}
+QAbstractButton[styleClass~="layoutButton"]:focus {
+    border-color: ${SystemAccentColor};
 }
 QAbstractButton[styleClass~="layoutButton"]:disabled {
     background: ${ControlFillColorDisabled};

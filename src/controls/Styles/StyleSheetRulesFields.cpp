@@ -198,6 +198,24 @@ QWidget[styleClass~="regularCalendarDatePicker"] QAbstractButton, QWidget[styleC
     padding: 0px;
 }
 
+/* A box whose value is refused (InputError): its frame in the error colour, focused or not,
+   until the value is corrected. After the focus rules, so it wins over them. */
+QLineEdit[styleClass~="regularTextBox"][inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
+QLineEdit[styleClass~="regularTextBox"][inputError="true"]:focus {
+    border: 2px solid ${SystemControlErrorTextForegroundBrush};
+    padding: ${TextBoxPadding-1};
+}
+QWidget[styleClass~="regularCalendarDatePicker"][inputError="true"],
+QWidget[styleClass~="regularTimeBoxPicker"][inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
+QWidget[styleClass~="regularCalendarDatePicker"][inputError="true"][focusWithin="true"],
+QWidget[styleClass~="regularTimeBoxPicker"][inputError="true"][focusWithin="true"] {
+    border: 2px solid ${SystemControlErrorTextForegroundBrush};
+}
+
 /* Every calendar: the month header, the day grid on the stroke colour, the selected day
    on the accent. */
 QCalendarWidget QWidget#qt_calendar_navigationbar {

@@ -31,6 +31,10 @@ QAbstractItemView[styleClass~="listBox"]::item:selected, QAbstractItemView[style
     background: ${SystemAccentColorLight2/60/ControlFillColorSecondary};
     color: ${TextFillColorPrimary};
 }
+/* The row the keyboard is on, while the list has the focus. */
+QAbstractItemView[styleClass~="listBox"]::item:focus {
+    border: 1px solid ${SystemAccentColor};
+}
 
 /* The grids of numeric lists and of the location and natal-record editors. */
 QTableView[styleClass~="dataGrid"], QTableView[styleClass~="editorDataGrid"] {
@@ -39,6 +43,13 @@ QTableView[styleClass~="dataGrid"], QTableView[styleClass~="editorDataGrid"] {
     color: ${TextFillColorPrimary};
     font-size: ${ControlContentFontSize}px;
     gridline-color: ${ControlStrokeColorDefault};
+}
+/* A grid with the keyboard focus: its frame and the cell the keyboard is on. */
+QTableView[styleClass~="dataGrid"]:focus, QTableView[styleClass~="editorDataGrid"]:focus {
+    border-color: ${SystemAccentColor};
+}
+QTableView[styleClass~="dataGrid"]::item:focus, QTableView[styleClass~="editorDataGrid"]::item:focus {
+    border: 1px solid ${SystemAccentColor};
 }
 QTableView[styleClass~="dataGrid"]:disabled {
     background: ${ControlFillColorDisabled};
@@ -88,6 +99,9 @@ QTableView[styleClass~="editorDataGrid"] QLineEdit {
 QTableView[styleClass~="editorDataGrid"] QLineEdit:focus, QTableView[styleClass~="editorDataGrid"] QLineEdit:hover {
     background: ${SystemChromeAltLowColor};
 }
+QTableView[styleClass~="editorDataGrid"] QLineEdit[inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
 
 /* Tabs: flat headers, the selected one marked by an accent line under it. */
 QTabWidget[styleClass~="regularTabControl"]::pane {
@@ -109,7 +123,8 @@ QTabWidget[styleClass~="regularTabControl"] > QTabBar::tab, QTabBar[styleClass~=
 QTabWidget[styleClass~="regularTabControl"] > QTabBar::tab:selected, QTabBar[styleClass~="regularTabItem"]::tab:selected {
     border-bottom: ${TabSelectionPipeHeight}px solid ${SystemAccentColor};
 }
-QTabWidget[styleClass~="regularTabControl"] > QTabBar:focus::tab:selected, QTabBar[styleClass~="regularTabItem"]:focus::tab:selected {
+QTabWidget[styleClass~="regularTabControl"] > QTabBar::tab:selected:focus, QTabBar[styleClass~="regularTabItem"]::tab:selected:focus {
+    background: ${SubtleFillColorSecondary};
     font-weight: 500;
 }
 QTabWidget[styleClass~="regularTabControl"] > QTabBar::tab:disabled, QTabBar[styleClass~="regularTabItem"]::tab:disabled {

@@ -66,6 +66,8 @@ enum class ThemeColor : std::size_t {
     MenuFlyoutPresenterBorderBrush,
     ComboBoxDropDownBackground,
     ComboBoxDropDownBorderBrush,
+    // The border of a box in its error state (the toolkit's error brush in the original).
+    SystemControlErrorTextForegroundBrush,
 };
 
 // One row of the theme table: the key's name as forms and the style sheet spell it, and

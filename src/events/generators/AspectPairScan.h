@@ -9,6 +9,7 @@
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/BodyPair.h"
 #include "events/generators/BodyPairPositions.h"
+#include "events/generators/CrossingHorizon.h"
 #include "events/generators/TwoBodyAspectGeneratorBase.h"
 
 namespace orbalt {
@@ -21,6 +22,12 @@ namespace orbalt {
 // Positions are seen from the generator's location. The samples of one step are reused as
 // the left end of the next step and of its refinements, so each sample costs two
 // ephemeris calls per pair.
+//
+// In the adaptive mode a pair is not sampled while its separation cannot have reached an
+// angle: from each sample, the gap to the nearest angle over the most the separation can
+// move in a day (the two bodies' speed bounds added, CrossingHorizon). A step that ends
+// later is sampled at both of its grid instants, so every step the fixed grid finds an
+// aspect in is tested with the very same positions, and the aspects are the grid's.
 class AspectPairScan {
 public:
     AspectPairScan(TwoBodyAspectGeneratorBase& generator, std::vector<BodyPair> pairs, std::span<const double> angles,
@@ -31,6 +38,27 @@ public:
             normalizedAngles_.push_back(ZodiacMath::Norm360(angle));
         previous_ = generator_.GetBodyPairPositions(start, pairs_, generator_.GetLocation());
         current_ = previous_;
+        const Ephemeris& ephemeris = generator_.GetEphemeris();
+        for (std::size_t i = 0; i < pairs_.size(); ++i) {
+            Track track{start, start, 0.0, 0};
+            if (generator_.ScanMode() == ScanMode::Adaptive) {
+                const Body& first = pairs_[i].First;
+                const Body& second = pairs_[i].Second;
+                const double firstBound = CrossingHorizon::LongitudeSpeedBound(ephemeris, first);
+                const double secondBound = CrossingHorizon::LongitudeSpeedBound(ephemeris, second);
+                if (firstBound > 0 && secondBound > 0) {
+                    track.SpeedBound = firstBound + secondBound;
+                    // With the Moon against a slower body the separation only ever grows (or
+                    // only shrinks), and only the angles ahead of it (or behind) can be met.
+                    if (CrossingHorizon::MinForwardSpeed(ephemeris, first) > secondBound)
+                        track.Direction = 1;
+                    else if (CrossingHorizon::MinForwardSpeed(ephemeris, second) > firstBound)
+                        track.Direction = -1;
+                }
+            }
+            track.QuietUntil = start + QuietDays(previous_[i], track);
+            tracks_.push_back(track);
+        }
     }
 
     // How the directed separation of a pair moved in one step. This is the crossing test
@@ -74,15 +102,26 @@ public:
         const Location& observer = generator_.GetLocation();
         for (std::size_t i = 0; i < pairs_.size(); ++i) {
             const BodyPair& pair = pairs_[i];
+            Track& track = tracks_[i];
+            if (t < track.QuietUntil)
+                continue;
+            BodyPairPositions& before = previous_[i];
+            if (track.SampledAt != t0) {
+                before.First = ephemeris.GetBodyPos(pair.First.Nbr(), t0, observer);
+                before.Second = ephemeris.GetBodyPos(pair.Second.Nbr(), t0, observer);
+                track.SampledAt = t0;
+                track.QuietUntil = t0 + QuietDays(before, track);
+                if (t < track.QuietUntil)
+                    continue;
+            }
             BodyPairPositions& now = current_[i];
             now.First = ephemeris.GetBodyPos(pair.First.Nbr(), t, observer);
             now.Second = ephemeris.GetBodyPos(pair.Second.Nbr(), t, observer);
-            const BodyPairPositions& before = previous_[i];
+            track.SampledAt = t;
+            track.QuietUntil = t + QuietDays(now, track);
             SeparationStep step = Separations(before.First.Longitude, before.Second.Longitude, now.First.Longitude,
                                               now.Second.Longitude);
-            if (!step.Moved)
-                continue;
-            for (std::size_t k = 0; k < angles_.size(); ++k) {
+            for (std::size_t k = 0; step.Moved && k < angles_.size(); ++k) {
                 if (!Passes(step, normalizedAngles_[k]))
                     continue;
                 double eventTime =
@@ -92,17 +131,37 @@ public:
                 BodyPosition outer = ephemeris.GetBodyPos(pair.Second.Nbr(), eventTime, observer);
                 found(pair, angles_[k], eventTime, inner, outer);
             }
+            before = now;
         }
-        std::swap(previous_, current_);
     }
 
 private:
+    // Where a pair was last sampled and until when it needs no sample.
+    struct Track {
+        double SampledAt;
+        double QuietUntil;
+        double SpeedBound;  // of the separation, degrees a day; 0 when none is known
+        int Direction;      // 1 when the separation only grows, -1 when it only shrinks, else 0
+    };
+
+    double QuietDays(const BodyPairPositions& positions, const Track& track) const
+    {
+        if (!(track.SpeedBound > 0))
+            return 0.0;
+        const double separation = ZodiacMath::Norm360(positions.First.Longitude - positions.Second.Longitude);
+        const double gap = track.Direction > 0   ? CrossingHorizon::GapAhead(separation, normalizedAngles_)
+                           : track.Direction < 0 ? CrossingHorizon::GapBehind(separation, normalizedAngles_)
+                                                 : CrossingHorizon::GapToNearest(separation, normalizedAngles_);
+        return CrossingHorizon::QuietDays(gap, track.SpeedBound);
+    }
+
     TwoBodyAspectGeneratorBase& generator_;
     std::vector<BodyPair> pairs_;
     std::vector<double> angles_;
     std::vector<double> normalizedAngles_;
     std::vector<BodyPairPositions> previous_;
     std::vector<BodyPairPositions> current_;
+    std::vector<Track> tracks_;
 };
 
 }  // namespace orbalt

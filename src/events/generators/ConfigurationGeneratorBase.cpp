@@ -72,28 +72,27 @@ double ConfigurationGeneratorBase::FindMinimumTernary(double low, double high,
     return (low + high) / 2.0;
 }
 
-void ConfigurationGeneratorBase::FindConfigurations(ConfigurationFigure::Kind kind, Refinement refinement,
-                                                    const std::vector<Body>& innerBodies,
+void ConfigurationGeneratorBase::FindConfigurations(const ScanPiece& piece, ConfigurationFigure::Kind kind,
+                                                    Refinement refinement, const std::vector<Body>& innerBodies,
                                                     const std::vector<Body>& middleBodies,
                                                     const std::vector<Body>& outerBodies, double aspectOrb,
-                                                    std::vector<Event>& events, const ProgressCallback& progress,
-                                                    const std::stop_token& token, const MomentHandler& onMoment)
+                                                    const MomentHandler& onMoment)
 {
     SetObserverIfTopocentric();
     std::vector<BodyTriad> triads =
         DistinctTriads(BodyTriadsFactory::GetAspectBodyTriads(innerBodies, middleBodies, outerBodies, *ephemeris_));
 
-    // The scan stays one work item, not split over the pool: a figure is reported when it
-    // comes into orb after a stay out of it, so each step depends on the state the triads
-    // were left in by all the steps before.
+    // A figure is reported when it comes into orb after a sample out of it: what a step
+    // finds depends only on the triad's state at the step's first sample, so each piece
+    // of a split run takes that state at its own first sample and needs nothing before it.
     // Every triad of a step reads the same few positions.
     BodyPositionCache positions(*ephemeris_, location_);
-    const double start = start_.JulianDayNbr();
     std::vector<char> wasInOrb(triads.size());
     for (std::size_t i = 0; i < triads.size(); ++i)
-        wasInOrb[i] = ConfigurationFigure::IsInOrb(kind, TriadLongitudes(positions, start, triads[i]), aspectOrb);
+        wasInOrb[i] =
+            ConfigurationFigure::IsInOrb(kind, TriadLongitudes(positions, piece.First(), triads[i]), aspectOrb);
 
-    ScanSteps(Step, events, progress, token, [&](double previous, double t) {
+    piece.Scan([&](double previous, double t) {
         for (std::size_t i = 0; i < triads.size(); ++i) {
             ConfigurationFigure::Longitudes longitudes = TriadLongitudes(positions, t, triads[i]);
             bool inOrb = ConfigurationFigure::IsInOrb(kind, longitudes, aspectOrb);

@@ -74,11 +74,11 @@ protected:
                                                         std::vector<Body> outerBodies, std::vector<Body> natalBodies,
                                                         ProgressCallback progress, std::stop_token token);
 
-    // The scan, on the calling thread; hands each configuration moment to `onMoment`.
-    void FindConfigurations(ConfigurationFigure::Kind kind, Refinement refinement, const std::vector<Body>& innerBodies,
-                            const std::vector<Body>& middleBodies, const std::vector<Body>& outerBodies,
-                            double aspectOrb, std::vector<Event>& events, const ProgressCallback& progress,
-                            const std::stop_token& token, const MomentHandler& onMoment);
+    // The scan of one piece of the run, on the calling thread; hands each configuration
+    // moment to `onMoment`.
+    void FindConfigurations(const ScanPiece& piece, ConfigurationFigure::Kind kind, Refinement refinement,
+                            const std::vector<Body>& innerBodies, const std::vector<Body>& middleBodies,
+                            const std::vector<Body>& outerBodies, double aspectOrb, const MomentHandler& onMoment);
 
     // The natal bodies at the natal instant, seen from the natal place; a body listed
     // twice is kept once.
@@ -104,13 +104,13 @@ std::future<std::vector<Event>> ConfigurationGeneratorBase::RunConfigurationSear
     ConfigurationFigure::Kind kind, EventType eventType, std::vector<Body> innerBodies, std::vector<Body> middleBodies,
     std::vector<Body> outerBodies, double aspectOrb, ProgressCallback progress, std::stop_token token)
 {
-    return RunSearch(
+    return RunSplitSearch(
+        Step, std::move(progress), std::move(token),
         [this, kind, eventType, innerBodies = std::move(innerBodies), middleBodies = std::move(middleBodies),
-         outerBodies = std::move(outerBodies), aspectOrb, progress = std::move(progress),
-         token](std::vector<Event>& events) {
+         outerBodies = std::move(outerBodies), aspectOrb](const ScanPiece& piece, std::vector<Event>& events) {
             Factory factory(ephemeris_->ReferencePlane());
-            FindConfigurations(kind, Refinement::GoldenSection, innerBodies, middleBodies, outerBodies, aspectOrb,
-                               events, progress, token, [&](const ConfigurationMoment& moment) {
+            FindConfigurations(piece, kind, Refinement::GoldenSection, innerBodies, middleBodies, outerBodies,
+                               aspectOrb, [&](const ConfigurationMoment& moment) {
                                    if (!PassesFilter(moment, nullptr))
                                        return;
                                    auto [s1, s2, s3] = Separations(moment);
@@ -120,8 +120,7 @@ std::future<std::vector<Event>> ConfigurationGeneratorBase::RunConfigurationSear
                                                                        location_.TimeZoneId(), eventType, t.First, p[0],
                                                                        s1, t.Second, p[1], s2, t.Third, p[2], s3));
                                });
-        },
-        token);
+        });
 }
 
 template <typename Factory>
@@ -130,16 +129,16 @@ std::future<std::vector<Event>> ConfigurationGeneratorBase::RunActivationSearch(
     LocalDateTime natalDateTime, double transitOrb, std::vector<Body> innerBodies, std::vector<Body> middleBodies,
     std::vector<Body> outerBodies, std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {
-    return RunNatalSearch(
-        std::move(natalRecord), natalDateTime,
+    return RunSplitNatalSearch(
+        std::move(natalRecord), natalDateTime, Step, std::move(progress), std::move(token),
         [this, kind, eventType, aspectOrb, transitOrb, innerBodies = std::move(innerBodies),
          middleBodies = std::move(middleBodies), outerBodies = std::move(outerBodies),
-         natalBodies = std::move(natalBodies), progress = std::move(progress),
-         token](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant, std::vector<Event>& events) {
+         natalBodies = std::move(natalBodies)](const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,
+                                               const ScanPiece& piece, std::vector<Event>& events) {
             Factory factory(ephemeris_->ReferencePlane());
             NatalPositions natalPositions = CalculateNatalPositionsOnce(natalBodies, natalInstant, natalRecord);
             FindConfigurations(
-                kind, Refinement::Ternary, innerBodies, middleBodies, outerBodies, aspectOrb, events, progress, token,
+                piece, kind, Refinement::Ternary, innerBodies, middleBodies, outerBodies, aspectOrb,
                 [&](const ConfigurationMoment& moment) {
                     auto [s1, s2, s3] = Separations(moment);
                     const BodyTriad& t = moment.Triad;
@@ -152,8 +151,7 @@ std::future<std::vector<Event>> ConfigurationGeneratorBase::RunActivationSearch(
                                                             p[2], s3, natalBody, natalPosition));
                     }
                 });
-        },
-        token);
+        });
 }
 
 }  // namespace orbalt

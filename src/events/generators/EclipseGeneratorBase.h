@@ -4,19 +4,22 @@
 #include <future>
 #include <span>
 #include <stop_token>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/ZodiacMath.h"
+#include "events/generators/ChainedSearchRun.h"
 #include "events/generators/EventGeneratorBase.h"
 #include "events/generators/NatalMoment.h"
+#include "events/generators/NextPhenomenon.h"
 
 namespace orbalt {
 
 // Base of the six eclipse generators. They do not sample positions: they ask the ephemeris
 // for the next eclipse of the selected types, build their events at its greatest phase and
-// resume one day later. `Kind` is SolarEclipseKind or LunarEclipseKind; `Factory` the
+// resume one day later (see RunEclipseWalk for the split over the pool). `Kind` is SolarEclipseKind or LunarEclipseKind; `Factory` the
 // event factory of the generator.
 //
 // No eclipse type selected: the plain and the activation generators return an empty list
@@ -27,6 +30,13 @@ namespace orbalt {
 class EclipseGeneratorBase : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
+
+    // The grid of a split walk: its steps measure the progress and its pieces are the
+    // stretches each work item walks.
+    static constexpr double WalkStep = 1.0;
+    // How far before its stretch a piece starts walking: more than the day an eclipse's
+    // successor is searched after it.
+    static constexpr double WarmUpDays = 2.0;
 
 protected:
     template <typename Kind, typename Factory>
@@ -54,36 +64,85 @@ private:
     // Earth in a heliocentric study, else the Sun or the Moon.
     int EclipseBodyNbr(int geocentricBodyNbr) const;
 
-    // Walks the eclipses whose greatest phase lies in [start, end). For each, onEclipse(m,
-    // timing, position of the eclipse body) returns whether the eclipse was kept; progress
-    // is reported only for kept eclipses, but cancellation is checked after every one, so
-    // that a filter that rejects everything cannot keep a long run from being stopped.
-    template <typename Kind, typename OnEclipse>
-    void SearchEclipses(int searchFlag, std::vector<Event>& events, const ProgressCallback& progress,
-                        const std::stop_token& token, OnEclipse&& onEclipse);
+    template <typename Kind>
+    using Walk = NextPhenomenon<decltype(Kind::Timing(std::declval<Ephemeris&>(), 0.0, 0)),
+                                &decltype(Kind::Timing(std::declval<Ephemeris&>(), 0.0, 0))::EclipseType>;
+
+    // Makes the walk's next search, unless it has one or has passed the end of the window.
+    template <typename Kind>
+    void SearchNext(Walk<Kind>& walk, int searchFlag);
+
+    // Walks the eclipses whose greatest phase lies in [start, end), each searched from one
+    // day after the one before. The run is split over the pool: each piece walks the
+    // eclipses of its own stretch of the window, starting a little before it to meet the
+    // eclipse the walk over the whole window meets first there, so an eclipse near a
+    // boundary is kept once, by the piece its instant falls in. `makeHandler()` runs on the
+    // worker before a piece's walk and gives the handler(greatest, timing, position of the
+    // eclipse body, events) of each eclipse.
+    template <typename Kind, typename MakeHandler>
+    std::future<std::vector<Event>> RunEclipseWalk(int searchFlag, MakeHandler makeHandler,
+                                                   ProgressCallback progress, std::stop_token token);
 };
 
-template <typename Kind, typename OnEclipse>
-void EclipseGeneratorBase::SearchEclipses(int searchFlag, std::vector<Event>& events, const ProgressCallback& progress,
-                                          const std::stop_token& token, OnEclipse&& onEclipse)
+template <typename Kind>
+void EclipseGeneratorBase::SearchNext(Walk<Kind>& walk, int searchFlag)
 {
-    const double start = start_.JulianDayNbr();
+    if (walk.Searched || !(walk.From < end_.JulianDayNbr()))
+        return;
+    walk.Next = Kind::Timing(*ephemeris_, walk.From, searchFlag);
+    walk.Searched = true;
+}
+
+template <typename Kind, typename MakeHandler>
+std::future<std::vector<Event>> EclipseGeneratorBase::RunEclipseWalk(int searchFlag, MakeHandler makeHandler,
+                                                                     ProgressCallback progress,
+                                                                     std::stop_token token)
+{
+    using Run = ChainedSearchRun<Event, Walk<Kind>>;
     const double end = end_.JulianDayNbr();
-    const int bodyNbr = EclipseBodyNbr(Kind::GeocentricBodyNbr);
-    ProgressReporter reporter(start, end, progress);
-    double t = start;
-    while (t < end) {
-        const auto timing = Kind::Timing(*ephemeris_, t, searchFlag);
-        const double greatest = timing.JulianDayNbr;
-        if (greatest >= end)
-            break;
-        const BodyPosition position = ephemeris_->GetBodyPos(bodyNbr, greatest, location_);
-        t = greatest + 1.0;
-        const bool kept = onEclipse(greatest, timing, position);
-        ThrowIfCancelled(token, events);
-        if (kept)
-            reporter.Report(std::min(t, end));
-    }
+    if (!(start_.JulianDayNbr() < end))
+        return EmptyResult();
+    typename Run::Search search;
+    search.Initial.From = start_.JulianDayNbr();
+    search.WarmUp = [self = shared_from_this(), this, searchFlag](const ScanPiece& piece, const ScanPiece*,
+                                                                  Walk<Kind>& walk) {
+        // Eclipses of one kind are weeks apart: a walk started a little more than the
+        // day's pause before the piece meets the same eclipses there as one from the start.
+        walk.From = piece.First() - WarmUpDays;
+        for (;;) {
+            SearchNext<Kind>(walk, searchFlag);
+            if (!walk.Next || walk.Next->JulianDayNbr >= piece.First())
+                return;
+            walk = Walk<Kind>{walk.Next->JulianDayNbr + 1.0, std::nullopt, false};
+        }
+    };
+    search.Scan = [self = shared_from_this(), this, searchFlag, end, makeHandler](
+                      const ScanPiece& piece, Walk<Kind>& walk, std::vector<Event>& events) {
+        const int bodyNbr = EclipseBodyNbr(Kind::GeocentricBodyNbr);
+        auto handle = makeHandler();
+        piece.Scan([&](double, double to) {
+            for (;;) {
+                SearchNext<Kind>(walk, searchFlag);
+                if (!walk.Next)
+                    return;
+                const auto timing = *walk.Next;
+                const double greatest = timing.JulianDayNbr;
+                if (greatest >= end || greatest >= to)
+                    return;
+                const BodyPosition position = ephemeris_->GetBodyPos(bodyNbr, greatest, location_);
+                walk = Walk<Kind>{greatest + 1.0, std::nullopt, false};
+                handle(greatest, timing, position, events);
+            }
+        });
+    };
+    search.Finish = [](std::vector<std::vector<Event>>& pieces) {
+        std::vector<Event> events = JoinInOrder(pieces);
+        PostProcessEvents(events);
+        return events;
+    };
+    return StartChainedSearch<Event, Walk<Kind>>(start_.JulianDayNbr(), end,
+                                                 Walk<Kind>::StepOver(start_.JulianDayNbr(), end, WalkStep), split_,
+                                                 std::move(search), std::move(progress), std::move(token));
 }
 
 template <typename Kind, typename Factory>
@@ -93,25 +152,21 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipsesAsync(
 {
     if (eclipseTypes.empty())
         return EmptyResult();
-    return RunSearch(
-        [this, eventType, eclipseTypes = std::move(eclipseTypes), progress = std::move(progress),
-         token](std::vector<Event>& events) {
-            const Factory factory(ephemeris_->ReferencePlane());
+    return RunEclipseWalk<Kind>(
+        Kind::SearchFlag(eclipseTypes),
+        [this, eventType] {
             SetObserverIfTopocentric();
-            const int searchFlag = Kind::SearchFlag(eclipseTypes);
-            SearchEclipses<Kind>(
-                searchFlag, events, progress, token,
-                [&](double greatest, const auto& timing, const BodyPosition& position) {
-                    if (HasFilter() && !ApplyFilter(greatest, location_, std::span<const BodyPosition>(&position, 1)))
-                        return false;
-                    const auto details = Kind::Details(*ephemeris_, greatest, location_);
-                    events.push_back(factory.BuildEvent(DateTimeUTC(greatest), location_.TimeZoneId(), eventType,
-                                                        timing.EclipseType, details.SarosSeries, details.SarosMember,
-                                                        position.Longitude, position.Latitude));
-                    return true;
-                });
+            return [this, eventType, factory = Factory(ephemeris_->ReferencePlane())](
+                       double greatest, const auto& timing, const BodyPosition& position, std::vector<Event>& events) {
+                if (HasFilter() && !ApplyFilter(greatest, location_, std::span<const BodyPosition>(&position, 1)))
+                    return;
+                const auto details = Kind::Details(*ephemeris_, greatest, location_);
+                events.push_back(factory.BuildEvent(DateTimeUTC(greatest), location_.TimeZoneId(), eventType,
+                                                    timing.EclipseType, details.SarosSeries, details.SarosMember,
+                                                    position.Longitude, position.Latitude));
+            };
         },
-        token);
+        std::move(progress), std::move(token));
 }
 
 template <typename Kind, typename Factory>
@@ -126,30 +181,25 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseHotspotsAsync(
     }
     if (eclipseTypes.empty() && Kind::SearchFlag(eclipseTypes) != 0)
         return EmptyResult();
-    return RunSearch(
-        [this, eventType, transitOrb, eclipseTypes = std::move(eclipseTypes), hotspots = std::move(hotspots),
-         progress = std::move(progress), token](std::vector<Event>& events) {
-            const Factory factory(ephemeris_->ReferencePlane());
+    return RunEclipseWalk<Kind>(
+        Kind::SearchFlag(eclipseTypes),
+        [this, eventType, transitOrb, hotspots = std::move(hotspots)] {
             SetObserverIfTopocentric();
-            const int searchFlag = Kind::SearchFlag(eclipseTypes);
-            SearchEclipses<Kind>(
-                searchFlag, events, progress, token,
-                [&](double greatest, const auto& timing, const BodyPosition& position) {
-                    const auto details = Kind::Details(*ephemeris_, greatest, location_);
-                    for (double hotspot : hotspots) {
-                        if (!ZodiacMath::IsAspecting(position.Longitude, hotspot, 0.0, transitOrb))
-                            continue;
-                        if (HasFilter() &&
-                            !ApplyFilter(greatest, location_, std::span<const BodyPosition>(&position, 1)))
-                            continue;
-                        events.push_back(factory.BuildEvent(
-                            DateTimeUTC(greatest), location_.TimeZoneId(), eventType, timing.EclipseType,
-                            details.SarosSeries, details.SarosMember, position.Longitude, position.Latitude, hotspot));
-                    }
-                    return true;
-                });
+            return [this, eventType, transitOrb, &hotspots, factory = Factory(ephemeris_->ReferencePlane())](
+                       double greatest, const auto& timing, const BodyPosition& position, std::vector<Event>& events) {
+                const auto details = Kind::Details(*ephemeris_, greatest, location_);
+                for (double hotspot : hotspots) {
+                    if (!ZodiacMath::IsAspecting(position.Longitude, hotspot, 0.0, transitOrb))
+                        continue;
+                    if (HasFilter() && !ApplyFilter(greatest, location_, std::span<const BodyPosition>(&position, 1)))
+                        continue;
+                    events.push_back(factory.BuildEvent(DateTimeUTC(greatest), location_.TimeZoneId(), eventType,
+                                                        timing.EclipseType, details.SarosSeries, details.SarosMember,
+                                                        position.Longitude, position.Latitude, hotspot));
+                }
+            };
         },
-        token);
+        std::move(progress), std::move(token));
 }
 
 template <typename Kind, typename Factory>
@@ -171,38 +221,37 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseActivationsAsync
     }
     if (eclipseTypes.empty())
         return EmptyResult();
-    return RunSearch(
+    return RunEclipseWalk<Kind>(
+        Kind::SearchFlag(eclipseTypes),
         [this, eventType, natalRecord = std::move(natalRecord), natalJulDayNbr = natalTime.JulianDayNbr(), transitOrb,
-         eclipseTypes = std::move(eclipseTypes), aspectAngles = std::move(aspectAngles),
-         natalBodies = std::move(natalBodies), progress = std::move(progress), token](std::vector<Event>& events) {
-            const Factory factory(ephemeris_->ReferencePlane());
-            const auto natalPositions = CalculateNatalPositionsFrom(natalRecord, natalBodies, natalJulDayNbr);
-            const int searchFlag = Kind::SearchFlag(eclipseTypes);
-            SearchEclipses<Kind>(
-                searchFlag, events, progress, token,
-                [&](double greatest, const auto& timing, const BodyPosition& position) {
-                    const auto details = Kind::Details(*ephemeris_, greatest, location_);
-                    for (const auto& [natalBody, natalPosition] : natalPositions) {
-                        const BodyPosition pair[] = {position, natalPosition};
-                        if (HasFilter() && !ApplyFilter(greatest, location_, pair))
+         aspectAngles = std::move(aspectAngles), natalBodies = std::move(natalBodies)] {
+            // Seen from the natal place, then back at the study's.
+            auto natalPositions = CalculateNatalPositionsFrom(natalRecord, natalBodies, natalJulDayNbr);
+            return [this, eventType, transitOrb, &aspectAngles, natalPositions = std::move(natalPositions),
+                    factory = Factory(ephemeris_->ReferencePlane())](double greatest, const auto& timing,
+                                                                     const BodyPosition& position,
+                                                                     std::vector<Event>& events) {
+                const auto details = Kind::Details(*ephemeris_, greatest, location_);
+                for (const auto& [natalBody, natalPosition] : natalPositions) {
+                    const BodyPosition pair[] = {position, natalPosition};
+                    if (HasFilter() && !ApplyFilter(greatest, location_, pair))
+                        continue;
+                    // The directed angle, so that an eclipse behind a natal point matches
+                    // 270 and not 90.
+                    const double cycleAngle = ZodiacMath::Norm360(position.Longitude - natalPosition.Longitude);
+                    for (double aspectAngle : aspectAngles) {
+                        if (!ZodiacMath::IsAspecting(position.Longitude, natalPosition.Longitude, aspectAngle,
+                                                     transitOrb))
                             continue;
-                        // The directed angle, so that an eclipse behind a natal point
-                        // matches 270 and not 90.
-                        const double cycleAngle = ZodiacMath::Norm360(position.Longitude - natalPosition.Longitude);
-                        for (double aspectAngle : aspectAngles) {
-                            if (!ZodiacMath::IsAspecting(position.Longitude, natalPosition.Longitude, aspectAngle,
-                                                         transitOrb))
-                                continue;
-                            events.push_back(factory.BuildEvent(
-                                DateTimeUTC(greatest), location_.TimeZoneId(), eventType, timing.EclipseType,
-                                details.SarosSeries, details.SarosMember, position.Longitude, position.Latitude,
-                                cycleAngle, natalBody, natalPosition));
-                        }
+                        events.push_back(factory.BuildEvent(DateTimeUTC(greatest), location_.TimeZoneId(), eventType,
+                                                            timing.EclipseType, details.SarosSeries,
+                                                            details.SarosMember, position.Longitude,
+                                                            position.Latitude, cycleAngle, natalBody, natalPosition));
                     }
-                    return true;
-                });
+                }
+            };
         },
-        token);
+        std::move(progress), std::move(token));
 }
 
 }  // namespace orbalt

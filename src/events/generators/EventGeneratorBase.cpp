@@ -172,6 +172,32 @@ void EventGeneratorBase::ThrowIfCancelled(const std::stop_token& token, std::vec
     }
 }
 
+std::vector<double> EventGeneratorBase::LongitudeSpeedBounds(std::span<const Body> bodies) const
+{
+    std::vector<double> bounds(bodies.size(), 0.0);
+    if (scanMode_ == orbalt::ScanMode::Adaptive)
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            bounds[i] = CrossingHorizon::LongitudeSpeedBound(*ephemeris_, bodies[i]);
+    return bounds;
+}
+
+EventGeneratorBase::LongitudeHorizons::LongitudeHorizons(const EventGeneratorBase& generator,
+                                                          std::span<const Body> bodies,
+                                                          std::span<const double> degrees)
+    : speedBounds_(generator.LongitudeSpeedBounds(bodies)), degrees_(degrees)
+{
+    for (const Body& body : bodies)
+        forwardOnly_.push_back(generator.scanMode_ == orbalt::ScanMode::Adaptive &&
+                               CrossingHorizon::MovesOnlyForward(*generator.ephemeris_, body));
+}
+
+double EventGeneratorBase::LongitudeHorizons::operator()(std::size_t i, const BodyPosition& position) const
+{
+    const double gap = forwardOnly_[i] ? CrossingHorizon::GapAhead(position.Longitude, degrees_)
+                                       : CrossingHorizon::GapToNearest(position.Longitude, degrees_);
+    return CrossingHorizon::QuietDays(gap, speedBounds_[i]);
+}
+
 std::optional<EventGeneratorBase::LongitudeCrossing> EventGeneratorBase::FindLongitudeCrossing(
     double t0, double t, int bodyNbr, double degree, const BodyPosition& previous, const BodyPosition& current)
 {

@@ -24,8 +24,10 @@
 #include "events/Event.h"
 #include "events/generators/BodyPair.h"
 #include "events/generators/BodyPairPositions.h"
+#include "events/generators/CrossingHorizon.h"
 #include "events/generators/NatalMoment.h"
 #include "events/generators/ScanGrid.h"
+#include "events/generators/ScanMode.h"
 #include "events/generators/ScanPiece.h"
 #include "events/generators/SearchSplit.h"
 #include "events/generators/SplitSearchRun.h"
@@ -64,6 +66,9 @@ public:
     // How the split searches cut their window; set before a run starts.
     void SetSplit(const SearchSplit& split) { split_ = split; }
     const SearchSplit& Split() const { return split_; }
+    // How the crossing searches walk their grid (adaptive unless set); set before a run starts.
+    void SetScanMode(orbalt::ScanMode mode) { scanMode_ = mode; }
+    orbalt::ScanMode ScanMode() const { return scanMode_; }
 
     // Positions, all from Ephemeris::GetBodyPos at one Julian day.
     std::vector<BodyPosition> GetBodyPositions(double julDayNbr, std::span<const Body> bodies,
@@ -237,6 +242,34 @@ protected:
         ScanBodies(piece, bodies, [](double, double) {}, visit);
     }
 
+    // ScanBodies that leaves out the samples a body does not need. quietDays(i, position)
+    // tells for how many days from the sample of that position body i cannot have made a
+    // crossing (0 when nothing can be said). A step that ends inside a body's quiet span is
+    // not visited for it; any other step is visited with the body's positions at both of
+    // its grid samples, the earlier taken afresh when the body skipped it. So every step in
+    // which the fixed grid finds a crossing is visited with the very same positions, and the
+    // events, their order and their instants are the grid's. beforeStep runs only at the
+    // steps that visit a body. The fixed-grid mode visits every step.
+    template <typename BeforeStep, typename QuietDays, typename Visit>
+    void ScanBodiesSkipping(const ScanPiece& piece, std::span<const Body> bodies, BeforeStep&& beforeStep,
+                            QuietDays&& quietDays, Visit&& visit);
+    // The bodies' longitude speed bounds (CrossingHorizon), all 0 in the fixed-grid mode.
+    std::vector<double> LongitudeSpeedBounds(std::span<const Body> bodies) const;
+    // The quiet days of each body's longitude from a set of degrees, for ScanBodiesSkipping:
+    // the gap to the nearest degree (ahead only, for a body that moves only forward) over
+    // the body's speed bound; none in the fixed-grid mode.
+    class LongitudeHorizons {
+    public:
+        LongitudeHorizons(const EventGeneratorBase& generator, std::span<const Body> bodies,
+                          std::span<const double> degrees);
+        double operator()(std::size_t i, const BodyPosition& position) const;
+
+    private:
+        std::vector<double> speedBounds_;
+        std::vector<bool> forwardOnly_;
+        std::span<const double> degrees_;
+    };
+
     // Where a body's longitude passed a degree of the zodiac between two samples: the exact
     // instant and the body's position then, seen from the study's place.
     struct LongitudeCrossing {
@@ -276,6 +309,7 @@ protected:
     DateTimeUTC start_;
     DateTimeUTC end_;
     SearchSplit split_;
+    orbalt::ScanMode scanMode_ = orbalt::ScanMode::Adaptive;
 };
 
 template <typename FindEvents>
@@ -415,24 +449,68 @@ void EventGeneratorBase::ScanBodies(const ScanPiece& piece, std::span<const Body
     });
 }
 
+template <typename BeforeStep, typename QuietDays, typename Visit>
+void EventGeneratorBase::ScanBodiesSkipping(const ScanPiece& piece, std::span<const Body> bodies,
+                                            BeforeStep&& beforeStep, QuietDays&& quietDays, Visit&& visit)
+{
+    if (scanMode_ == orbalt::ScanMode::FixedGrid) {
+        ScanBodies(piece, bodies, beforeStep, visit);
+        return;
+    }
+    struct Track {
+        double SampledAt;
+        double QuietUntil;
+        BodyPosition Position;
+    };
+    std::vector<Track> tracks;
+    tracks.reserve(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const BodyPosition position = ephemeris_->GetBodyPos(bodies[i].Nbr(), piece.First(), location_);
+        tracks.push_back({piece.First(), piece.First() + quietDays(i, position), position});
+    }
+    piece.Scan([&](double t0, double t) {
+        bool stepBegun = false;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            Track& track = tracks[i];
+            if (t < track.QuietUntil)
+                continue;
+            if (track.SampledAt != t0) {
+                track.Position = ephemeris_->GetBodyPos(bodies[i].Nbr(), t0, location_);
+                track.SampledAt = t0;
+                track.QuietUntil = t0 + quietDays(i, track.Position);
+                if (t < track.QuietUntil)
+                    continue;
+            }
+            if (!stepBegun) {
+                beforeStep(t0, t);
+                stepBegun = true;
+            }
+            const BodyPosition current = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
+            visit(t0, t, i, current, track.Position);
+            track = {t, t + quietDays(i, current), current};
+        }
+    });
+}
+
 template <typename Factory>
 void EventGeneratorBase::ScanDegreeCrossings(const ScanPiece& piece, std::span<const Body> bodies,
                                              std::span<const double> degrees, const Factory& factory,
                                              orbalt::EventType eventType, std::vector<Event>& events)
 {
-    ScanBodies(piece, bodies,
-               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
-                   for (double degree : degrees) {
-                       const auto crossing = FindLongitudeCrossing(t0, t, bodies[i].Nbr(), degree, previous, current);
-                       if (!crossing)
-                           continue;
-                       const auto& [root, position] = *crossing;
-                       if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
-                           continue;
-                       events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), eventType,
-                                                           bodies[i], position, degree));
-                   }
-               });
+    ScanBodiesSkipping(
+        piece, bodies, [](double, double) {}, LongitudeHorizons(*this, bodies, degrees),
+        [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+            for (double degree : degrees) {
+                const auto crossing = FindLongitudeCrossing(t0, t, bodies[i].Nbr(), degree, previous, current);
+                if (!crossing)
+                    continue;
+                const auto& [root, position] = *crossing;
+                if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
+                    continue;
+                events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), eventType,
+                                                    bodies[i], position, degree));
+            }
+        });
 }
 
 }  // namespace orbalt

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "events/generators/ChainedSearchRun.h"
 
 namespace orbalt {
 
@@ -51,16 +52,47 @@ ExtremaGeneratorBase::ExtremaGeneratorBase(std::shared_ptr<Ephemeris> ephemeris,
 std::future<std::vector<Event>> ExtremaGeneratorBase::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                                                std::stop_token token)
 {
-    // One work item, not split over the pool: the clean-up filters judge each extremum
-    // against its neighbours over the whole widened window, which pieces would each see
-    // only in part.
-    return RunExtremaSearch(
-        std::move(bodies),
-        [this, progress = std::move(progress), token](const std::vector<Body>& searched,
-                                                      std::vector<ExtremumCandidate>& candidates) {
-            FindEvents(searched, candidates, progress, token);
-        },
-        token);
+    return RunExtremaSearch(std::move(bodies), std::move(progress), std::move(token));
+}
+
+std::future<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vector<Body> bodies,
+                                                                       ProgressCallback progress, std::stop_token token)
+{
+    std::unordered_map<std::string, int> nameTable;
+    std::unordered_map<std::string, double> thresholds;
+    double step = 0.0;
+    try {
+        ExtendSearchRange(CalculateMaxWindowHalfWidth(bodies));
+        for (const Body& body : bodies) {
+            nameTable[body.Name()] = body.Nbr();
+            thresholds[body.Name()] = PairThreshold(body.Nbr());
+        }
+        step = ScanStep(bodies);
+    } catch (...) {
+        return Refused(std::current_exception());
+    }
+    // No state runs from one step to the next: the pieces need no warm-up, and the
+    // clean-up, which compares each extreme with its neighbours, runs once on them all.
+    using Run = ChainedSearchRun<ExtremumCandidate, NoScanState>;
+    Run::Search search;
+    search.Scan = [self = shared_from_this(), this, bodies](const ScanPiece& piece, NoScanState&,
+                                                            std::vector<ExtremumCandidate>& candidates) {
+        FindEvents(piece, bodies, candidates);
+    };
+    search.Finish = [self = shared_from_this(), this, nameTable = std::move(nameTable),
+                     thresholds = std::move(thresholds)](std::vector<std::vector<ExtremumCandidate>>& pieces) {
+        std::vector<ExtremumCandidate> candidates = JoinInOrder(pieces);
+        ApplyCleanUpFilters(candidates, nameTable, thresholds);
+        std::vector<Event> events;
+        events.reserve(candidates.size());
+        for (ExtremumCandidate& candidate : candidates)
+            events.push_back(std::move(candidate.Event));
+        PostProcessEvents(events);
+        return events;
+    };
+    return StartChainedSearch<ExtremumCandidate, NoScanState>(searchStart_.JulianDayNbr(), searchEnd_.JulianDayNbr(),
+                                                              step, split_, std::move(search), std::move(progress),
+                                                              std::move(token));
 }
 
 void ExtremaGeneratorBase::SetBodyTable(std::shared_ptr<EphemerisBodies> bodyTable)

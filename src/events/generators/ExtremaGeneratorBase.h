@@ -73,9 +73,11 @@ public:
                                              std::stop_token token);
 
 protected:
-    // The scan of the search range, appending the raw extremes to `candidates`.
-    virtual void FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& candidates,
-                            const ProgressCallback& progress, const std::stop_token& token) = 0;
+    // The step of the scan of the search range over the bodies.
+    virtual double ScanStep(const std::vector<Body>& bodies) const = 0;
+    // The scan of one piece of the search range, appending the raw extremes to `candidates`.
+    virtual void FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
+                            std::vector<ExtremumCandidate>& candidates) = 0;
     // The body's cycle whose eighth sets the search margin and the noise window.
     virtual double CyclePeriod(int bodyNbr) const = 0;
     // The least difference of a minimum and a maximum in a row that counts as real.
@@ -84,16 +86,11 @@ protected:
     virtual bool ComparesMagnitudes() const = 0;
     virtual int SelectedKindValue() const = 0;
 
-    // Widens the range, runs `scan(bodies, candidates)` as one work item on the pool, then
-    // the clean-up filters, the sort and the intervals.
-    template <typename Scan>
-    std::future<std::vector<Event>> RunExtremaSearch(std::vector<Body> bodies, Scan scan, std::stop_token token);
-
-    // The fixed-step scan of the search range, calling step(previous, current) per step;
-    // after each step checks the token and reports the whole percent when it grew.
-    template <typename Step>
-    void ScanSearchRange(double step, std::vector<ExtremumCandidate>& candidates, const ProgressCallback& progress,
-                         const std::stop_token& token, Step&& processStep);
+    // Widens the range and scans it, split over the pool (each step of the scan finds the
+    // extremes between its two samples alone), then runs the clean-up filters on the pieces'
+    // extremes joined in the order of the pieces, which is the order one scan finds them in.
+    std::future<std::vector<Event>> RunExtremaSearch(std::vector<Body> bodies, ProgressCallback progress,
+                                                     std::stop_token token);
 
 private:
     void ApplyCleanUpFilters(std::vector<ExtremumCandidate>& candidates,
@@ -110,45 +107,5 @@ private:
     DateTimeUTC searchStart_;
     DateTimeUTC searchEnd_;
 };
-
-template <typename Scan>
-std::future<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vector<Body> bodies, Scan scan,
-                                                                       std::stop_token token)
-{
-    std::unordered_map<std::string, int> nameTable;
-    std::unordered_map<std::string, double> thresholds;
-    try {
-        ExtendSearchRange(CalculateMaxWindowHalfWidth(bodies));
-        for (const Body& body : bodies) {
-            nameTable[body.Name()] = body.Nbr();
-            thresholds[body.Name()] = PairThreshold(body.Nbr());
-        }
-    } catch (...) {
-        std::promise<std::vector<Event>> failed;
-        failed.set_exception(std::current_exception());
-        return failed.get_future();
-    }
-    return RunSearch(
-        [this, bodies = std::move(bodies), scan = std::move(scan), nameTable = std::move(nameTable),
-         thresholds = std::move(thresholds)](std::vector<Event>& events) mutable {
-            std::vector<ExtremumCandidate> candidates;
-            candidates.reserve(64);
-            scan(bodies, candidates);
-            ApplyCleanUpFilters(candidates, nameTable, thresholds);
-            events.reserve(candidates.size());
-            for (ExtremumCandidate& candidate : candidates)
-                events.push_back(std::move(candidate.Event));
-        },
-        token);
-}
-
-template <typename Step>
-void ExtremaGeneratorBase::ScanSearchRange(double step, std::vector<ExtremumCandidate>& candidates,
-                                           const ProgressCallback& progress, const std::stop_token& token,
-                                           Step&& processStep)
-{
-    ScanWindow(searchStart_.JulianDayNbr(), searchEnd_.JulianDayNbr(), step, progress, token,
-               [&] { candidates.clear(); }, processStep);
-}
 
 }  // namespace orbalt

@@ -9,12 +9,13 @@
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
 #include "ephemeris/DateTimeUTC.h"
+#include "events/generators/ChainedSearchRun.h"
 
 namespace orbalt {
 
 namespace {
 
-constexpr int SunNbr = 0;
+constexpr int HeliacalSunNbr = 0;
 
 // How the library words a phenomenon that does not happen. Every other error text (a data
 // file not found, a star or body name it does not know, an observer out of range) is a
@@ -49,10 +50,48 @@ std::future<std::vector<Event>> HeliacalPhenomenonGeneratorBase::GetAsync(std::v
             "coordinates.")));
         return failed.get_future();
     }
-    // One work item, not split over the pool: the search walks from one phenomenon to the
-    // next that the library finds after it, not over a grid of samples.
-    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
-                           [this](auto&... arguments) { FindEvents(arguments...); });
+    const double start = start_.JulianDayNbr();
+    const double end = end_.JulianDayNbr();
+    if (!(start < end) || bodies.empty()) {
+        std::promise<std::vector<Event>> empty;
+        empty.set_value({});
+        return empty.get_future();
+    }
+    using Run = ChainedSearchRun<BodyEvent, std::vector<Walk>>;
+    Run::Search search;
+    search.Initial.assign(bodies.size(), Walk{start_.JulianDayNbr(), std::nullopt, false});
+    search.WarmUp = [self = shared_from_this(), this, bodies](const ScanPiece& piece, const ScanPiece*,
+                                                              std::vector<Walk>& walks) {
+        SetObserverIfTopocentric();
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            Walk& walk = walks[i];
+            walk = Walk{piece.First() - WarmUpDays, std::nullopt, false};
+            for (;;) {
+                SearchNext(walk, bodies[i]);
+                if (!walk.Next || walk.Next->JulianDayNbr >= piece.First())
+                    break;
+                walk = Walk{walk.Next->JulianDayNbr + 1.0, std::nullopt, false};
+            }
+        }
+    };
+    search.Scan = [self = shared_from_this(), this, bodies](const ScanPiece& piece, std::vector<Walk>& walks,
+                                                            std::vector<BodyEvent>& events) {
+        WalkBodies(piece, bodies, walks, events);
+    };
+    search.Finish = [bodyCount = bodies.size()](std::vector<std::vector<BodyEvent>>& pieces) {
+        // Body by body, each in the order of the pieces: the order the walk over the whole
+        // window finds them in.
+        std::vector<Event> events;
+        for (std::size_t body = 0; body < bodyCount; ++body)
+            for (auto& piece : pieces)
+                for (BodyEvent& event : piece)
+                    if (event.Body == body)
+                        events.push_back(std::move(event.Event));
+        PostProcessEvents(events);
+        return events;
+    };
+    return StartChainedSearch<BodyEvent, std::vector<Walk>>(start, end, Walk::StepOver(start, end, WalkStep), split_,
+                                                            std::move(search), std::move(progress), std::move(token));
 }
 
 std::optional<HeliacalTiming> HeliacalPhenomenonGeneratorBase::NextTiming(
@@ -67,56 +106,49 @@ std::optional<HeliacalTiming> HeliacalPhenomenonGeneratorBase::NextTiming(
     }
 }
 
-void HeliacalPhenomenonGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events,
-                                                 const ProgressCallback& progress, const std::stop_token& token)
+void HeliacalPhenomenonGeneratorBase::SearchNext(Walk& walk, const Body& body)
+{
+    const double end = end_.JulianDayNbr();
+    if (walk.Searched || !(walk.From < end))
+        return;
+    std::optional<HeliacalTiming> rising =
+        NextTiming(walk.From, body, SwissEphemeris::HeliacalPhenomenonType::HeliacalRising);
+    std::optional<HeliacalTiming> setting =
+        NextTiming(walk.From, body, SwissEphemeris::HeliacalPhenomenonType::HeliacalSetting);
+    const bool risingUsable = rising.has_value() && rising->JulianDayNbr <= end;
+    const bool settingUsable = setting.has_value() && setting->JulianDayNbr <= end;
+    // Of two phenomena the earlier is handled; at equal instants the setting.
+    if (risingUsable && (!settingUsable || setting->JulianDayNbr > rising->JulianDayNbr))
+        walk.Next = rising;
+    else if (settingUsable)
+        walk.Next = setting;
+    walk.Searched = true;
+}
+
+void HeliacalPhenomenonGeneratorBase::WalkBodies(const ScanPiece& piece, const std::vector<Body>& bodies,
+                                                 std::vector<Walk>& walks, std::vector<BodyEvent>& events)
 {
     SetObserverIfTopocentric();
-    const double start = start_.JulianDayNbr();
     const double end = end_.JulianDayNbr();
-    const double range = end - start;
     HeliacalPhenomenonEventFactory factory(ephemeris_->ReferencePlane());
-    const double bodyCount = static_cast<double>(bodies.size());
-    const double share = 100.0 / bodyCount;
-    int finished = 0;
-    int lastPercent = 0;
-    auto report = [&](double value) {
-        int percent = Rounding::ToInt32Saturating(value);
-        if (percent > lastPercent && percent <= 100) {
-            if (progress)
-                progress(percent);
-            lastPercent = percent;
-        }
-    };
-
-    for (const Body& body : bodies) {
-        double t = start;
-        while (true) {
-            std::optional<HeliacalTiming> usable;
-            if (t < end) {
-                std::optional<HeliacalTiming> rising =
-                    NextTiming(t, body, SwissEphemeris::HeliacalPhenomenonType::HeliacalRising);
-                std::optional<HeliacalTiming> setting =
-                    NextTiming(t, body, SwissEphemeris::HeliacalPhenomenonType::HeliacalSetting);
-                const bool risingUsable = rising.has_value() && rising->JulianDayNbr <= end;
-                const bool settingUsable = setting.has_value() && setting->JulianDayNbr <= end;
-                // Of two phenomena the earlier is handled; at equal instants the setting.
-                if (risingUsable && (!settingUsable || setting->JulianDayNbr > rising->JulianDayNbr))
-                    usable = rising;
-                else if (settingUsable)
-                    usable = setting;
+    std::vector<Event> found;
+    piece.Scan([&](double, double to) {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            Walk& walk = walks[i];
+            for (;;) {
+                SearchNext(walk, bodies[i]);
+                // A phenomenon on the window's last instant belongs to its last step.
+                if (!walk.Next || (walk.Next->JulianDayNbr >= to && to < end))
+                    break;
+                const HeliacalTiming timing = *walk.Next;
+                walk = Walk{timing.JulianDayNbr + 1.0, std::nullopt, false};
+                ProcessHeliacalEvent(bodies[i], timing, factory, found);
+                for (Event& event : found)
+                    events.push_back({i, std::move(event)});
+                found.clear();
             }
-            if (!usable) {
-                ++finished;
-                report(finished * 100.0 / bodyCount);
-                ThrowIfCancelled(token, events);
-                break;
-            }
-            ProcessHeliacalEvent(body, *usable, factory, events);
-            t = usable->JulianDayNbr + 1.0;
-            report(finished * share + share * (t - start) / range);
-            ThrowIfCancelled(token, events);
         }
-    }
+    });
 }
 
 void HeliacalPhenomenonGeneratorBase::AddHeliacalEvent(const Body& body, double julDayNbr,
@@ -125,7 +157,7 @@ void HeliacalPhenomenonGeneratorBase::AddHeliacalEvent(const Body& body, double 
                                                        std::vector<Event>& events)
 {
     BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), julDayNbr, location_);
-    BodyPosition sunPosition = ephemeris_->GetBodyPos(SunNbr, julDayNbr, location_);
+    BodyPosition sunPosition = ephemeris_->GetBodyPos(HeliacalSunNbr, julDayNbr, location_);
     std::array<double, 12> cusps = ephemeris_->GetHouseCusps(julDayNbr, location_, HouseSystem::Placidus);
     double ascendant = cusps[0];
     double descendant = std::fmod(ascendant + 180.0, 360.0);

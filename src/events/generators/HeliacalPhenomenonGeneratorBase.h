@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <optional>
 #include <stop_token>
@@ -12,6 +13,7 @@
 #include "events/EventType.h"
 #include "events/factories/HeliacalPhenomenonEventFactory.h"
 #include "events/generators/EventGeneratorBase.h"
+#include "events/generators/NextPhenomenon.h"
 
 namespace orbalt {
 
@@ -19,6 +21,11 @@ namespace orbalt {
 // no fixed-step scan: the library is asked for the next rising and the next setting after
 // a search instant, the earlier of the two is handled, and the search resumes one day
 // after it. The concrete classes decide which of the found phenomena become events.
+//
+// The run is split over the pool: each piece walks its own stretch of the window for every
+// body, starting a little before it so as to meet the phenomenon the walk over the whole
+// window meets first there; a phenomenon near a boundary is kept once, by the piece its
+// instant falls in.
 class HeliacalPhenomenonGeneratorBase : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
@@ -36,9 +43,14 @@ public:
     // missing data file, an unknown body or an impossible observer.
     static bool IsNoPhenomenonError(const std::string& libraryText);
 
+    // The grid of a split run: its steps measure the progress and its pieces are the
+    // stretches each work item walks.
+    static constexpr double WalkStep = 1.0;
+    // How far before its stretch a piece starts walking: more than the day a body's next
+    // phenomenon is searched after the one before.
+    static constexpr double WarmUpDays = 2.0;
+
 protected:
-    void FindEvents(const std::vector<Body>& bodies, std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token);
 
     // Computes the body, the Sun and the angles at the phenomenon, applies the filter and
     // adds the event of the given type.
@@ -46,6 +58,20 @@ protected:
                           const HeliacalPhenomenonEventFactory& factory, std::vector<Event>& events);
 
 private:
+    using Walk = NextPhenomenon<HeliacalTiming, &HeliacalTiming::PhenomenonType>;
+    // An event with the index of the body it belongs to: the run lists them body by body.
+    struct BodyEvent {
+        std::size_t Body;
+        orbalt::Event Event;
+    };
+
+    // The earlier of the body's next rising and next setting from the walk's instant, when
+    // it falls in the window; nothing when there is neither or the instant is past the end.
+    void SearchNext(Walk& walk, const Body& body);
+    // Walks every body over the piece's steps, handling the phenomena before each step's end.
+    void WalkBodies(const ScanPiece& piece, const std::vector<Body>& bodies, std::vector<Walk>& walks,
+                    std::vector<BodyEvent>& events);
+
     // The next phenomenon of the kind after the instant; none when the library reports that
     // there is none. Any other library error is raised.
     std::optional<HeliacalTiming> NextTiming(double julDayNbr, const Body& body,

@@ -32,24 +32,25 @@ void HouseIngressesGenerator::FindEvents(const NatalRecord& natalRecord, const D
     const std::array<double, 12> cusps = SeenFromNatalPlace(
         natalRecord, [&] { return ephemeris_->GetHouseCusps(natalInstant.JulianDayNbr(), natalRecord, houseSystem_); });
 
-    ScanBodies(piece, transitingBodies,
-               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
-                   for (double cusp : cusps) {
-                       const auto crossing =
-                           FindLongitudeCrossing(t0, t, transitingBodies[i].Nbr(), cusp, previous, current);
-                       if (!crossing)
-                           continue;
-                       const auto& [root, position] = *crossing;
-                       int house = ZodiacMath::GetThresholdHouse(position.Longitude, cusps);
-                       if (!(position.LongitudeSpeed >= 0))
-                           house = ZodiacMath::GetPreviousHouse(house);
-                       if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
-                           continue;
-                       events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(),
-                                                           EventType::HouseIngress, transitingBodies[i], position,
-                                                           cusp, house));
-                   }
-               });
+    ScanBodiesSkipping(
+        piece, transitingBodies, [](double, double) {}, LongitudeHorizons(*this, transitingBodies, cusps),
+        [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+            for (double cusp : cusps) {
+                const auto crossing =
+                    FindLongitudeCrossing(t0, t, transitingBodies[i].Nbr(), cusp, previous, current);
+                if (!crossing)
+                    continue;
+                const auto& [root, position] = *crossing;
+                int house = ZodiacMath::GetThresholdHouse(position.Longitude, cusps);
+                if (!(position.LongitudeSpeed >= 0))
+                    house = ZodiacMath::GetPreviousHouse(house);
+                if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
+                    continue;
+                events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(),
+                                                    EventType::HouseIngress, transitingBodies[i], position,
+                                                    cusp, house));
+            }
+        });
 }
 
 }  // namespace orbalt

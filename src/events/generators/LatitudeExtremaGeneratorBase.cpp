@@ -2,13 +2,17 @@
 
 namespace orbalt {
 
-void LatitudeExtremaGeneratorBase::FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& events,
-                                              const ProgressCallback& progress, const std::stop_token& token)
+double LatitudeExtremaGeneratorBase::ScanStep(const std::vector<Body>& bodies) const
+{
+    return ephemeris_->EphemerisBodies().StepSize(bodies);
+}
+
+void LatitudeExtremaGeneratorBase::FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
+                                              std::vector<ExtremumCandidate>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     LatitudeExtremumEventFactory factory(ephemeris_->ReferencePlane());
-    ScanSearchRange(step, events, progress, token, [&](double previous, double current) {
+    piece.Scan([&](double previous, double current) {
         for (const Body& body : bodies)
             ProcessIteration(factory, events, previous, current, body);
     });

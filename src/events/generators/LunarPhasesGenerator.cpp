@@ -1,7 +1,9 @@
 #include "events/generators/LunarPhasesGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +11,9 @@
 #include "ephemeris/Format.h"
 #include "ephemeris/SwissEphemeris.h"
 #include "events/factories/LunarPhaseEventFactory.h"
+#include "ephemeris/ZodiacMath.h"
+#include "events/generators/IllinoisRootFinder.h"
+#include "events/generators/LunationModel.h"
 #include "events/generators/StepFunction.h"
 
 namespace orbalt {
@@ -83,7 +88,19 @@ void LunarPhasesGenerator::FindEvents(const std::vector<MoonPhaseType>& phases, 
         angles.push_back(MoonPhaseTypeToAngle(phase));
 
     const LunarPhaseEventFactory factory(ephemeris_->ReferencePlane());
+    SunCrossings crossings;
+    // Seen from the Sun the angle is no lunar phase at all and follows no lunation: the
+    // heliocentric search keeps the grid.
+    if (scanMode_ == orbalt::ScanMode::FixedGrid || ephemeris_->CoordinateOrigin() == CoordinateOrigin::Heliocentric)
+        ScanEverySample(angles, piece, factory, crossings, events);
+    else
+        FindPredicted(angles, piece, factory, crossings, events);
+}
 
+void LunarPhasesGenerator::ScanEverySample(std::span<const double> angles, const ScanPiece& piece,
+                                           const LunarPhaseEventFactory& factory, SunCrossings& crossings,
+                                           std::vector<Event>& events)
+{
     double previousMoon = ephemeris_->GetBodyPos(MoonNbr, piece.First(), location_).Longitude;
     double previousSun = ephemeris_->GetBodyPos(SunNbr, piece.First(), location_).Longitude;
 
@@ -95,32 +112,149 @@ void LunarPhasesGenerator::FindEvents(const std::vector<MoonPhaseType>& phases, 
                 continue;
             double root =
                 ComputeEventTimeForAspect(t0, t, MoonNbr, SunNbr, angle, previousMoon, previousSun, location_);
-            const std::array<BodyPosition, 2> positions = {ephemeris_->GetBodyPos(MoonNbr, root, location_),
-                                                           ephemeris_->GetBodyPos(SunNbr, root, location_)};
-            const Phenomena phenomena = GetLunarPhenomena(root);
-            const std::string moonType = MoonType(angle, positions[0]);
-            const std::string moonName = angle == 180.0 ? GetFullMoonName(root) : std::string();
-            if (HasFilter() && !ApplyFilter(root, location_, positions))
-                continue;
-            events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), EventType::LunarPhase,
-                                                positions[0], angle, positions[1], phenomena.IlluminatedFraction,
-                                                phenomena.ApparentDiameter, phenomena.ApparentMagnitude, moonType,
-                                                moonName));
+            AddPhase(root, angle,
+                     {ephemeris_->GetBodyPos(MoonNbr, root, location_), ephemeris_->GetBodyPos(SunNbr, root, location_)},
+                     factory, crossings, events);
         }
         previousMoon = currentMoon;
         previousSun = currentSun;
     });
 }
 
+namespace {
+
+// A phase instant and the positions the refinement ended on, there.
+struct PhaseRoot {
+    double JulianDayNbr;
+    std::array<BodyPosition, 2> Positions;
+};
+
+}  // namespace
+
+void LunarPhasesGenerator::FindPredicted(std::span<const double> angles, const ScanPiece& piece,
+                                         const LunarPhaseEventFactory& factory, SunCrossings& crossings,
+                                         std::vector<Event>& events)
+{
+    // The grid's steps end on Last(); a window shorter than one step has none, and no phases.
+    const double first = piece.First();
+    const double last = piece.Last();
+    if (!(last > first))
+        return;
+
+    // The distinct angles in order; the n-th phase of the run counts whole turns of the angle.
+    std::vector<double> targets(angles.begin(), angles.end());
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    if (targets.empty()) {
+        piece.Scan([](double, double) {});
+        return;
+    }
+    const auto count = static_cast<long long>(targets.size());
+    // The n-th phase: angle targets[n mod count] in turn floor(n / count).
+    auto angleOf = [&](long long n) { return targets[static_cast<std::size_t>(((n % count) + count) % count)]; };
+    auto targetOf = [&](long long n) {
+        const long long turn = (n - ((n % count) + count) % count) / count;
+        return 360.0 * static_cast<double>(turn) + angleOf(n);
+    };
+
+    // The model's angle is within a few degrees of the library's (a test holds it to that),
+    // so every phase before the n found here lies more than 20 degrees, and more than a day,
+    // before the piece's first sample. From there on the phases come in the order of n.
+    long long n = static_cast<long long>(std::floor((LunationModel::Elongation(first) - 20.0) / 360.0)) * count;
+    while (targetOf(n) < LunationModel::Elongation(first) - 20.0)
+        ++n;
+
+    auto solve = [&](long long index) {
+        const double angle = angleOf(index);
+        double x = LunationModel::Predict(targetOf(index));
+        double lo = -std::numeric_limits<double>::infinity();
+        double hi = std::numeric_limits<double>::infinity();
+        PhaseRoot root{};
+        for (int round = 0; round < 100; ++round) {
+            root = {x, {ephemeris_->GetBodyPos(MoonNbr, x, location_), ephemeris_->GetBodyPos(SunNbr, x, location_)}};
+            const double error = ComputeSignedError(root.Positions[0].Longitude, root.Positions[1].Longitude, angle);
+            const double rate = root.Positions[0].LongitudeSpeed - root.Positions[1].LongitudeSpeed;
+            // The angle only grows, at least MinPhaseRate a day: the error bounds the root.
+            if (error > 0) {
+                hi = std::min(hi, x);
+                lo = std::max(lo, x - error / MinPhaseRate);
+            } else if (error < 0) {
+                lo = std::max(lo, x);
+                hi = std::min(hi, x - error / MinPhaseRate);
+            }
+            // Done when the angle is met, or when Newton's next step would stay within half
+            // the bracket tolerance (as close as a Julian day's double comes to the root).
+            const double step = rate > 0 ? -error / rate : 0.0;
+            if (std::abs(error) < IllinoisRootFinder::ValueTolerance ||
+                (rate > 0 && std::abs(step) <= IllinoisRootFinder::BracketTolerance / 2) ||
+                hi - lo <= IllinoisRootFinder::BracketTolerance)
+                break;
+            const double next = x + step;
+            x = rate > 0 && next > lo && next < hi ? next : (lo + hi) / 2;
+        }
+        return root;
+    };
+
+    // Phases are found as the piece's steps pass their predicted instants, so that progress
+    // and cancellation follow the grid's steps as in the fixed scan; the piece keeps the
+    // phases from its first sample up to, not including, its last.
+    bool done = false;
+    double predicted = LunationModel::Predict(targetOf(n));
+    auto advance = [&](double until) {
+        while (!done && predicted < until) {
+            const PhaseRoot root = solve(n);
+            if (root.JulianDayNbr >= last) {
+                done = true;
+                break;
+            }
+            if (root.JulianDayNbr >= first) {
+                // A phase selected twice is reported twice, as the grid does.
+                for (double angle : angles)
+                    if (angle == angleOf(n))
+                        AddPhase(root.JulianDayNbr, angle, root.Positions, factory, crossings, events);
+            }
+            predicted = LunationModel::Predict(targetOf(++n));
+        }
+    };
+    piece.Scan([&](double, double t) { advance(t); });
+    advance(std::numeric_limits<double>::infinity());
+}
+
+void LunarPhasesGenerator::AddPhase(double root, double angle, const std::array<BodyPosition, 2>& positions,
+                                    const LunarPhaseEventFactory& factory, SunCrossings& crossings,
+                                    std::vector<Event>& events)
+{
+    const Phenomena phenomena = GetLunarPhenomena(root);
+    const std::string moonType = MoonType(angle, positions[0]);
+    const std::string moonName = angle == 180.0 ? FullMoonName(root, crossings) : std::string();
+    if (HasFilter() && !ApplyFilter(root, location_, positions))
+        return;
+    events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), EventType::LunarPhase,
+                                        positions[0], angle, positions[1], phenomena.IlluminatedFraction,
+                                        phenomena.ApparentDiameter, phenomena.ApparentMagnitude, moonType, moonName));
+}
+
 std::string LunarPhasesGenerator::GetFullMoonName(double julDayNbr)
+{
+    SunCrossings crossings;
+    return FullMoonName(julDayNbr, crossings);
+}
+
+std::string LunarPhasesGenerator::FullMoonName(double julDayNbr, SunCrossings& crossings)
 {
     const LocalDateTime local = DateTimeUTC(julDayNbr).ToDateTime(location_.TimeZoneId());
     const int month = local.Month();
     std::string name = FullMoonNames[month - 1];
     if (month >= 8 && month <= 10) {
-        double september1 = DateTimeUTC(LocalDateTime::FromFields(local.Year(), 9, 1), "UTC").JulianDayNbr();
-        double crossing = FindSunCrossing(september1, september1 + SunCrossingSearchSpanDays, 180.0);
-        if (std::abs(julDayNbr - crossing) < HarvestMoonWindowDays)
+        auto found = crossings.find(local.Year());
+        if (found == crossings.end()) {
+            double september1 = DateTimeUTC(LocalDateTime::FromFields(local.Year(), 9, 1), "UTC").JulianDayNbr();
+            found = crossings
+                        .emplace(local.Year(),
+                                 FindSunCrossing(september1, september1 + SunCrossingSearchSpanDays, 180.0))
+                        .first;
+        }
+        if (std::abs(julDayNbr - found->second) < HarvestMoonWindowDays)
             name = "Harvest Moon";
     }
     return name;

@@ -10,8 +10,8 @@ namespace orbalt {
 
 namespace {
 
-constexpr int SunNbr = 0;
-constexpr int LongitudeSpeedComponent = 3;
+constexpr int ElongationSunNbr = 0;
+constexpr int ElongationSpeedComponent = 3;
 
 }  // namespace
 
@@ -31,12 +31,12 @@ void MaximumElongationsGeneratorBase::FindEvents(const std::vector<Body>& bodies
     SetObserverIfTopocentric();
     const MaximumElongationEventFactory factory(ephemeris_->ReferencePlane());
     BodyPosition previousSun;
-    BodyPosition currentSun = ephemeris_->GetBodyPos(SunNbr, piece.First(), location_);
+    BodyPosition currentSun = ephemeris_->GetBodyPos(ElongationSunNbr, piece.First(), location_);
     ScanBodies(
         piece, bodies,
         [&](double, double t) {
             previousSun = currentSun;
-            currentSun = ephemeris_->GetBodyPos(SunNbr, t, location_);
+            currentSun = ephemeris_->GetBodyPos(ElongationSunNbr, t, location_);
         },
         [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
             const double speed0 = RelativeSpeed(previous, previousSun);
@@ -58,13 +58,13 @@ void MaximumElongationsGeneratorBase::AddElongation(double current, double previ
                                                     std::vector<Event>& events)
 {
     auto relativeSpeedAt = [&](double x, double, double) {
-        return ephemeris_->GetBodyMetric(body.Nbr(), LongitudeSpeedComponent, x, location_) -
-               ephemeris_->GetBodyMetric(SunNbr, LongitudeSpeedComponent, x, location_);
+        return ephemeris_->GetBodyMetric(body.Nbr(), ElongationSpeedComponent, x, location_) -
+               ephemeris_->GetBodyMetric(ElongationSunNbr, ElongationSpeedComponent, x, location_);
     };
     const double root = ComputeEventTimeForZeroCrossing(previous, current, previousRelativeSpeed,
                                                         currentRelativeSpeed, relativeSpeedAt);
     const std::array<BodyPosition, 2> positions = {ephemeris_->GetBodyPos(body.Nbr(), root, location_),
-                                                   ephemeris_->GetBodyPos(SunNbr, root, location_)};
+                                                   ephemeris_->GetBodyPos(ElongationSunNbr, root, location_)};
     const double elongation = ZodiacMath::Separation(positions[0].Longitude, positions[1].Longitude);
     if (HasFilter() && !ApplyFilter(root, location_, positions))
         return;

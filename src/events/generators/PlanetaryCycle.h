@@ -27,6 +27,23 @@ struct PlanetaryCycle {
 
     std::vector<std::string> GetEventValues() const { return Values; }
 
+    // Whether a scan holding this cycle goes on exactly as one holding `other`: the same
+    // stage and the same moments found so far (what a reset leaves behind is not compared).
+    bool operator==(const PlanetaryCycle& other) const
+    {
+        if (Stage != other.Stage || Values != other.Values)
+            return false;
+        const bool retrograde = Stage < 1 || (RetrogradeStationTime == other.RetrogradeStationTime &&
+                                              RetrogradeStationLocalTime == other.RetrogradeStationLocalTime);
+        const bool first = Stage < 2 || (FirstSolarEventTime == other.FirstSolarEventTime &&
+                                         FirstSolarEventLocalTime == other.FirstSolarEventLocalTime);
+        const bool direct = Stage < 3 || (DirectStationTime == other.DirectStationTime &&
+                                          DirectStationLocalTime == other.DirectStationLocalTime);
+        const bool second = Stage < 4 || (SecondSolarEventTime == other.SecondSolarEventTime &&
+                                          SecondSolarEventLocalTime == other.SecondSolarEventLocalTime);
+        return retrograde && first && direct && second;
+    }
+
     void Reset()
     {
         Values.clear();

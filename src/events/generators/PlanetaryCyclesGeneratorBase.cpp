@@ -1,9 +1,11 @@
 #include "events/generators/PlanetaryCyclesGeneratorBase.h"
 
+#include <cmath>
 #include <utility>
 
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
+#include "events/generators/ChainedSearchRun.h"
 #include "events/generators/RetrogradeCyclesGenerator.h"
 #include "events/generators/StepFunction.h"
 
@@ -11,8 +13,11 @@ namespace orbalt {
 
 namespace {
 
-constexpr int SunNbr = 0;
+constexpr int CycleSunNbr = 0;
 constexpr double ConjunctionAngle = 0.0;
+// How far before its first step a piece of a split run starts following the cycles: more
+// than the longest synodic period of a planet (Mars, about 810 days at most).
+constexpr double CycleWarmUpDays = 900.0;
 
 }  // namespace
 
@@ -30,60 +35,73 @@ PlanetaryCyclesGeneratorBase::PlanetaryCyclesGeneratorBase(std::shared_ptr<Ephem
 std::future<std::vector<Event>> PlanetaryCyclesGeneratorBase::GetAsync(std::vector<Body> bodies,
                                                                        ProgressCallback progress, std::stop_token token)
 {
-    // One work item, not split over the pool: each body's cycle carries its stage and the
-    // moments found so far from step to step, which a piece starting mid-window cannot know.
-    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
-                           [this](auto&... arguments) { FindEvents(arguments...); });
+    // Split over the pool. Each body's cycle carries its stage and the moments found so far
+    // from step to step; but every retrograde station a scan meets, waiting for a cycle to
+    // open or to close, leaves the cycle in a state that station alone decides. So each
+    // piece first follows the cycles over a warm-up longer than a synodic period, which
+    // holds such a station; the run checks each piece's state at its start against the state
+    // the piece before it ended with.
+    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+    using Run = ChainedSearchRun<Event, std::vector<PlanetaryCycle>>;
+    Run::Search search;
+    search.Initial.resize(bodies.size());
+    search.WarmUpSteps = step > 0 ? static_cast<std::size_t>(std::ceil(CycleWarmUpDays / step)) : 0;
+    search.Scan = [self = shared_from_this(), this, bodies](const ScanPiece& piece,
+                                                            std::vector<PlanetaryCycle>& cycles,
+                                                            std::vector<Event>& events) {
+        ScanCycles(piece, bodies, cycles, events);
+    };
+    search.Finish = [](std::vector<std::vector<Event>>& pieces) {
+        std::vector<Event> events = JoinInOrder(pieces);
+        PostProcessEvents(events);
+        return events;
+    };
+    return StartChainedSearch<Event, std::vector<PlanetaryCycle>>(start_.JulianDayNbr(), end_.JulianDayNbr(), step,
+                                                                  split_, std::move(search), std::move(progress),
+                                                                  std::move(token));
 }
 
-void PlanetaryCyclesGeneratorBase::FindEvents(std::span<const Body> bodies, std::vector<Event>& events,
-                                              const ProgressCallback& progress, const std::stop_token& token)
+void PlanetaryCyclesGeneratorBase::ScanCycles(const ScanPiece& piece, std::span<const Body> bodies,
+                                              std::vector<PlanetaryCycle>& cycles, std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const EventBuilder buildEvent = MakeEventBuilder(ephemeris_->ReferencePlane());
-    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
-    std::vector<BodyPosition> current(bodies.size());
-    std::vector<PlanetaryCycle> cycles(bodies.size());
+    if (bodies.empty()) {
+        piece.Scan([](double, double) {});
+        return;
+    }
     // The Sun at a sample is the same for every body, and it is the next sample's Sun at
     // t0, so it is computed once per sample.
-    BodyPosition sunAtT0;
-    if (!bodies.empty())
-        sunAtT0 = ephemeris_->GetBodyPos(SunNbr, start_.JulianDayNbr(), location_);
-
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        if (bodies.empty())
-            return;
-        const BodyPosition sunAtT = ephemeris_->GetBodyPos(SunNbr, t, location_);
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
+    BodyPosition sunAtT0 = ephemeris_->GetBodyPos(CycleSunNbr, piece.First(), location_);
+    BodyPosition sunAtT;
+    ScanBodies(
+        piece, bodies, [&](double, double t) { sunAtT = ephemeris_->GetBodyPos(CycleSunNbr, t, location_); },
+        [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
             const Body& body = bodies[i];
-            current[i] = ephemeris_->GetBodyPos(body.Nbr(), t, location_);
             PlanetaryCycle& cycle = cycles[i];
             // One moment per body and sample at most, always in this order.
             switch (cycle.Stage) {
             case 0:
-                FindRetrogradeStation(t, t0, body, current[i], previous[i], cycle);
+                FindRetrogradeStation(t, t0, body, current, previous, cycle);
                 break;
             case 1:
-                FindSolarEvent(t, t0, body, current[i], previous[i], sunAtT, sunAtT0, kind_.FirstSolarEventAngle,
-                               cycle);
+                FindSolarEvent(t, t0, body, current, previous, sunAtT, sunAtT0, kind_.FirstSolarEventAngle, cycle);
                 break;
             case 2:
-                FindDirectStation(t, t0, body, current[i], previous[i], cycle);
+                FindDirectStation(t, t0, body, current, previous, cycle);
                 break;
             case 3:
-                FindSolarEvent(t, t0, body, current[i], previous[i], sunAtT, sunAtT0, ConjunctionAngle, cycle);
+                FindSolarEvent(t, t0, body, current, previous, sunAtT, sunAtT0, ConjunctionAngle, cycle);
                 break;
             case 4:
-                FindNextRetrogradeStation(t, t0, body, current[i], previous[i], buildEvent, cycle, events);
+                FindNextRetrogradeStation(t, t0, body, current, previous, buildEvent, cycle, events);
                 break;
             default:
                 break;
             }
-        }
-        sunAtT0 = sunAtT;
-        std::swap(previous, current);
-    });
+            if (i + 1 == bodies.size())
+                sunAtT0 = sunAtT;
+        });
 }
 
 void PlanetaryCyclesGeneratorBase::FindRetrogradeStation(double t, double t0, const Body& body,
@@ -108,7 +126,7 @@ void PlanetaryCyclesGeneratorBase::FindSolarEvent(double t, double t0, const Bod
                                       angle))
         return;
     double root =
-        ComputeEventTimeForAspect(t0, t, body.Nbr(), SunNbr, angle, previous.Longitude, sunAtT0.Longitude, location_);
+        ComputeEventTimeForAspect(t0, t, body.Nbr(), CycleSunNbr, angle, previous.Longitude, sunAtT0.Longitude, location_);
     BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     DateTimeUTC time(root);
     LocalDateTime local = time.ToDateTime(location_.TimeZoneId());

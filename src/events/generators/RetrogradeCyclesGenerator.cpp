@@ -1,10 +1,12 @@
 #include "events/generators/RetrogradeCyclesGenerator.h"
 
+#include <cmath>
 #include <utility>
 
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
 #include "events/factories/RetrogradeCycleEventFactory.h"
+#include "events/generators/ChainedSearchRun.h"
 #include "events/generators/StepFunction.h"
 
 namespace orbalt {
@@ -21,17 +23,38 @@ constexpr int LongitudeSpeedComponent = 3;
 // How far back the pre-shadow entry is looked for.
 constexpr double PreShadowSearchDays = 365.0;
 constexpr double TicksPerDay = 864000000000.0;
+// How far before its first step a piece of a split run starts following the cycles: more
+// than a planet's cycle lasts from its retrograde station to its exit from the shadow.
+constexpr double RetrogradeWarmUpDays = 400.0;
 
 }  // namespace
 
 std::future<std::vector<Event>> RetrogradeCyclesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
                                                                     std::stop_token token)
 {
-    // One work item, not split over the pool: a cycle runs across steps (the stage each
-    // body has reached decides what the next step looks for), and a piece starting
-    // mid-window could not know the stage without scanning from the start.
-    return RunBodiesSearch(std::move(bodies), std::move(progress), token,
-                           [this](auto&... arguments) { FindEvents(arguments...); });
+    // Split over the pool. A cycle runs across steps (the stage each body has reached decides
+    // what the next step looks for), so each piece first follows the cycles over a warm-up
+    // longer than a planet's cycle lasts, from the retrograde station to the exit from the
+    // shadow; the run checks each piece's stages at its start against those the piece
+    // before it ended with.
+    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
+    using Run = ChainedSearchRun<Event, std::vector<RetrogradeCycle>>;
+    Run::Search search;
+    search.Initial = GetRetrogradeCycles(static_cast<int>(bodies.size()));
+    search.WarmUpSteps = step > 0 ? static_cast<std::size_t>(std::ceil(RetrogradeWarmUpDays / step)) : 0;
+    search.Scan = [self = shared_from_this(), this, bodies](const ScanPiece& piece,
+                                                            std::vector<RetrogradeCycle>& cycles,
+                                                            std::vector<Event>& events) {
+        ScanCycles(piece, bodies, cycles, events);
+    };
+    search.Finish = [](std::vector<std::vector<Event>>& pieces) {
+        std::vector<Event> events = JoinInOrder(pieces);
+        PostProcessEvents(events);
+        return events;
+    };
+    return StartChainedSearch<Event, std::vector<RetrogradeCycle>>(start_.JulianDayNbr(), end_.JulianDayNbr(), step,
+                                                                   split_, std::move(search), std::move(progress),
+                                                                   std::move(token));
 }
 
 std::vector<RetrogradeCycle> RetrogradeCyclesGenerator::GetRetrogradeCycles(int count)
@@ -39,38 +62,30 @@ std::vector<RetrogradeCycle> RetrogradeCyclesGenerator::GetRetrogradeCycles(int 
     return std::vector<RetrogradeCycle>(count > 0 ? static_cast<std::size_t>(count) : 0);
 }
 
-void RetrogradeCyclesGenerator::FindEvents(std::span<const Body> bodies, std::vector<Event>& events,
-                                           const ProgressCallback& progress, const std::stop_token& token)
+void RetrogradeCyclesGenerator::ScanCycles(const ScanPiece& piece, std::span<const Body> bodies,
+                                           std::vector<RetrogradeCycle>& cycles, std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
-    const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
     const RetrogradeCycleEventFactory factory(ephemeris_->ReferencePlane());
-    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
-    std::vector<BodyPosition> current(bodies.size());
-    std::vector<RetrogradeCycle> cycles = GetRetrogradeCycles(static_cast<int>(bodies.size()));
-
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
-            RetrogradeCycle& cycle = cycles[i];
-            // One moment per body and sample at most.
-            switch (cycle.Stage) {
-            case 0:
-                FindRetrogradeStation(t, t0, bodies[i], current[i], previous[i], cycle);
-                break;
-            case 1:
-                FindDirectStation(t, t0, bodies[i], current[i], previous[i], cycle);
-                break;
-            case 2:
-                FindPostShadowExit(t, t0, bodies[i], current[i], previous[i],
-                                   cycle.RetrogradeStationPosition.value().Longitude, factory, cycle, events);
-                break;
-            default:
-                break;
-            }
-        }
-        std::swap(previous, current);
-    });
+    ScanBodies(piece, bodies,
+               [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+                   RetrogradeCycle& cycle = cycles[i];
+                   // One moment per body and sample at most.
+                   switch (cycle.Stage) {
+                   case 0:
+                       FindRetrogradeStation(t, t0, bodies[i], current, previous, cycle);
+                       break;
+                   case 1:
+                       FindDirectStation(t, t0, bodies[i], current, previous, cycle);
+                       break;
+                   case 2:
+                       FindPostShadowExit(t, t0, bodies[i], current, previous,
+                                          cycle.RetrogradeStationPosition.value().Longitude, factory, cycle, events);
+                       break;
+                   default:
+                       break;
+                   }
+               });
 }
 
 void RetrogradeCyclesGenerator::FindRetrogradeStation(double t, double t0, const Body& body,

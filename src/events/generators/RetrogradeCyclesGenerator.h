@@ -35,8 +35,9 @@ public:
     static std::string PeriodText(const LocalDateTime& from, const LocalDateTime& to);
 
 private:
-    void FindEvents(std::span<const Body> bodies, std::vector<Event>& events, const ProgressCallback& progress,
-                    const std::stop_token& token);
+    // Follows the cycles over the piece's steps from the state they were in at its start.
+    void ScanCycles(const ScanPiece& piece, std::span<const Body> bodies, std::vector<RetrogradeCycle>& cycles,
+                    std::vector<Event>& events);
 
     void FindRetrogradeStation(double t, double t0, const Body& body, const BodyPosition& current,
                                const BodyPosition& previous, RetrogradeCycle& cycle);

@@ -24,6 +24,16 @@ public:
 
     // The instant of the piece's first sample, where its scan starts from.
     double First() const { return piece_.First.From; }
+    // The instant of the piece's last sample (First() when the piece has no steps).
+    double Last() const
+    {
+        if (piece_.Steps == 0)
+            return First();
+        ScanGrid::Step step = piece_.First;
+        for (std::size_t i = 1; i < piece_.Steps; ++i)
+            step = grid_.Next(step);
+        return step.To;
+    }
     const std::stop_token& Token() const { return token_; }
 
     // Calls sample(previous t, t) for each step of the piece; after each sample raises an

@@ -9,7 +9,7 @@ namespace orbalt {
 
 namespace {
 
-constexpr int DeclinationComponent = 1;
+constexpr int LimitDeclinationComponent = 1;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void SolarLimitTransitsGeneratorBase::CreateSolarLimitEvent(double current, doub
                                                             const SolarLimitTransitEventFactory& factory,
                                                             std::vector<Event>& events)
 {
-    const double root = ComputeEventTimeForMetricThreshold(previous, current, body.Nbr(), DeclinationComponent,
+    const double root = ComputeEventTimeForMetricThreshold(previous, current, body.Nbr(), LimitDeclinationComponent,
                                                            threshold, previousDeclination, location_, false);
     const BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))

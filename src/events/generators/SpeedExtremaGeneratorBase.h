@@ -35,8 +35,9 @@ public:
     static double ComputeDelta(double a, double b);
 
 protected:
-    void FindEvents(const std::vector<Body>& bodies, std::vector<ExtremumCandidate>& events,
-                    const ProgressCallback& progress, const std::stop_token& token) override;
+    double ScanStep(const std::vector<Body>& bodies) const override;
+    void FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
+                    std::vector<ExtremumCandidate>& events) override;
 
     double CyclePeriod(int bodyNbr) const override;
     double PairThreshold(int bodyNbr) const override;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ephemeris/ZodiacMath.h"
 #include "events/factories/TransitingAspectEventFactory.h"
 #include "events/generators/BodyPairsFactory.h"
 #include "events/generators/StepFunction.h"
@@ -42,14 +43,45 @@ void TransitingAspectsGenerator::FindEvents(const NatalRecord& natalRecord, cons
     // Only the transiting side of each entry changes; the natal side is fixed.
     std::vector<BodyPairPositions> previous =
         GetTransitingBodyPairPositions(piece.First(), natalPositions, pairs, location_);
-    std::vector<BodyPairPositions> current = previous;
+
+    // A pair is sampled only once its transiting body could have reached an aspect angle from
+    // the natal point (CrossingHorizon); a step that needs it is tested on both of its grid
+    // samples, so the aspects are those of the fixed grid.
+    struct Track {
+        double SampledAt;
+        double QuietUntil;
+    };
+    std::vector<LongitudeHorizons> horizons;
+    std::vector<Track> tracks;
+    horizons.reserve(pairs.size());
+    tracks.reserve(pairs.size());
+    // The separation from the natal point moves as the transiting body does.
+    auto quietDays = [&](std::size_t i, const BodyPairPositions& positions) {
+        BodyPosition separation = positions.First;
+        separation.Longitude = ZodiacMath::Norm360(positions.First.Longitude - positions.Second.Longitude);
+        return horizons[i](0, separation);
+    };
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        horizons.emplace_back(*this, std::span<const Body>(&pairs[i].First, 1), aspectAngles);
+        tracks.push_back({piece.First(), piece.First() + quietDays(i, previous[i])});
+    }
 
     piece.Scan([&](double t0, double t) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const BodyPair& pair = pairs[i];
-            current[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);
+            Track& track = tracks[i];
+            if (t < track.QuietUntil)
+                continue;
+            if (track.SampledAt != t0) {
+                previous[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t0, location_);
+                track.SampledAt = t0;
+                track.QuietUntil = t0 + quietDays(i, previous[i]);
+                if (t < track.QuietUntil)
+                    continue;
+            }
+            const BodyPosition current = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);
             double longitude0 = previous[i].First.Longitude;
-            double longitude1 = current[i].First.Longitude;
+            double longitude1 = current.Longitude;
             const BodyPosition& natal = previous[i].Second;
             for (double angle : aspectAngles) {
                 if (!StepFunction::AspectOccurred(longitude0, natal.Longitude, longitude1, natal.Longitude, angle))
@@ -66,8 +98,10 @@ void TransitingAspectsGenerator::FindEvents(const NatalRecord& natalRecord, cons
                                                     EventType::TransitingAspect, pair.First, transiting, angle,
                                                     pair.Second, natal));
             }
+            previous[i].First = current;
+            track.SampledAt = t;
+            track.QuietUntil = t + quietDays(i, previous[i]);
         }
-        std::swap(previous, current);
     });
 }
 

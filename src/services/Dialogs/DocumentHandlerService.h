@@ -16,9 +16,6 @@ class DocumentHandlerService final : public IDocumentHandlerService {
 public:
     using Opener = std::function<bool(const QUrl& address)>;
 
-    // The maker's documentation pages.
-    static QString DefaultDocumentationAddress() { return QStringLiteral("https://www.vexodata.com/documentation/orbalt/"); }
-
     DocumentHandlerService(QString documentationAddress, Opener opener);
 
     const QString& DocumentationAddress() const { return documentationAddress_; }

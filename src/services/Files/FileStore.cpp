@@ -1,10 +1,14 @@
 #include "services/Files/FileStore.h"
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <system_error>
 
 #include <QCoro/QCoroFuture>
 #include <QDateTime>
@@ -12,10 +16,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPromise>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QThreadPool>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "base/Errors.h"
+#include "services/Files/FilePieceQueue.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
 
@@ -25,6 +38,8 @@ namespace {
 
 struct WriteRequest {
     QByteArray Content;
+    // A streamed write's pieces, which take the place of Content.
+    std::shared_ptr<FilePieceQueue> Pieces;
     std::shared_ptr<QPromise<void>> Promise;
 };
 
@@ -33,12 +48,13 @@ struct WriteQueue {
 };
 
 // The store's shared state: the write queue of every file being written, the files that must
-// not be overwritten, and the test hook.
+// not be overwritten, and the test hooks.
 struct StoreState {
     std::mutex Mutex;
     std::map<QString, WriteQueue> Queues;
     std::set<QString> Protected;
     std::function<void(const QString&)> BeforeReplace;
+    std::function<void(const QString&)> BeforeRead;
 };
 
 StoreState& State()
@@ -60,7 +76,64 @@ QString KeyOf(const QString& path) { return QDir::cleanPath(QFileInfo(path).abso
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
-void WriteNow(const QString& path, const QByteArray& content)
+// A write goes to "<file>.orbalt-save-XXXXXX" beside its file first. The name is the
+// program's own, so that what a write cut short leaves behind is known for a leftover and
+// nothing else is taken for one (a user's "NatalRecords.json.backup" stays).
+const QString TemporaryInfix = QStringLiteral(".orbalt-save-");
+
+// Writes what the file holds to the disk itself, so that the rename never publishes a file
+// whose content is still only in memory.
+bool SyncToDisk(QFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// Removes what earlier writes of the file left behind when they were cut short (the program
+// ended mid-write). Best effort: a leftover that cannot be removed stays for the next save.
+void RemoveLeftovers(const QString& target)
+{
+    const QFileInfo info(target);
+    const QRegularExpression leftover(QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
+                                          .arg(QRegularExpression::escape(info.fileName()),
+                                               QRegularExpression::escape(TemporaryInfix)));
+    QDir folder = info.absoluteDir();
+    const QStringList candidates = folder.entryList({info.fileName() + TemporaryInfix + QLatin1Char('*')},
+                                                    QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : candidates)
+        if (leftover.match(name).hasMatch())
+            folder.remove(name);
+}
+
+// Writes a streamed write's pieces as they come. Each written piece is sent on its way to the
+// disk at once, so the sync at the end finds little left to do.
+bool WritePieces(QFile& file, FilePieceQueue& pieces)
+{
+    pieces.Start();
+    std::string piece;
+    qint64 written = 0;
+    for (;;) {
+        switch (pieces.Take(piece)) {
+        case FilePieceQueue::Next::Abandoned: throw OperationCanceledError();
+        case FilePieceQueue::Next::End: return true;
+        case FilePieceQueue::Next::Piece: break;
+        }
+        const auto size = static_cast<qint64>(piece.size());
+        if (file.write(piece.data(), size) != size || !file.flush())
+            return false;
+#ifdef Q_OS_LINUX
+        ::sync_file_range(file.handle(), written, size, SYNC_FILE_RANGE_WRITE);
+#endif
+        written += size;
+    }
+}
+
+void WriteNow(const QString& path, const WriteRequest& request)
 {
     StoreState& state = State();
     std::function<void(const QString&)> hook;
@@ -71,23 +144,43 @@ void WriteNow(const QString& path, const QByteArray& content)
                           "' could not be read earlier and is left unchanged.");
         hook = state.BeforeReplace;
     }
-    QString folder = QFileInfo(path).absolutePath();
+    auto failure = [&path](const QString& reason) {
+        return IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(reason));
+    };
+    // A link is followed: the file it names is replaced, the link stays.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
         throw IOError("Could not create the folder '" + Utf8(QDir::toNativeSeparators(folder)) + "'.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) +
-                      "': " + Utf8(file.errorString()));
-    if (file.write(content) != content.size())
-        throw IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) +
-                      "': " + Utf8(file.errorString()));
-    // Until commit the old file is untouched; the temporary file is discarded when the write
-    // is abandoned.
+
+    QTemporaryFile file(target + TemporaryInfix + QStringLiteral("XXXXXX"));
+    if (!file.open())
+        throw failure(file.errorString());
+    // The file keeps its permissions; a new one may be read by others, as the program's files
+    // always could (the temporary file starts readable by its owner alone).
+    file.setPermissions(QFileInfo::exists(target) ? QFile::permissions(target)
+                                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const bool written = request.Pieces ? WritePieces(file, *request.Pieces)
+                                        : file.write(request.Content) == request.Content.size();
+    if (!written || !SyncToDisk(file))
+        throw failure(file.errorString());
+    // Where the system allows it the file has had no name so far; asking for it gives it one.
+    const QString temporary = file.fileName();
+    file.close();
+    // Until the rename the old file is untouched; the temporary file goes with `file` when
+    // the write is abandoned.
     if (hook)
         hook(path);
-    if (!file.commit())
-        throw IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) +
-                      "': " + Utf8(file.errorString()));
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(temporary).filesystemAbsoluteFilePath(),
+                            QFileInfo(target).filesystemAbsoluteFilePath(), error);
+    if (error)
+        throw failure(QString::fromStdString(error.message()));
+    file.setAutoRemove(false);
+    RemoveLeftovers(target);
 }
 
 // Writes the queued requests of one file in order, then retires the queue.
@@ -107,8 +200,10 @@ void Drain(const QString& key)
             queue->second.Pending.pop_front();
         }
         try {
-            WriteNow(key, request.Content);
+            WriteNow(key, request);
         } catch (...) {
+            if (request.Pieces)
+                request.Pieces->Fail(std::current_exception());
             request.Promise->setException(std::current_exception());
         }
         request.Promise->finish();
@@ -132,6 +227,44 @@ std::optional<QByteArray> FileStore::ReadAll(const QString& path)
     return content;
 }
 
+std::optional<FileContent> FileStore::ReadAllInPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    auto failure = [&] {
+        return IOError("Could not read the file '" + Utf8(QDir::toNativeSeparators(path)) +
+                       "': " + Utf8(file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw failure();
+    // A byte more than the size, so that the read that finds the end needs no larger block.
+    const auto expected = static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1;
+    std::function<void(const QString&)> hook;
+    {
+        StoreState& state = State();
+        std::lock_guard lock(state.Mutex);
+        hook = state.BeforeRead;
+    }
+    if (hook)
+        hook(path);
+    FileContent content{PageMemory(std::max<std::size_t>(expected, 4096)), 0};
+    for (;;) {
+        if (content.Size == content.Memory.Size()) {
+            PageMemory larger(content.Memory.Size() * 2);
+            std::memcpy(larger.Data(), content.Memory.Data(), content.Size);
+            content.Memory = std::move(larger);
+        }
+        const qint64 read = file.read(content.Memory.Data() + content.Size,
+                                      static_cast<qint64>(content.Memory.Size() - content.Size));
+        if (read < 0)
+            throw failure();
+        if (read == 0)
+            return content;
+        content.Size += static_cast<std::size_t>(read);
+    }
+}
+
 QCoro::Task<std::optional<QByteArray>> FileStore::ReadAllAsync(QString path)
 {
     auto read = [path] { return ReadAll(path); };
@@ -140,6 +273,16 @@ QCoro::Task<std::optional<QByteArray>> FileStore::ReadAllAsync(QString path)
 }
 
 QFuture<void> FileStore::StartWrite(const QString& path, QByteArray content)
+{
+    return Enqueue(path, std::move(content), nullptr);
+}
+
+QFuture<void> FileStore::StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces)
+{
+    return Enqueue(path, QByteArray(), std::move(pieces));
+}
+
+QFuture<void> FileStore::Enqueue(const QString& path, QByteArray content, std::shared_ptr<FilePieceQueue> pieces)
 {
     QString key = KeyOf(path);
     auto promise = std::make_shared<QPromise<void>>();
@@ -150,13 +293,18 @@ QFuture<void> FileStore::StartWrite(const QString& path, QByteArray content)
         StoreState& state = State();
         std::lock_guard lock(state.Mutex);
         auto [queue, created] = state.Queues.try_emplace(key);
-        queue->second.Pending.push_back(WriteRequest{std::move(content), promise});
+        queue->second.Pending.push_back(WriteRequest{std::move(content), std::move(pieces), promise});
         // A queue that exists already has its drain running; it will take this request too.
         startDrain = created;
     }
     if (startDrain)
         WritePool().start([key] { Drain(key); });
     return future;
+}
+
+bool FileStore::WaitForWrites(int msecs)
+{
+    return WritePool().waitForDone(msecs);
 }
 
 void FileStore::WriteAll(const QString& path, const QByteArray& content)
@@ -186,6 +334,13 @@ std::optional<QString> FileStore::SetAside(const QString& path, const QString& r
                 .arg(shown, QDir::toNativeSeparators(target), reason));
         return target;
     }
+    KeepUnchanged(key, reason);
+    return std::nullopt;
+}
+
+void FileStore::KeepUnchanged(const QString& path, const QString& reason)
+{
+    const QString key = KeyOf(path);
     {
         StoreState& state = State();
         std::lock_guard lock(state.Mutex);
@@ -193,11 +348,9 @@ std::optional<QString> FileStore::SetAside(const QString& path, const QString& r
     }
     ApplicationErrorSink::Report(
         QStringLiteral("Unreadable File"),
-        QStringLiteral("The file \"%1\" could not be read, and it could not be renamed to keep it. It is left "
-                       "unchanged, and changes that would be saved in it are not saved while the program "
-                       "runs.\r\n%2")
-            .arg(shown, reason));
-    return std::nullopt;
+        QStringLiteral("The file \"%1\" could not be read. It is left unchanged, and changes that would be saved in "
+                       "it are not saved while the program runs.\r\n%2")
+            .arg(QDir::toNativeSeparators(key), reason));
 }
 
 void FileStore::SetBeforeReplaceHookForTesting(std::function<void(const QString& path)> hook)
@@ -205,6 +358,13 @@ void FileStore::SetBeforeReplaceHookForTesting(std::function<void(const QString&
     StoreState& state = State();
     std::lock_guard lock(state.Mutex);
     state.BeforeReplace = std::move(hook);
+}
+
+void FileStore::SetBeforeReadHookForTesting(std::function<void(const QString& path)> hook)
+{
+    StoreState& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.BeforeRead = std::move(hook);
 }
 
 }  // namespace orbalt

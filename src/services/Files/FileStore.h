@@ -10,21 +10,25 @@
 //
 // - Reads give the whole content, or no content when the file does not exist; a file that
 //   exists but cannot be opened or read is an IOError.
-// - Writes go to a temporary file beside the target, which then replaces the target in one
-//   step: a crash or a full disk mid-write leaves the old file whole. The folder is created
-//   when missing. Writes to one file run one after the other in the order they were asked
-//   for, so the last one asked for wins; a failure is an IOError of that write's task.
-//   WriteAll is the blocking form, for the few files written synchronously (any thread may
-//   block in it: the writes run on a pool of their own).
+// - Writes go to a temporary file beside the target ("<name>.orbalt-save-XXXXXX"), which
+//   then replaces the target in one step: a crash or a full disk mid-write leaves the old file
+//   whole. What a write cut short left behind is removed at the next successful write of the
+//   file. The folder is created when missing. Writes to one file run one after the other in
+//   the order they were asked for, so the last one asked for wins; a failure is an IOError of
+//   that write's task. WriteAll is the blocking form, for the few files written synchronously
+//   (any thread may block in it: the writes run on a pool of their own).
 // - A file whose content cannot be used (malformed) is never overwritten: SetAside renames it
 //   with a dated suffix ("Presets.json.unreadable-20260501-103000"), tells the user once through
 //   ApplicationErrorSink, and the caller starts empty. When even the rename fails, the store
 //   refuses every later write of that file (IOError), so its content is still not lost.
+//   KeepUnchanged does that at once, for a file shared with other programs, which must stay
+//   where they look for it.
 //
 // The async forms are called from the UI thread (they are awaited there); the blocking forms
 // from any thread.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
@@ -32,13 +36,22 @@
 #include <QFuture>
 #include <QString>
 
+#include "services/Files/FileContent.h"
+
 namespace orbalt {
+
+class FilePieceQueue;
 
 class FileStore {
 public:
     FileStore() = delete;
 
     static std::optional<QByteArray> ReadAll(const QString& path);
+    // ReadAll for a large document read once (the workspace): the content lies in memory taken
+    // in large pages, which costs a fraction of the time of filling ordinary fresh memory.
+    // The file is read to its end whatever its size was when it was opened: a file that
+    // another program shortens or lengthens meanwhile gives what was read, never a fault.
+    static std::optional<FileContent> ReadAllInPages(const QString& path);
     static QCoro::Task<std::optional<QByteArray>> ReadAllAsync(QString path);
 
     static void WriteAll(const QString& path, const QByteArray& content);
@@ -46,15 +59,32 @@ public:
 
     // Queues a write and gives its future, for callers that are not coroutines.
     static QFuture<void> StartWrite(const QString& path, QByteArray content);
+    // Queues a write whose content comes in pieces through `pieces` (see FileWriteStream).
+    static QFuture<void> StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces);
 
     // Moves an unusable file aside under a dated name and tells the user why (reason: what
     // was wrong with it). Returns the new path, or none when the file could not be moved (it is
     // then protected from being overwritten for the rest of the run).
     static std::optional<QString> SetAside(const QString& path, const QString& reason);
 
+    // Leaves a file that could not be read or used where it is, untouched, refuses every later
+    // write of it for the rest of the run (IOError), and tells the user why (reason: what was
+    // wrong with it). For files that others read too, which must not be renamed away.
+    static void KeepUnchanged(const QString& path, const QString& reason);
+
     // Test seam: called after the temporary file is complete and before it replaces the
     // target. A hook that throws abandons the write as a crash at that moment would.
     static void SetBeforeReplaceHookForTesting(std::function<void(const QString& path)> hook);
+    // Test seam: called by ReadAllInPages once the file is open and its size taken, before
+    // its content is read.
+    static void SetBeforeReadHookForTesting(std::function<void(const QString& path)> hook);
+
+    // Waits up to msecs for every queued write to end; true when none is left. For a caller
+    // about to remove the folder the writes go to (a test's sandbox).
+    static bool WaitForWrites(int msecs);
+
+private:
+    static QFuture<void> Enqueue(const QString& path, QByteArray content, std::shared_ptr<FilePieceQueue> pieces);
 };
 
 }  // namespace orbalt

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/EnumExtensions.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
 
@@ -40,13 +39,9 @@ Body BodyJsonConverter::Read(JsonReader& reader)
         } else if (member == "ShortName") {
             shortName = reader.ReadStringOrNull().value_or(std::string());
         } else if (member == "BodyType") {
-            // A type that names no class cannot come from the program; kept, it would only
-            // fail later in a body table or a run.
-            const std::size_t offset = reader.Offset();
+            // Any type, also one that names no class: it is kept and written back; the body
+            // tables and the runs go by the body's number.
             bodyType = static_cast<BodyType>(reader.ReadInt32());
-            if (!EnumExtensions::IsDefined(bodyType))
-                reader.FailAt(offset, "The value " + std::to_string(static_cast<int>(bodyType)) +
-                                          " is not one of the choices of this member.");
         } else {
             reader.SkipValue();
         }

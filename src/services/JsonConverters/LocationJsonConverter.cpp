@@ -8,13 +8,27 @@
 
 namespace orbalt {
 
-void LocationJsonConverter::Write(JsonWriter& writer, const Location& location)
+namespace {
+
+void WriteLocationText(JsonWriter& writer, const std::string& text, bool storedNull)
 {
+    if (storedNull && text.empty())
+        writer.Null();
+    else
+        writer.String(text);
+}
+
+void WriteLocation(JsonWriter& writer, const Location& location, bool asListElement)
+{
+    const Location::StoredForm& stored = location.Stored();
     writer.BeginObject();
     writer.Key("Name");
-    writer.String(location.Name());
+    WriteLocationText(writer, location.Name(), stored.NameNull);
     writer.Key("TimeZoneId");
-    writer.String(location.TimeZoneId());
+    if (asListElement && stored.TimeZoneIdLookedUp)
+        WriteLocationText(writer, std::string(), stored.TimeZoneIdNull);
+    else
+        WriteLocationText(writer, location.TimeZoneId(), stored.TimeZoneIdNull);
     writer.Key("Latitude");
     writer.Number(location.Latitude());
     writer.Key("Longitude");
@@ -22,6 +36,18 @@ void LocationJsonConverter::Write(JsonWriter& writer, const Location& location)
     writer.Key("Height");
     writer.Number(location.Height());
     writer.EndObject();
+}
+
+}  // namespace
+
+void LocationJsonConverter::Write(JsonWriter& writer, const Location& location)
+{
+    WriteLocation(writer, location, false);
+}
+
+void LocationJsonConverter::WriteListElement(JsonWriter& writer, const Location& location)
+{
+    WriteLocation(writer, location, true);
 }
 
 void LocationJsonConverter::WriteOrNull(JsonWriter& writer, const std::optional<Location>& location)
@@ -36,8 +62,8 @@ Location LocationJsonConverter::Read(JsonReader& reader)
 {
     if (reader.PeekKind() == JsonValueKind::Null)
         reader.Fail("A location is needed here, not null.");
-    std::string name;
-    std::string timeZoneId;
+    std::optional<std::string> name;
+    std::optional<std::string> timeZoneId;
     double latitude = 0.0;
     double longitude = 0.0;
     double height = 0.0;
@@ -45,9 +71,9 @@ Location LocationJsonConverter::Read(JsonReader& reader)
     std::string_view member;
     while (reader.NextMember(member)) {
         if (member == "Name")
-            name = reader.ReadStringOrNull().value_or(std::string());
+            name = reader.ReadStringOrNull();
         else if (member == "TimeZoneId")
-            timeZoneId = reader.ReadStringOrNull().value_or(std::string());
+            timeZoneId = reader.ReadStringOrNull();
         else if (member == "Latitude")
             latitude = reader.ReadDouble();
         else if (member == "Longitude")
@@ -57,7 +83,10 @@ Location LocationJsonConverter::Read(JsonReader& reader)
         else
             reader.SkipValue();
     }
-    return Location(std::move(name), std::move(timeZoneId), latitude, longitude, height);
+    // A text member that is missing is null.
+    Location location(name.value_or(std::string()), timeZoneId.value_or(std::string()), latitude, longitude, height);
+    location.SetStored({.NameNull = !name, .TimeZoneIdNull = !timeZoneId});
+    return location;
 }
 
 std::optional<Location> LocationJsonConverter::ReadOrNull(JsonReader& reader)

@@ -1,5 +1,6 @@
 #include "services/JsonConverters/NatalRecordJsonConverter.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,17 +10,32 @@
 
 namespace orbalt {
 
-void NatalRecordJsonConverter::Write(JsonWriter& writer, const NatalRecord& record)
+namespace {
+
+void WriteText(JsonWriter& writer, const std::string& text, bool storedNull)
 {
+    if (storedNull && text.empty())
+        writer.Null();
+    else
+        writer.String(text);
+}
+
+void WriteRecord(JsonWriter& writer, const NatalRecord& record, bool asListElement)
+{
+    const NatalRecord::StoredForm& stored = record.Stored();
     writer.BeginObject();
     writer.Key("Name");
-    writer.String(record.Name());
+    WriteText(writer, record.Name(), stored.NameNull);
     writer.Key("NatalDateTime");
-    JsonDateTime::Write(writer, record.NatalDateTime());
+    // The documents hold clock times without a zone; the shared list keeps the mark it was given.
+    JsonDateTime::Write(writer, record.NatalDateTime(), asListElement ? stored.NatalDateTimeMark : ZoneMark{});
     writer.Key("TimeZoneId");
-    writer.String(record.TimeZoneId());
+    if (asListElement && stored.TimeZoneIdLookedUp)
+        WriteText(writer, std::string(), stored.TimeZoneIdNull);
+    else
+        WriteText(writer, record.TimeZoneId(), stored.TimeZoneIdNull);
     writer.Key("LocationName");
-    writer.String(record.LocationName());
+    WriteText(writer, record.LocationName(), stored.LocationNameNull);
     writer.Key("Latitude");
     writer.Number(record.Latitude());
     writer.Key("Longitude");
@@ -29,32 +45,56 @@ void NatalRecordJsonConverter::Write(JsonWriter& writer, const NatalRecord& reco
     writer.EndObject();
 }
 
+}  // namespace
+
+void NatalRecordJsonConverter::Write(JsonWriter& writer, const NatalRecord& record)
+{
+    WriteRecord(writer, record, false);
+}
+
+void NatalRecordJsonConverter::WriteListElement(JsonWriter& writer, const NatalRecord& record)
+{
+    WriteRecord(writer, record, true);
+}
+
 NatalRecord NatalRecordJsonConverter::Read(JsonReader& reader)
 {
     if (reader.PeekKind() == JsonValueKind::Null)
         reader.Fail("A natal record is needed here, not null.");
     NatalRecord record;
     record.SetNatalDateTime(JsonDateTime::Zero());
+    // A text member that is missing is null.
+    NatalRecord::StoredForm stored{.NameNull = true, .TimeZoneIdNull = true, .LocationNameNull = true};
     reader.BeginObject();
     std::string_view member;
     while (reader.NextMember(member)) {
-        if (member == "Name")
-            record.SetName(reader.ReadStringOrNull().value_or(std::string()));
-        else if (member == "NatalDateTime")
-            record.SetNatalDateTime(JsonDateTime::Read(reader));
-        else if (member == "TimeZoneId")
-            record.SetTimeZoneId(reader.ReadStringOrNull().value_or(std::string()));
-        else if (member == "LocationName")
-            record.SetLocationName(reader.ReadStringOrNull().value_or(std::string()));
-        else if (member == "Latitude")
+        if (member == "Name") {
+            std::optional<std::string> name = reader.ReadStringOrNull();
+            stored.NameNull = !name;
+            record.SetName(name.value_or(std::string()));
+        } else if (member == "NatalDateTime") {
+            const JsonDateTime::Parsed natal = JsonDateTime::ReadMarked(reader);
+            record.SetNatalDateTime(natal.Value);
+            stored.NatalDateTimeMark = natal.Mark;
+        } else if (member == "TimeZoneId") {
+            std::optional<std::string> zone = reader.ReadStringOrNull();
+            stored.TimeZoneIdNull = !zone;
+            record.SetTimeZoneId(zone.value_or(std::string()));
+        } else if (member == "LocationName") {
+            std::optional<std::string> place = reader.ReadStringOrNull();
+            stored.LocationNameNull = !place;
+            record.SetLocationName(place.value_or(std::string()));
+        } else if (member == "Latitude") {
             record.SetLatitude(reader.ReadDouble());
-        else if (member == "Longitude")
+        } else if (member == "Longitude") {
             record.SetLongitude(reader.ReadDouble());
-        else if (member == "Height")
+        } else if (member == "Height") {
             record.SetHeight(reader.ReadDouble());
-        else
+        } else {
             reader.SkipValue();
+        }
     }
+    record.SetStored(stored);
     return record;
 }
 

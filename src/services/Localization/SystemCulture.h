@@ -2,6 +2,8 @@
 
 #include "base/Culture.h"
 
+#include <QString>
+
 class QLocale;
 
 namespace orbalt {
@@ -14,8 +16,13 @@ public:
     SystemCulture() = delete;
 
     // The number and date conventions of a Qt locale: separators, signs, the short date
-    // pattern and the abbreviated month names.
+    // pattern, the full date-time pattern, month and day names. The C and POSIX locales give
+    // the invariant culture.
     static Culture FromLocale(const QLocale& locale);
+
+    // A Qt date or time pattern in DateTimeFormat's notation: literal text quoted, hours
+    // 24-hour unless the pattern has an AM/PM field, the time zone left out.
+    static QString PatternFromQt(const QString& qtPattern);
 
     // Makes the system locale's culture the engine's current culture.
     static void Apply();

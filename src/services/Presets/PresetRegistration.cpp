@@ -23,27 +23,6 @@ void PresetRegistration::AddPresetManagers(ServiceRegistry& services)
     AddPresetManager<SelectableBodiesPreset>(services, QStringLiteral("SelectableBodiesPresets"), false);
 }
 
-QCoro::Task<> PresetRegistration::LoadAllAsync(ServiceRegistry& services)
-{
-    // All eight reads start at once; then each is awaited.
-    QCoro::Task<> dateAdd = services.GetRequiredService<IPresetManager<DateAddPreset>>()->LoadAsync();
-    QCoro::Task<> timeFactors = services.GetRequiredService<IPresetManager<TimeFactorsPreset>>()->LoadAsync();
-    QCoro::Task<> ephemeris = services.GetRequiredService<IPresetManager<EphemerisPreset>>()->LoadAsync();
-    QCoro::Task<> aspects = services.GetRequiredService<IPresetManager<AspectsPreset>>()->LoadAsync();
-    QCoro::Task<> hotspots = services.GetRequiredService<IPresetManager<HotspotsPreset>>()->LoadAsync();
-    QCoro::Task<> arcs = services.GetRequiredService<IPresetManager<ArcsPreset>>()->LoadAsync();
-    QCoro::Task<> filterScripts = services.GetRequiredService<IPresetManager<FilterScriptPreset>>()->LoadAsync();
-    QCoro::Task<> bodies = services.GetRequiredService<IPresetManager<SelectableBodiesPreset>>()->LoadAsync();
-    co_await dateAdd;
-    co_await timeFactors;
-    co_await ephemeris;
-    co_await aspects;
-    co_await hotspots;
-    co_await arcs;
-    co_await filterScripts;
-    co_await bodies;
-}
-
 QCoro::Task<MessageDialogResponse> PresetRegistration::AskYesNo(ServiceRegistry* registry, QString title, QString message)
 {
     std::shared_ptr<IShowMessageDialogService> dialogs = registry->GetService<IShowMessageDialogService>();

@@ -53,9 +53,6 @@ public:
     // folder), Aspect, Hotspot, Arc, FilterScript and SelectableBodies presets.
     static void AddPresetManagers(ServiceRegistry& services);
 
-    // Loads all eight kinds (once each).
-    static QCoro::Task<> LoadAllAsync(ServiceRegistry& services);
-
 private:
     static QCoro::Task<MessageDialogResponse> AskYesNo(ServiceRegistry* registry, QString title, QString message);
 };

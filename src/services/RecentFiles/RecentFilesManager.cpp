@@ -1,6 +1,7 @@
 #include "services/RecentFiles/RecentFilesManager.h"
 
 #include <QDir>
+#include <QPointer>
 
 #include "base/Errors.h"
 #include "base/Json/JsonReader.h"
@@ -50,15 +51,21 @@ QCoro::Task<> RecentFilesManager::AddOrUpdateAsync(QString filePath)
     recentFilePaths_.Insert(0, FilePathItem(filePath));
     while (recentFilePaths_.size() > MaximumEntries)
         recentFilePaths_.RemoveAt(recentFilePaths_.size() - 1);
+    // The program may end, and the manager go, while the file is still being written.
+    QPointer<RecentFilesManager> self(this);
     co_await SaveAsync();
-    SetIsRecentFileAvailable(recentFilePaths_.size() > 0);
+    if (self)
+        SetIsRecentFileAvailable(recentFilePaths_.size() > 0);
 }
 
 QCoro::Task<> RecentFilesManager::RemoveAsync(QString filePath)
 {
     RemoveFirst(filePath);
+    // The program may end, and the manager go, while the file is still being written.
+    QPointer<RecentFilesManager> self(this);
     co_await SaveAsync();
-    SetIsRecentFileAvailable(recentFilePaths_.size() > 0);
+    if (self)
+        SetIsRecentFileAvailable(recentFilePaths_.size() > 0);
 }
 
 QCoro::Task<> RecentFilesManager::SaveAsync()

@@ -4,18 +4,42 @@
 #include <gtest/gtest.h>
 
 #include "Views/Forms/StudyFormDescriptions.h"
-#include "ViewModels/StudyKindTable.h"
+#include "viewmodels/StudyKindTable.h"
 #include "events/factories/AspectHotspotEventFactory.h"
+#include "events/factories/BalancedParallelEventFactory.h"
+#include "events/factories/GrandTrineActivationEventFactory.h"
+#include "events/factories/GrandTrineEventFactory.h"
 #include "events/factories/HeliacalPhenomenonEventFactory.h"
+#include "events/factories/HotspotTransitEventFactory.h"
+#include "events/factories/InferiorPlanetaryCycleEventFactory.h"
 #include "events/factories/LatitudeExtremumEventFactory.h"
+#include "events/factories/LunarEclipseActivationEventFactory.h"
+#include "events/factories/LunarEclipseEventFactory.h"
+#include "events/factories/LunarEclipseHotspotEventFactory.h"
 #include "events/factories/LunarPhaseEventFactory.h"
 #include "events/factories/MaximumElongationEventFactory.h"
+#include "events/factories/MidpointParallelEventFactory.h"
+#include "events/factories/MundaneArcEventFactory.h"
 #include "events/factories/MundaneAspectEventFactory.h"
+#include "events/factories/MundaneParallelEventFactory.h"
 #include "events/factories/MundaneStationEventFactory.h"
 #include "events/factories/NodalTransitEventFactory.h"
+#include "events/factories/RetrogradeCycleEventFactory.h"
+#include "events/factories/SignIngressEventFactory.h"
+#include "events/factories/SolarEclipseActivationEventFactory.h"
+#include "events/factories/SolarEclipseEventFactory.h"
+#include "events/factories/SolarEclipseHotspotEventFactory.h"
 #include "events/factories/SolarLimitTransitEventFactory.h"
 #include "events/factories/SpeedExtremumEventFactory.h"
-#include "workspace/Models/StudyKinds.h"
+#include "events/factories/StationHotspotEventFactory.h"
+#include "events/factories/StelliumActivationEventFactory.h"
+#include "events/factories/StelliumEventFactory.h"
+#include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
+#include "events/factories/TSquareActivationEventFactory.h"
+#include "events/factories/TSquareEventFactory.h"
+#include "events/factories/YodActivationEventFactory.h"
+#include "events/factories/YodEventFactory.h"
+#include "models/StudyKinds.h"
 #include "workspace/StudyTestSupport.h"
 
 namespace orbalt::test {
@@ -36,6 +60,11 @@ struct FormCase {
     // The headers shown before any layout is applied.
     QStringList Visible;
 };
+
+// A figure's three bodies with their signs and separations; an activation adds the natal body.
+const QStringList FigureColumns{"Date Time", "Body1", "Body1 Sign", "Separation Body(1-2)", "Body2", "Body2 Sign",
+                                "Separation Body(2-3)", "Body3", "Body3 Sign", "Separation Body(3-1)"};
+const QStringList ActivationColumns = FigureColumns + QStringList{"Natal Body", "Natal Body Sign"};
 
 const FormCase Cases[] = {
     {"MundaneStations", MetricsOf<MundaneStationEventFactory>, true, {"Date Time", "Event Type", "Body", "Body Sign"}},
@@ -58,6 +87,57 @@ const FormCase Cases[] = {
     {"LunarPhases", MetricsOf<LunarPhaseEventFactory>, false,
      {"Date Time", "Moon Sign", "Phase", "Separation", "Sun Sign", "Illum %", "Apparent Diameter",
       "Apparent Magnitude", "Moon Type", "Moon Name"}},
+    {"GrandTrines", MetricsOf<GrandTrineEventFactory>, false, FigureColumns},
+    {"Stelliums", MetricsOf<StelliumEventFactory>, false, FigureColumns},
+    {"TSquares", MetricsOf<TSquareEventFactory>, false, FigureColumns},
+    {"Yods", MetricsOf<YodEventFactory>, false, FigureColumns},
+    {"GrandTrineActivations", MetricsOf<GrandTrineActivationEventFactory>, false, ActivationColumns},
+    {"StelliumActivations", MetricsOf<StelliumActivationEventFactory>, false, ActivationColumns},
+    {"TSquareActivations", MetricsOf<TSquareActivationEventFactory>, false, ActivationColumns},
+    {"YodActivations", MetricsOf<YodActivationEventFactory>, false, ActivationColumns},
+    {"SolarEclipses", MetricsOf<SolarEclipseEventFactory>, false,
+     {"Date Time", "Eclipse Type", "Saros Series", "Member Number", "Eclipse Sign"}},
+    {"LunarEclipses", MetricsOf<LunarEclipseEventFactory>, false,
+     {"Date Time", "Eclipse Type", "Saros Series", "Member Number", "Eclipse Sign"}},
+    {"SolarEclipseHotspots", MetricsOf<SolarEclipseHotspotEventFactory>, false,
+     {"Date Time", "Eclipse Type", "Saros Series", "Member Number", "Eclipse Sign", "Hotspot Sign"}},
+    {"LunarEclipseHotspots", MetricsOf<LunarEclipseHotspotEventFactory>, false,
+     {"Date Time", "Eclipse Type", "Saros Series", "Member Number", "Eclipse Sign", "Hotspot Sign"}},
+    {"SolarEclipseActivations", MetricsOf<SolarEclipseActivationEventFactory>, false,
+     {"Date Time", "Eclipse Type", "Saros Series", "Member Number", "Eclipse Sign", "Phase", "Separation", "Natal Body",
+      "Natal Body Sign"}},
+    {"LunarEclipseActivations", MetricsOf<LunarEclipseActivationEventFactory>, false,
+     {"Date Time", "Eclipse Type", "Saros Series", "Member Number", "Eclipse Sign", "Phase", "Separation", "Natal Body",
+      "Natal Body Sign"}},
+    {"MundaneParallels", MetricsOf<MundaneParallelEventFactory>, true,
+     {"Date Time", "Event Type", "Inner Body", "Inner Body Sign", "Inner Body Latitude", "Outer Body", "Outer Body Sign",
+      "Outer Body Latitude"}},
+    {"BalancedParallels", MetricsOf<BalancedParallelEventFactory>, true,
+     {"Date Time", "Event Type", "Inner Body", "Inner Body Sign", "Inner Body Latitude", "Separation", "Outer Body",
+      "Outer Body Sign", "Outer Body Latitude"}},
+    {"MidpointParallels", MetricsOf<MidpointParallelEventFactory>, true,
+     {"Date Time", "Event Type", "Inner Body", "Inner Body Sign", "Inner Body Latitude", "Outer Body", "Outer Body Sign",
+      "Outer Body Latitude", "Transiting Body", "Transiting Body Sign", "Midpoint Sign"}},
+    {"SignIngresses", MetricsOf<SignIngressEventFactory>, false, {"Date Time", "Body", "Body Sign", "Ingress Sign"}},
+    {"HotspotTransits", MetricsOf<HotspotTransitEventFactory>, false, {"Date Time", "Body", "Body Sign", "Hotspot Sign"}},
+    {"StationHotspots", MetricsOf<StationHotspotEventFactory>, true,
+     {"Date Time", "Event Type", "Body", "Body Sign", "Hotspot Sign"}},
+    {"MundaneArcs", MetricsOf<MundaneArcEventFactory>, false,
+     {"Date Time", "Body", "Body Longitude", "Body Sign", "Arc", "Factor", "Arc Multiple"}},
+    {"RetrogradeCycles", MetricsOf<RetrogradeCycleEventFactory>, false,
+     {"Date Time", "Body", "Pre-Shadow Period (days)", "Retrograde Station Date Time", "Retrograde Station Sign",
+      "Retrograde Period (days)", "Direct Station Date Time", "Direct Station Sign", "Post-Shadow Period (days)",
+      "Post-Shadow Exit Date Time"}},
+    {"InferiorPlanetaryCycles", MetricsOf<InferiorPlanetaryCycleEventFactory>, false,
+     {"Date Time", "Body", "Retrograde Station Sign", "Pre Inferior Conjunction Period (days)",
+      "Inferior Conjunction Date Time", "Inferior Conjunction Sign", "Post Inferior Conjunction Period (days)",
+      "Direct Station Date Time", "Direct Station Sign", "Pre Superior Conjunction Period (days)",
+      "Superior Conjunction Date Time", "Superior Conjunction Sign", "Post Superior Conjunction Period (days)"}},
+    {"SuperiorPlanetaryCycles", MetricsOf<SuperiorPlanetaryCycleEventFactory>, false,
+     {"Date Time", "Body", "Retrograde Station Sign", "Pre Opposition Period (days)", "Solar Opposition Date Time",
+      "Solar Opposition Sign", "Post Opposition Period (days)", "Direct Station Date Time", "Direct Station Sign",
+      "Pre Conjunction Period (days)", "Solar Conjunction Date Time", "Solar Conjunction Sign",
+      "Post Conjunction Period (days)"}},
 };
 
 std::string CaseName(const testing::TestParamInfo<FormCase>& info) { return info.param.Stem; }
@@ -105,30 +185,37 @@ protected:
 
 TEST_P(StudyFormDescriptionTest, EveryMetricOfTheKindsFactoryHasItsColumnWithTheFactorysHeaderOnEachPlane)
 {
+    const std::vector<StudyFormColumn> columns = form->Columns();
+    ASSERT_EQ(form->Grid.MetricColumns.size(), GetParam().Metrics(ReferencePlane::Ecliptic).size())
+        << "one role per metric of the factory";
     for (ReferencePlane plane : {ReferencePlane::Ecliptic, ReferencePlane::Equatorial}) {
         const std::vector<EventMetric> metrics = GetParam().Metrics(plane);
-        ASSERT_EQ(form->Columns.size(), static_cast<std::size_t>(ColumnOfMetric(static_cast<int>(metrics.size()))));
-        EXPECT_EQ(form->Columns[0].Identifier, "DateTime");
+        ASSERT_EQ(columns.size(), static_cast<std::size_t>(ColumnOfMetric(static_cast<int>(metrics.size()))));
+        EXPECT_EQ(columns[0].Identifier, "DateTime");
         if (GetParam().HasEventTypeColumn) {
-            EXPECT_EQ(form->Columns[1].Identifier, "EventTypeName");
+            EXPECT_EQ(columns[1].Identifier, "EventTypeName");
         }
         for (int index = 0; index < static_cast<int>(metrics.size()); ++index) {
-            const StudyFormColumn& column = form->Columns[static_cast<std::size_t>(ColumnOfMetric(index))];
+            const StudyFormColumn& column = columns[static_cast<std::size_t>(ColumnOfMetric(index))];
             const EventMetric& metric = metrics[static_cast<std::size_t>(index)];
             SCOPED_TRACE(metric.Header);
             EXPECT_EQ(column.Identifier, StudyFormColumn::MetricIdentifier(index));
             EXPECT_EQ(column.HeaderOn(plane).toStdString(), metric.Header);
-            EXPECT_EQ(column.AlignRight, IsNumeric(metric.MetricKind));
+            // A count (the Saros numbers) aligns as its form gives it; every other metric by its kind.
+            if (metric.MetricKind != EventMetric::WholeNumber) {
+                EXPECT_EQ(column.AlignRight, IsNumeric(metric.MetricKind));
+            }
         }
     }
 }
 
 TEST_P(StudyFormDescriptionTest, OnlyTheTimeColumnStaysInPlaceAndTheIntervalComesLastHidden)
 {
-    for (std::size_t index = 0; index < form->Columns.size(); ++index)
-        EXPECT_EQ(form->Columns[index].Reorderable, index != 0) << index;
-    EXPECT_EQ(form->Columns.back().Header, "Event Interval");
-    EXPECT_FALSE(form->Columns.back().Visible);
+    const std::vector<StudyFormColumn> columns = form->Columns();
+    for (std::size_t index = 0; index < columns.size(); ++index)
+        EXPECT_EQ(columns[index].Reorderable, index != 0) << index;
+    EXPECT_EQ(columns.back().Header, "Event Interval");
+    EXPECT_FALSE(columns.back().Visible);
 }
 
 TEST_P(StudyFormDescriptionTest, ShowsItsKindsColumnsBeforeAnyLayoutIsApplied)
@@ -155,8 +242,12 @@ TEST_P(StudyFormDescriptionTest, ShowsExactlyTheListsAndSettingsOfItsViewModel)
             shownDegreeLists.push_back(pane->DegreeRole);
             EXPECT_NE(study->DegreeList(pane->DegreeRole), nullptr) << pane->Header.toStdString();
             break;
-        case PaneKind::TypeSelections:
-            showsTypeSelections = true;
+        case PaneKind::MoonPhases:
+            showsTypeSelections = study->MoonPhaseSelections() != nullptr;
+            break;
+        case PaneKind::SolarEclipseTypes:
+        case PaneKind::LunarEclipseTypes:
+            showsTypeSelections = study->EclipseTypeSelections() != nullptr;
             break;
         }
     }
@@ -169,11 +260,12 @@ TEST_P(StudyFormDescriptionTest, ShowsExactlyTheListsAndSettingsOfItsViewModel)
 
     EXPECT_EQ(form->HasSetting(SettingKind::EventType), !study->EventTypeItems().empty());
     EXPECT_EQ(form->HasSetting(SettingKind::TransitOrb), study->HasOrb(OrbRole::Transit));
-    EXPECT_FALSE(study->HasOrb(OrbRole::Aspect));
-    EXPECT_FALSE(study->HasOrb(OrbRole::Orb));
-    EXPECT_FALSE(study->HasStartTime());
-    EXPECT_FALSE(study->HasHouseSystem());
-    EXPECT_FALSE(study->IsNatal());
+    EXPECT_EQ(form->HasSetting(SettingKind::AspectOrb), study->HasOrb(OrbRole::Aspect));
+    EXPECT_EQ(form->HasSetting(SettingKind::Orb), study->HasOrb(OrbRole::Orb));
+    EXPECT_EQ(form->HasSetting(SettingKind::StartTime), study->HasStartTime());
+    EXPECT_EQ(form->HasSetting(SettingKind::HouseSystem), study->HasHouseSystem());
+    for (SettingKind natal : {SettingKind::NatalRecord, SettingKind::NatalDate, SettingKind::NatalTime})
+        EXPECT_EQ(form->HasSetting(natal), study->IsNatal());
 }
 
 // A kind without a plane row is one whose view model keeps its plane whatever is asked.
@@ -185,7 +277,7 @@ TEST_P(StudyFormDescriptionTest, OffersThePlaneExactlyWhenTheStudyCanChangeIt)
     EXPECT_EQ(form->HasSetting(SettingKind::ReferencePlane), study->ReferencePlane() != before);
 }
 
-INSTANTIATE_TEST_SUITE_P(TenKinds, StudyFormDescriptionTest, testing::ValuesIn(Cases), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryForm, StudyFormDescriptionTest, testing::ValuesIn(Cases), CaseName);
 
 TEST(StudyFormDescriptionsTest, SettingRowsStartWithTheStudyNameAndEndWithTheKindsOwn)
 {
@@ -203,7 +295,7 @@ TEST(StudyFormDescriptionsTest, SettingRowsStartWithTheStudyNameAndEndWithTheKin
     const StudyFormDescription* hotspots = StudyFormDescriptions::ByStem("AspectHotspots");
     ASSERT_NE(hotspots, nullptr);
     EXPECT_EQ(hotspots->SettingRows.back().ControlName, "TransitOrbNumericTextBox");
-    EXPECT_EQ(StudyFormDescriptions::ByStem("SignIngresses"), nullptr);
+    EXPECT_EQ(StudyFormDescriptions::ByStem("NoSuchKind"), nullptr);
 }
 
 }  // namespace

@@ -21,13 +21,13 @@
 #include "services/Presets/PresetManager.h"
 #include "services/Presets/SelectableBodiesPreset.h"
 #include "support/Await.h"
-#include "ViewModels/StudyKindTable.h"
+#include "viewmodels/StudyKindTable.h"
 #include "Views/Forms/StudyFormDescriptions.h"
 #include "Views/Forms/StudyForms.h"
 #include "Views/NumericDataGrid.h"
-#include "Views/StudyForm.h"
+#include "Views/Forms/StudyForm.h"
 #include "Views/ViewsTestServices.h"
-#include "workspace/Models/StudyKinds.h"
+#include "models/StudyKinds.h"
 #include "workspace/StudyTestSupport.h"
 
 namespace orbalt::test {

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -13,17 +17,21 @@
 #include "controls/NumericTextBox.h"
 #include "controls/SelectableBodiesListBox.h"
 #include "controls/Styles/ThemeManager.h"
-#include "ViewModels/KindStudyViewModel.h"
+#include "viewmodels/KindStudyViewModel.h"
+#include "controls/PresetsFlyoutMenu.h"
+#include "Views/Controls/EventFilterEditor.h"
+#include "Views/DataGridLayoutMenuButton.h"
 #include "Views/EventsDataGrid.h"
 #include "Views/Forms/StudyFormDescriptions.h"
 #include "Views/Forms/StudyForms.h"
 #include "Views/NumericDataGrid.h"
 #include "Views/SelectableTypesListBox.h"
 #include "Views/StudyDataTemplateSelector.h"
-#include "Views/StudyForm.h"
+#include "Views/Forms/StudyForm.h"
 #include "Views/ViewsTestServices.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyTestSupport.h"
+#include "support/HangGuard.h"
 
 namespace orbalt::test {
 namespace {
@@ -158,8 +166,7 @@ protected:
         QObject::connect(study, &GeneratorStudyViewModel::EventGenerationStopped, form.get(), [&] { stopped = true; });
         ASSERT_TRUE(form->RunButton()->isEnabled());
         QTest::mouseClick(form->RunButton(), Qt::LeftButton);
-        while (!stopped)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        test::WaitOrAbort([&stopped] { return stopped; }, "the run to stop", 50);
     }
 
     ViewsTestServices services;
@@ -192,10 +199,11 @@ TEST_P(StudyFormsTest, ARunStartedFromTheFormFillsTheGridWithTheStudysEvents)
 TEST_P(StudyFormsTest, ShowsTheKindsColumnsAndRelabelsThemWithThePlane)
 {
     EventsDataGrid* grid = form->Grid();
-    ASSERT_EQ(grid->ColumnCount(), static_cast<int>(description->Columns.size()));
+    const std::vector<StudyFormColumn> columns = description->Columns();
+    ASSERT_EQ(grid->ColumnCount(), static_cast<int>(columns.size()));
     const ReferencePlane plane = study->ReferencePlane();
     for (int column = 0; column < grid->ColumnCount(); ++column) {
-        const StudyFormColumn& described = description->Columns[static_cast<std::size_t>(column)];
+        const StudyFormColumn& described = columns[static_cast<std::size_t>(column)];
         EXPECT_EQ(grid->ColumnIdentifier(column), described.Identifier);
         EXPECT_EQ(grid->ColumnHeader(column), described.HeaderOn(plane));
     }
@@ -207,7 +215,7 @@ TEST_P(StudyFormsTest, ShowsTheKindsColumnsAndRelabelsThemWithThePlane)
     study->SetReferencePlane(plane == ReferencePlane::Ecliptic ? ReferencePlane::Equatorial : ReferencePlane::Ecliptic);
     for (int column = 0; column < grid->ColumnCount(); ++column)
         EXPECT_EQ(grid->ColumnHeader(column),
-                  description->Columns[static_cast<std::size_t>(column)].HeaderOn(study->ReferencePlane()));
+                  columns[static_cast<std::size_t>(column)].HeaderOn(study->ReferencePlane()));
     EXPECT_FALSE(study->IsLocked());
 }
 
@@ -231,6 +239,76 @@ TEST_P(StudyFormsTest, TheEventTypeChoicesAreTheStudysAndLoadingMarksNothingDirt
         ASSERT_NE(named, nullptr) << bare.toStdString();
         EXPECT_TRUE(named->accessibleName().isEmpty()) << bare.toStdString();
     }
+}
+
+// The form's part a control belongs to, top to bottom: 0 the settings, 1 the kind's lists,
+// 2 the filter, 3 the run bar, 4 the grid; -1 none of them.
+int PartOf(const StudyForm& form, const QWidget* control)
+{
+    const auto within = [control](const QWidget* part) {
+        return part != nullptr && (part == control || part->isAncestorOf(control));
+    };
+    for (const StudyForm::BuiltRow& row : form.Rows())
+        if (within(row.Input))
+            return 0;
+    if (form.SettingsTabs() != nullptr && within(form.SettingsTabs()->tabBar()))
+        return 0;
+    if (within(form.KindTabs()))
+        return 1;
+    for (const StudyForm::BuiltPane& pane : form.Panes())
+        if (within(pane.Control))
+            return 1;
+    for (const QWidget* part : {static_cast<QWidget*>(form.FilterEditor()), static_cast<QWidget*>(form.CompileButton()),
+                                static_cast<QWidget*>(form.FilterScriptPresetsMenu())})
+        if (within(part))
+            return 2;
+    for (const QWidget* part : {static_cast<QWidget*>(form.RunButton()), static_cast<QWidget*>(form.CancelButton()),
+                                static_cast<QWidget*>(form.FindDateBoxPicker()), static_cast<QWidget*>(form.FindButton()),
+                                static_cast<QWidget*>(form.ExportButton()), static_cast<QWidget*>(form.UnlockButton())})
+        if (within(part))
+            return 3;
+    if (within(form.Grid()) || within(form.LayoutButton()))
+        return 4;
+    return -1;
+}
+
+// Tab walks the form from top to bottom (the settings, the kind's lists, the filter, the run
+// bar, the grid), leaves every list and the grid, and comes round; Shift+Tab walks it back.
+TEST_P(StudyFormsTest, TabWalksTheFormFromTopToBottomAndShiftTabBack)
+{
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QWidget* first = form->FirstInput();
+    ASSERT_EQ(first, form->StudyNameTextBox());
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> walk;
+    std::vector<int> parts;
+    for (int presses = 0; presses < 60 && (walk.empty() || QApplication::focusWidget() != first); ++presses) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        walk.push_back(focused);
+        parts.push_back(PartOf(*form, focused));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), first) << "Tab never came round: the focus is trapped";
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()) && parts.front() == 0)
+        << testing::PrintToString(parts);
+    for (int part = 0; part <= 4; ++part)
+        if ((part != 1 || !form->Panes().empty()) && (part != 3 || form->RunButton()->isEnabled()))
+            EXPECT_NE(std::find(parts.begin(), parts.end(), part), parts.end()) << part;
+    // A pane on a tab page not shown waits for its tab header (the arrow keys choose it).
+    for (const StudyForm::BuiltPane& pane : form->Panes())
+        EXPECT_TRUE(!pane.Control->isVisible() || std::any_of(walk.begin(), walk.end(), [&pane](QWidget* control) {
+            return pane.Control == control || pane.Control->isAncestorOf(control);
+        })) << pane.Control->objectName().toStdString();
+
+    std::vector<QWidget*> back;
+    for (std::size_t presses = 0; presses < walk.size(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(back, std::vector<QWidget*>(walk.rbegin(), walk.rend()));
 }
 
 // For looking at, not for comparing: each form after a run, in both themes, when

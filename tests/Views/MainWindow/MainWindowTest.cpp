@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -28,14 +30,15 @@
 #include "Views/TimelineStudyView.h"
 #include "app/AppTestSupport.h"
 #include "controls/StatusIndicator.h"
+#include "controls/Styles/OpacityFader.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/ThemeSwitch.h"
 #include "services/Mvvm/ICommand.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
-#include "workspace/ViewModels/StudyViewModel.h"
+#include "viewmodels/StudyViewModel.h"
 #include "workspace/StudyTestSupport.h"
-#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
 namespace orbalt {
@@ -181,6 +184,47 @@ TEST_F(MainWindowTest, MenusCarryAccessKeysAndEveryStudyKind)
     EXPECT_NE(window_->findChild<QAction*>(QStringLiteral("TimelineMenuItem")), nullptr);
 }
 
+// The window opens in the middle of the screen (a smaller copy, so that it fits the test's screen).
+TEST_F(MainWindowTest, TheWindowOpensCentredOnTheScreen)
+{
+    MainWindow window(*app_->MainViewModel());
+    const QRect screen = window.screen()->availableGeometry();
+    window.setMinimumSize(300, 200);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.frameGeometry().center(), screen.center());
+}
+
+// A platform with an application menu (macOS) moves About, Preferences and Quit there by their
+// roles; every other entry keeps its place, whatever its text says.
+TEST_F(MainWindowTest, OnlyAboutDefaultSettingsAndExitHaveApplicationMenuRoles)
+{
+    std::vector<QAction*> entries;
+    std::vector<QMenu*> menus;
+    for (QAction* top : window_->menuBar()->actions())
+        menus.push_back(top->menu());
+    while (!menus.empty()) {
+        QMenu* menu = menus.back();
+        menus.pop_back();
+        for (QAction* action : menu->actions()) {
+            if (action->menu() != nullptr)
+                menus.push_back(action->menu());
+            else if (!action->isSeparator())
+                entries.push_back(action);
+        }
+    }
+    ASSERT_GT(entries.size(), 50u);
+    for (QAction* action : entries) {
+        const QString name = action->objectName();
+        const QAction::MenuRole expected = name == QStringLiteral("AboutDialogMenuItem")       ? QAction::AboutRole
+                                           : name == QStringLiteral("DefaultSettingsMenuItem") ? QAction::PreferencesRole
+                                           : name == QStringLiteral("ExitMenuItem")            ? QAction::QuitRole
+                                                                                               : QAction::NoRole;
+        EXPECT_EQ(action->menuRole(), expected) << name.toStdString();
+    }
+}
+
 // What a locked workspace (being saved or opened) leaves usable.
 TEST_F(MainWindowTest, ALockedWorkspaceLeavesOnlyTheToolsEnabled)
 {
@@ -316,6 +360,36 @@ TEST_F(MainWindowTest, ANewStudyIsSelectedShownAndUnsaved)
     EXPECT_NE(window_->ContentArea()->Form(), before);
 }
 
+// A study made from a menu or the toolbar takes the keyboard at once: typing names it, and
+// no key goes to the toolbar.
+TEST_F(MainWindowTest, ANewStudyPutsTheFocusInItsFormsFirstInput)
+{
+    window_->show();
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    auto selector = std::make_shared<StudyDataTemplateSelector>();
+    StudyForms::Register(*selector);
+    window_->ContentArea()->SetFormFactory(
+        [selector](StudyViewModel& study, QWidget* parent) { return selector->BuildFor(study, parent); });
+    const auto expectNameBoxFocused = [this](const char* how) {
+        QCoreApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << how;
+        EXPECT_TRUE(window_->ContentArea()->Form()->isAncestorOf(focused)) << how;
+        EXPECT_EQ(focused->objectName(), "StudyNameTextBox") << how;
+    };
+    AddStudy(QStringLiteral("LunarPhases"));
+    expectNameBoxFocused("menu");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Moon"));
+    EXPECT_EQ(Workspace().SelectedStudyViewModel()->Name(), "Moon");
+
+    window_->findChild<QAction*>(QStringLiteral("MundaneAspectsFlyoutMenuItem"))->trigger();
+    expectNameBoxFocused("toolbar flyout");
+    Button("NewTimelineStudyButton")->click();
+    expectNameBoxFocused("timeline button");
+}
+
 TEST_F(MainWindowTest, AKindWithoutAFormShowsAPlaceholderNamingIt)
 {
     AddStudy(QStringLiteral("SignIngresses"));
@@ -390,17 +464,25 @@ TEST_F(MainWindowTest, ADropIsRefusedWhileTheWorkspaceIsLocked)
     EXPECT_EQ(Order(), "ABC");
 }
 
-TEST_F(MainWindowTest, NarrowWindowsHideTheLampsButKeepTheThemeSwitch)
+// Below the narrow width the lamps fade out (0.1 s) and give up their place; above it they
+// come back at once and fade in (0.4 s).
+TEST_F(MainWindowTest, NarrowWindowsFadeTheLampsOutButKeepTheThemeSwitch)
 {
     window_->show();
     window_->resize(1246, 700);
     EXPECT_TRUE(window_->IsNarrow());
+    for (StatusIndicator* lamp : {window_->GeneratorIndicator(), window_->SavedIndicator()}) {
+        EXPECT_EQ(OpacityFader::Of(lamp)->TargetOpacity(), 0.0);
+        EXPECT_EQ(OpacityFader::Of(lamp)->Duration(), MainWindow::LampFadeOutMs);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->SavedIndicator()->Visible(); }, 5000));
     EXPECT_FALSE(window_->GeneratorIndicator()->Visible());
-    EXPECT_FALSE(window_->SavedIndicator()->Visible());
     EXPECT_TRUE(window_->ThemeToggle()->isVisibleTo(window_));
     window_->resize(1247, 700);
     EXPECT_FALSE(window_->IsNarrow());
     EXPECT_TRUE(window_->GeneratorIndicator()->Visible());
+    EXPECT_EQ(OpacityFader::Of(window_->GeneratorIndicator())->TargetOpacity(), 1.0);
+    EXPECT_EQ(OpacityFader::Of(window_->GeneratorIndicator())->Duration(), MainWindow::LampFadeInMs);
 }
 
 TEST_F(MainWindowTest, TheThemeSwitchAndTheMenuMoveTogether)
@@ -490,6 +572,8 @@ TEST_F(MainWindowTest, ScreenshotsAtTheMinimumAndNarrowSizesInBothThemes)
         ThemeManager::Instance().Apply(variant);
         for (const auto& size : sizes) {
             window_->resize(size.Size);
+            // Past the lamps' fade.
+            QTest::qWait(MainWindow::LampFadeInMs);
             for (const auto& [row, shown] : {std::pair{0, "lunar-phases"}, std::pair{2, "timeline"}}) {
                 window_->StudiesList()->setCurrentIndex(window_->StudiesList()->model()->index(row, 0));
                 QTest::qWait(200);

@@ -14,7 +14,7 @@
 #include "events/Event.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "workspace/MainViewModel.h"
-#include "workspace/ViewModels/GeneratorStudyViewModel.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
 namespace orbalt {

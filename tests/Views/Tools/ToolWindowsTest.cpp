@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
 
-#include "ViewModels/Tools/DateAddViewModel.h"
-#include "ViewModels/Tools/DateRangeViewModel.h"
-#include "ViewModels/Tools/TimeFactorsViewModel.h"
+#include "viewmodels/Tools/DateAddViewModel.h"
+#include "viewmodels/Tools/DateRangeViewModel.h"
+#include "viewmodels/Tools/TimeFactorsViewModel.h"
 #include "Views/Controls/DateDisplayCopyBox.h"
 #include "Views/DialogAnswerer.h"
 #include "Views/MainWindow/MainWindow.h"
@@ -28,8 +31,8 @@
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/NumericTextBox.h"
 #include "controls/Styles/ThemeManager.h"
-#include "natal_locations/Views/LocationsEditorView.h"
-#include "natal_locations/Views/NatalRecordsEditorView.h"
+#include "Views/NatalLocations/LocationsEditorView.h"
+#include "Views/NatalLocations/NatalRecordsEditorView.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Messenger.h"
 #include "services/Presets/DateAddPreset.h"
@@ -38,7 +41,7 @@
 #include "workspace/DefaultSettingsEditorViewModel.h"
 #include "workspace/DefaultSettingsViewModel.h"
 #include "workspace/MainViewModel.h"
-#include "workspace/ViewModels/EventSelection.h"
+#include "viewmodels/EventSelection.h"
 
 namespace orbalt {
 namespace {
@@ -102,6 +105,25 @@ protected:
     std::unique_ptr<App> app_;
     MainWindow* window_ = nullptr;
 };
+
+// The calculator opens over the middle of the main window, not at the screen's corner.
+TEST_F(ToolWindowsTest, TheDateCalculatorOpensCentredOnTheMainWindow)
+{
+    window_->show();
+    const QRect screen = window_->screen()->availableGeometry();
+    ViewModel().OpenDateCalculatorCmd()->Execute({});
+    DateCalculatorWindow* calculator = Opened<DateCalculatorWindow>();
+    ASSERT_NE(calculator, nullptr);
+    const QRect owner = window_->frameGeometry();
+    const QRect opened = calculator->frameGeometry();
+    ASSERT_LE(opened.width(), screen.width());
+    // Centred on the owner as far as the screen allows.
+    const int x = std::clamp(owner.center().x() - opened.width() / 2, screen.left(), screen.right() + 1 - opened.width());
+    const int y = std::clamp(owner.center().y() - opened.height() / 2, screen.top(), screen.bottom() + 1 - opened.height());
+    EXPECT_NEAR(opened.x(), x, 1);
+    EXPECT_NEAR(opened.y(), y, 1);
+    EXPECT_GT(opened.x(), screen.left());
+}
 
 TEST_F(ToolWindowsTest, EveryToolCommandOpensItsWindow)
 {

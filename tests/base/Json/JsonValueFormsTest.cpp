@@ -36,7 +36,7 @@ TEST(JsonDateTime, ReadsTheIsoForms)
         auto parsed = JsonDateTime::Parse(c.text);
         ASSERT_TRUE(parsed) << c.text;
         EXPECT_EQ(parsed->Value, c.value) << c.text;
-        EXPECT_EQ(parsed->ZoneMark, JsonDateTime::Zone::None);
+        EXPECT_EQ(parsed->Mark.Designator, ZoneMark::Kind::None);
     }
 }
 
@@ -52,10 +52,10 @@ TEST(JsonDateTime, KeepsTheClockDigitsOfATextWithAZone)
 {
     auto utc = JsonDateTime::Parse("2000-01-01T10:00:00Z");
     ASSERT_TRUE(utc);
-    EXPECT_EQ(utc->ZoneMark, JsonDateTime::Zone::Utc);
+    EXPECT_EQ(utc->Mark.Designator, ZoneMark::Kind::Utc);
     auto offset = JsonDateTime::Parse("2000-01-01T10:00:00-05:30");
     ASSERT_TRUE(offset);
-    EXPECT_EQ(offset->OffsetMinutes, -330);
+    EXPECT_EQ(offset->Mark.OffsetMinutes, -330);
     EXPECT_EQ(offset->Value, At(2000, 1, 1, 10));
 
     for (const char* text : {R"("2000-01-01T10:00:00Z")", R"("2000-01-01T10:00:00+02:00")",

@@ -64,9 +64,14 @@ TEST(ShowWindowServiceBase, NoMainWindowIsACancelAndTheFilterNamesTheType)
                                                              {"*.csv"}, {"text/csv"}, {"public.json"})),
               QStringLiteral("/tmp/w.orbalt"));
     EXPECT_TRUE(seen.Save);
-    EXPECT_EQ(seen.Filter.toStdString(), "CSV Files (*.csv)");
+    EXPECT_EQ(seen.Filters, QStringList{"CSV Files (*.csv)"});
     EXPECT_EQ(seen.SuggestedFileName.toStdString(), "Mars.csv");
     EXPECT_EQ(ShowWindowServiceBase::FilterOf(QString(), {"*.csv"}).toStdString(), "(*.csv)");
+    // Several types: one filter line each, in the order offered.
+    QCoro::waitFor(service.ShowOpenFileDialogAsync(
+        "Select CSV File to Import", {{"CSV Files", {"*.csv"}, {}, {}}, {"All Files", {"*.*"}, {}, {}}}));
+    EXPECT_FALSE(seen.Save);
+    EXPECT_EQ(seen.Filters, (QStringList{"CSV Files (*.csv)", "All Files (*.*)"}));
     EXPECT_THROW(PickerWindows({}, runner), ArgumentNullError);
 }
 

@@ -2,7 +2,10 @@
 
 #include <ostream>
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 
@@ -93,6 +96,26 @@ TEST(MessageDialog, ButtonsInOrderTitleAndWrappedMessage)
     EXPECT_EQ(dialog.Message().toStdString(), "Line one\r\nLine two");
     EXPECT_FALSE(dialog.windowIcon().isNull());
     EXPECT_EQ(dialog.Response(), MessageDialogResponse::Cancel);
+}
+
+// A message of thousands of lines scrolls inside a dialog that fits the screen, its buttons
+// on it; a long path without blanks is shown whole.
+TEST(MessageDialog, ALongMessageFitsTheScreenAndAPathIsNotCut)
+{
+    const QString path = QStringLiteral("/home/ann/.local/share/Orbalt/VexoData/") + QString(80, QLatin1Char('x')) +
+                         QStringLiteral("/NatalRecords.json.unreadable-20261217-153000");
+    QString lines;
+    for (int i = 0; i < 3000; ++i)
+        lines += QStringLiteral("Line %1 of the message\r\n").arg(i);
+    MessageDialog dialog(QStringLiteral("Error"), QStringLiteral("Kept as \"%1\".\r\n").arg(path) + lines,
+                         MessageDialogType::Error);
+    dialog.adjustSize();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(dialog.height(), screen.height());
+    EXPECT_LE(dialog.width(), screen.width());
+    auto* text = dialog.findChild<QLabel*>(QStringLiteral("MessageText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->width(), QFontMetrics(text->font()).horizontalAdvance(QStringLiteral("\"%1\".").arg(path)));
 }
 
 TEST(MessageDialog, AnUnknownTypeIsRefused)

@@ -60,7 +60,6 @@ TEST(DateFieldFormats, FamiliesFromTheShortDatePattern)
     EXPECT_EQ(DateFieldFormats::ShortDateFormat(QString()).toStdString(), "MM/dd/yyyy");
     EXPECT_EQ(DateFieldFormats::DateMask(QStringLiteral("yyyy-MM-dd")).toStdString(), "0000/00/00");
     EXPECT_EQ(DateFieldFormats::DateMask(QStringLiteral("d.M.yyyy")).toStdString(), "00/00/0000");
-    EXPECT_EQ(DateFieldFormats::LongDateFormat(QStringLiteral("dd/MM/yyyy")).toStdString(), "dd MMM yyyy");
 }
 
 TEST(DateFieldFormats, ReadsAndWritesShortDates)

@@ -18,7 +18,8 @@ TEST(ThemeColorTest, EveryKeyHasOneEntryAndIsFoundByName)
         EXPECT_EQ(*ThemeColorByKey(entry.Key), entry.Color);
         EXPECT_EQ(ThemeColorKey(entry.Color), entry.Key);
     }
-    EXPECT_EQ(keys.size(), 51u);
+    // The application's 51 keys and the error border of the boxes.
+    EXPECT_EQ(keys.size(), 52u);
     EXPECT_FALSE(ThemeColorByKey("TextFillColorQuaternary").has_value());
 }
 

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Speed Minimum",
                      {"Jupiter", "45.39990", "15°Tau23'", "0.50000", "5.00000", "0.00000"},
                      "Jupiter 15°Tau23' reaches a minimum angular speed of 0.000° per day."},
-        // The negative twin rounds to negative zero, which keeps its sign when written.
+        // The negative twin rounds to zero, written without a sign.
         TypedRowCase{"SpeedMinimumJustRetrograde",
                      [] {
                          return SpeedExtremumEventFactory(ReferencePlane::Ecliptic)
@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      EventType::SpeedMinimum,
                      "Speed Minimum",
-                     {"Jupiter", "45.39990", "15°Tau23'", "0.50000", "NaN", "-0.00000"},
-                     "Jupiter 15°Tau23' reaches a minimum angular speed of -0.000° per day."},
+                     {"Jupiter", "45.39990", "15°Tau23'", "0.50000", "NaN", "0.00000"},
+                     "Jupiter 15°Tau23' reaches a minimum angular speed of 0.000° per day."},
         // Sun, ascendant and descendant are points: never a direction letter.
         TypedRowCase{"HeliacalRising",
                      [] {

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Jupiter", "45.39990", "15°Tau23'D", "-1.00000", "5.01235", "0.08230", "45.39990", "15°Tau23'"},
                 "Transiting Jupiter 15°Tau23'D crosses the critical degree at 15°Tau23'."},
         // The same factory on the equatorial plane writes the right ascension unchanged.
-        // A speed that rounds to zero from below keeps its minus sign and shows no letter.
+        // A speed that rounds to zero from below is written as zero and shows no letter.
         RowCase{"HotspotTransitEquatorialNearStation",
                 [] {
                     return HotspotTransitEventFactory(Plane::Equatorial)
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 9,
                 "Hotspot Transit",
-                {"Saturn", "102.50000", "12°Can30'", "23.45679", "9.87654", "-0.00000", "102.50000", "12°Can30'"},
+                {"Saturn", "102.50000", "12°Can30'", "23.45679", "9.87654", "0.00000", "102.50000", "12°Can30'"},
                 "Transiting Saturn 12°Can30' crosses the critical degree at 12°Can30'."},
         RowCase{"HouseIngress",
                 [] {

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                 19,
                 "Lunar Phase",
                 {"102.50000", "12°Can30'", "23.01562", "0.00257", "11.90000", "270.00000", "Last Quarter",
-                 "90.00000", "12.50000", "12°Ari30'", "-0.00000", "0.99000", "0.99000", "0.0", "0.50", "-10.00", "",
+                 "90.00000", "12.50000", "12°Ari30'", "0.00000", "0.99000", "0.99000", "0.0", "0.50", "-10.00", "",
                  ""},
                 "The Moon is at Last Quarter at 12°Can30'."},
         // An angle that rounds to 360 is written as 0 and named as the new moon.

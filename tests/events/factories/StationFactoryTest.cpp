@@ -80,7 +80,7 @@ Event SaturnOnNatalMoon()
 INSTANTIATE_TEST_SUITE_P(
     Cases, StationRowTest,
     testing::Values(
-        // A speed that rounds to zero from below keeps its minus sign.
+        // A speed that rounds to zero from below is written as zero, without a sign.
         RowCase{"MundaneRetrograde",
                 [] {
                     return MundaneStationEventFactory(Plane::Ecliptic)
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 7,
                 "Retrograde Station",
-                {"Mercury", "237.22010", "27°Sco13'", "2.34568", "0.67890", "-0.00000"},
+                {"Mercury", "237.22010", "27°Sco13'", "2.34568", "0.67890", "0.00000"},
                 "Transiting Mercury 27°Sco13' stations retrograde."},
         // The speed rounds to 0.00001, which would show "D" for a moving body; a station
         // body never shows a letter. A latitude of -1/64 is a tie that goes to the even digit.
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 7,
                 "Direct Station Activation",
-                {"Mercury", "237.22010", "27°Sco13'", "2.34568", "0.67890", "-0.00000"},
+                {"Mercury", "237.22010", "27°Sco13'", "2.34568", "0.67890", "0.00000"},
                 "Transiting Mercury 27°Sco13' stations retrograde."},
         // The natal body keeps its direction letter; the natal latitude rounds up to 5.
         RowCase{"ActivationDirect", SaturnOnNatalMoon, 14, "Direct Station Activation",
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 14,
                 "Retrograde Station Activation",
-                {"Pluto", "350.00000", "20°Pis00'", "0.50000", "34.12346", "-0.00000", "20.00000", "Mercury",
+                {"Pluto", "350.00000", "20°Pis00'", "0.50000", "34.12346", "0.00000", "20.00000", "Mercury",
                  "10.00000", "10°Ari00'R", "-1.25000", "0.80000", "-0.50000"},
                 "Transiting Pluto 20°Pis00' stations retrograde while conjunct natal Mercury 10°Ari00'R."},
         RowCase{"HotspotDirect",
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 10,
                 "Retrograde Station Hotspot",
-                {"Uranus", "0.00000", "00°Ari00'", "0.00000", "19.00000", "-0.00000", "0.00000", "00°Ari00'",
+                {"Uranus", "0.00000", "00°Ari00'", "0.00000", "19.00000", "0.00000", "0.00000", "00°Ari00'",
                  "0.00000"},
                 "Transiting Uranus 00°Ari00' stations retrograde while conjunct the critical degree at 00°Ari00'."}),
     [](const testing::TestParamInfo<RowCase>& info) { return info.param.Name; });

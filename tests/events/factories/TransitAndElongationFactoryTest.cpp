@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 7,
                 "Ascending Node Transit",
-                {"Mars", "72.08450", "12°Gem05'D", "-0.00000", "1.52346", "0.65432"},
+                {"Mars", "72.08450", "12°Gem05'D", "0.00000", "1.52346", "0.65432"},
                 "Mars 12°Gem05'D crosses its north node."},
         // A speed that rounds to zero gives no direction letter, in the column and the sentence.
         RowCase{"NodalEquatorialStill",

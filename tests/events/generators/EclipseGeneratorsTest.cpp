@@ -9,6 +9,7 @@
 #include "GeneratorTestSupport.h"
 #include "base/Errors.h"
 #include "ephemeris/NatalRecord.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/factories/LunarEclipseEventFactory.h"
 #include "events/factories/SolarEclipseActivationEventFactory.h"
 #include "events/factories/SolarEclipseHotspotEventFactory.h"
@@ -162,22 +163,25 @@ TEST_F(EclipseGeneratorsTest, HeliocentricEclipsesStandWhereTheEarthIs)
     EXPECT_NEAR(Number(Column(events[0], plainColumns, "Eclipse Longitude")), 199.4, 1.0 / 60.0);
 }
 
-TEST_F(EclipseGeneratorsTest, AFilterRejectionDropsTheEclipseAndReportsNoProgress)
+TEST_F(EclipseGeneratorsTest, AFilterRejectionDropsTheEclipse)
 {
-    // Rejects eclipses in Aries: of 2024's two solar eclipses only October's is left.
+    // Rejects eclipses in Aries: of 2024's two solar eclipses only October's is left. The
+    // progress measures the window walked, kept eclipses or not.
     auto filter = RejectLongitudes(0.0, 30.0);
     std::vector<int> reports;
     std::vector<Event> events = Await(Make<SolarEclipseGenerator>(Local(2024, 1, 1), Local(2025, 1, 1), filter)
                                           ->GetAsync(allSolar, [&](int percent) { reports.push_back(percent); }, {}));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NEAR(events[0].DateTimeUtc().JulianDayNbr(), JulianDay(2024, 10, 2, 18, 45), 2 * Minutes);
-    EXPECT_EQ(reports.size(), 1u);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), 100);
     EXPECT_EQ(filter->Runs(), 2);
 }
 
 TEST_F(EclipseGeneratorsTest, ARunWhoseFilterRejectsEverythingCanStillBeCancelled)
 {
-    // Rejects every event and asks the run to stop at its first call.
+    // Rejects every event and asks the run to stop at its first call: each piece walking at
+    // that moment meets at most the eclipse of the step it is in before it stops.
     std::stop_source stop;
     auto filter = Filter([&stop](const FilterBodyPositions&) {
         stop.request_stop();
@@ -186,7 +190,8 @@ TEST_F(EclipseGeneratorsTest, ARunWhoseFilterRejectsEverythingCanStillBeCancelle
     auto future = Make<SolarEclipseGenerator>(Local(2000, 1, 1), Local(2100, 1, 1), filter)
                       ->GetAsync(allSolar, IgnoreProgress(), stop.get_token());
     EXPECT_THROW(Await(std::move(future)), OperationCanceledError);
-    EXPECT_EQ(filter->Runs(), 1);
+    EXPECT_GE(filter->Runs(), 1);
+    EXPECT_LE(filter->Runs(), SwissEphemerisThreadPool::WorkerCount());
 }
 
 TEST_F(EclipseGeneratorsTest, HotspotsMatchWithinTheOrbOncePerListedDegree)
@@ -366,7 +371,8 @@ TEST_F(EclipseGeneratorsTest, StartAfterEndGivesAnEmptyListWithoutProgress)
 
 TEST_F(EclipseGeneratorsTest, CancellingReturnsNoEvents)
 {
-    // Each search is stopped at its first progress report, after its first eclipse.
+    // Each search is asked to stop at its first progress report; pieces walking at that
+    // moment may report once more before they stop.
     for (const auto& search : AllSearches(allSolar, allLunar, Local(2000, 1, 1), Local(2100, 1, 1))) {
         std::stop_source stop;
         int reports = 0;
@@ -377,7 +383,7 @@ TEST_F(EclipseGeneratorsTest, CancellingReturnsNoEvents)
             },
             stop.get_token());
         EXPECT_THROW(Await(std::move(future)), OperationCanceledError);
-        EXPECT_EQ(reports, 1);
+        EXPECT_GE(reports, 1);
     }
 }
 

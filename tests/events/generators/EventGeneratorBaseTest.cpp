@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "ephemeris/DateBounds.h"
+#include "ephemeris/EphemerisBodiesFactory.h"
 #include "ephemeris/EphemerisFactory.h"
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
@@ -240,8 +241,13 @@ TEST(ApplyFilterTest, RunsTheFilterOnTheGlobals)
 
 TEST(ApplyFilterTest, AnOriginWithoutGlobalsCannotBeFiltered)
 {
-    auto odd = EphemerisFactory::Build(ZodiacSystem::Tropical, static_cast<CoordinateOrigin>(5),
-                                       ReferencePlane::Ecliptic);
+    // The factory refuses such an origin; an ephemeris built past it must still not be filtered.
+    auto odd = std::make_shared<Ephemeris>(EphemerisBodiesFactory::Build(CoordinateOrigin::Geocentric),
+                                           ZodiacSystem::Tropical, static_cast<CoordinateOrigin>(5),
+                                           ReferencePlane::Ecliptic,
+                                           EphemerisFactory::BuildFlags(ZodiacSystem::Tropical,
+                                                                        CoordinateOrigin::Geocentric,
+                                                                        ReferencePlane::Ecliptic));
     try {
         std::make_shared<SamplingGenerator>(odd, test::Greenwich(), Local(2024, 1, 1), Local(2024, 1, 2),
                                             std::make_shared<RejectAll>());

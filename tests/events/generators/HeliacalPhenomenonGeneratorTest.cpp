@@ -60,7 +60,7 @@ TEST_F(HeliacalPhenomenonGeneratorTest, VenusSetsBeforeAndRisesAfterItsInferiorC
 
 // The Moon has no heliacal rising or setting (only first and last visibility) and the Sun
 // none at all: the library says so, which is no event rather than a failure. Each body that
-// is done adds its share to the progress.
+// walks the whole window all the same: the progress grows in whole percents to 100.
 TEST_F(HeliacalPhenomenonGeneratorTest, BodiesWithoutPhenomenaFinishWithNoEvents)
 {
     auto generator = Make(Local(2025, 1, 1), Local(2025, 3, 1));
@@ -68,7 +68,9 @@ TEST_F(HeliacalPhenomenonGeneratorTest, BodiesWithoutPhenomenaFinishWithNoEvents
     std::vector<Event> events = Search(*generator, {GeoBody(Moon), GeoBody(Sun), GeoBody(Moon)},
                                              [&](int percent) { percents.push_back(percent); });
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(percents, (std::vector<int>{33, 66, 100}));
+    ASSERT_FALSE(percents.empty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end(), std::less_equal<>()));
+    EXPECT_EQ(percents.back(), 100);
 }
 
 // A name the library does not know is a failure of the search, with the library's text, not

@@ -11,7 +11,7 @@ namespace {
 TEST(DocumentHandlerServiceTest, OpensTheWebAddressWithTheSystemHandler)
 {
     QUrl opened;
-    DocumentHandlerService documents(DocumentHandlerService::DefaultDocumentationAddress(), [&](const QUrl& address) {
+    DocumentHandlerService documents(QStringLiteral("https://orbalt.example/documentation/orbalt/"), [&](const QUrl& address) {
         opened = address;
         return true;
     });

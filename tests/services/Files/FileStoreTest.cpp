@@ -21,7 +21,11 @@ namespace {
 
 class FileStoreTest : public testing::Test {
 protected:
-    void TearDown() override { FileStore::SetBeforeReplaceHookForTesting({}); }
+    void TearDown() override
+    {
+        FileStore::SetBeforeReplaceHookForTesting({});
+        FileStore::SetBeforeReadHookForTesting({});
+    }
 
     QString PathOf(const QString& name) const { return folder_.filePath(name); }
 
@@ -73,6 +77,38 @@ TEST_F(FileStoreTest, AWriteInterruptedAfterTheTemporaryFileLeavesTheOldFileWhol
     EXPECT_EQ(Content(path), "old content");
     // Nothing but the file itself is left in the folder.
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"AspectPresets.json"});
+}
+
+// A save ended at the wrong moment (the program killed) leaves its temporary file behind; the
+// next successful save of that file removes it, and leaves every other file of the folder.
+TEST_F(FileStoreTest, TheTemporaryFileOfAWriteCutShortIsRemovedAtTheNextSave)
+{
+    QString path = PathOf("NatalRecords.json");
+    Put(path, "[]");
+    QString leftover;
+    FileStore::SetBeforeReplaceHookForTesting([&](const QString&) {
+        for (const QString& name : QDir(folder_.path()).entryList(QDir::Files))
+            if (name != "NatalRecords.json")
+                leftover = name;
+        throw IOError("killed");
+    });
+    EXPECT_THROW(FileStore::WriteAll(path, "[{\"Name\":\"A\"}]"), IOError);
+    FileStore::SetBeforeReplaceHookForTesting({});
+    ASSERT_FALSE(leftover.isEmpty());
+    // What the killed program would have left: the temporary file as it was then.
+    Put(PathOf(leftover), "[{\"Name\":\"A\"}]");
+    const QStringList keep = {"NatalRecords.json.backup", "NatalRecords.json.unreadable-20260501-103000",
+                              "Locations.json" + leftover.mid(QString("NatalRecords.json").size())};
+    for (const QString& name : keep)
+        Put(PathOf(name), "kept");
+
+    FileStore::WriteAll(path, "[{\"Name\":\"B\"}]");
+
+    EXPECT_EQ(Content(path), "[{\"Name\":\"B\"}]");
+    QStringList expected = keep;
+    expected << "NatalRecords.json";
+    expected.sort();
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files, QDir::Name), expected);
 }
 
 TEST_F(FileStoreTest, WritesToOneFileLandInTheOrderTheyWereAskedFor)
@@ -149,6 +185,55 @@ TEST_F(FileStoreTest, TwoFilesSetAsideInTheSameSecondKeepDistinctNames)
     EXPECT_NE(*first, *second);
     EXPECT_EQ(Content(*first), "first");
     EXPECT_EQ(Content(*second), "second");
+}
+
+// Bytes that differ from place to place, so that a piece read twice or out of place shows.
+QByteArray Pattern(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 31 + i / 4096) % 251);
+    return bytes;
+}
+
+struct ChangeCase {
+    const char* Name;
+    qint64 SizeWhenOpened;
+    qint64 SizeWhenRead;
+};
+
+class ReadAllInPagesTest : public FileStoreTest, public testing::WithParamInterface<ChangeCase> {};
+
+// Another program may rewrite the file between the moment its size is taken and its reading:
+// what is read is what the file then holds, shorter or longer, and never a fault.
+TEST_P(ReadAllInPagesTest, GivesWhatTheFileHoldsWhenItIsRead)
+{
+    const ChangeCase& c = GetParam();
+    const QString path = PathOf("Workspace.orbalt");
+    Put(path, Pattern(c.SizeWhenOpened));
+    FileStore::SetBeforeReadHookForTesting([&](const QString& opened) {
+        EXPECT_EQ(opened, path);
+        if (c.SizeWhenRead != c.SizeWhenOpened)
+            Put(path, Pattern(c.SizeWhenRead));
+    });
+
+    std::optional<FileContent> content = FileStore::ReadAllInPages(path);
+
+    ASSERT_TRUE(content.has_value());
+    ASSERT_EQ(content->Size, static_cast<std::size_t>(c.SizeWhenRead));
+    EXPECT_TRUE(content->Text() == Pattern(c.SizeWhenRead).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadAllInPagesTest,
+                         testing::Values(ChangeCase{"Empty", 0, 0}, ChangeCase{"Small", 1000, 1000},
+                                         ChangeCase{"LargerThanALargePage", 3'000'000, 3'000'000},
+                                         ChangeCase{"Shortened", 3'000'000, 1000}, ChangeCase{"Emptied", 1000, 0},
+                                         ChangeCase{"Lengthened", 1000, 3'000'000}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FileStoreTest, ReadingInPagesAMissingFileGivesNoContent)
+{
+    EXPECT_FALSE(FileStore::ReadAllInPages(PathOf("missing.orbalt")).has_value());
 }
 
 }  // namespace

@@ -64,11 +64,14 @@ TEST(JsonConvertersTest, ABodyNumberThatIsNotAnIntegerIsRefused)
     EXPECT_THROW(ReadBack<BodyJsonConverter>(R"({"Nbr":1.5})"), JsonError);
 }
 
-TEST(JsonConvertersTest, ABodyTypeThatNamesNoClassIsRefused)
+// A type that names no class is read as its number and kept: the body still matches its
+// number in the body tables.
+TEST(JsonConvertersTest, ABodyTypeThatNamesNoClassIsKept)
 {
     EXPECT_EQ(ReadBack<BodyJsonConverter>(R"({"Nbr":1,"BodyType":2})").BodyType(), BodyType::SmallerBody);
-    EXPECT_THROW(ReadBack<BodyJsonConverter>(R"({"Nbr":1,"BodyType":9})"), JsonError);
+    EXPECT_EQ(static_cast<int>(ReadBack<BodyJsonConverter>(R"({"Nbr":1,"BodyType":90})").BodyType()), 90);
     EXPECT_EQ(ReadBack<BodyJsonConverter>(R"({"Nbr":1})").BodyType(), BodyType::CardinalPoint);
+    EXPECT_THROW(ReadBack<BodyJsonConverter>(R"({"Nbr":1,"BodyType":"Planet"})"), JsonError);
 }
 
 TEST(JsonConvertersTest, APositionReadsBackToTheSameDoubles)

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "base/Errors.h"
 #include "services/AppData/AppDataService.h"
+#include "services/Files/FileStore.h"
 #include "services/RecentFiles/RecentFilesManager.h"
 #include "support/Await.h"
 
@@ -135,6 +137,21 @@ TEST_F(RecentFilesManagerTest, AFailedSaveReachesTheCallerWithTheListAlreadyChan
     EXPECT_THROW(Await(manager_.AddOrUpdateAsync("/w/a.orbalt")), IOError);
     EXPECT_EQ(Paths(), "/w/a.orbalt");
     EXPECT_FALSE(manager_.IsRecentFileAvailable());
+}
+
+// The program may end right after a save: a manager that goes while its list is still being
+// written is not touched when the write ends (AddressSanitizer saw it before).
+TEST_F(RecentFilesManagerTest, AManagerGoneWhileItsListIsWrittenIsNotTouchedWhenTheWriteEnds)
+{
+    auto manager = std::make_unique<RecentFilesManager>(appData_);
+    manager->Load();
+    QCoro::Task<> added = manager->AddOrUpdateAsync("/w/last.orbalt");
+    manager.reset();
+    while (!FileStore::WaitForWrites(20))
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(Content().contains("/w/last.orbalt"));
 }
 
 }  // namespace

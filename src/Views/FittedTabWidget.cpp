@@ -1,0 +1,44 @@
+#include "Views/FittedTabWidget.h"
+
+#include <algorithm>
+
+namespace orbalt {
+
+namespace {
+
+// How much taller the tallest page is than the page shown, by the measure given.
+template <typename Measure>
+int ExcessHeight(const QTabWidget& tabs, Measure measure)
+{
+    const QWidget* shown = tabs.currentWidget();
+    if (shown == nullptr)
+        return 0;
+    int tallest = 0;
+    for (int index = 0; index < tabs.count(); ++index)
+        if (const QWidget* page = tabs.widget(index); page != nullptr && tabs.isTabVisible(index))
+            tallest = std::max(tallest, measure(*page));
+    return std::max(0, tallest - measure(*shown));
+}
+
+}  // namespace
+
+FittedTabWidget::FittedTabWidget(QWidget* parent) : QTabWidget(parent)
+{
+    connect(this, &QTabWidget::currentChanged, this, [this] { updateGeometry(); });
+}
+
+QSize FittedTabWidget::sizeHint() const
+{
+    QSize size = QTabWidget::sizeHint();
+    size.rheight() -= ExcessHeight(*this, [](const QWidget& page) { return page.sizeHint().height(); });
+    return size;
+}
+
+QSize FittedTabWidget::minimumSizeHint() const
+{
+    QSize size = QTabWidget::minimumSizeHint();
+    size.rheight() -= ExcessHeight(*this, [](const QWidget& page) { return page.minimumSizeHint().height(); });
+    return size;
+}
+
+}  // namespace orbalt

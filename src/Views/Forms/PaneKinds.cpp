@@ -1,0 +1,179 @@
+#include "Views/Forms/PaneKinds.h"
+
+#include <QListView>
+#include <QPointer>
+#include <QTableView>
+
+#include "base/Errors.h"
+#include "controls/SelectableBodiesListBox.h"
+#include "viewmodels/KindStudyViewModel.h"
+#include "Views/Forms/FormBinder.h"
+#include "Views/NumericDataGrid.h"
+#include "Views/PresetMenuCommands.h"
+#include "Views/SelectableTypesListBox.h"
+
+namespace orbalt {
+
+namespace {
+
+using Kind = KindStudyViewModel;
+
+// The list boxes hand their highlighted rows as a list of row numbers.
+QList<int> RowsOf(const QVariant& parameter)
+{
+    QList<int> rows;
+    for (const QVariant& row : parameter.toList())
+        rows.append(row.toInt());
+    return rows;
+}
+
+// The body list's commands take the rows as a QList<int>.
+ControlCommand RowsCommand(ICommand* command)
+{
+    const ControlCommand inner = ControlCommand::From(command);
+    return {[inner](const QVariant& parameter) { return inner.CanRun(QVariant::fromValue(RowsOf(parameter))); },
+            [inner](const QVariant& parameter) { inner.TryExecute(QVariant::fromValue(RowsOf(parameter))); }};
+}
+
+// "Select" and "Deselect" of a type check-list tick or untick the highlighted rows; the
+// list itself refuses while the study is locked.
+ControlCommand TickCommand(TypeSelectionList* list, Kind* study, bool selected)
+{
+    QPointer<TypeSelectionList> guarded(list);
+    QPointer<Kind> owner(study);
+    return {[guarded, owner](const QVariant& parameter) {
+                return guarded != nullptr && owner != nullptr && !owner->IsLocked() && !RowsOf(parameter).isEmpty();
+            },
+            [guarded, selected](const QVariant& parameter) {
+                if (guarded == nullptr)
+                    return;
+                for (int row : RowsOf(parameter))
+                    guarded->SetSelected(row, selected);
+            }};
+}
+
+QWidget* CreateBodyList(const KindPane& pane)
+{
+    auto* box = new SelectableBodiesListBox;
+    box->SetHeader(pane.Header);
+    box->List()->setMinimumHeight(PaneKinds::ShortestList);
+    return box;
+}
+
+void BindBodyList(const KindPane& pane, QWidget* control, FormBinder& bind)
+{
+    Kind* study = bind.As<Kind>();
+    BodySelectionList* list = study != nullptr ? study->BodyList(pane.BodyRole) : nullptr;
+    if (list == nullptr)
+        return;
+    auto* box = static_cast<SelectableBodiesListBox*>(control);
+    box->SetItemsSource(list);
+    box->SetSelectBodiesCmd(RowsCommand(list->SelectCmd()));
+    box->SetDeselectBodiesCmd(RowsCommand(list->DeselectCmd()));
+    box->SetPresetItemsSource(PresetMenuCommands::Presets(study->BodiesPresets(pane.BodyRole)));
+    box->SetPresetCommands(PresetMenuCommands::Of(study->BodiesPresets(pane.BodyRole)));
+    bind.Lock(box);
+}
+
+QWidget* CreateDegreeList(const KindPane& pane)
+{
+    auto* grid = new NumericDataGrid(pane.Header);
+    grid->Grid()->setMinimumHeight(PaneKinds::ShortestList);
+    return grid;
+}
+
+// The presets menu of an angle list, by the list's role.
+template <typename Preset>
+void SetDegreePresets(NumericDataGrid* grid, const PresetCommandSet<Preset>* presets)
+{
+    grid->SetPresetItemsSource(PresetMenuCommands::Presets(presets));
+    grid->SetPresetCommands(PresetMenuCommands::Of(presets));
+}
+
+void BindDegreeList(const KindPane& pane, QWidget* control, FormBinder& bind)
+{
+    Kind* study = bind.As<Kind>();
+    DegreeListModel* list = study != nullptr ? study->DegreeList(pane.DegreeRole) : nullptr;
+    if (list == nullptr)
+        return;
+    auto* grid = static_cast<NumericDataGrid*>(control);
+    grid->SetItemsSource(list);
+    switch (pane.DegreeRole) {
+    case DegreeListRole::Aspects:
+        SetDegreePresets(grid, study->AspectsPresets());
+        break;
+    case DegreeListRole::HotspotDegrees:
+        SetDegreePresets(grid, study->HotspotsPresets());
+        break;
+    case DegreeListRole::Arcs:
+        SetDegreePresets(grid, study->ArcsPresets());
+        break;
+    }
+    bind.Lock(grid);
+}
+
+// The check-list of one kind of type (its names and menu come from the variant).
+template <const SelectableTypesListBox::Variant& (*Variant)()>
+QWidget* CreateTypeList(const KindPane& pane)
+{
+    auto* box = new SelectableTypesListBox(Variant());
+    box->SetHeader(pane.Header);
+    box->List()->setMinimumHeight(PaneKinds::ShortestList);
+    return box;
+}
+
+template <TypeSelectionList* (Kind::*Selections)() const>
+void BindTypeList(const KindPane&, QWidget* control, FormBinder& bind)
+{
+    Kind* study = bind.As<Kind>();
+    TypeSelectionList* list = study != nullptr ? (study->*Selections)() : nullptr;
+    if (list == nullptr)
+        return;
+    auto* box = static_cast<SelectableTypesListBox*>(control);
+    box->SetItemsSource(list);
+    box->SetSelectCmd(TickCommand(list, study, true));
+    box->SetDeselectCmd(TickCommand(list, study, false));
+    bind.Lock(box);
+}
+
+const PaneKindEntry Entries[] = {
+    {PaneKind::BodyList, CreateBodyList, BindBodyList},
+    {PaneKind::DegreeList, CreateDegreeList, BindDegreeList},
+    {PaneKind::MoonPhases, CreateTypeList<&SelectableTypesListBox::MoonPhases>, BindTypeList<&Kind::MoonPhaseSelections>},
+    {PaneKind::SolarEclipseTypes, CreateTypeList<&SelectableTypesListBox::SolarEclipseTypes>,
+     BindTypeList<&Kind::EclipseTypeSelections>},
+    {PaneKind::LunarEclipseTypes, CreateTypeList<&SelectableTypesListBox::LunarEclipseTypes>,
+     BindTypeList<&Kind::EclipseTypeSelections>},
+};
+
+}  // namespace
+
+std::span<const PaneKindEntry> PaneKinds::All()
+{
+    return Entries;
+}
+
+const PaneKindEntry& PaneKinds::Of(PaneKind kind)
+{
+    for (const PaneKindEntry& entry : Entries)
+        if (entry.Kind == kind)
+            return entry;
+    throw ArgumentOutOfRangeError("The pane kind has no entry.", "kind");
+}
+
+QWidget* PaneKinds::Create(const KindPane& pane)
+{
+    QWidget* control = Of(pane.Kind).Create(pane);
+    if (!pane.ControlName.isEmpty()) {
+        control->setObjectName(pane.ControlName);
+        control->setAccessibleName(pane.ControlName);
+    }
+    return control;
+}
+
+void PaneKinds::Bind(const KindPane& pane, QWidget* control, FormBinder& bind)
+{
+    Of(pane.Kind).Bind(pane, control, bind);
+}
+
+}  // namespace orbalt

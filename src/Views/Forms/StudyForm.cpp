@@ -1,0 +1,490 @@
+#include "Views/Forms/StudyForm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "controls/DateBoxPicker.h"
+#include "controls/Dropdown.h"
+#include "controls/Logic/ControlCommand.h"
+#include "controls/NumericTextBox.h"
+#include "controls/PresetsFlyoutMenu.h"
+#include "controls/ProgressIndicator.h"
+#include "controls/StatusIndicator.h"
+#include "controls/Styles/OpacityFader.h"
+#include "controls/Styles/StyleClass.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/RelayCommand.h"
+#include "viewmodels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/GeneratorStudyViewModel.h"
+#include "Views/Controls/EventFilterEditor.h"
+#include "Views/DataGridLayoutMenuButton.h"
+#include "Views/EventGeneratorStatsView.h"
+#include "Views/EventsDataGrid.h"
+#include "Views/FittedTabWidget.h"
+#include "Views/FormWidgets.h"
+#include "Views/Forms/FormBinder.h"
+#include "Views/Forms/LocationCell.h"
+#include "Views/Forms/PaneKinds.h"
+#include "Views/Forms/SettingRowKinds.h"
+#include "Views/PresetMenuCommands.h"
+
+namespace orbalt {
+
+namespace {
+
+// A tab control of the form's look; the first header has no padding, each later one 15 px
+// on its left.
+void StyleTabs(QTabWidget* tabs)
+{
+    StyleClass::Set(tabs, QStringLiteral("regularTabControl"));
+    StyleClass::Set(tabs->tabBar(), QStringLiteral("regularTabItem"));
+    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 0px 0px 0px %1px; } "
+                                                 "QTabBar::tab:first { padding: 0px; }")
+                                      .arg(StudyForm::LaterTabHeaderPadding));
+}
+
+void AddTab(QTabWidget* tabs, QWidget* page, const QString& header, const QString& name)
+{
+    if (!name.isEmpty())
+        FormWidgets::Named(page, name);
+    // A tab's text takes "&" as a mnemonic mark; the headers mean the character itself.
+    QString text = header;
+    tabs->addTab(page, text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+// A button runs its command; it is enabled while the command can run and `extra` holds.
+// `before` runs first (the pending edit that Run must see).
+void BindCommand(FormBinder& bind, QPushButton* button, ICommand* command, std::function<bool()> extra = {},
+                 std::function<void()> before = {})
+{
+    if (command == nullptr)
+        return;
+    bind.Add(QObject::connect(button, &QPushButton::clicked, &bind.Study(), [command, before] {
+        if (before)
+            before();
+        if (command->CanExecute({}))
+            command->Execute({});
+    }));
+    bind.Bindings().OneWay(command, &ICommand::CanExecuteChanged, button,
+                           [button, command, extra] { button->setEnabled(command->CanExecute({}) && (!extra || extra())); });
+}
+
+}  // namespace
+
+StudyForm::StudyForm(StudyFormDescription description, QWidget* parent)
+    : GeneratorStudyViewBase(description.LayoutKey(), parent),
+      description_(std::make_shared<const StudyFormDescription>(std::move(description)))
+{
+    setObjectName(description_->RootName());
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(PanelGap);
+    // In a window too low for every setting and list at its smallest, the settings column
+    // scrolls instead of squeezing its boxes over one another.
+    auto* left = new QScrollArea;
+    left->setWidget(BuildLeftPanel());
+    left->setWidgetResizable(true);
+    left->setFrameShape(QFrame::NoFrame);
+    left->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left->setFocusPolicy(Qt::NoFocus);
+    left->viewport()->setAutoFillBackground(false);
+    left->widget()->setAutoFillBackground(false);
+    left->setFixedWidth(LeftPanelWidth);
+    root->addWidget(left);
+    root->addWidget(BuildRightPanel(), 1);
+    tabOrder_ = FormTabOrder(parts_);
+    tabOrder_.Apply();
+    for (const QString& name : description_->WithoutAutomationId)
+        for (QWidget* named : findChildren<QWidget*>(name))
+            named->setAccessibleName(QString());
+}
+
+StudyForm::~StudyForm() = default;
+
+QWidget* StudyForm::Input(SettingKind kind) const
+{
+    for (const BuiltRow& row : rows_)
+        if (row.Row->Kind == kind)
+            return row.Input;
+    return nullptr;
+}
+
+QWidget* StudyForm::BuildSettingsGrid(const std::vector<SettingRow>& rows, bool firstRowGap)
+{
+    auto* settings = new QWidget;
+    auto* grid = new QGridLayout(settings);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    grid->setColumnMinimumWidth(0, LabelColumnWidth);
+    grid->setColumnStretch(1, 1);
+    int index = 0;
+    for (const SettingRow& row : rows) {
+        const int gap = index == 0 && !firstRowGap ? 0 : RowGap;
+        QLabel* label = FormWidgets::Label(row.Label);
+        label->setContentsMargins(0, gap, 0, 0);
+        grid->addWidget(label, index, 0);
+        QWidget* input = SettingRowKinds::Create(row);
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, gap, 0, 0);
+        layout->addWidget(input);
+        grid->addWidget(holder, index, 1);
+        rows_.push_back({&row, input});
+        ++index;
+    }
+    // The settings keep their height; the kind's lists take what is left, so a short window
+    // shortens the lists, never the input boxes.
+    settings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return settings;
+}
+
+QWidget* StudyForm::BuildSettingsTabs()
+{
+    // As tall as the tab shown: "Natal Data" leaves the lists below more room than "Ephemeris".
+    auto* tabs = new FittedTabWidget;
+    StyleTabs(tabs);
+    for (const SettingsTab& tab : description_->SettingTabs)
+        AddTab(tabs, BuildSettingsGrid(tab.Rows, true), tab.Header, tab.ControlName);
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    settingsTabs_ = tabs;
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, TabControlTopMargin, 0, 0);
+    layout->addWidget(tabs);
+    holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return holder;
+}
+
+QWidget* StudyForm::BuildLeftPanel()
+{
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto part = [this](QWidget* widget) {
+        parts_.push_back(widget);
+        return widget;
+    };
+    layout->addWidget(part(BuildSettingsGrid(description_->SettingRows, false)));
+    if (description_->IsTabbed())
+        layout->addWidget(part(BuildSettingsTabs()));
+    layout->addWidget(part(BuildKindBlock()), 1);
+    layout->addWidget(part(BuildFilterArea()));
+    return panel;
+}
+
+// The panes of a tab side by side, 15 px apart; a tab with fewer panes than columns leaves
+// the rest empty.
+QWidget* StudyForm::BuildPaneRow(const KindTab& tab, int topMargin)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, topMargin, 0, 0);
+    layout->setSpacing(15);
+    for (const KindPane& pane : tab.Panes) {
+        QWidget* control = PaneKinds::Create(pane);
+        layout->addWidget(control, 1);
+        panes_.push_back({&pane, control});
+    }
+    for (int empty = static_cast<int>(tab.Panes.size()); empty < tab.Columns; ++empty)
+        layout->addStretch(1);
+    return row;
+}
+
+QWidget* StudyForm::BuildKindBlock()
+{
+    const KindBlock& block = description_->Block;
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, block.TopGap, 0, 0);
+    if (!block.IsTabbed) {
+        layout->addWidget(block.Tabs.empty() ? new QWidget : BuildPaneRow(block.Tabs.front(), 0));
+        return holder;
+    }
+    kindTabs_ = new QTabWidget;
+    StyleTabs(kindTabs_);
+    for (const KindTab& tab : block.Tabs)
+        AddTab(kindTabs_, BuildPaneRow(tab, 5), tab.Header, tab.ControlName);
+    layout->addWidget(kindTabs_);
+    return holder;
+}
+
+QWidget* StudyForm::BuildFilterArea()
+{
+    auto* area = new QWidget;
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 7, 0, 0);
+    layout->setSpacing(0);
+    auto* title = new QLabel(QStringLiteral("Event Filter"));
+    StyleClass::Set(title, QStringLiteral("titleLabel"));
+    layout->addWidget(title);
+    filterEditor_ = FormWidgets::Named(new EventFilterEditor, QStringLiteral("EventFilterEditor"));
+    filterEditor_->setFixedHeight(EventFilterControlHeight);
+    layout->addWidget(filterEditor_);
+
+    auto* bar = new QWidget;
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 7, 0, 0);
+    barLayout->setSpacing(0);
+    compile_ = FormWidgets::Button(QStringLiteral("CompileButton"), QStringLiteral("Compile"), QStringLiteral("regularButton"));
+    barLayout->addWidget(compile_);
+    filterPresets_ = FormWidgets::Named(new PresetsFlyoutMenu, QStringLiteral("FilterScriptPresetsFlyoutMenu"));
+    filterPresets_->SetButtonHeight(FilterPresetsHeight);
+    barLayout->addWidget(filterPresets_, 0, Qt::AlignVCenter);
+    barLayout->addStretch(1);
+    filterStatus_ = new StatusIndicator;
+    StyleClass::Set(filterStatus_, QStringLiteral("fadingStatusIndicator"));
+    filterStatus_->SetSize(15);
+    filterStatus_->SetText(QStringLiteral("Filter script is compiled"));
+    filterStatus_->setContentsMargins(0, 0, 5, 0);
+    // Transparent until there is a filter to speak of.
+    OpacityFader::Of(filterStatus_)->SetOpacity(0.0);
+    barLayout->addWidget(filterStatus_, 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(bar);
+    return area;
+}
+
+QWidget* StudyForm::BuildRightPanel()
+{
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* cell = new QWidget;
+    auto* cellLayout = new QGridLayout(cell);
+    cellLayout->setContentsMargins(0, 0, 0, 0);
+    grid_ = FormWidgets::Named(new EventsDataGrid, QStringLiteral("EventsDataGrid"));
+    std::vector<EventsGridColumn> columns;
+    for (const StudyFormColumn& column : description_->Columns())
+        columns.push_back(EventsGridColumn{column.Identifier, column.Header, column.EquatorialHeader,
+                                           column.AlignRight ? CellAlignment::Right : CellAlignment::Left,
+                                           column.Width, column.Visible, column.Reorderable, column.MinWidth,
+                                           column.MaxWidth});
+    grid_->SetColumns(std::move(columns));
+    cellLayout->addWidget(grid_, 0, 0);
+    layoutButton_ = new DataGridLayoutMenuButton;
+    layoutButton_->SetDataGridLayoutManager(DataGridLayoutManager().get());
+    layoutButton_->SetDataGrid(grid_);
+    // A small tab hanging from the top right corner of the grid, over its header.
+    cellLayout->addWidget(layoutButton_, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    layoutButton_->raise();
+    layout->addWidget(cell, 1);
+
+    stats_ = new EventGeneratorStatsView;
+    layout->addWidget(stats_);
+    QWidget* buttonBar = BuildButtonBar();
+    layout->addWidget(buttonBar);
+    // The run bar comes before the grid: the grid is where the keyboard reads the results.
+    parts_.push_back(buttonBar);
+    parts_.push_back(cell);
+    return panel;
+}
+
+QWidget* StudyForm::BuildButtonBar()
+{
+    auto* bar = new QWidget;
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 7, 0, 0);
+    layout->setSpacing(7);
+    run_ = FormWidgets::Button(QStringLiteral("RunButton"), QStringLiteral("Run"), QStringLiteral("runButton"));
+    cancel_ = FormWidgets::Button(QStringLiteral("CancelButton"), QStringLiteral("Cancel"), QStringLiteral("regularButton"));
+    progress_ = new ProgressIndicator;
+    progress_->setFixedWidth(165);
+    findDate_ = FormWidgets::Named(new DateBoxPicker, QStringLiteral("FindDateBoxPicker"), QStringLiteral("regularCalendarDatePicker"));
+    findDate_->setFixedWidth(165);
+    find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
+    export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
+    unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{run_, cancel_, progress_, findDate_, find_})
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    layout->addWidget(export_);
+    layout->addWidget(unlock_);
+
+    // The find date and Find belong to the grid and need no study.
+    const auto searchDate = [this] {
+        const auto& value = grid_->SearchDateTime();
+        findDate_->SetDateTime(value ? std::optional(QDate(value->Year(), value->Month(), value->Day())) : std::nullopt);
+    };
+    searchDate();
+    connect(grid_, &EventsDataGridBase::SearchDateTimeChanged, this, searchDate);
+    connect(findDate_, &DateBoxPicker::DateTimeChanged, this, [this](std::optional<QDate> date) {
+        grid_->SetSearchDateTime(date ? std::optional(LocalDateTime::FromFields(date->year(), date->month(), date->day()))
+                                      : std::nullopt);
+    });
+    findDate_->SetEnterCommand(ControlCommand::From(grid_->FindNearestEventCmd()));
+    connect(find_, &QPushButton::clicked, this, [this] { grid_->FindNearestEventCmd()->Execute({}); });
+    connect(export_, &QPushButton::clicked, this, [this] { OnExportButtonClick(grid_); });
+    return bar;
+}
+
+void StudyForm::Bind(StudyViewModel& study)
+{
+    auto* generator = qobject_cast<GeneratorStudyViewModel*>(&study);
+    if (generator == nullptr)
+        return;
+    FormBinder bind(study, Bindings());
+    for (const BuiltRow& row : rows_)
+        SettingRowKinds::Bind(*row.Row, row.Input, bind);
+    for (const BuiltPane& pane : panes_)
+        PaneKinds::Bind(*pane.Pane, pane.Control, bind);
+    BindFilterAndRun(bind);
+
+    grid_->SetItemsSource(generator->Events());
+    grid_->SetCopyEventDateCmd(ControlCommand::From(generator->CopyEventDateCmd()));
+    grid_->SetCopyEventDateTimeCmd(ControlCommand::From(generator->CopyEventDateTimeCmd()));
+    if (auto* events = qobject_cast<EventGeneratorStudyViewModel*>(generator))
+        grid_->SetCopyEventDescriptionsCmd(ControlCommand::From(events->CopyEventDescriptionsCmd()));
+    bind.OneWay(&GeneratorStudyViewModel::SelectedEventChanged, grid_,
+                [](GeneratorStudyViewModel& vm, EventsDataGrid& events) { events.SetSelectedEvent(vm.SelectedEvent()); });
+    bind.Add(connect(grid_, &EventsDataGridBase::SelectedEventChanged, generator,
+                     [generator](std::shared_ptr<const Event> event) { generator->SetSelectedEvent(std::move(event)); }));
+    layoutButton_->SetGeneratorStudyViewModel(generator);
+    OnEventsGridReady(grid_);
+    // The lists made for the study join the Tab chain where their panes are.
+    tabOrder_.Apply();
+}
+
+QWidget* StudyForm::FirstInput() const
+{
+    return tabOrder_.First();
+}
+
+bool StudyForm::focusNextPrevChild(bool next)
+{
+    return tabOrder_.Move(next) || GeneratorStudyViewBase::focusNextPrevChild(next);
+}
+
+void StudyForm::BindFilterAndRun(FormBinder& bind)
+{
+    using Events = EventGeneratorStudyViewModel;
+    using Study = GeneratorStudyViewModel;
+    Study* vm = bind.As<Study>();
+    bind.Lock(filterEditor_);
+    bind.Lock(filterPresets_);
+    if (auto* events = bind.As<Events>()) {
+        bind.TwoWay(filterEditor_, &Events::FilterScript, &Events::SetFilterScript, &Events::FilterScriptChanged);
+        bind.OneWay(&Events::IsEventFilterCompilingChanged, filterEditor_,
+                    [](Events& study, EventFilterEditor& editor) { editor.SetIsCompiling(study.IsEventFilterCompiling()); });
+        bind.OneWay(&Events::IsEventFilterCompiledOrEmptyChanged, filterStatus_,
+                    [](Events& study, StatusIndicator& lamp) { lamp.SetStatus(study.IsEventFilterCompiledOrEmpty()); });
+        // The lamp fades in while there is a filter to speak of, and out when it is emptied.
+        bind.OneWay(&Events::IsEventFilterPopulatedChanged, filterStatus_, [](Events& study, StatusIndicator& lamp) {
+            OpacityFader::Of(&lamp)->FadeTo(study.IsEventFilterPopulated() ? 1.0 : 0.0);
+        });
+        BindCommand(bind, compile_, events->CompileFilterScriptCmd(), [vm] { return !vm->IsLocked(); });
+        filterPresets_->SetItemsSource(PresetMenuCommands::Presets(events->FilterScriptPresets()));
+        filterPresets_->SetCommands(PresetMenuCommands::Of(events->FilterScriptPresets()));
+        bind.OneWay(&StudyViewModel::IsLockedChanged, compile_, [events](StudyViewModel& study, QPushButton& button) {
+            button.setEnabled(!study.IsLocked() && events->CompileFilterScriptCmd()->CanExecute({}));
+        });
+        for (auto changed : {&Events::EventCountChanged, &Events::AvgEventIntervalChanged,
+                             &Events::MinEventIntervalChanged, &Events::MaxEventIntervalChanged})
+            bind.OneWay(changed, stats_, [](Events& study, EventGeneratorStatsView& view) {
+                view.SetEventCount(study.EventCount());
+                view.SetAvgEventInterval(study.AvgEventInterval());
+                view.SetMinEventInterval(study.MinEventInterval());
+                view.SetMaxEventInterval(study.MaxEventInterval());
+            });
+    }
+
+    // Run sees the edit still under way in a focused box, and is not offered while a number
+    // box shows text that is no number: the study would run on a value the user no longer sees.
+    BindCommand(
+        bind, run_, vm->GenerateEventsCmd(), [this, vm] { return !vm->IsLocked() && !HasInvalidNumber(); },
+        [this] { CommitPendingEdit(); });
+    for (const BuiltRow& row : rows_)
+        if (auto* box = qobject_cast<NumericTextBox*>(row.Input))
+            bind.Add(connect(box, &QLineEdit::textChanged, this, [this, vm] { UpdateRunState(*vm); }));
+    BindCommand(bind, cancel_, vm->CancelEventGenerationCmd());
+    BindCommand(bind, unlock_, vm->UnlockStudyCmd(), [vm] { return vm->IsLocked(); });
+    bind.OneWay(&Study::PercentCompleteChanged, progress_,
+                [](Study& study, ProgressIndicator& bar) { bar.SetPercentComplete(study.PercentComplete()); });
+    for (auto changed : {&Study::IsRunningChanged, &Study::IsRunCompleteChanged})
+        bind.OneWay(changed, this, [](Study& study, StudyForm& form) { form.UpdateRunState(study); });
+    bind.OneWay(&StudyViewModel::IsLockedChanged, this, [vm](StudyViewModel&, StudyForm& form) { form.UpdateRunState(*vm); });
+}
+
+void StudyForm::UpdateRunState(GeneratorStudyViewModel& study)
+{
+    const bool locked = study.IsLocked();
+    const bool running = study.IsRunning();
+    const bool complete = study.IsRunComplete();
+    run_->setVisible(!complete);
+    run_->setEnabled(!locked && !HasInvalidNumber() && study.GenerateEventsCmd()->CanExecute({}));
+    cancel_->setVisible(running);
+    progress_->setVisible(running);
+    progress_->SetIsRunning(running);
+    findDate_->setVisible(complete);
+    find_->setVisible(complete);
+    stats_->SetIsRunComplete(complete);
+    export_->setEnabled(complete);
+    unlock_->setEnabled(locked && study.UnlockStudyCmd()->CanExecute({}));
+    compile_->setEnabled(!locked);
+}
+
+bool StudyForm::HasInvalidNumber() const
+{
+    for (const BuiltRow& row : rows_)
+        if (auto* box = qobject_cast<NumericTextBox*>(row.Input); box != nullptr && box->HasInvalidText())
+            return true;
+    return false;
+}
+
+void StudyForm::UpdateColumnHeaders(GeneratorStudyViewModel& study)
+{
+    grid_->RelabelColumns(study.ReferencePlane());
+}
+
+QLineEdit* StudyForm::StudyNameTextBox() const
+{
+    return InputAs<QLineEdit>(SettingKind::StudyName);
+}
+
+Dropdown* StudyForm::LocationDropdown() const
+{
+    auto* cell = InputAs<LocationCell>(SettingKind::Location);
+    return cell != nullptr ? cell->Locations() : nullptr;
+}
+
+PresetsFlyoutMenu* StudyForm::EphemerisPresetsMenu() const
+{
+    auto* cell = InputAs<LocationCell>(SettingKind::Location);
+    return cell != nullptr ? cell->Presets() : nullptr;
+}
+
+Dropdown* StudyForm::ZodiacDropdown() const
+{
+    return InputAs<Dropdown>(SettingKind::Zodiac);
+}
+
+Dropdown* StudyForm::CoordinateOriginDropdown() const
+{
+    return InputAs<Dropdown>(SettingKind::CoordinateOrigin);
+}
+
+Dropdown* StudyForm::ReferencePlaneDropdown() const
+{
+    return InputAs<Dropdown>(SettingKind::ReferencePlane);
+}
+
+DateBoxPicker* StudyForm::StartDateBoxPicker() const
+{
+    return InputAs<DateBoxPicker>(SettingKind::StartDate);
+}
+
+DateBoxPicker* StudyForm::EndDateBoxPicker() const
+{
+    return InputAs<DateBoxPicker>(SettingKind::EndDate);
+}
+
+}  // namespace orbalt

@@ -1,0 +1,173 @@
+#include "Views/NatalLocations/ListEditorWindow.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/CommandBinding.h"
+#include "controls/Dialogs/IconHelper.h"
+#include "controls/ItemsEditorDataGrid.h"
+#include "controls/Logic/ControlCommand.h"
+#include "controls/Styles/ThemeManager.h"
+#include "natal_locations/ListEditorViewModel.h"
+#include "Views/NatalLocations/EditorColumnSizer.h"
+#include "Views/NatalLocations/EditorTableModel.h"
+#include "services/Collections/ObservableListModel.h"
+
+namespace orbalt {
+
+namespace {
+
+QPushButton* NewButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setProperty("styleClass", QStringLiteral("regularButton"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+ListEditorWindow::ListEditorWindow(const QString& title, const QString& iconKey, QMargins margins, QWidget* parent)
+    : QDialog(parent), iconKey_(iconKey), content_(new QVBoxLayout), grid_(new ItemsEditorDataGrid(this))
+{
+    setWindowTitle(title);
+    setSizeGripEnabled(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+
+    content_->setContentsMargins(margins);
+    content_->setSpacing(0);
+    setLayout(content_);
+    content_->addWidget(grid_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 7, 0, 0);
+    buttons->setSpacing(7);
+    addButton_ = NewButton(QStringLiteral("Add"), QStringLiteral("AddButton"), this);
+    deleteButton_ = NewButton(QStringLiteral("Delete"), QStringLiteral("DeleteButton"), this);
+    saveButton_ = NewButton(QStringLiteral("Save"), QStringLiteral("SaveButton"), this);
+    closeButton_ = NewButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), this);
+    buttons->addWidget(addButton_);
+    buttons->addWidget(deleteButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(closeButton_);
+    content_->addLayout(buttons);
+
+    ApplyTheme();
+    connect(&ThemeManager::Instance(), &ThemeManager::ThemeChanged, this, &ListEditorWindow::ApplyTheme);
+}
+
+void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableListModel& rows,
+                                  std::vector<EditorColumn> columns, Selection selection)
+{
+    selection_ = std::move(selection);
+    closeCommand_ = viewModel->CloseWindowCmd();
+    model_ = new EditorTableModel(rows, columns, viewModel);
+    grid_->setModel(model_);
+    new EditorColumnSizer(*grid_, columns);
+    grid_->SetAddItemCmd(ControlCommand::From(viewModel->AddItemCmd()));
+    grid_->SetDeleteItemCmd(ControlCommand::From(viewModel->DeleteItemCmd()));
+
+    CommandBinding::Bind(addButton_, viewModel->AddItemCmd());
+    CommandBinding::Bind(deleteButton_, viewModel->DeleteItemCmd(), [this] { return QVariant(grid_->SelectedRows()); });
+    CommandBinding::Bind(saveButton_, viewModel->SaveItemsCmd());
+    CommandBinding::Bind(closeButton_, viewModel->CloseWindowCmd());
+    connect(viewModel, &ListEditorViewModel::ItemAdded, this, &ListEditorWindow::OnItemAdded);
+    connect(viewModel, &ListEditorViewModel::CloseRequested, this, &ListEditorWindow::CloseForGood);
+
+    connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        CommandBinding::Refresh(deleteButton_);
+        TakeSelection();
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { CommandBinding::Refresh(deleteButton_); });
+    ShowSelection();
+}
+
+void ListEditorWindow::TakeSelection()
+{
+    if (showingSelection_ || !selection_.Set)
+        return;
+    const QModelIndex current = grid_->selectionModel()->currentIndex();
+    const QModelIndexList rows = grid_->selectionModel()->selectedRows();
+    QObject* row = nullptr;
+    if (current.isValid() && grid_->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        row = model_->RowObject(current.row());
+    else if (!rows.isEmpty())
+        row = model_->RowObject(rows.front().row());
+    selection_.Set(row);
+}
+
+void ListEditorWindow::ShowSelection()
+{
+    if (!selection_.Get || model_ == nullptr)
+        return;
+    const int row = model_->RowOf(selection_.Get());
+    const QModelIndex current = grid_->selectionModel()->currentIndex();
+    if (row >= 0 && current.isValid() && current.row() == row
+        && grid_->selectionModel()->isRowSelected(row, QModelIndex()))
+        return;
+    showingSelection_ = true;
+    if (row < 0) {
+        grid_->clearSelection();
+    } else {
+        grid_->selectRow(row);
+        grid_->scrollTo(model_->index(row, 0));
+    }
+    showingSelection_ = false;
+}
+
+void ListEditorWindow::OnItemAdded()
+{
+    grid_->OnItemAdded();
+}
+
+void ListEditorWindow::RequestClose()
+{
+    if (closeCommand_ != nullptr && closeCommand_->CanExecute({}))
+        closeCommand_->Execute({});
+}
+
+void ListEditorWindow::CloseForGood()
+{
+    // Later, from the event loop: the request may come from within a close that is being
+    // refused, and a window does not close again while it is closing.
+    closing_ = true;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void ListEditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (closing_ || closeCommand_ == nullptr) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    // The close box asks the same question as the Close button.
+    event->ignore();
+    RequestClose();
+}
+
+void ListEditorWindow::reject()
+{
+    if (closing_ || closeCommand_ == nullptr) {
+        QDialog::reject();
+        return;
+    }
+    RequestClose();
+}
+
+void ListEditorWindow::ApplyTheme()
+{
+    setWindowIcon(IconHelper::CreateWindowIconFromStreamGeometry(iconKey_, 0.1));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ThemeManager::CurrentColor(ThemeColor::SolidBackgroundFillColorSecondary));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+}  // namespace orbalt

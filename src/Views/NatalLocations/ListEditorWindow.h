@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QDialog>
+#include <QPointer>
+
+#include "Views/NatalLocations/EditorColumn.h"
+
+class QBoxLayout;
+class QPushButton;
+
+namespace orbalt {
+
+class EditorTableModel;
+class ICommand;
+class ItemsEditorDataGrid;
+class ListEditorViewModel;
+class ObservableListModel;
+
+// What the two list editors (locations, natal records) share: a modal window over the main
+// window with a grid of the editor's rows and the buttons Add and Delete on the left, Save and
+// Close on the right, its icon and background in the colours of the theme in force.
+//
+// Every way of closing the window (the Close button, the close box, the system's close key,
+// Escape) runs the editor's Close command, which asks about unsaved changes; the window closes
+// only when the view model asks for it, so unsaved edits are never dropped unseen.
+class ListEditorWindow : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ListEditorWindow)
+
+public:
+    ItemsEditorDataGrid* Grid() const { return grid_; }
+    EditorTableModel* Model() const { return model_; }
+    QPushButton* AddButton() const { return addButton_; }
+    QPushButton* DeleteButton() const { return deleteButton_; }
+    QPushButton* SaveButton() const { return saveButton_; }
+    QPushButton* CloseButton() const { return closeButton_; }
+
+public slots:
+    void reject() override;
+
+protected:
+    // The editor's selected row, read and written.
+    struct Selection {
+        std::function<QObject*()> Get;
+        std::function<void(QObject*)> Set;
+    };
+
+    // iconKey: the geometry of the window icon; margins of the content: left, top, right, bottom.
+    ListEditorWindow(const QString& title, const QString& iconKey, QMargins margins, QWidget* parent);
+
+    // Builds the grid and the buttons over the editor's rows, once the view model exists.
+    // selectionChanged: the view model's signal that its selected row changed.
+    template <typename ViewModel>
+    void Bind(ViewModel* viewModel, ObservableListModel& rows, std::vector<EditorColumn> columns, Selection selection,
+              void (ViewModel::*selectionChanged)())
+    {
+        BindEditor(viewModel, rows, std::move(columns), std::move(selection));
+        connect(viewModel, selectionChanged, this, &ListEditorWindow::ShowSelection);
+    }
+
+    // Where a window adds what is its own above the grid (the natal records' menu).
+    QBoxLayout* ContentLayout() const { return content_; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BindEditor(ListEditorViewModel* viewModel, ObservableListModel& rows, std::vector<EditorColumn> columns,
+                    Selection selection);
+    void ShowSelection();
+    void TakeSelection();
+    void OnItemAdded();
+    void RequestClose();
+    void CloseForGood();
+    void ApplyTheme();
+
+    QString iconKey_;
+    QBoxLayout* content_;
+    ItemsEditorDataGrid* grid_;
+    EditorTableModel* model_ = nullptr;
+    QPushButton* addButton_;
+    QPushButton* deleteButton_;
+    QPushButton* saveButton_;
+    QPushButton* closeButton_;
+    QPointer<ICommand> closeCommand_;
+    Selection selection_;
+    bool closing_ = false;
+    bool showingSelection_ = false;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,25 @@
+#pragma once
+
+class QLineEdit;
+
+namespace orbalt {
+
+class FormBindings;
+class StudyViewModel;
+
+// The study name box of every form: what is typed names the study. An emptied box names
+// nothing, since a study without a name is a bare icon in the studies list: the box says why
+// while it is empty and shows the study's name again when editing ends.
+//
+//     StudyNameBinding::Bind(nameBox, study, bindings);
+class StudyNameBinding {
+public:
+    StudyNameBinding() = delete;
+
+    static constexpr const char* EmptyNameReason =
+        "A study needs a name. Type one; a box left empty keeps the study's name.";
+
+    static void Bind(QLineEdit* box, StudyViewModel* study, FormBindings& bindings);
+};
+
+}  // namespace orbalt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Culture.h"
+
+namespace orbalt {
+
+// A number as a user types it, the same in every culture: '.' and ',' are both the decimal
+// point, so "90,5" and "90.5" are one value wherever the user sits, and a group separator
+// is never read (a second point or comma, as in "1.000,5", makes the text no number rather
+// than a number the user did not mean). An exponent ("1e2", "1E-05") is read; white space
+// around the number and a leading sign (the culture's own minus included) are allowed.
+class TypedNumber {
+public:
+    enum class Problem {
+        None,
+        Empty,
+        // A character that cannot belong to a number.
+        NotANumber,
+        // More than one decimal point or comma: the text holds group separators.
+        GroupSeparators,
+        // Beyond the largest number a double holds.
+        TooLarge,
+    };
+
+    struct Reading {
+        std::optional<double> Value;
+        Problem Why = Problem::None;
+    };
+
+    static Reading Read(std::string_view text, const Culture& culture = Culture::Current());
+    static std::optional<double> Parse(std::string_view text, const Culture& culture = Culture::Current())
+    {
+        return Read(text, culture).Value;
+    }
+
+    // Whether the text can still become a number as the user goes on typing: "", "-", "1.",
+    // ",5", "1e", "1e-".
+    static bool IsPartial(std::string_view text, const Culture& culture = Culture::Current());
+
+    // The culture's own form of a number: the shortest text that reads back to the same
+    // value, with the culture's decimal separator ("90,5" in German).
+    static std::string Format(double value, const Culture& culture = Culture::Current());
+};
+
+}  // namespace orbalt

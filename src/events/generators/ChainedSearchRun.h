@@ -1,0 +1,311 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <utility>
+#include <vector>
+
+#include "base/Errors.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "events/Event.h"
+#include "events/generators/ScanGrid.h"
+#include "events/generators/ScanPiece.h"
+#include "events/generators/SearchProgress.h"
+#include "events/generators/SearchSplit.h"
+
+namespace orbalt {
+
+// A search run cut into pieces of its sample grid whose scan carries a state from step to
+// step: the stage each body's cycle has reached, the next phenomenon a walk will meet. Each
+// piece finds its own state at its start (a warm-up over the steps before it, reporting
+// nothing), then scans its own steps into its own list. Once every piece is done, each
+// piece's state at its start is compared with the state the piece before it ended in;
+// where they differ (a warm-up too short for what was under way there), that piece is
+// scanned again from the earlier piece's end state, in order, on a worker. The lists, joined
+// by `Finish`, are then the single scan's, bit for bit, whatever the warm-up.
+//
+// Progress counts the pieces' own steps; a cancel stops every piece and ends the run with
+// the cancellation; the first error of a piece fails the run.
+template <typename Item, typename State>
+class ChainedSearchRun : public std::enable_shared_from_this<ChainedSearchRun<Item, State>> {
+public:
+    struct Search {
+        // The state at the window's first sample, where the single scan starts.
+        State Initial;
+        // How many steps of the grid before its first a piece scans to find its state.
+        std::size_t WarmUpSteps = 0;
+        // Scans a piece's steps from `state`, leaving the state at its last sample.
+        std::function<void(const ScanPiece& piece, State& state, std::vector<Item>& items)> Scan;
+        // Optional: turns the initial state into the state at the piece's first sample. By
+        // default the warm-up steps (none when the piece starts the window) are scanned and
+        // what they find is dropped.
+        std::function<void(const ScanPiece& piece, const ScanPiece* warmUp, State& state)> WarmUp;
+        // Joins the pieces' lists, in the order of the pieces, into the run's result.
+        std::function<std::vector<Event>(std::vector<std::vector<Item>>& pieces)> Finish;
+    };
+
+    static std::future<std::vector<Event>> Start(const ScanGrid& grid, const SearchSplit& split, Search search,
+                                                 std::function<void(int)> progress, std::stop_token token)
+    {
+        if (token.stop_requested()) {
+            std::promise<std::vector<Event>> cancelled;
+            cancelled.set_exception(std::make_exception_ptr(OperationCanceledError()));
+            return cancelled.get_future();
+        }
+        const std::size_t workers = static_cast<std::size_t>(std::max(1, SwissEphemerisThreadPool::WorkerCount()));
+        std::size_t maxPieces = std::max<std::size_t>(1, split.PiecesPerWorker) * workers;
+        if (split.MaxPieces > 0)
+            maxPieces = std::min(maxPieces, split.MaxPieces);
+        auto run = std::make_shared<ChainedSearchRun>(grid, grid.Cut(maxPieces, split.MinStepsPerPiece),
+                                                      std::move(search), std::move(progress));
+        std::future<std::vector<Event>> future = run->result_.get_future();
+        run->callerStop_.emplace(token, StopPieces{&run->stop_});
+        run->lane_ = SwissEphemerisThreadPool::NewLane();
+        for (std::size_t index = 0; index < run->pieces_.size(); ++index)
+            SwissEphemerisThreadPool::Post(
+                run->lane_, [run, index] { run->RunPiece(index); },
+                [run](std::exception_ptr error) { run->Finish(std::move(error)); }, run->stop_.get_token());
+        return future;
+    }
+
+    ChainedSearchRun(const ScanGrid& grid, std::vector<ScanGrid::Piece> pieces, Search search,
+                     std::function<void(int)> progress)
+        : grid_(grid),
+          pieces_(std::move(pieces)),
+          warmUps_(WarmUpPieces(grid, pieces_, search.WarmUpSteps)),
+          search_(std::move(search)),
+          progress_(std::move(progress), StepsOf(pieces_), grid.Last() - grid.First()),
+          items_(pieces_.size()),
+          atStart_(pieces_.size()),
+          atEnd_(pieces_.size()),
+          remaining_(pieces_.size())
+    {
+    }
+    ChainedSearchRun(const ChainedSearchRun&) = delete;
+    ChainedSearchRun& operator=(const ChainedSearchRun&) = delete;
+
+private:
+    // The steps of a progress nobody hears: so many that its scans report in rare batches.
+    static constexpr std::size_t QuietSteps = std::size_t(1) << 40;
+
+    struct StopPieces {
+        std::stop_source* Source;
+        void operator()() const noexcept { Source->request_stop(); }
+    };
+
+    static std::size_t StepsOf(const std::vector<ScanGrid::Piece>& pieces)
+    {
+        std::size_t steps = 0;
+        for (const ScanGrid::Piece& piece : pieces)
+            steps += piece.Steps;
+        return steps;
+    }
+
+    // For each piece, the run of grid steps just before it that its warm-up scans: up to
+    // `warmUpSteps` of them, found by walking the grid with the scan's own additions.
+    static std::vector<std::optional<ScanGrid::Piece>> WarmUpPieces(const ScanGrid& grid,
+                                                                   const std::vector<ScanGrid::Piece>& pieces,
+                                                                   std::size_t warmUpSteps)
+    {
+        std::vector<std::optional<ScanGrid::Piece>> warmUps(pieces.size());
+        if (warmUpSteps == 0)
+            return warmUps;
+        std::vector<std::size_t> firstIndex(pieces.size());
+        std::size_t index = 0;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            firstIndex[k] = index;
+            index += pieces[k].Steps;
+        }
+        // The pieces' warm-ups start in the order of the pieces: one walk finds them all.
+        ScanGrid::Step step = grid.FirstStep();
+        std::size_t at = 0;
+        for (std::size_t k = 1; k < pieces.size(); ++k) {
+            const std::size_t from = firstIndex[k] - std::min(firstIndex[k], warmUpSteps);
+            for (; at < from; ++at)
+                step = grid.Next(step);
+            warmUps[k] = ScanGrid::Piece{step, firstIndex[k] - from};
+        }
+        return warmUps;
+    }
+
+    void RunPiece(std::size_t index)
+    {
+        std::vector<Item> dropped;
+        State state = search_.Initial;
+        const ScanPiece piece(grid_, pieces_[index], progress_, stop_.get_token());
+        if (index > 0) {
+            // The warm-up's steps are not the run's progress.
+            SearchProgress quiet(nullptr, QuietSteps, 1.0);
+            std::optional<ScanPiece> warmUp;
+            if (warmUps_[index] && warmUps_[index]->Steps > 0)
+                warmUp.emplace(grid_, *warmUps_[index], quiet, stop_.get_token());
+            if (search_.WarmUp)
+                search_.WarmUp(piece, warmUp ? &*warmUp : nullptr, state);
+            else if (warmUp)
+                search_.Scan(*warmUp, state, dropped);
+        }
+        atStart_[index] = state;
+        items_[index].reserve(64);
+        search_.Scan(piece, state, items_[index]);
+        atEnd_[index] = std::move(state);
+    }
+
+    // Scans again, from the state the piece before ended in, every piece whose own warm-up
+    // found another state; runs on a worker.
+    void Mend()
+    {
+        SearchProgress quiet(nullptr, QuietSteps, 1.0);
+        for (std::size_t k = 1; k < pieces_.size(); ++k) {
+            if (*atStart_[k] == *atEnd_[k - 1])
+                continue;
+            State state = *atEnd_[k - 1];
+            atStart_[k] = state;
+            items_[k].clear();
+            search_.Scan(ScanPiece(grid_, pieces_[k], quiet, stop_.get_token()), state, items_[k]);
+            atEnd_[k] = std::move(state);
+        }
+    }
+
+    bool NeedsMending() const
+    {
+        for (std::size_t k = 1; k < pieces_.size(); ++k)
+            if (!(*atStart_[k] == *atEnd_[k - 1]))
+                return true;
+        return false;
+    }
+
+    void Finish(std::exception_ptr error) noexcept
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (error) {
+                bool cancel = false;
+                try {
+                    std::rethrow_exception(error);
+                } catch (const OperationCanceledError&) {
+                    cancel = true;
+                } catch (...) {
+                }
+                if (cancel) {
+                    cancelled_ = true;
+                } else if (!error_) {
+                    error_ = std::move(error);
+                    stop_.request_stop();
+                }
+            }
+            if (--remaining_ > 0)
+                return;
+        }
+        // Every piece is over: nothing else touches the lists now.
+        if (error_ || cancelled_ || mended_) {
+            Complete();
+            return;
+        }
+        bool mend = false;
+        try {
+            mend = NeedsMending();
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+        if (!mend) {
+            Complete();
+            return;
+        }
+        mended_ = true;
+        remaining_ = 1;
+        auto self = this->shared_from_this();
+        SwissEphemerisThreadPool::Post(
+            lane_, [self] { self->Mend(); }, [self](std::exception_ptr error) { self->Finish(std::move(error)); },
+            stop_.get_token());
+    }
+
+    void Complete() noexcept
+    {
+        try {
+            if (error_) {
+                result_.set_exception(error_);
+                return;
+            }
+            if (cancelled_) {
+                result_.set_exception(std::make_exception_ptr(OperationCanceledError()));
+                return;
+            }
+            result_.set_value(search_.Finish(items_));
+        } catch (...) {
+            try {
+                result_.set_exception(std::current_exception());
+            } catch (...) {
+                // The promise was already satisfied: nothing is left to tell.
+            }
+        }
+    }
+
+    const ScanGrid grid_;
+    const std::vector<ScanGrid::Piece> pieces_;
+    const std::vector<std::optional<ScanGrid::Piece>> warmUps_;
+    const Search search_;
+    SearchProgress progress_;
+    std::stop_source stop_;
+    std::optional<std::stop_callback<StopPieces>> callerStop_;
+    std::uint64_t lane_ = 0;
+    std::vector<std::vector<Item>> items_;
+    std::vector<std::optional<State>> atStart_;
+    std::vector<std::optional<State>> atEnd_;
+    std::promise<std::vector<Event>> result_;
+
+    std::mutex mutex_;
+    std::size_t remaining_;
+    std::exception_ptr error_;
+    bool cancelled_ = false;
+    bool mended_ = false;
+};
+
+// The state of a scan whose steps depend on nothing before them.
+struct NoScanState {
+    bool operator==(const NoScanState&) const = default;
+};
+
+// Moves the pieces' lists into one, in the order of the pieces.
+template <typename Item>
+std::vector<Item> JoinInOrder(std::vector<std::vector<Item>>& pieces)
+{
+    std::size_t count = 0;
+    for (const auto& piece : pieces)
+        count += piece.size();
+    std::vector<Item> joined;
+    joined.reserve(count);
+    for (auto& piece : pieces)
+        for (Item& item : piece)
+            joined.push_back(std::move(item));
+    pieces.clear();
+    return joined;
+}
+
+// Starts a chained run over the grid of `step` days on [first, last]; a grid that cannot be
+// made (a step that is not a positive number of days) fails the returned future.
+template <typename Item, typename State>
+std::future<std::vector<Event>> StartChainedSearch(double first, double last, double step, const SearchSplit& split,
+                                                   typename ChainedSearchRun<Item, State>::Search search,
+                                                   std::function<void(int)> progress, std::stop_token token)
+{
+    std::optional<ScanGrid> grid;
+    try {
+        grid.emplace(first, last, step);
+    } catch (...) {
+        std::promise<std::vector<Event>> refused;
+        refused.set_exception(std::current_exception());
+        return refused.get_future();
+    }
+    return ChainedSearchRun<Item, State>::Start(*grid, split, std::move(search), std::move(progress),
+                                                std::move(token));
+}
+
+}  // namespace orbalt

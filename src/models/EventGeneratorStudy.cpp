@@ -1,0 +1,45 @@
+#include "models/EventGeneratorStudy.h"
+
+#include "ephemeris/EphemerisFactory.h"
+#include "models/SearchInputs.h"
+
+namespace orbalt {
+
+EventGeneratorStudy::EventGeneratorStudy(std::string name, orbalt::Location location, orbalt::ZodiacSystem zodiacSystem,
+                                         orbalt::CoordinateOrigin coordinateOrigin,
+                                         orbalt::ReferencePlane referencePlane, const LocalDateTime& startDateTime,
+                                         const LocalDateTime& endDateTime)
+    : GeneratorStudy(std::move(name), std::move(location), zodiacSystem, coordinateOrigin, referencePlane,
+                     startDateTime, endDateTime)
+{
+}
+
+void EventGeneratorStudy::SetFilterScript(std::string text)
+{
+    filterScript_ = std::move(text);
+    filterScriptRunner_.reset();
+}
+
+void EventGeneratorStudy::AssignModelDefaults(const DefaultSettingsModel&) {}
+
+void EventGeneratorStudy::GenerateEvents(std::function<void(int)> progress, std::stop_token token)
+{
+    Events().clear();
+    // The run owns its ephemeris and generator until the search has ended; nothing of
+    // either outlives it or is seen by the caller.
+    SearchInputs inputs{EphemerisFactory::Build(ZodiacSystem(), CoordinateOrigin(), ReferencePlane()),
+                        Location(),
+                        StartDateTime(),
+                        EndDateTime(),
+                        filterScriptRunner_,
+                        std::move(progress),
+                        token,
+                        nullptr};
+    std::vector<Event> found = StartSearch(inputs).get();
+    EventList& events = Events();
+    events.reserve(found.size());
+    for (Event& event : found)
+        events.push_back(std::make_shared<const Event>(std::move(event)));
+}
+
+}  // namespace orbalt

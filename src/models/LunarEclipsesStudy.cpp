@@ -1,0 +1,20 @@
+#include "models/LunarEclipsesStudy.h"
+
+#include "events/factories/LunarEclipseEventFactory.h"
+#include "events/generators/LunarEclipseGenerator.h"
+#include "models/SearchInputs.h"
+
+namespace orbalt {
+
+std::vector<EventMetric> LunarEclipsesStudy::ExportMetrics() const
+{
+    return LunarEclipseEventFactory(ReferencePlane()).Metrics();
+}
+
+std::future<std::vector<Event>> LunarEclipsesStudy::StartSearch(SearchInputs& in)
+{
+    auto& generator = in.Make<LunarEclipseGenerator>();
+    return generator.GetAsync(LunarEclipseTypes, in.Progress, in.Token);
+}
+
+}  // namespace orbalt

@@ -1,0 +1,20 @@
+#include "models/RetrogradeCyclesStudy.h"
+
+#include "events/factories/RetrogradeCycleEventFactory.h"
+#include "events/generators/RetrogradeCyclesGenerator.h"
+#include "models/SearchInputs.h"
+
+namespace orbalt {
+
+std::vector<EventMetric> RetrogradeCyclesStudy::ExportMetrics() const
+{
+    return RetrogradeCycleEventFactory(ReferencePlane()).Metrics();
+}
+
+std::future<std::vector<Event>> RetrogradeCyclesStudy::StartSearch(SearchInputs& in)
+{
+    auto& generator = in.Make<RetrogradeCyclesGenerator>();
+    return generator.GetAsync(Bodies, in.Progress, in.Token);
+}
+
+}  // namespace orbalt

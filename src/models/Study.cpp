@@ -1,0 +1,9 @@
+#include "models/Study.h"
+
+namespace orbalt {
+
+Study::Study(std::string name) : id_(QUuid::createUuid()), name_(std::move(name)) {}
+
+Study::Study(const QUuid& id, std::string name) : id_(id), name_(std::move(name)) {}
+
+}  // namespace orbalt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QUuid>
+
+#include "models/MemberRole.h"
+
+namespace orbalt {
+
+// What every study model has: the identity that the workspace, the timeline and the
+// events of a run refer to, and the name the user gives it.
+class Study {
+public:
+    virtual ~Study() = default;
+    Study(const Study&) = delete;
+    Study& operator=(const Study&) = delete;
+
+    const QUuid& Id() const { return id_; }
+    void SetId(const QUuid& id) { id_ = id; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+protected:
+    // A new random identifier.
+    explicit Study(std::string name);
+    Study(const QUuid& id, std::string name);
+
+    // "Id" then "Name", the last two members of every stored study. The generator kinds
+    // read the name through their constructor and set the identifier afterwards; the
+    // timeline reads both through its constructor.
+    template <class Visitor>
+    void VisitStudyMembers(Visitor& visit, MemberRole idRole)
+    {
+        visit("Id", id_, idRole);
+        visit("Name", name_, MemberRole::ConstructorArgument);
+    }
+
+private:
+    QUuid id_;
+    std::string name_;
+};
+
+}  // namespace orbalt

@@ -1,0 +1,20 @@
+#include "models/SuperiorPlanetaryCyclesStudy.h"
+
+#include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
+#include "events/generators/SuperiorPlanetaryCyclesGenerator.h"
+#include "models/SearchInputs.h"
+
+namespace orbalt {
+
+std::vector<EventMetric> SuperiorPlanetaryCyclesStudy::ExportMetrics() const
+{
+    return SuperiorPlanetaryCycleEventFactory(ReferencePlane()).Metrics();
+}
+
+std::future<std::vector<Event>> SuperiorPlanetaryCyclesStudy::StartSearch(SearchInputs& in)
+{
+    auto& generator = in.Make<SuperiorPlanetaryCyclesGenerator>();
+    return generator.GetAsync(Bodies, in.Progress, in.Token);
+}
+
+}  // namespace orbalt

@@ -1,0 +1,20 @@
+#include "models/TSquaresStudy.h"
+
+#include "events/factories/TSquareEventFactory.h"
+#include "events/generators/TSquaresGenerator.h"
+#include "models/SearchInputs.h"
+
+namespace orbalt {
+
+std::vector<EventMetric> TSquaresStudy::ExportMetrics() const
+{
+    return TSquareEventFactory(ReferencePlane()).Metrics();
+}
+
+std::future<std::vector<Event>> TSquaresStudy::StartSearch(SearchInputs& in)
+{
+    auto& generator = in.Make<TSquaresGenerator>();
+    return generator.GetAsync(InnerBodies, MiddleBodies, OuterBodies, AspectOrb, in.Progress, in.Token);
+}
+
+}  // namespace orbalt

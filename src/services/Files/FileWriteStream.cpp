@@ -1,0 +1,35 @@
+#include "services/Files/FileWriteStream.h"
+
+#include "services/Files/FilePieceQueue.h"
+#include "services/Files/FileStore.h"
+
+namespace orbalt {
+
+FileWriteStream::FileWriteStream(const QString& path)
+    : pieces_(std::make_shared<FilePieceQueue>()), written_(FileStore::StartStreamedWrite(path, pieces_))
+{
+}
+
+FileWriteStream::~FileWriteStream()
+{
+    if (finished_)
+        return;
+    pieces_->Abandon();
+    // The temporary file is gone once the stream is: a caller that reports the failure and
+    // saves again finds the folder as it was.
+    try {
+        written_.waitForFinished();
+    } catch (...) {
+    }
+}
+
+void FileWriteStream::Write(std::string_view piece) { pieces_->Put(piece); }
+
+QFuture<void> FileWriteStream::Finish()
+{
+    finished_ = true;
+    pieces_->Close();
+    return written_;
+}
+
+}  // namespace orbalt

@@ -1,0 +1,37 @@
+#include "viewmodels/BodyListPresetCommandManager.h"
+
+#include <vector>
+
+#include "viewmodels/BodySelectionList.h"
+
+namespace orbalt {
+
+BodyListPresetCommandManager::BodyListPresetCommandManager(
+    BodySelectionList& list, BodyListCategory category, std::function<bool()> isLocked,
+    std::shared_ptr<IPresetManager<SelectableBodiesPreset>> presets, std::shared_ptr<IShowWindowService> windows)
+    : BodyCategoryPresetCommandManager(std::move(presets), std::move(windows), std::move(isLocked), category),
+      list_(list)
+{
+}
+
+BodyListCategory BodyListPresetCommandManager::CategoryOf(BodyListRole role, bool hasMiddleList)
+{
+    switch (role) {
+    case BodyListRole::Inner:
+        return hasMiddleList ? BodyListCategory::TripleInner : BodyListCategory::DualInner;
+    case BodyListRole::Middle:
+        return BodyListCategory::TripleMiddle;
+    case BodyListRole::Outer:
+        return hasMiddleList ? BodyListCategory::TripleOuter : BodyListCategory::DualOuter;
+    case BodyListRole::Natal:
+        return BodyListCategory::Natal;
+    default:
+        return BodyListCategory::Single;
+    }
+}
+
+std::vector<int> BodyListPresetCommandManager::SelectedBodyNumbers() const { return list_.SelectedNumbers(); }
+
+void BodyListPresetCommandManager::TickBodies(const std::vector<int>& presetNumbers) { list_.ApplyPreset(presetNumbers); }
+
+}  // namespace orbalt

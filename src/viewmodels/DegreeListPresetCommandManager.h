@@ -1,0 +1,77 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "services/CommandManagers/IncompatiblePresetNotice.h"
+#include "services/CommandManagers/PresetCommandManager.h"
+#include "services/Dialogs/IShowMessageDialogService.h"
+#include "viewmodels/DegreeListModel.h"
+
+namespace orbalt {
+
+// The presets of one angle list of a study (aspects, hotspot degrees, arcs; T is the preset
+// type). New and Replace store the list's values in ascending order; Apply adds the preset's
+// values to the list, removing none, and sorts it. A preset without its list, or with a value
+// the list refuses, changes nothing and the user is told.
+template <typename T>
+class DegreeListPresetCommandManager final : public PresetCommandManager<T> {
+public:
+    DegreeListPresetCommandManager(DegreeListModel& list, std::function<bool()> isLocked,
+                                   std::shared_ptr<IPresetManager<T>> presets, std::shared_ptr<IShowWindowService> windows,
+                                   std::shared_ptr<IShowMessageDialogService> dialogs)
+        : PresetCommandManager<T>(std::move(presets), std::move(windows), std::move(isLocked)), list_(list),
+          dialogs_(std::move(dialogs))
+    {
+    }
+
+    // The list after the preset is applied: the preset's values and the list's others,
+    // ascending; none when the preset has no list or a value the list refuses.
+    static std::optional<std::vector<double>> Merge(const std::vector<double>& current,
+                                                    const std::optional<std::vector<double>>& items, DegreeListKind kind)
+    {
+        if (!items)
+            return std::nullopt;
+        std::vector<double> merged;
+        for (double value : *items) {
+            const std::optional<double> normalized = DegreeListModel::Normalize(kind, value);
+            if (!normalized)
+                return std::nullopt;
+            if (std::find(merged.begin(), merged.end(), *normalized) == merged.end())
+                merged.push_back(*normalized);
+        }
+        for (double value : current)
+            if (std::find(merged.begin(), merged.end(), value) == merged.end())
+                merged.push_back(value);
+        std::sort(merged.begin(), merged.end());
+        return merged;
+    }
+
+protected:
+    std::shared_ptr<T> BuildPreset(const QString& name, const T*) override
+    {
+        std::vector<double> values = list_.Values();
+        std::sort(values.begin(), values.end());
+        return std::make_shared<T>(name, std::move(values));
+    }
+
+    void ApplyPreset(const T& preset) override
+    {
+        std::optional<std::vector<double>> merged = Merge(list_.Values(), preset.Items(), list_.Kind());
+        if (!merged) {
+            ShowIncompatiblePresetNotice(dialogs_.get());
+            return;
+        }
+        if (*merged != list_.Values())
+            list_.Replace(*merged);
+    }
+
+private:
+    DegreeListModel& list_;
+    std::shared_ptr<IShowMessageDialogService> dialogs_;
+};
+
+}  // namespace orbalt

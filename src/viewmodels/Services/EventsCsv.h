@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/Culture.h"
+#include "base/LocalDateTime.h"
+#include "events/EventMetric.h"
+#include "models/GeneratorStudy.h"
+#include "viewmodels/Services/ExportColumn.h"
+
+namespace orbalt {
+
+// The text of the three CSV exports of events (UTF-8, lines ended by CR LF). Every field
+// that holds a comma, a double quote or a line break is enclosed in double quotes with its
+// quotes doubled, so a number written with a decimal comma or a description with a quote
+// stays one field. The date-time cell is the event's local date-time in the culture's long form,
+// as the grid shows it.
+class EventsCsv {
+public:
+    EventsCsv() = delete;
+
+    // By the grid's visible columns: every field quoted; each line, the last too, ends in CR LF.
+    static std::string ByColumns(std::span<const ExportColumn> columns, const EventList& events);
+
+    // By the kind's metric list: "Date Time,Event Type" and the metric headers, then one line
+    // per event; no line end after the last. Sign and eclipse-type columns are always
+    // quoted; date-time columns are quoted as the grid shows them.
+    static std::string ByMetrics(std::span<const EventMetric> metrics, const EventList& events);
+
+    // The timeline: "Date Time,Event", then the date-time and the description of each event;
+    // no line end after the last.
+    static std::string Timeline(const EventList& events);
+
+    // The value of a grid column for an event: "DateTime", "EventTypeName", or the metric
+    // named by the first run of digits of "EventMetrics[<index>]"; empty for anything else.
+    static std::string CellValue(const Event& event, std::string_view identifier);
+
+    static std::string DateTimeCell(const LocalDateTime& value);
+};
+
+}  // namespace orbalt

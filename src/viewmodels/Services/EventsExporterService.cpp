@@ -1,0 +1,85 @@
+#include "viewmodels/Services/EventsExporterService.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include <QByteArray>
+#include <QCoro/QCoroFuture>
+#include <QFileInfo>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "services/Files/FileStore.h"
+#include "viewmodels/Services/EventsCsv.h"
+
+namespace orbalt {
+namespace {
+
+// What a worker made of the events: the file's bytes, or the error that stopped it (whatever
+// its type, handed back as it was raised).
+struct Made {
+    QByteArray Content;
+    std::exception_ptr Error;
+};
+
+template <class MakeText>
+QFuture<Made> StartMaking(MakeText makeText)
+{
+    return QtConcurrent::run([makeText = std::move(makeText)]() -> Made {
+        try {
+            const std::string text = makeText();
+            return {QByteArray(text.data(), static_cast<qsizetype>(text.size())), nullptr};
+        } catch (...) {
+            return {{}, std::current_exception()};
+        }
+    });
+}
+
+// Writes the bytes through the file store: a temporary file beside the target replaces it in
+// one step, so a failure never leaves half a file nor destroys the file that was there. The
+// write is awaited here, not waited for on the worker: a pool thread never blocks on another
+// pool job, however many exports run at once.
+QCoro::Task<> Write(QString filePath, Made made)
+{
+    if (made.Error)
+        std::rethrow_exception(made.Error);
+    QCoro::Task<> write = FileStore::WriteAllAsync(QFileInfo(filePath).absoluteFilePath(), std::move(made.Content));
+    co_await write;
+}
+
+}  // namespace
+
+// Futures and tasks are held in variables of their own, not awaited as temporaries: temporaries
+// of an awaited expression do not survive the suspension reliably with this compiler.
+QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, std::vector<ExportColumn> columns,
+                                                 EventList events)
+{
+    QFuture<Made> making = StartMaking([columns = std::move(columns), events = std::move(events)] {
+        return EventsCsv::ByColumns(columns, events);
+    });
+    Made made = co_await making;
+    QCoro::Task<> write = Write(std::move(filePath), std::move(made));
+    co_await write;
+}
+
+QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, std::vector<EventMetric> metrics,
+                                                 EventList events)
+{
+    QFuture<Made> making = StartMaking([metrics = std::move(metrics), events = std::move(events)] {
+        return EventsCsv::ByMetrics(metrics, events);
+    });
+    Made made = co_await making;
+    QCoro::Task<> write = Write(std::move(filePath), std::move(made));
+    co_await write;
+}
+
+QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, EventList events)
+{
+    QFuture<Made> making = StartMaking([events = std::move(events)] { return EventsCsv::Timeline(events); });
+    Made made = co_await making;
+    QCoro::Task<> write = Write(std::move(filePath), std::move(made));
+    co_await write;
+}
+
+}  // namespace orbalt

@@ -1,0 +1,118 @@
+#pragma once
+
+// How to use
+// ----------
+// The core the date calculator's three tabs share: the Receiver switch, the start date and (but
+// for Date Add) the end date, which date a single study date replaces, the receiving of study
+// dates, and five rows, each with a number and a date. A tab configures the core with its names
+// and says what a row computes:
+//
+//     Date Add, Time Factors: the row's number (a period, a factor) is typed, and its date is
+//         computed from the dates and that number (ComputeDate); none where it cannot be.
+//     Date Range: the numbers are the results (days, weeks, ...), computed from the two dates
+//         (UpdateRows); the rows have no dates.
+//
+// A change of a date recomputes every row; a change of one row's number recomputes that row
+// only. Every property notifies through its own signal and PropertyChanged with the name the tab
+// gives it ("Period03", "EndDateTime03", "Years").
+//
+// While IsReceiverOn, the event a study selects replaces the date of the box that had focus last
+// (SetReceivingDate; the end date until one has, the start date in a tab without an end date),
+// and a selection of several events sets both dates where the tab has an end date. The view
+// creates the tab and disposes it with the calculator window, so the tab takes dates for the
+// whole life of its window, whichever tab is shown.
+
+#include <array>
+#include <atomic>
+#include <optional>
+
+#include <QString>
+
+#include "base/LocalDateTime.h"
+#include "services/Mvvm/ObservableObject.h"
+#include "viewmodels/Tools/CalculatorReceiver.h"
+
+namespace orbalt {
+
+class IShowMessageDialogService;
+
+class CalculatorTab : public ObservableObject {
+    Q_OBJECT
+    Q_PROPERTY(bool IsReceiverOn READ IsReceiverOn WRITE SetIsReceiverOn NOTIFY IsReceiverOnChanged)
+
+public:
+    static constexpr int RowCount = 5;
+    using Names = std::array<const char*, RowCount>;
+
+    struct Setup {
+        // Without an end date, a single study date replaces the start date and ranges are ignored.
+        bool HasEndDate = true;
+        // The names the rows' numbers and dates are observed by; no date names, no dates.
+        Names NumberNames{};
+        Names DateNames{};
+    };
+
+    ~CalculatorTab() override;
+
+    bool IsReceiverOn() const { return receiverOn_; }
+    void SetIsReceiverOn(bool on);
+
+    const LocalDateTime& StartDateTime() const { return start_; }
+    void SetStartDateTime(const LocalDateTime& value);
+    const LocalDateTime& EndDateTime() const { return end_; }
+    void SetEndDateTime(const LocalDateTime& value);
+    bool HasEndDate() const { return setup_.HasEndDate; }
+
+    double Number(int row) const { return numbers_[static_cast<std::size_t>(row)]; }
+    // Stores a typed number and recomputes its row's date.
+    void SetNumber(int row, double value);
+    // The date the row reaches; none when it cannot be computed (and always in Date Range).
+    const std::optional<LocalDateTime>& Date(int row) const { return dates_[static_cast<std::size_t>(row)]; }
+
+    // Which date a single received event replaces: the box that had focus last.
+    CalculatorReceiver::Target ReceivingDate() const { return receiver_.ReceivingDate(); }
+    void SetReceivingDate(CalculatorReceiver::Target target) { receiver_.SetReceivingDate(target); }
+
+    // Where the studies' dates arrive (from the messenger, on the sender's thread).
+    CalculatorReceiver& Receiver() { return receiver_; }
+
+    // Stops taking dates from the studies; a second call does nothing.
+    void Dispose() { receiver_.Dispose(); }
+    bool IsDisposed() const { return receiver_.IsDisposed(); }
+
+signals:
+    void IsReceiverOnChanged();
+    void StartDateTimeChanged();
+    void EndDateTimeChanged();
+    void NumberChanged(int row);
+    void DateChanged(int row);
+
+protected:
+    CalculatorTab(Setup setup, QObject* parent);
+
+    // The date a row's number reaches from the current dates; none when it cannot be computed.
+    virtual std::optional<LocalDateTime> ComputeDate(double number) const;
+    // Recomputes every row after a change of the dates or of what the rows count in.
+    virtual void UpdateRows();
+    // Stores a row's number without recomputing its date (a computed number).
+    void StoreNumber(int row, double value);
+
+    // Fills the five numbers from the default preset's values (zeros without one); the rows
+    // that cannot be computed are reported, without waiting, in an error dialog that says what
+    // was assigned ("periods", "Period").
+    void AssignDefaults(const std::array<double, RowCount>* values, IShowMessageDialogService* dialogs,
+                        const QString& plural, const QString& singular);
+
+private:
+    void UpdateDate(int row);
+
+    Setup setup_;
+    std::atomic<bool> receiverOn_ = false;
+    LocalDateTime start_;
+    LocalDateTime end_;
+    std::array<double, RowCount> numbers_{};
+    std::array<std::optional<LocalDateTime>, RowCount> dates_{};
+    CalculatorReceiver receiver_;
+};
+
+}  // namespace orbalt

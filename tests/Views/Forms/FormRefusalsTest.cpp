@@ -1,0 +1,152 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "controls/DateBoxPicker.h"
+#include "controls/InputError.h"
+#include "controls/LocaleScope.h"
+#include "controls/NumericTextBox.h"
+#include "viewmodels/KindStudyViewModel.h"
+#include "Views/Forms/StudyForm.h"
+#include "Views/Forms/StudyFormDescriptions.h"
+#include "Views/Forms/StudyForms.h"
+#include "Views/StudyDataTemplateSelector.h"
+#include "Views/StudyNameBinding.h"
+#include "Views/ViewsTestServices.h"
+#include "workspace/NewStudyCommandManager.h"
+#include "workspace/StudyTestSupport.h"
+
+namespace orbalt::test {
+namespace {
+
+// An aspect hotspots form (it has a transit orb) shown and active, typed into in a culture.
+class FormRefusalsTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        EnsurePool();
+        locale = std::make_unique<LocaleScope>(GetParam());
+        const StudyFormDescription* description = StudyFormDescriptions::ByStem(QStringLiteral("AspectHotspots"));
+        ASSERT_NE(description, nullptr);
+        workspace.Defaults.Location = NewYork();
+        workspace.Defaults.StartDateTime = LocalDateTime::FromFields(2024, 1, 1);
+        workspace.Defaults.EndDateTime = LocalDateTime::FromFields(2024, 2, 1);
+        catalogue = std::make_unique<NewStudyCommandManager>(workspace, std::make_shared<TestDefaultPresets>(),
+                                                             recording.Bundle());
+        study = catalogue->CreateStudy(description->ModelTypeName());
+        ASSERT_NE(study, nullptr);
+        StudyForms::Register(selector);
+        form.reset(static_cast<StudyForm*>(selector.Build(description->ModelTypeName())));
+        ASSERT_NE(form, nullptr);
+        form->resize(1200, 760);
+        form->show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->SetDataContext(study);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        locale.reset();
+    }
+
+    // Replaces the box's text by typing, as after a click and select-all.
+    static void Type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    // The culture's decimal point, as the user types it.
+    static QString Point() { return QLocale().decimalPoint(); }
+
+    std::unique_ptr<LocaleScope> locale;
+    ViewsTestServices services;
+    RecordingServices recording;
+    TestWorkspace workspace;
+    std::unique_ptr<NewStudyCommandManager> catalogue;
+    KindStudyViewModel* study = nullptr;
+    StudyDataTemplateSelector selector;
+    std::unique_ptr<StudyForm> form;
+};
+
+// An orb that keeps Run disabled marks its box with the values it may take, until corrected.
+TEST_P(FormRefusalsTest, AnOrbOutOfRangeMarksItsBoxUntilCorrected)
+{
+    auto* orb = form->findChild<NumericTextBox*>(QStringLiteral("TransitOrbNumericTextBox"));
+    ASSERT_NE(orb, nullptr);
+    // The box shows the study's orb as it is, refused or not.
+    EXPECT_EQ(InputError::Has(orb), !study->IsOrbValid(OrbRole::Transit));
+    for (const QString& refused : {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("400"),
+                                   QStringLiteral("360") + Point() + QStringLiteral("5")}) {
+        Type(orb, refused);
+        EXPECT_FALSE(study->IsOrbValid(OrbRole::Transit)) << refused.toStdString();
+        EXPECT_TRUE(InputError::Has(orb)) << refused.toStdString();
+        EXPECT_TRUE(InputError::Reason(orb).contains(QStringLiteral("above 0"))) << InputError::Reason(orb).toStdString();
+        // Leaving the box keeps the number and its reason.
+        QTest::keyClick(orb, Qt::Key_Return);
+        EXPECT_TRUE(InputError::Has(orb)) << refused.toStdString();
+    }
+    Type(orb, QStringLiteral("2") + Point() + QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(study->TransitOrb(), 2.5);
+    EXPECT_FALSE(InputError::Has(orb));
+}
+
+// An end date before the start keeps Run disabled: the end date box says so until the
+// range is a range again, from either box.
+TEST_P(FormRefusalsTest, AnEndBeforeTheStartMarksTheEndDate)
+{
+    DateBoxPicker* start = form->StartDateBoxPicker();
+    DateBoxPicker* end = form->EndDateBoxPicker();
+    const auto typeDate = [](DateBoxPicker* box, const QDate& date) {
+        Type(box->TextBox(), date.toString(box->ShortDateFormat()));
+        QTest::keyClick(box->TextBox(), Qt::Key_Return);
+    };
+    typeDate(end, QDate(2023, 6, 1));
+    ASSERT_EQ(study->EndDateTime(), LocalDateTime::FromFields(2023, 6, 1));
+    EXPECT_TRUE(InputError::Has(end));
+    EXPECT_TRUE(InputError::Reason(end).contains(QStringLiteral("after the start date")));
+    EXPECT_FALSE(InputError::Has(start));
+    typeDate(end, QDate(2024, 1, 1));
+    EXPECT_TRUE(InputError::Has(end)) << "an empty range is no range either";
+    typeDate(start, QDate(2023, 1, 1));
+    EXPECT_FALSE(InputError::Has(end));
+}
+
+// An emptied name box names nothing: the study keeps its name, the box says why and shows
+// the name again when the user leaves it.
+TEST_P(FormRefusalsTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
+{
+    QLineEdit* name = form->StudyNameTextBox();
+    const QString before = study->Name();
+    ASSERT_FALSE(before.isEmpty());
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(study->Name(), before);
+    EXPECT_EQ(InputError::Reason(name), StudyNameBinding::EmptyNameReason);
+    QTest::keyClicks(name, QStringLiteral("   "));
+    EXPECT_EQ(study->Name(), before);
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_EQ(name->text(), before);
+    EXPECT_FALSE(InputError::Has(name));
+
+    Type(name, QStringLiteral("Hotspots 2024"));
+    EXPECT_EQ(study->Name(), "Hotspots 2024");
+    EXPECT_FALSE(InputError::Has(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, FormRefusalsTest, testing::ValuesIn(InputLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace orbalt::test

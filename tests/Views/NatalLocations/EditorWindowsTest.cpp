@@ -1,0 +1,216 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "Views/DialogAnswerer.h"
+#include "controls/Dialogs/ShowMessageDialogService.h"
+#include "controls/ItemsEditorDataGrid.h"
+#include "controls/WidgetTestWindow.h"
+#include "natal_locations/LocationsDataService.h"
+#include "natal_locations/LocationsEditorViewModel.h"
+#include "natal_locations/NatalRecordsDataService.h"
+#include "natal_locations/NatalRecordsEditorViewModel.h"
+#include "natal_locations/NatalRecordsExchangeService.h"
+#include "Views/NatalLocations/EditorColumnSizer.h"
+#include "Views/NatalLocations/EditorTableModel.h"
+#include "Views/NatalLocations/LocationsEditorView.h"
+#include "Views/NatalLocations/NatalRecordsEditorView.h"
+#include "natal_locations/NatalLocationsTestSupport.h"
+#include "support/ScriptedDialogService.h"
+
+namespace orbalt {
+namespace {
+
+// A shown main window that owns the editor, and the real dialogs over it.
+class EditorWindows : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(mainWindow_.Show()); }
+
+    template <typename View>
+    bool Open(View* view)
+    {
+        view->open();
+        return QTest::qWaitForWindowExposed(view);
+    }
+
+    // Types a value into a cell as the grid would commit it.
+    static bool Edit(ListEditorWindow& editor, int row, int column, const QString& text)
+    {
+        return editor.Model()->setData(editor.Model()->index(row, column), text, Qt::EditRole);
+    }
+
+    std::vector<std::string> StoredLocationNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& location : locations_->Locations())
+            names.push_back(location.Name());
+        return names;
+    }
+
+    test::WidgetTestWindow mainWindow_;
+    QTemporaryDir folder_;
+    std::shared_ptr<LocationsDataService> locations_ =
+        std::make_shared<LocationsDataService>(folder_.filePath("VexoData"), test::Lookup());
+    std::shared_ptr<NatalRecordsDataService> natalRecords_ =
+        std::make_shared<NatalRecordsDataService>(folder_.filePath("VexoData"), test::Lookup());
+    std::shared_ptr<ShowMessageDialogService> dialogs_ =
+        std::make_shared<ShowMessageDialogService>([this] { return &mainWindow_; });
+    test::DialogAnswerer answers_;
+};
+
+TEST_F(EditorWindows, TheCloseBoxOfAnUnchangedEditorClosesItAtOnce)
+{
+    QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    EXPECT_EQ(editor->windowTitle().toStdString(), "Locations Editor");
+    EXPECT_TRUE(editor->isModal());
+    editor->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    EXPECT_TRUE(answers_.Asked().empty());
+}
+
+TEST_F(EditorWindows, TheCloseBoxAsksTheCloseQuestionAndNoDropsTheEdits)
+{
+    QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    ASSERT_TRUE(Edit(*editor, 0, 0, "Paris"));
+
+    answers_.Click("No");
+    editor->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    ASSERT_EQ(answers_.Asked().size(), 1u);
+    EXPECT_EQ(answers_.Asked()[0].Title.toStdString(), "Unsaved Changes");
+    EXPECT_EQ(answers_.Asked()[0].Message.toStdString(), "Would you like to save your changes?");
+    EXPECT_TRUE(StoredLocationNames().empty());
+}
+
+TEST_F(EditorWindows, EscapeAsksTooAndYesSavesBeforeTheWindowCloses)
+{
+    QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    ASSERT_TRUE(Edit(*editor, 0, 0, "Paris"));
+    ASSERT_TRUE(Edit(*editor, 0, 1, "48.8566"));
+    EXPECT_FALSE(Edit(*editor, 0, 2, "2.352,2")) << "group separators are never read";
+    ASSERT_TRUE(Edit(*editor, 0, 2, "2,3522")) << "a comma is a decimal point";
+
+    answers_.Click("Yes");
+    QTest::keyClick(editor->Grid(), Qt::Key_Escape);
+    ASSERT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    ASSERT_EQ(answers_.Asked().size(), 1u);
+    EXPECT_EQ(StoredLocationNames(), std::vector<std::string>{"Paris"});
+    EXPECT_DOUBLE_EQ(locations_->Locations().at(0).Latitude(), 48.8566);
+    EXPECT_EQ(locations_->Locations().at(0).TimeZoneId(), "Europe/Paris");
+}
+
+TEST_F(EditorWindows, TheDeleteButtonFollowsTheGridSelection)
+{
+    locations_->Assign({Location("Athens", "Europe/Athens", 37.98, 23.73, 0), Location("Rome", "Europe/Rome", 41.9, 12.5, 0)});
+    QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->Grid()->clearSelection();
+    EXPECT_FALSE(editor->DeleteButton()->isEnabled());
+    editor->Grid()->selectRow(1);
+    EXPECT_TRUE(editor->DeleteButton()->isEnabled());
+    EXPECT_EQ(editor->ViewModel()->SelectedLocation()->Name().toStdString(), "Rome");
+
+    answers_.Click("Yes");
+    editor->DeleteButton()->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return editor->Model()->rowCount() == 1; }));
+    EXPECT_EQ(answers_.Asked()[0].Message.toStdString(), "Delete the selected location?");
+    EXPECT_TRUE(editor->SaveButton()->isEnabled());
+    editor->Grid()->clearSelection();
+    answers_.Click("No");
+    editor->CloseButton()->click();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    EXPECT_EQ(StoredLocationNames(), (std::vector<std::string>{"Athens", "Rome"}));
+}
+
+TEST_F(EditorWindows, NatalRecordsCloseButtonYesSavesTheDateAndTimeTypedInTheCells)
+{
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    EXPECT_EQ(editor->windowTitle().toStdString(), "Natal Records Editor");
+    editor->AddButton()->click();
+    ASSERT_EQ(editor->Model()->rowCount(), 1);
+    const QString date = editor->Model()->data(editor->Model()->index(0, 1), Qt::EditRole).toString();
+    ASSERT_TRUE(Edit(*editor, 0, 0, "Ada"));
+    ASSERT_TRUE(Edit(*editor, 0, 2, "04:05:06"));
+    EXPECT_FALSE(Edit(*editor, 0, 2, "25:00:00"));
+    EXPECT_FALSE(Edit(*editor, 0, 1, "not a date"));
+    ASSERT_TRUE(Edit(*editor, 0, 1, date));
+
+    answers_.Click("Yes");
+    editor->CloseButton()->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    ASSERT_EQ(natalRecords_->NatalRecords().size(), 1);
+    const NatalRecord& stored = natalRecords_->NatalRecords().at(0);
+    EXPECT_EQ(stored.Name(), "Ada");
+    EXPECT_EQ(stored.NatalDateTime().Hour(), 4);
+    EXPECT_EQ(stored.NatalDateTime().Minute(), 5);
+    EXPECT_EQ(stored.NatalDateTime().Second(), 6);
+}
+
+TEST_F(EditorWindows, NatalRecordsCtrlSSavesAndTheCloseBoxThenClosesAtOnce)
+{
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    ASSERT_TRUE(Edit(*editor, 0, 0, "Grace"));
+    editor->activateWindow();
+    QTest::keyClick(editor.data(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->ViewModel()->IsDirty(); }));
+    EXPECT_EQ(natalRecords_->NatalRecords().size(), 1);
+    editor->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    EXPECT_TRUE(answers_.Asked().empty());
+}
+
+// The menu bar is 24 high; entries taller than that went behind the overflow button and the
+// bar showed only its chevron.
+TEST_F(EditorWindows, NatalRecordsMenuBarShowsItsMenusAndNoOverflowButton)
+{
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    QMenuBar* bar = editor->MenuBar();
+    ASSERT_EQ(bar->actions().size(), 2);
+    for (QAction* menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        EXPECT_FALSE(place.isEmpty()) << menu->text().toStdString();
+        EXPECT_TRUE(bar->rect().contains(place)) << menu->text().toStdString();
+    }
+    const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
+    editor->close();
+}
+
+TEST(EditorColumnSizerTest, StretchColumnsShareWhatTheFixedOnesLeaveWithinTheirLimits)
+{
+    EditorColumn name{"Name", 2.0, 0, 180, 0, {}, {}, {}};
+    EditorColumn date{"Date", 1.0, 90, 90, 90, {}, {}, {}};
+    EditorColumn latitude{"Latitude", 1.0, 0, 100, 120, {}, {}, {}};
+    const std::vector<EditorColumn> columns{name, date, latitude};
+    EXPECT_EQ(EditorColumnSizer::WidthsFor(columns, 690), (std::vector<int>{400, 90, 120}));
+    EXPECT_EQ(EditorColumnSizer::WidthsFor(columns, 300), (std::vector<int>{180, 90, 100}));
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QSignalSpy>
+
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/Messenger.h"
+#include "services/Mvvm/RelayCommand.h"
+#include "support/Await.h"
+#include "workspace/StudyTestSupport.h"
+#include "viewmodels/EventSelection.h"
+
+namespace orbalt::test {
+namespace {
+
+// A study that counts how often its body table was rebuilt under it.
+class CountingStudyViewModel final : public EventGeneratorStudyViewModel {
+public:
+    CountingStudyViewModel(std::shared_ptr<ScriptedStudy> model, StudyServices services)
+        : EventGeneratorStudyViewModel(std::move(model), std::move(services))
+    {
+        StoreIsParametersDefined(ParametersAreDefined());
+    }
+    int TableChanges = 0;
+    int Disposals = 0;
+
+protected:
+    void OnEphemerisModelChanged() override { ++TableChanges; }
+    void OnDispose() override
+    {
+        ++Disposals;
+        EventGeneratorStudyViewModel::OnDispose();
+    }
+};
+
+class GeneratorStudyViewModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model = std::make_shared<ScriptedStudy>();
+        study = std::make_unique<CountingStudyViewModel>(model, recording.Bundle());
+    }
+    void TearDown() override { Messenger::Default().UnregisterAll(&receiver); }
+
+    void RunWith(std::size_t count)
+    {
+        model->Search = [count](const std::stop_token&, const ProgressCallback&) { return DailyEvents(count); };
+        Await(study->GenerateEventsCmd()->ExecuteAsync(QVariant()));
+    }
+
+    RecordingServices recording;
+    std::shared_ptr<ScriptedStudy> model;
+    std::unique_ptr<CountingStudyViewModel> study;
+    QObject receiver;
+};
+
+TEST_F(GeneratorStudyViewModelTest, ASelectionIsKeptWhileTheGridHasEventsAndClearedSilentlyWhenItIsEmpty)
+{
+    int messages = 0;
+    Messenger::Default().Register<EventSelectedMessage>(&receiver, [&messages](const EventSelectedMessage&) {
+        ++messages;
+    });
+    RunWith(3);
+    const auto first = study->Events()->EventAt(1);
+    study->SetSelectedEvent(first);
+    EXPECT_EQ(messages, 1);
+    QSignalSpy changed(study.get(), &GeneratorStudyViewModel::SelectedEventChanged);
+
+    study->SetSelectedEvent(first);
+    study->SetSelectedEvent(nullptr);
+    EXPECT_EQ(study->SelectedEvent(), first) << "a grid with events keeps its selection";
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(messages, 1);
+
+    recording.Dialogs->AnswerYesNo(MessageDialogResponse::Yes);
+    Await(study->UnlockStudyCmd()->ExecuteAsync(QVariant()));
+    ASSERT_EQ(study->Events()->Count(), 0);
+    study->SetSelectedEvent(nullptr);
+    EXPECT_EQ(study->SelectedEvent(), nullptr);
+    EXPECT_EQ(messages, 1) << "clearing sends nothing";
+}
+
+TEST_F(GeneratorStudyViewModelTest, SettingAValueItAlreadyHasChangesNothing)
+{
+    QSignalSpy changed(study.get(), &ObservableObject::PropertyChanged);
+    study->SetZodiacSystem(study->ZodiacSystem());
+    study->SetCoordinateOrigin(study->CoordinateOrigin());
+    study->SetReferencePlane(study->ReferencePlane());
+    study->SetFilterScript(study->FilterScript());
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(study->IsDirty());
+    EXPECT_EQ(study->TableChanges, 0);
+}
+
+TEST_F(GeneratorStudyViewModelTest, OnlyCrossingTheSunRebuildsTheBodyTable)
+{
+    study->SetCoordinateOrigin(CoordinateOrigin::Topocentric);
+    EXPECT_EQ(study->TableChanges, 0) << "the topocentric table is the geocentric one";
+    EXPECT_TRUE(study->IsDirty());
+    study->SetCoordinateOrigin(CoordinateOrigin::Heliocentric);
+    EXPECT_EQ(study->TableChanges, 1);
+    study->SetCoordinateOrigin(CoordinateOrigin::Geocentric);
+    EXPECT_EQ(study->TableChanges, 2);
+}
+
+TEST_F(GeneratorStudyViewModelTest, ClearingAnEmptyGridRaisesNothingAndKeepsTheStatistics)
+{
+    RunWith(0);
+    ASSERT_EQ(study->EventCount(), "0");
+    QSignalSpy cleared(study.get(), &GeneratorStudyViewModel::EventsCleared);
+    QSignalSpy counts(study.get(), &EventGeneratorStudyViewModel::EventCountChanged);
+    RunWith(2);
+    EXPECT_EQ(cleared.count(), 0) << "a run on an empty grid clears nothing";
+    EXPECT_EQ(counts.count(), 1) << "the count goes from 0 to 2, never through the empty text";
+    EXPECT_EQ(study->EventCount(), "2");
+    RunWith(0);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(counts.count(), 3) << "a grid with events is cleared, then counted";
+    EXPECT_EQ(study->EventCount(), "0");
+}
+
+TEST_F(GeneratorStudyViewModelTest, UnlockClosedWithoutAnAnswerChangesNothing)
+{
+    RunWith(4);
+    const QStringList statuses = *recording.Statuses;
+    recording.Dialogs->AnswerYesNo(MessageDialogResponse::Cancel);
+    Await(study->UnlockStudyCmd()->ExecuteAsync(QVariant()));
+    EXPECT_TRUE(study->IsLocked());
+    EXPECT_TRUE(study->IsRunComplete());
+    EXPECT_EQ(study->Events()->Count(), 4);
+    EXPECT_EQ(model->Events().size(), 4u);
+    EXPECT_EQ(study->EventCount(), "4");
+    EXPECT_EQ(*recording.Statuses, statuses);
+}
+
+TEST_F(GeneratorStudyViewModelTest, AnExportWhoseFileIsNotChosenSaysNothingAndWritesNothing)
+{
+    RunWith(2);
+    const QStringList statuses = *recording.Statuses;
+    recording.Dialogs->ChooseSaveFile(std::nullopt);
+    Await(study->ExportEventsToCsvCmd()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(*recording.Statuses, statuses);
+    EXPECT_TRUE(recording.Exported->empty());
+    EXPECT_EQ(recording.Dialogs->CountOf(DialogKind::Error), 0);
+}
+
+TEST_F(GeneratorStudyViewModelTest, DisposingTwiceDoesNothingTheSecondTime)
+{
+    RunWith(2);
+    study->Dispose();
+    EXPECT_EQ(study->Disposals, 1);
+    EXPECT_EQ(study->Events()->Count(), 0) << "a disposed study lets its events go";
+    QSignalSpy changed(study.get(), &ObservableObject::PropertyChanged);
+    QSignalSpy reset(study->Events(), &QAbstractItemModel::modelReset);
+    study->Dispose();
+    EXPECT_EQ(study->Disposals, 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
+}
+
+}  // namespace
+}  // namespace orbalt::test

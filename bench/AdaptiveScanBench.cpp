@@ -21,7 +21,9 @@
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/SwissEphemerisCallLog.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
+#include "events/generators/AspectActivationsGenerator.h"
 #include "events/generators/AspectHotspotsGenerator.h"
+#include "events/generators/ConjunctionActivationsGenerator.h"
 #include "events/generators/HotspotTransitsGenerator.h"
 #include "events/generators/HouseIngressesGenerator.h"
 #include "events/generators/LunarPhasesGenerator.h"
@@ -109,6 +111,27 @@ std::future<std::vector<Event>> TransitingAspects(ScanMode mode)
                    Ptolemaic, [](int) {}, {});
 }
 
+// The Sun, the Moon and Mercury against Mars and Jupiter, each aspect lit up when it falls
+// within a degree of a natal planet.
+template <typename Generator>
+std::future<std::vector<Event>> PairActivations(ScanMode mode, std::vector<double> angles)
+{
+    const NatalRecord chart = Chart();
+    return Build<Generator>(1990, 2000, mode)
+        ->GetAsync(chart, chart.NatalDateTime(), 1.0, bench::GeocentricBodies(0, 2), bench::GeocentricBodies(4, 5),
+                   std::move(angles), bench::GeocentricBodies(0, 9), [](int) {}, {});
+}
+
+std::future<std::vector<Event>> AspectActivations(ScanMode mode)
+{
+    return PairActivations<AspectActivationsGenerator>(mode, Ptolemaic);
+}
+
+std::future<std::vector<Event>> ConjunctionActivations(ScanMode mode)
+{
+    return PairActivations<ConjunctionActivationsGenerator>(mode, {0.0});
+}
+
 double LoadAverage()
 {
     std::ifstream file("/proc/loadavg");
@@ -186,6 +209,8 @@ ORBALT_ADAPTIVE_BENCH(HouseIngresses);     // Sun to Pluto, 1950-2000
 ORBALT_ADAPTIVE_BENCH(MundaneAspects);     // Sun to Pluto, Ptolemaic aspects, 1990-2000
 ORBALT_ADAPTIVE_BENCH(AspectHotspots);     // Sun to Pluto, Ptolemaic aspects, two degrees, 1990-2000
 ORBALT_ADAPTIVE_BENCH(TransitingAspects);  // Sun to Pluto against a natal chart's, 1990-2000
+ORBALT_ADAPTIVE_BENCH(AspectActivations);       // Sun to Mercury against Mars and Jupiter, 1990-2000
+ORBALT_ADAPTIVE_BENCH(ConjunctionActivations);  // the same pairs, conjunctions only, 1990-2000
 
 int main(int argc, char** argv)
 {

@@ -30,6 +30,10 @@ void MaximumElongationsGeneratorBase::FindEvents(const std::vector<Body>& bodies
 {
     SetObserverIfTopocentric();
     const MaximumElongationEventFactory factory(ephemeris_->ReferencePlane());
+    // Every sample of the grid is taken, in both scan modes: a maximum elongation is an
+    // extremum, not a crossing. It is found where the speed relative to the Sun changes sign,
+    // and there is no distance to a target to bound, nor any figure for how fast that speed
+    // can change.
     BodyPosition previousSun;
     BodyPosition currentSun = ephemeris_->GetBodyPos(ElongationSunNbr, piece.First(), location_);
     ScanBodies(

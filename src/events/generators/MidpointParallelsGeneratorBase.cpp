@@ -66,6 +66,8 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
         previous.push_back(positionsAt(triad, start));
     std::vector<TriadPositions> current = previous;
 
+    // Every sample is taken: nothing bounds how fast a declination moves (see
+    // ParallelAspectGeneratorBase).
     piece.Scan([&](double previousTime, double t) {
         for (std::size_t i = 0; i < triads.size(); ++i) {
             const BodyTriad& triad = triads[i];

@@ -27,6 +27,11 @@ void NodalTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, con
 {
     SetObserverIfTopocentric();
     const NodalTransitEventFactory factory(ephemeris_->ReferencePlane());
+    // Every sample of the grid is taken, in both scan modes. A nodal transit is the body's
+    // latitude passing zero, and nothing bounds how fast a latitude moves: the body table
+    // bounds only the longitude's speed, and a planet near its station moves in latitude
+    // while its longitude stands still. Nor would the body's and the node's longitudes do:
+    // seen from the Earth, a planet's latitude passes zero away from its orbit's node.
     ScanBodies(piece, bodies,
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
                    // The ascending node is tested first.

@@ -21,6 +21,12 @@ namespace orbalt {
 // declinations are equal and contraparallel when they are equal in size and opposite in
 // sign; "declination" is the second angular component of a position, so on the ecliptic
 // plane the searches compare ecliptic latitudes.
+//
+// The parallel searches take every sample of their grid, in both scan modes. A declination
+// (or an ecliptic latitude) moves with the body's whole motion across the sky, and the body
+// table bounds only the longitude's speed: a planet near its station moves in latitude
+// while its longitude stands still. Without a bound on that speed, the gap between two
+// declinations cannot be turned into days in which they cannot meet.
 class ParallelAspectGeneratorBase : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;

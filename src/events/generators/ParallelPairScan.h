@@ -13,7 +13,9 @@ namespace orbalt {
 // The sampling half of the searches over pairs of moving bodies: both bodies of every pair
 // at the previous and at the current sample, seen from the generator's location. The
 // positions of one sample are kept as the left end of the next step, so a sample costs two
-// ephemeris calls per pair; the two lists are allocated once and swapped.
+// ephemeris calls per pair; the two lists are allocated once and swapped. Every pair is
+// sampled at every step: nothing bounds how fast a declination moves (see
+// ParallelAspectGeneratorBase), so no sample can be left out.
 class ParallelPairScan {
 public:
     ParallelPairScan(EventGeneratorBase& generator, std::vector<BodyPair> pairs, double start)

@@ -26,6 +26,10 @@ void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies
 {
     SetObserverIfTopocentric();
     const SolarLimitTransitEventFactory factory(ephemeris_->ReferencePlane());
+    // Every sample of the grid is taken, in both scan modes. The declination moves with the
+    // latitude as well as with the longitude (its speed is at most the body's whole speed
+    // across the sky), and the body table bounds only the longitude's speed: no figure turns
+    // the distance to a limit into days in which the body cannot reach it.
     // One limit serves the whole step: the obliquity at its later sample.
     double obliquity = 0.0;
     ScanBodies(piece, bodies, [&](double, double t) { obliquity = ephemeris_->GetTrueObliquity(t); },

@@ -35,6 +35,8 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
 
     std::vector<BodyPairPositions> previous = GetTransitingBodyPairPositions(start, natalPositions, pairs, location_);
     std::vector<BodyPairPositions> current = previous;
+    // Every sample is taken: nothing bounds the transiting declination's speed (see
+    // ParallelAspectGeneratorBase).
     piece.Scan([&](double previousTime, double t) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const BodyPair& pair = pairs[i];

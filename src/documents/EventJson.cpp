@@ -29,6 +29,19 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
     writer.EndObject();
 }
 
+namespace {
+
+// A text member read straight into its place: null is the empty text.
+void ReadText(JsonReader& reader, std::string& text)
+{
+    if (reader.TryReadNull())
+        text.clear();
+    else
+        text.assign(reader.ReadStringView());
+}
+
+}  // namespace
+
 std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t metricCount)
 {
     if (reader.PeekKind() == JsonValueKind::Null)
@@ -50,17 +63,22 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
         } else if (member == "EventType") {
             eventType = EnumJson::Read<EventType>(reader);
         } else if (member == "EventTypeName") {
-            eventTypeName = reader.ReadStringOrNull().value_or(std::string());
+            ReadText(reader, eventTypeName);
         } else if (member == "EventDescription") {
-            eventDescription = reader.ReadStringOrNull().value_or(std::string());
+            ReadText(reader, eventDescription);
         } else if (member == "EventMetrics") {
             metrics.clear();
             if (reader.TryReadNull())
                 continue;
             metrics.reserve(metricCount);
             reader.BeginArray();
-            while (reader.NextElement())
-                metrics.push_back(reader.ReadStringOrNull().value_or(std::string()));
+            // Each value is made once, in its place in the row.
+            while (reader.NextElement()) {
+                if (reader.TryReadNull())
+                    metrics.emplace_back();
+                else
+                    metrics.emplace_back(reader.ReadStringView());
+            }
         } else {
             reader.SkipValue();
         }

@@ -419,6 +419,25 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"NullStudyIds", R"("StudyIds": [)", R"("StudyIds": null, "x": [)", false}),
     [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
+// A null text and a null column value read as empty texts, the row keeping its length.
+TEST(WorkspaceDocumentJson, ReadsNullEventTextsAsEmptyOnes)
+{
+    std::string text = Changed(R"("EventTypeName": "Retrograde Station",
+            "EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",)",
+                               R"("EventTypeName": null,
+            "EventDescription": null,)");
+    const std::string from = R"("81.83926",)";
+    text.replace(text.find(from), from.size(), "null,");
+    WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
+    const Event& first = *document.Studies[0].Study->Events()[0];
+    EXPECT_EQ(first.EventTypeName(), "");
+    EXPECT_EQ(first.EventDescription(), "");
+    ASSERT_EQ(first.EventMetrics().size(), 7u);
+    EXPECT_EQ(first.EventMetrics()[0], "Venus");
+    EXPECT_EQ(first.EventMetrics()[1], "");
+    EXPECT_EQ(first.EventMetrics()[2], "21\xC2\xB0Gem50'");
+}
+
 TEST(WorkspaceDocumentJson, RefusesTheLiteralNullAndAnEmptyFile)
 {
     EXPECT_EQ(ErrorOf("null"), "The workspace file is not valid: it holds no workspace.");

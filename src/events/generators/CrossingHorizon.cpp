@@ -21,7 +21,49 @@ constexpr double BodyParallaxTurn = 0.1;
 constexpr double SunSlowest = 0.9;
 constexpr double MoonSlowest = 11.0;
 
+// A body's fastest speed relative to the Earth (km/s) and its least distance from the
+// Earth (AU), rounded outward: for a planet its perihelion speed plus the Earth's, and its
+// perihelion distance less the Earth's aphelion (Mercury and Venus: the Earth's perihelion
+// less the planet's aphelion).
+struct SkyMotion {
+    int Nbr;
+    double FastestKmPerS;
+    double LeastAu;
+};
+constexpr double EarthFastest = 30.3;
+constexpr SkyMotion SkyMotions[] = {
+    {0, EarthFastest, 0.983},           // the Sun: the Earth's own motion
+    {1, 1.13, 356000.0 / 149597870.7},  // the Moon about the Earth, at its closest perigee
+    {2, 59.0 + EarthFastest, 0.51},     // Mercury
+    {3, 35.3 + EarthFastest, 0.25},     // Venus
+    {4, 26.6 + EarthFastest, 0.36},     // Mars
+    {5, 13.8 + EarthFastest, 3.9},      // Jupiter
+    {6, 10.2 + EarthFastest, 8.0},      // Saturn
+    {7, 7.2 + EarthFastest, 17.2},      // Uranus
+    {8, 5.6 + EarthFastest, 28.7},      // Neptune
+    {9, 6.2 + EarthFastest, 28.5},      // Pluto
+};
+// Degrees a day turned by a speed of 1 km/s across a distance of 1 AU.
+constexpr double DegreesPerDayPerKmPerSPerAu = 86400.0 * 57.29577951308232 / 149597870.7;
+constexpr double FrameDrift = 0.01;
+
 }  // namespace
+
+double CrossingHorizon::SkySpeedBound(const Ephemeris& ephemeris, const Body& body)
+{
+    if (ephemeris.CoordinateOrigin() == CoordinateOrigin::Heliocentric)
+        return 0.0;
+    for (const SkyMotion& motion : SkyMotions) {
+        if (motion.Nbr != body.Nbr())
+            continue;
+        double bound =
+            SafetyFactor * motion.FastestKmPerS / motion.LeastAu * DegreesPerDayPerKmPerSPerAu + FrameDrift;
+        if (ephemeris.CoordinateOrigin() == CoordinateOrigin::Topocentric)
+            bound += body.Nbr() == HorizonMoonNbr ? MoonParallaxTurn : BodyParallaxTurn;
+        return bound;
+    }
+    return 0.0;
+}
 
 double CrossingHorizon::LongitudeSpeedBound(const Ephemeris& ephemeris, const Body& body)
 {

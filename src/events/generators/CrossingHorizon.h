@@ -28,6 +28,23 @@ public:
     // for a body the table does not list.
     static double LongitudeSpeedBound(const Ephemeris& ephemeris, const Body& body);
 
+    // The most the body's direction, seen from the Earth's centre or a place on it, can turn
+    // across the sky in a day: a bound on the speed of its latitude and of its declination
+    // alike, since no coordinate of a direction changes faster than the direction turns. The
+    // longitude's bound does not serve here: a planet near its station moves in latitude
+    // while its longitude stands still.
+    //
+    // The figure comes from the orbits, not from the body table: the body's speed relative
+    // to the Earth is at most its own fastest orbital speed plus the Earth's (30.3 km/s), and
+    // its direction turns by at most that speed over its least distance from the Earth
+    // (for the Sun, the Earth's speed over the Earth's perihelion; for the Moon, its speed
+    // about the Earth at its closest perigee). A quarter is added for safety and a hundredth
+    // of a degree for the motion of the equator and the ecliptic themselves; a topocentric
+    // observer's turn with the Earth is added as for the longitude. Only the Sun, the Moon
+    // and the planets Mercury to Pluto have a figure, seen from the Earth; every other body,
+    // and every body seen from the Sun, has 0, and is then sampled at every step.
+    static double SkySpeedBound(const Ephemeris& ephemeris, const Body& body);
+
     // Whether the body's longitude only ever grows: the Sun and the Moon seen from the Earth
     // (at their slowest 0.95 and 11.7 degrees a day, more than a topocentric observer's turn
     // takes away), and every body seen from the Sun (all go round it the same way, on orbits

@@ -181,6 +181,15 @@ std::vector<double> EventGeneratorBase::LongitudeSpeedBounds(std::span<const Bod
     return bounds;
 }
 
+std::vector<double> EventGeneratorBase::SkySpeedBounds(std::span<const Body> bodies) const
+{
+    std::vector<double> bounds(bodies.size(), 0.0);
+    if (scanMode_ == orbalt::ScanMode::Adaptive)
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            bounds[i] = CrossingHorizon::SkySpeedBound(*ephemeris_, bodies[i]);
+    return bounds;
+}
+
 EventGeneratorBase::LongitudeHorizons::LongitudeHorizons(const EventGeneratorBase& generator,
                                                           std::span<const Body> bodies,
                                                           std::span<const double> degrees)

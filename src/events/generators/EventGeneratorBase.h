@@ -8,6 +8,7 @@
 #include <span>
 #include <stop_token>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -242,9 +243,10 @@ protected:
         ScanBodies(piece, bodies, [](double, double) {}, visit);
     }
 
-    // ScanBodies that leaves out the samples a body does not need. quietDays(i, position)
-    // tells for how many days from the sample of that position body i cannot have made a
-    // crossing (0 when nothing can be said). A step that ends inside a body's quiet span is
+    // ScanBodies that leaves out the samples a body does not need. quietDays(i, position),
+    // or quietDays(i, position, julDayNbr) with the instant of the sample, tells for how
+    // many days from the sample of that position body i cannot have made a crossing (0 when
+    // nothing can be said). A step that ends inside a body's quiet span is
     // not visited for it; any other step is visited with the body's positions at both of
     // its grid samples, the earlier taken afresh when the body skipped it. So every step in
     // which the fixed grid finds a crossing is visited with the very same positions, and the
@@ -255,6 +257,9 @@ protected:
                             QuietDays&& quietDays, Visit&& visit);
     // The bodies' longitude speed bounds (CrossingHorizon), all 0 in the fixed-grid mode.
     std::vector<double> LongitudeSpeedBounds(std::span<const Body> bodies) const;
+    // The bodies' sky speed bounds, which bound their latitudes and declinations
+    // (CrossingHorizon), all 0 in the fixed-grid mode.
+    std::vector<double> SkySpeedBounds(std::span<const Body> bodies) const;
     // The quiet days of each body's longitude from a set of degrees, for ScanBodiesSkipping:
     // the gap to the nearest degree (ahead only, for a body that moves only forward) over
     // the body's speed bound; none in the fixed-grid mode.
@@ -462,11 +467,17 @@ void EventGeneratorBase::ScanBodiesSkipping(const ScanPiece& piece, std::span<co
         double QuietUntil;
         BodyPosition Position;
     };
+    auto quietFrom = [&](std::size_t i, const BodyPosition& position, double julDayNbr) {
+        if constexpr (std::is_invocable_v<QuietDays&, std::size_t, const BodyPosition&, double>)
+            return julDayNbr + quietDays(i, position, julDayNbr);
+        else
+            return julDayNbr + quietDays(i, position);
+    };
     std::vector<Track> tracks;
     tracks.reserve(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const BodyPosition position = ephemeris_->GetBodyPos(bodies[i].Nbr(), piece.First(), location_);
-        tracks.push_back({piece.First(), piece.First() + quietDays(i, position), position});
+        tracks.push_back({piece.First(), quietFrom(i, position, piece.First()), position});
     }
     piece.Scan([&](double t0, double t) {
         bool stepBegun = false;
@@ -477,7 +488,7 @@ void EventGeneratorBase::ScanBodiesSkipping(const ScanPiece& piece, std::span<co
             if (track.SampledAt != t0) {
                 track.Position = ephemeris_->GetBodyPos(bodies[i].Nbr(), t0, location_);
                 track.SampledAt = t0;
-                track.QuietUntil = t0 + quietDays(i, track.Position);
+                track.QuietUntil = quietFrom(i, track.Position, t0);
                 if (t < track.QuietUntil)
                     continue;
             }
@@ -487,7 +498,7 @@ void EventGeneratorBase::ScanBodiesSkipping(const ScanPiece& piece, std::span<co
             }
             const BodyPosition current = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
             visit(t0, t, i, current, track.Position);
-            track = {t, t + quietDays(i, current), current};
+            track = {t, quietFrom(i, current, t), current};
         }
     });
 }

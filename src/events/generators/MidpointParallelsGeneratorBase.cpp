@@ -1,6 +1,8 @@
 #include "events/generators/MidpointParallelsGeneratorBase.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -66,12 +68,50 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
         previous.push_back(positionsAt(triad, start));
     std::vector<TriadPositions> current = previous;
 
-    // Every sample is taken: nothing bounds how fast a declination moves (see
-    // ParallelAspectGeneratorBase).
+    // In the adaptive mode a triad is not sampled while the declinations of its first two
+    // bodies cannot have met (the third counts only at the exact instant): their
+    // difference and their sum move at most by the two bodies' sky speed bounds added. A
+    // step that ends later is tested with the positions at both of its grid samples.
+    std::vector<double> bounds(triads.size(), 0.0);
+    if (scanMode_ == orbalt::ScanMode::Adaptive)
+        for (std::size_t i = 0; i < triads.size(); ++i) {
+            const double first = CrossingHorizon::SkySpeedBound(*ephemeris_, triads[i].First);
+            const double second = CrossingHorizon::SkySpeedBound(*ephemeris_, triads[i].Second);
+            if (first > 0 && second > 0)
+                bounds[i] = first + second;
+        }
+    const ParallelSelection selection = Selection();
+    auto quietUntil = [&](std::size_t i, double julDayNbr, const TriadPositions& positions) {
+        const double toParallel = std::abs(positions[0].Latitude - positions[1].Latitude);
+        const double toContraparallel = std::abs(positions[0].Latitude + positions[1].Latitude);
+        const double gap = selection == ParallelSelection::ParallelsOnly        ? toParallel
+                           : selection == ParallelSelection::ContraparallelsOnly ? toContraparallel
+                                                                                  : std::min(toParallel, toContraparallel);
+        return julDayNbr + CrossingHorizon::QuietDays(gap, bounds[i]);
+    };
+    struct Track {
+        double SampledAt;
+        double QuietUntil;
+    };
+    std::vector<Track> tracks;
+    tracks.reserve(triads.size());
+    for (std::size_t i = 0; i < triads.size(); ++i)
+        tracks.push_back({start, quietUntil(i, start, previous[i])});
+
     piece.Scan([&](double previousTime, double t) {
         for (std::size_t i = 0; i < triads.size(); ++i) {
             const BodyTriad& triad = triads[i];
+            Track& track = tracks[i];
+            if (t < track.QuietUntil)
+                continue;
+            if (track.SampledAt != previousTime) {
+                previous[i] = positionsAt(triad, previousTime);
+                track = {previousTime, quietUntil(i, previousTime, previous[i])};
+                if (t < track.QuietUntil)
+                    continue;
+            }
             current[i] = positionsAt(triad, t);
+            track = {t, quietUntil(i, t, current[i])};
             const TriadPositions& now = current[i];
             const TriadPositions& before = previous[i];
             ForSelectedCrossing(before[0].Latitude, before[1].Latitude, now[0].Latitude, now[1].Latitude,
@@ -84,8 +124,8 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
                                                                   : EventType::MidpointContraparallel,
                                                          triad.First, triad.Second, triad.Third, factory, events);
                                 });
+            previous[i] = current[i];
         }
-        std::swap(previous, current);
     });
 }
 

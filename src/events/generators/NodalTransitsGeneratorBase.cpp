@@ -1,5 +1,6 @@
 #include "events/generators/NodalTransitsGeneratorBase.h"
 
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -27,12 +28,15 @@ void NodalTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, con
 {
     SetObserverIfTopocentric();
     const NodalTransitEventFactory factory(ephemeris_->ReferencePlane());
-    // Every sample of the grid is taken, in both scan modes. A nodal transit is the body's
-    // latitude passing zero, and nothing bounds how fast a latitude moves: the body table
-    // bounds only the longitude's speed, and a planet near its station moves in latitude
-    // while its longitude stands still. Nor would the body's and the node's longitudes do:
-    // seen from the Earth, a planet's latitude passes zero away from its orbit's node.
-    ScanBodies(piece, bodies,
+    // A nodal transit is the body's latitude passing zero. In the adaptive mode a body is
+    // not sampled while its latitude is too far from zero to reach it at the most its
+    // direction can turn across the sky (the bodies' longitudes would not do: seen from the
+    // Earth, a planet's latitude passes zero away from its orbit's node).
+    const std::vector<double> bounds = SkySpeedBounds(bodies);
+    ScanBodiesSkipping(piece, bodies, [](double, double) {},
+               [&](std::size_t i, const BodyPosition& position) {
+                   return CrossingHorizon::QuietDays(std::abs(position.Latitude), bounds[i]);
+               },
                [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
                    // The ascending node is tested first.
                    const NodeSelection selection = Selection();

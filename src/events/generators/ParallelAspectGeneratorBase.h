@@ -22,11 +22,10 @@ namespace orbalt {
 // sign; "declination" is the second angular component of a position, so on the ecliptic
 // plane the searches compare ecliptic latitudes.
 //
-// The parallel searches take every sample of their grid, in both scan modes. A declination
-// (or an ecliptic latitude) moves with the body's whole motion across the sky, and the body
-// table bounds only the longitude's speed: a planet near its station moves in latitude
-// while its longitude stands still. Without a bound on that speed, the gap between two
-// declinations cannot be turned into days in which they cannot meet.
+// In the adaptive mode the searches leave out the samples at which two declinations cannot
+// have met yet: neither can move faster than its body's direction turns across the sky
+// (CrossingHorizon::SkySpeedBound), so their difference and their sum move at most by the
+// two bounds added.
 class ParallelAspectGeneratorBase : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
@@ -91,9 +90,9 @@ template <typename OnCrossing>
 void ParallelAspectGeneratorBase::ScanPairCrossings(std::vector<BodyPair> pairs, const ScanPiece& piece,
                                                     OnCrossing&& onCrossing)
 {
-    ParallelPairScan scan(*this, std::move(pairs), piece.First());
+    ParallelPairScan scan(*this, std::move(pairs), piece.First(), Selection());
     piece.Scan([&](double previousTime, double t) {
-        scan.Step(t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
+        scan.Step(previousTime, t, [&](const BodyPair& pair, const BodyPairPositions& current, const BodyPairPositions& previous) {
             ForSelectedCrossing(previous.First.Latitude, previous.Second.Latitude, current.First.Latitude,
                                 current.Second.Latitude, [&](bool parallel) {
                                     onCrossing(parallel, previousTime, t, pair, current, previous);

@@ -1,5 +1,8 @@
 #include "events/generators/SolarLimitTransitsGeneratorBase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -10,6 +13,9 @@ namespace orbalt {
 namespace {
 
 constexpr int LimitDeclinationComponent = 1;
+// The most the true obliquity moves in a day (its nutation moves it by well under a
+// ten-thousandth of a degree, its secular fall by far less).
+constexpr double ObliquityDrift = 0.001;
 
 }  // namespace
 
@@ -26,13 +32,32 @@ void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies
 {
     SetObserverIfTopocentric();
     const SolarLimitTransitEventFactory factory(ephemeris_->ReferencePlane());
-    // Every sample of the grid is taken, in both scan modes. The declination moves with the
-    // latitude as well as with the longitude (its speed is at most the body's whole speed
-    // across the sky), and the body table bounds only the longitude's speed: no figure turns
-    // the distance to a limit into days in which the body cannot reach it.
     // One limit serves the whole step: the obliquity at its later sample.
     double obliquity = 0.0;
-    ScanBodies(piece, bodies, [&](double, double t) { obliquity = ephemeris_->GetTrueObliquity(t); },
+    // In the adaptive mode a body is not sampled while its declination is too far from the
+    // limits to reach one: it moves at most as fast as the body's direction turns across the
+    // sky, and the limits themselves by the obliquity's drift. The limits of a sample are
+    // the obliquity at that sample's instant.
+    const std::vector<double> bounds = SkySpeedBounds(bodies);
+    double sampledObliquity = 0.0;
+    double sampledObliquityAt = std::numeric_limits<double>::quiet_NaN();
+    auto quietDays = [&](std::size_t i, const BodyPosition& position, double julDayNbr) {
+        if (!(bounds[i] > 0))
+            return 0.0;
+        if (julDayNbr != sampledObliquityAt) {
+            sampledObliquity = ephemeris_->GetTrueObliquity(julDayNbr);
+            sampledObliquityAt = julDayNbr;
+        }
+        const double toNorthern = std::abs(position.Latitude - sampledObliquity);
+        const double toSouthern = std::abs(position.Latitude + sampledObliquity);
+        const LimitSelection selection = Selection();
+        const double gap = selection == LimitSelection::NorthernOnly   ? toNorthern
+                           : selection == LimitSelection::SouthernOnly ? toSouthern
+                                                                       : std::min(toNorthern, toSouthern);
+        return CrossingHorizon::QuietDays(gap, bounds[i] + ObliquityDrift);
+    };
+    ScanBodiesSkipping(piece, bodies, [&](double, double t) { obliquity = ephemeris_->GetTrueObliquity(t); },
+        quietDays,
         [&](double t0, double t, std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
             const LimitSelection selection = Selection();
             if (selection != LimitSelection::SouthernOnly)

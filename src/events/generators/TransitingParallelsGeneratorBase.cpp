@@ -1,6 +1,8 @@
 #include "events/generators/TransitingParallelsGeneratorBase.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -35,12 +37,48 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
 
     std::vector<BodyPairPositions> previous = GetTransitingBodyPairPositions(start, natalPositions, pairs, location_);
     std::vector<BodyPairPositions> current = previous;
-    // Every sample is taken: nothing bounds the transiting declination's speed (see
-    // ParallelAspectGeneratorBase).
+
+    // In the adaptive mode a pair is not sampled while the transiting declination is too far
+    // from the natal one (or from its negative, for a contraparallel) to reach it at the
+    // most the transiting body's direction can turn across the sky. A step that ends later
+    // is tested with the transiting positions at both of its grid samples.
+    std::vector<double> bounds(pairs.size(), 0.0);
+    if (scanMode_ == orbalt::ScanMode::Adaptive)
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            bounds[i] = CrossingHorizon::SkySpeedBound(*ephemeris_, pairs[i].First);
+    const ParallelSelection selection = Selection();
+    auto quietUntil = [&](std::size_t i, double julDayNbr, double declination) {
+        const double natal = previous[i].Second.Latitude;
+        const double toParallel = std::abs(declination - natal);
+        const double toContraparallel = std::abs(declination + natal);
+        const double gap = selection == ParallelSelection::ParallelsOnly        ? toParallel
+                           : selection == ParallelSelection::ContraparallelsOnly ? toContraparallel
+                                                                                  : std::min(toParallel, toContraparallel);
+        return julDayNbr + CrossingHorizon::QuietDays(gap, bounds[i]);
+    };
+    struct Track {
+        double SampledAt;
+        double QuietUntil;
+    };
+    std::vector<Track> tracks;
+    tracks.reserve(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        tracks.push_back({start, quietUntil(i, start, previous[i].First.Latitude)});
+
     piece.Scan([&](double previousTime, double t) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const BodyPair& pair = pairs[i];
+            Track& track = tracks[i];
+            if (t < track.QuietUntil)
+                continue;
+            if (track.SampledAt != previousTime) {
+                previous[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), previousTime, location_);
+                track = {previousTime, quietUntil(i, previousTime, previous[i].First.Latitude)};
+                if (t < track.QuietUntil)
+                    continue;
+            }
             current[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);
+            track = {t, quietUntil(i, t, current[i].First.Latitude)};
             const BodyPosition& natal = current[i].Second;
             const BodyPosition& before = previous[i].First;
             ForSelectedCrossing(before.Latitude, natal.Latitude, current[i].First.Latitude, natal.Latitude,
@@ -55,8 +93,8 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
                                                       : EventType::TransitingContraparallel,
                                              pair.First, pair.Second, natal, factory, events);
                                 });
+            previous[i].First = current[i].First;
         }
-        std::swap(previous, current);
     });
 }
 

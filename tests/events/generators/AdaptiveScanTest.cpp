@@ -12,15 +12,28 @@
 #include "ephemeris/SwissEphemerisCallLog.h"
 #include "events/generators/AspectActivationsGenerator.h"
 #include "events/generators/AspectHotspotsGenerator.h"
+#include "events/generators/AscendingNodeTransitsGenerator.h"
+#include "events/generators/BalancedParallelsGenerator.h"
 #include "events/generators/ConjunctionActivationsGenerator.h"
 #include "events/generators/CrossingHorizon.h"
 #include "events/generators/HotspotTransitsGenerator.h"
 #include "events/generators/HouseIngressesGenerator.h"
 #include "events/generators/LunarPhasesGenerator.h"
 #include "events/generators/LunationModel.h"
+#include "events/generators/MidpointParallelsGenerator.h"
 #include "events/generators/MundaneAspectsGenerator.h"
+#include "events/generators/MundaneContraparallelGenerator.h"
+#include "events/generators/MundaneParallelGenerator.h"
+#include "events/generators/MundaneParallelsGenerator.h"
+#include "events/generators/NodalTransitsGenerator.h"
+#include "events/generators/NorthernLimitTransitsGenerator.h"
+#include "events/generators/ParallelActivationsGenerator.h"
 #include "events/generators/SignIngressesGenerator.h"
+#include "events/generators/SolarLimitTransitsGenerator.h"
 #include "events/generators/TransitingAspectsGenerator.h"
+#include "events/generators/TransitingContraparallelGenerator.h"
+#include "events/generators/TransitingMidpointParallelsGenerator.h"
+#include "events/generators/TransitingParallelsGenerator.h"
 
 // The adaptive walk of the crossing searches finds the events of the fixed grid: the same
 // events in the same order, each at the grid's instant within the refinement's tolerance,
@@ -161,6 +174,64 @@ RunSearch PairActivationsOf(std::vector<double> angles)
     };
 }
 
+// The parallels between an inner and an outer list; a balanced search is given an orb.
+template <typename Generator>
+RunSearch PairParallels(std::vector<int> inner, std::vector<int> outer)
+{
+    return [inner, outer](const Settings& settings, ScanMode mode) {
+        const orbalt::Ephemeris& e = *settings.Ephemeris;
+        auto generator = Build<Generator>(settings, mode);
+        if constexpr (requires(Generator& g) { g.SetOrb(5.0); })
+            generator->SetOrb(5.0);
+        return generator->GetAsync(Bodies(e, inner), Bodies(e, outer), IgnoreProgress(), {});
+    };
+}
+
+RunSearch MidpointParallels()
+{
+    return [](const Settings& settings, ScanMode mode) {
+        const orbalt::Ephemeris& e = *settings.Ephemeris;
+        auto generator = Build<MidpointParallelsGenerator>(settings, mode);
+        generator->SetOrb(20.0);
+        return generator->GetAsync(Bodies(e, {Sun, Venus}), Bodies(e, {Mars, Jupiter, Pluto}),
+                                   Bodies(e, {Moon, Mercury}), IgnoreProgress(), {});
+    };
+}
+
+template <typename Generator>
+RunSearch TransitingParallels(std::vector<int> transiting)
+{
+    return [transiting](const Settings& settings, ScanMode mode) {
+        const orbalt::Ephemeris& e = *settings.Ephemeris;
+        const NatalRecord chart = Chart();
+        return Build<Generator>(settings, mode)
+            ->GetAsync(chart, chart.NatalDateTime(), Bodies(e, transiting), TenPlanets(e), IgnoreProgress(), {});
+    };
+}
+
+RunSearch TransitingMidpointParallels()
+{
+    return [](const Settings& settings, ScanMode mode) {
+        const orbalt::Ephemeris& e = *settings.Ephemeris;
+        const NatalRecord chart = Chart();
+        auto generator = Build<TransitingMidpointParallelsGenerator>(settings, mode);
+        generator->SetOrb(10.0);
+        return generator->GetAsync(chart, chart.NatalDateTime(), Bodies(e, {Sun, Moon}), Bodies(e, {Mars, Venus}),
+                                   TenPlanets(e), IgnoreProgress(), {});
+    };
+}
+
+RunSearch ParallelActivations()
+{
+    return [](const Settings& settings, ScanMode mode) {
+        const orbalt::Ephemeris& e = *settings.Ephemeris;
+        const NatalRecord chart = Chart();
+        return Build<ParallelActivationsGenerator>(settings, mode)
+            ->GetAsync(chart, chart.NatalDateTime(), 5.0, Bodies(e, {Sun, Moon, Mercury}), Bodies(e, {Mars, Venus}),
+                       TenPlanets(e), IgnoreProgress(), {});
+    };
+}
+
 void ExpectSameEvents(const std::vector<Event>& adaptive, const std::vector<Event>& grid, bool bitForBit)
 {
     ASSERT_EQ(adaptive.size(), grid.size());
@@ -223,6 +294,42 @@ const EquivalenceCase ShortCases[] = {
      PairActivationsOf<AspectActivationsGenerator>(Ptolemaic), true},
     {"ConjunctionActivations", [] { return Years(Geocentric(), 2023, 2025); },
      PairActivationsOf<ConjunctionActivationsGenerator>({0.0}), true},
+    // Chiron has no sky speed bound and is sampled at every step.
+    {"NodalTransits", [] { return Years(Geocentric(), 2023, 2025); },
+     BodiesSearch<NodalTransitsGenerator>({Sun, Moon, Mercury, Venus, Mars, Jupiter, Pluto, 15}), true},
+    {"NodalTransitsTopocentric", [] { return Years(Topocentric(), 2023, 2024, NewYork()); },
+     BodiesSearch<NodalTransitsGenerator>({Moon, Venus}), true},
+    {"NodalTransitsEquatorial", [] { return Years(Equatorial(), 2023, 2025); },
+     BodiesSearch<NodalTransitsGenerator>({Sun, Moon, Mercury, Mars}), true},
+    {"AscendingNodeTransits", [] { return Years(Geocentric(), 2023, 2025); },
+     BodiesSearch<AscendingNodeTransitsGenerator>({Moon, Mercury, Venus}), true},
+    {"SolarLimitTransitsEquatorial", [] { return Years(Equatorial(), 2023, 2026); },
+     BodiesSearch<SolarLimitTransitsGenerator>({Sun, Moon, Mercury, Venus, Mars, 15}), true},
+    {"SolarLimitTransitsTopocentric", [] { return Years(Equatorial(CoordinateOrigin::Topocentric), 2023, 2024, NewYork()); },
+     BodiesSearch<SolarLimitTransitsGenerator>({Moon, Venus}), true},
+    {"NorthernLimitTransitsEquatorial", [] { return Years(Equatorial(), 2023, 2026); },
+     BodiesSearch<NorthernLimitTransitsGenerator>({Sun, Moon, Venus, Mars}), true},
+    {"MundaneParallels", [] { return Years(Geocentric(), 2023, 2024); },
+     PairParallels<MundaneParallelsGenerator>({Sun, Moon, Mercury, Venus}, {Mars, Jupiter, Saturn, Pluto, 15}), true},
+    {"MundaneParallelsEquatorial", [] { return Years(Equatorial(), 2023, 2024); },
+     PairParallels<MundaneParallelsGenerator>({Sun, Moon, Mercury, Venus}, {Mars, Jupiter, Saturn, Pluto}), true},
+    {"MundaneParallelsTopocentric",
+     [] { return Years(Equatorial(CoordinateOrigin::Topocentric), 2023, 2024, NewYork()); },
+     PairParallels<MundaneParallelsGenerator>({Moon, Venus}, {Sun, Mars}), true},
+    {"MundaneParallelOnly", [] { return Years(Equatorial(), 2023, 2024); },
+     PairParallels<MundaneParallelGenerator>({Sun, Moon, Mercury}, {Mars, Jupiter}), true},
+    {"MundaneContraparallelOnly", [] { return Years(Equatorial(), 2023, 2024); },
+     PairParallels<MundaneContraparallelGenerator>({Sun, Moon, Mercury}, {Mars, Jupiter}), true},
+    {"BalancedParallels", [] { return Years(Equatorial(), 2023, 2025); },
+     PairParallels<BalancedParallelsGenerator>({Sun, Moon, Mercury, Venus}, {Mars, Jupiter, Saturn}), true},
+    {"MidpointParallels", [] { return Years(Equatorial(), 2023, 2025); }, MidpointParallels(), true},
+    {"TransitingParallels", [] { return Years(Equatorial(), 2023, 2024); },
+     TransitingParallels<TransitingParallelsGenerator>({Sun, Moon, Mars, 15}), true},
+    {"TransitingContraparallelOnly", [] { return Years(Equatorial(), 2023, 2024); },
+     TransitingParallels<TransitingContraparallelGenerator>({Sun, Moon, Venus}), true},
+    {"TransitingMidpointParallels", [] { return Years(Equatorial(), 2023, 2025); }, TransitingMidpointParallels(),
+     true},
+    {"ParallelActivations", [] { return Years(Equatorial(), 2023, 2025); }, ParallelActivations(), true},
 };
 
 TEST_P(AdaptiveScanTest, FindsTheFixedGridsEvents) { ExpectGridsEvents(); }

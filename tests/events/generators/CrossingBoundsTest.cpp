@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,24 @@ TEST(CrossingHorizonTest, NoBoundWhereNoneIsSafe)
               CrossingHorizon::LongitudeSpeedBound(*geocentric, GeoBody(Moon)) + 6.5);
 }
 
+TEST(CrossingHorizonTest, SkySpeedBoundServesBothPlanesButOnlyTheBodiesSeenFromTheEarth)
+{
+    const auto geocentric = Geocentric();
+    // A planet near its station: its longitude's bound is no bound on its latitude.
+    EXPECT_GT(CrossingHorizon::SkySpeedBound(*geocentric, GeoBody(Mercury)),
+              CrossingHorizon::LongitudeSpeedBound(*geocentric, GeoBody(Mercury)));
+    EXPECT_EQ(CrossingHorizon::SkySpeedBound(*Equatorial(), GeoBody(Moon)),
+              CrossingHorizon::SkySpeedBound(*geocentric, GeoBody(Moon)));
+    EXPECT_GT(CrossingHorizon::SkySpeedBound(*Topocentric(), GeoBody(Moon)),
+              CrossingHorizon::SkySpeedBound(*geocentric, GeoBody(Moon)) + 6.5);
+    EXPECT_EQ(CrossingHorizon::SkySpeedBound(*geocentric, GeoBody(15)), 0.0);    // Chiron
+    EXPECT_EQ(CrossingHorizon::SkySpeedBound(*geocentric, GeoBody(11)), 0.0);    // the true node
+    EXPECT_EQ(CrossingHorizon::SkySpeedBound(*geocentric, GeoBody(1000)), 0.0);  // Ascendant
+    auto heliocentric = TropicalEphemeris(CoordinateOrigin::Heliocentric);
+    EXPECT_EQ(CrossingHorizon::SkySpeedBound(*heliocentric, heliocentric->EphemerisBodies().BodiesByNbr().at(Mars)),
+              0.0);
+}
+
 TEST(LunationModelTest, PredictionMeetsItsOwnAngle)
 {
     for (double elongation : {-360000.0, 45.0, 90000.5, 300000.0}) {
@@ -126,6 +145,30 @@ TEST(CrossingBoundsLongSpanTest, BodiesNeverOutrunTheirSpeedBounds)
             }
         }
     }
+}
+
+// The latitude and the declination, on either side of the Earth's surface, against the
+// sky speed bound: the speed of the direction itself, from both components, must stay
+// under it.
+TEST(CrossingBoundsLongSpanTest, DirectionsNeverTurnFasterThanTheirSkySpeedBounds)
+{
+    for (auto origin : {CoordinateOrigin::Geocentric, CoordinateOrigin::Topocentric})
+        for (auto plane : {ReferencePlane::Ecliptic, ReferencePlane::Equatorial}) {
+            auto ephemeris = TropicalEphemeris(origin, plane);
+            ephemeris->SetTopocentricLocation(NewYork());
+            for (int nbr = Sun; nbr <= Pluto; ++nbr) {
+                const double bound = CrossingHorizon::SkySpeedBound(*ephemeris, GeoBody(nbr));
+                ASSERT_GT(bound, 0.0);
+                double fastest = 0.0;
+                SampleCentury([&](double julDay) {
+                    const BodyPosition p = ephemeris->GetBodyPos(nbr, julDay, NewYork());
+                    const double across = p.LongitudeSpeed * std::cos(p.Latitude * std::numbers::pi / 180.0);
+                    fastest = std::max(fastest, std::hypot(across, p.LatitudeSpeed));
+                });
+                EXPECT_LT(fastest, bound) << "body " << nbr << " origin " << static_cast<int>(origin) << " plane "
+                                          << static_cast<int>(plane);
+            }
+        }
 }
 
 TEST(CrossingBoundsLongSpanTest, MoonsAngleFromTheSunGrowsWithinThePhaseRates)

@@ -6,7 +6,7 @@
 // "events"; "same_count" (1 when both walks found as many events); "load1", the machine's
 // load average when the study ran. The aims: lunar phases 1900-2100 at 10 calls per event
 // or fewer and under 0.6 s on eight workers; every other search at least three times fewer
-// calls than the grid.
+// calls than the grid. The searches that compare declinations run on the equatorial plane.
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -23,13 +23,21 @@
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/AspectActivationsGenerator.h"
 #include "events/generators/AspectHotspotsGenerator.h"
+#include "events/generators/BalancedParallelsGenerator.h"
 #include "events/generators/ConjunctionActivationsGenerator.h"
 #include "events/generators/HotspotTransitsGenerator.h"
 #include "events/generators/HouseIngressesGenerator.h"
 #include "events/generators/LunarPhasesGenerator.h"
+#include "events/generators/MidpointParallelsGenerator.h"
 #include "events/generators/MundaneAspectsGenerator.h"
+#include "events/generators/MundaneParallelsGenerator.h"
+#include "events/generators/NodalTransitsGenerator.h"
+#include "events/generators/ParallelActivationsGenerator.h"
 #include "events/generators/SignIngressesGenerator.h"
+#include "events/generators/SolarLimitTransitsGenerator.h"
 #include "events/generators/TransitingAspectsGenerator.h"
+#include "events/generators/TransitingMidpointParallelsGenerator.h"
+#include "events/generators/TransitingParallelsGenerator.h"
 
 namespace {
 
@@ -43,11 +51,18 @@ LocalDateTime Year(int year) { return LocalDateTime::FromFields(year, 1, 1); }
 using Study = std::function<std::future<std::vector<Event>>(ScanMode)>;
 
 template <typename Generator>
-std::shared_ptr<Generator> Build(int from, int to, ScanMode mode)
+std::shared_ptr<Generator> Build(int from, int to, ScanMode mode, ReferencePlane plane = ReferencePlane::Ecliptic)
 {
-    auto generator = std::make_shared<Generator>(Geocentric(), Greenwich(), Year(from), Year(to), nullptr);
+    auto generator = std::make_shared<Generator>(Geocentric(plane), Greenwich(), Year(from), Year(to), nullptr);
     generator->SetScanMode(mode);
     return generator;
+}
+
+// The searches that compare declinations run on the equatorial plane, as their studies do.
+template <typename Generator>
+std::shared_ptr<Generator> BuildEquatorial(int from, int to, ScanMode mode)
+{
+    return Build<Generator>(from, to, mode, ReferencePlane::Equatorial);
 }
 
 const std::vector<double> Ptolemaic = {0.0, 60.0, 90.0, 120.0, 180.0};
@@ -132,6 +147,63 @@ std::future<std::vector<Event>> ConjunctionActivations(ScanMode mode)
     return PairActivations<ConjunctionActivationsGenerator>(mode, {0.0});
 }
 
+std::future<std::vector<Event>> NodalTransits(ScanMode mode)
+{
+    return Build<NodalTransitsGenerator>(1950, 2000, mode)->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, {});
+}
+
+std::future<std::vector<Event>> SolarLimitTransits(ScanMode mode)
+{
+    return BuildEquatorial<SolarLimitTransitsGenerator>(1950, 2000, mode)
+        ->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, {});
+}
+
+std::future<std::vector<Event>> MundaneParallels(ScanMode mode)
+{
+    return BuildEquatorial<MundaneParallelsGenerator>(1990, 2000, mode)
+        ->GetAsync(bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9), [](int) {}, {});
+}
+
+std::future<std::vector<Event>> BalancedParallels(ScanMode mode)
+{
+    auto generator = BuildEquatorial<BalancedParallelsGenerator>(1990, 2000, mode);
+    generator->SetOrb(5.0);
+    return generator->GetAsync(bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9), [](int) {}, {});
+}
+
+std::future<std::vector<Event>> MidpointParallels(ScanMode mode)
+{
+    auto generator = BuildEquatorial<MidpointParallelsGenerator>(1995, 2000, mode);
+    generator->SetOrb(10.0);
+    return generator->GetAsync(bench::GeocentricBodies(0, 4), bench::GeocentricBodies(0, 4),
+                               bench::GeocentricBodies(0, 4), [](int) {}, {});
+}
+
+std::future<std::vector<Event>> TransitingParallels(ScanMode mode)
+{
+    const NatalRecord chart = Chart();
+    return BuildEquatorial<TransitingParallelsGenerator>(1990, 2000, mode)
+        ->GetAsync(chart, chart.NatalDateTime(), bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9),
+                   [](int) {}, {});
+}
+
+std::future<std::vector<Event>> TransitingMidpointParallels(ScanMode mode)
+{
+    const NatalRecord chart = Chart();
+    auto generator = BuildEquatorial<TransitingMidpointParallelsGenerator>(1990, 2000, mode);
+    generator->SetOrb(10.0);
+    return generator->GetAsync(chart, chart.NatalDateTime(), bench::GeocentricBodies(0, 9),
+                               bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9), [](int) {}, {});
+}
+
+std::future<std::vector<Event>> ParallelActivations(ScanMode mode)
+{
+    const NatalRecord chart = Chart();
+    return BuildEquatorial<ParallelActivationsGenerator>(1990, 2000, mode)
+        ->GetAsync(chart, chart.NatalDateTime(), 1.0, bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9),
+                   bench::GeocentricBodies(0, 9), [](int) {}, {});
+}
+
 double LoadAverage()
 {
     std::ifstream file("/proc/loadavg");
@@ -211,6 +283,14 @@ ORBALT_ADAPTIVE_BENCH(AspectHotspots);     // Sun to Pluto, Ptolemaic aspects, t
 ORBALT_ADAPTIVE_BENCH(TransitingAspects);  // Sun to Pluto against a natal chart's, 1990-2000
 ORBALT_ADAPTIVE_BENCH(AspectActivations);       // Sun to Mercury against Mars and Jupiter, 1990-2000
 ORBALT_ADAPTIVE_BENCH(ConjunctionActivations);  // the same pairs, conjunctions only, 1990-2000
+ORBALT_ADAPTIVE_BENCH(NodalTransits);           // Sun to Pluto, 1950-2000
+ORBALT_ADAPTIVE_BENCH(SolarLimitTransits);      // Sun to Pluto, 1950-2000
+ORBALT_ADAPTIVE_BENCH(MundaneParallels);        // Sun to Pluto, 1990-2000
+ORBALT_ADAPTIVE_BENCH(BalancedParallels);       // Sun to Pluto, orb 5, 1990-2000
+ORBALT_ADAPTIVE_BENCH(MidpointParallels);       // Sun to Mars in every place, orb 10, 1995-2000
+ORBALT_ADAPTIVE_BENCH(TransitingParallels);     // Sun to Pluto against a natal chart's, 1990-2000
+ORBALT_ADAPTIVE_BENCH(TransitingMidpointParallels);  // Sun to Pluto pairs against a natal chart's, orb 10, 1990-2000
+ORBALT_ADAPTIVE_BENCH(ParallelActivations);     // Sun to Pluto pairs near a natal chart's, 1990-2000
 
 int main(int argc, char** argv)
 {

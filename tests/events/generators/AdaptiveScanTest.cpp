@@ -353,6 +353,22 @@ const EquivalenceCase LongCases[] = {
      MundaneAspects({Mars, Jupiter, Saturn}, {Jupiter, Saturn, Uranus, Neptune, Pluto}), true},
     {"TransitingAspectsOuterPlanets1950To2050", [] { return Years(Geocentric(), 1950, 2050); },
      TransitingAspects({Jupiter, Saturn, Uranus}), true},
+    {"SignIngressesSunAndMoon1975To2025", [] { return Years(Geocentric(), 1975, 2025); },
+     BodiesSearch<SignIngressesGenerator>({Sun, Moon}), true},
+    {"AspectHotspots1980To2020", [] { return Years(Geocentric(), 1980, 2020); }, AspectHotspots(), true},
+    {"AspectActivations1980To2020", [] { return Years(Geocentric(), 1980, 2020); },
+     PairActivationsOf<AspectActivationsGenerator>(Ptolemaic), true},
+    {"ConjunctionActivations1980To2020", [] { return Years(Geocentric(), 1980, 2020); },
+     PairActivationsOf<ConjunctionActivationsGenerator>({0.0}), true},
+    {"NodalTransitsMarsToPluto1900To2100", [] { return Years(Geocentric(), 1900, 2100); },
+     BodiesSearch<NodalTransitsGenerator>({Mars, Jupiter, Saturn, Uranus, Neptune, Pluto}), true},
+    {"SolarLimitTransitsMarsToPluto1900To2100", [] { return Years(Equatorial(), 1900, 2100); },
+     BodiesSearch<SolarLimitTransitsGenerator>({Mars, Jupiter, Saturn, Uranus, Neptune, Pluto}), true},
+    {"MundaneParallelsMarsToPluto1950To2050", [] { return Years(Equatorial(), 1950, 2050); },
+     PairParallels<MundaneParallelsGenerator>({Mars, Jupiter, Saturn}, {Jupiter, Saturn, Uranus, Neptune, Pluto}),
+     true},
+    {"TransitingParallelsOuterPlanets1950To2050", [] { return Years(Equatorial(), 1950, 2050); },
+     TransitingParallels<TransitingParallelsGenerator>({Jupiter, Saturn, Uranus}), true},
 };
 
 TEST_P(AdaptiveScanLongSpanTest, FindsTheFixedGridsEvents) { ExpectGridsEvents(); }

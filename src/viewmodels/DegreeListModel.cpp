@@ -67,6 +67,24 @@ bool DegreeListModel::HoldsOnlyValidValues() const
                        [this](double value) { return Normalize(Kind(), value).has_value(); });
 }
 
+bool DegreeListModel::Tidy()
+{
+    std::vector<double> tidy;
+    for (double value : target_) {
+        const double kept = Normalize(Kind(), value).value_or(value);
+        if (std::find(tidy.begin(), tidy.end(), kept) == tidy.end())
+            tidy.push_back(kept + 0.0);
+    }
+    if (std::equal(tidy.begin(), tidy.end(), target_.begin(), target_.end(),
+                   [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }))
+        return false;
+    beginResetModel();
+    target_ = std::move(tidy);
+    endResetModel();
+    emit ValuesChanged();
+    return true;
+}
+
 bool DegreeListModel::CanAdd(double value) const
 {
     return RefusalOf(value).isEmpty();

@@ -52,6 +52,10 @@ public:
     // Whether every value is one the list takes (after bringing it into the circle); a stored
     // list may hold others until it is changed.
     bool HoldsOnlyValidValues() const;
+    // Folds each value into one turn (arcs stay as they are) and drops a value met again, keeping
+    // the first; false when the list already was so. A run does this first, so that a list stored
+    // with repeats searches each angle once.
+    bool Tidy();
     // Why Add refuses a value, with the values it takes; empty when it takes it.
     QString RefusalOf(double value) const;
     // A cell edit: the value (a double, or a text read as TypedNumber reads it: '.' and ','

@@ -167,6 +167,15 @@ PresetCommandSet<SelectableBodiesPreset>* KindStudyViewModel::BodiesPresets(Body
     return found == bodiesPresets_.end() ? nullptr : found->second.get();
 }
 
+// The angle lists are tidied before the search takes them: a list stored with repeats (40 and
+// 400, say) searches each angle once, and the study keeps the list its events were found by.
+QCoro::Task<> KindStudyViewModel::ExecuteGenerateEventsCmd()
+{
+    for (const DegreeListEntry& entry : degreeLists_)
+        entry.List->Tidy();
+    return EventGeneratorStudyViewModel::ExecuteGenerateEventsCmd();
+}
+
 std::vector<orbalt::CoordinateOrigin> KindStudyViewModel::GetCoordinateOrigins() const
 {
     if (geocentricOnly_)

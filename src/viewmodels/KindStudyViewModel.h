@@ -199,6 +199,7 @@ signals:
     void SelectedNatalRecordChanged();
 
 protected:
+    QCoro::Task<> ExecuteGenerateEventsCmd() override;
     std::vector<orbalt::CoordinateOrigin> GetCoordinateOrigins() const override;
     void OnEphemerisModelChanged() override;
     void OnDispose() override;

@@ -28,8 +28,10 @@ struct NatalRun {
 const std::vector<int> Planets{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // Each run finds events in 2024 for the chart of "Bob" (New York, 1990-05-17 14:30). The
-// activations pair the Moon (inner, the faster body) with the Sun and set the lunations, the
-// Moon's parallels and their midpoints against the ten natal planets.
+// activations pair the Moon (inner) with the Sun (outer) and set the lunations, the Moon's
+// parallels and their midpoints against the ten natal planets. A pair is formed only when its
+// inner body ranks before its outer one (the Moon before the Sun), so the Sun inner and the
+// Moon outer would search no pair at all and find nothing.
 const NatalRun NatalRuns[] = {
     {.Stem = "TransitingAspects", .Bodies = {{0}, {0, 1}}, .Angles = {0.0, 90.0, 180.0}, .Orb = "1"},
     {.Stem = "TransitingParallels", .Bodies = {{0}, {0}}},

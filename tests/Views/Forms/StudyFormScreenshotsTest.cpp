@@ -74,6 +74,17 @@ const ShotCase Shots[] = {
     {"MundaneParallels", {0, 2}, {1, 3}},
     {"BalancedParallels", {0, 2}, {1, 3}},
     {"MidpointParallels", {1}, {0}, {2, 3, 4}},
+    {.Stem = "TransitingAspects", .Inner = {0, 2}, .TransitOrb = 1.0, .Natal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {.Stem = "TransitingParallels", .Inner = {0}, .Natal = {0, 1, 2, 3}},
+    {.Stem = "StationActivations", .Inner = {2, 4, 9}, .TransitOrb = 8.0, .Natal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {.Stem = "HouseIngresses", .Inner = {0, 2}},
+    {.Stem = "AspectActivations", .Inner = {1}, .Outer = {0}, .Aspects = {0.0, 180.0}, .TransitOrb = 3.0,
+     .Natal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {.Stem = "ConjunctionActivations", .Inner = {1}, .Outer = {0}, .Aspects = {0.0, 90.0, 180.0, 270.0},
+     .TransitOrb = 3.0, .Natal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {.Stem = "ParallelActivations", .Inner = {1}, .Outer = {0}, .TransitOrb = 1.0, .Natal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {.Stem = "TransitingMidpointParallels", .Inner = {1}, .Outer = {0}, .TransitOrb = 3.0,
+     .Natal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
 };
 
 std::string ShotName(const testing::TestParamInfo<ShotCase>& info) { return info.param.Stem; }

@@ -28,6 +28,7 @@
 #include "controls/CommandBinding.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/StatusIndicator.h"
+#include "controls/Styles/ButtonKeys.h"
 #include "controls/Styles/OpacityFader.h"
 #include "controls/Styles/IconLibrary.h"
 #include "controls/Styles/StyleClass.h"
@@ -80,6 +81,8 @@ MainWindow::MainWindow(MainViewModel& viewModel, QWidget* parent) : QMainWindow(
     setObjectName(QStringLiteral("MainWindow"));
     setAccessibleName(QStringLiteral("MainWindow"));
     setMinimumSize(MinimumWidth, MinimumHeight);
+    // Enter presses the focused button in every window, whichever style is drawing.
+    ButtonKeys::Install();
     ThemedStyleSheet::Append(this, StudyFormStyles::StudiesListBox());
 
     BuildMenus();

@@ -2,28 +2,18 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 
 namespace orbalt {
 
-ButtonKeys& ButtonKeys::Instance()
+void ButtonKeys::Install()
 {
-    static ButtonKeys keys;
-    return keys;
-}
-
-void ButtonKeys::Attach(QWidget* widget)
-{
-    // Check boxes and radio buttons keep Enter for the form.
-    if (qobject_cast<QAbstractButton*>(widget) != nullptr && qobject_cast<QCheckBox*>(widget) == nullptr
-        && qobject_cast<QRadioButton*>(widget) == nullptr)
-        widget->installEventFilter(&Instance());
-}
-
-void ButtonKeys::Detach(QWidget* widget)
-{
-    widget->removeEventFilter(&Instance());
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || application->findChild<ButtonKeys*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    application->installEventFilter(new ButtonKeys(application));
 }
 
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
@@ -34,8 +24,10 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat()
         || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
+    // Check boxes and radio buttons keep Enter for the form.
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (button == nullptr || !button->isEnabled() || !button->hasFocus())
+    if (button == nullptr || qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr
+        || !button->isEnabled() || !button->hasFocus())
         return false;
     button->click();
     return true;

@@ -78,13 +78,13 @@ void DressCalendar(QCalendarWidget* calendar)
 OrbaltStyle::OrbaltStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
+    ButtonKeys::Install();
 }
 
 void OrbaltStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
     StyleClassBehaviours::Apply(widget);
-    ButtonKeys::Attach(widget);
     if (auto* calendar = qobject_cast<QCalendarWidget*>(widget))
         DressCalendar(calendar);
 }
@@ -92,7 +92,6 @@ void OrbaltStyle::polish(QWidget* widget)
 void OrbaltStyle::unpolish(QWidget* widget)
 {
     StyleClassBehaviours::Remove(widget);
-    ButtonKeys::Detach(widget);
     QProxyStyle::unpolish(widget);
 }
 

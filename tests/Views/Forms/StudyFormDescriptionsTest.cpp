@@ -5,12 +5,15 @@
 
 #include "Views/Forms/StudyFormDescriptions.h"
 #include "viewmodels/StudyKindTable.h"
+#include "events/factories/AspectActivationEventFactory.h"
 #include "events/factories/AspectHotspotEventFactory.h"
 #include "events/factories/BalancedParallelEventFactory.h"
+#include "events/factories/ConjunctionActivationEventFactory.h"
 #include "events/factories/GrandTrineActivationEventFactory.h"
 #include "events/factories/GrandTrineEventFactory.h"
 #include "events/factories/HeliacalPhenomenonEventFactory.h"
 #include "events/factories/HotspotTransitEventFactory.h"
+#include "events/factories/HouseIngressEventFactory.h"
 #include "events/factories/InferiorPlanetaryCycleEventFactory.h"
 #include "events/factories/LatitudeExtremumEventFactory.h"
 #include "events/factories/LunarEclipseActivationEventFactory.h"
@@ -24,6 +27,7 @@
 #include "events/factories/MundaneParallelEventFactory.h"
 #include "events/factories/MundaneStationEventFactory.h"
 #include "events/factories/NodalTransitEventFactory.h"
+#include "events/factories/ParallelActivationEventFactory.h"
 #include "events/factories/RetrogradeCycleEventFactory.h"
 #include "events/factories/SignIngressEventFactory.h"
 #include "events/factories/SolarEclipseActivationEventFactory.h"
@@ -31,12 +35,16 @@
 #include "events/factories/SolarEclipseHotspotEventFactory.h"
 #include "events/factories/SolarLimitTransitEventFactory.h"
 #include "events/factories/SpeedExtremumEventFactory.h"
+#include "events/factories/StationActivationEventFactory.h"
 #include "events/factories/StationHotspotEventFactory.h"
 #include "events/factories/StelliumActivationEventFactory.h"
 #include "events/factories/StelliumEventFactory.h"
 #include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
 #include "events/factories/TSquareActivationEventFactory.h"
 #include "events/factories/TSquareEventFactory.h"
+#include "events/factories/TransitingAspectEventFactory.h"
+#include "events/factories/TransitingMidpointParallelEventFactory.h"
+#include "events/factories/TransitingParallelEventFactory.h"
 #include "events/factories/YodActivationEventFactory.h"
 #include "events/factories/YodEventFactory.h"
 #include "models/StudyKinds.h"
@@ -138,6 +146,27 @@ const FormCase Cases[] = {
       "Solar Opposition Sign", "Post Opposition Period (days)", "Direct Station Date Time", "Direct Station Sign",
       "Pre Conjunction Period (days)", "Solar Conjunction Date Time", "Solar Conjunction Sign",
       "Post Conjunction Period (days)"}},
+    {"TransitingAspects", MetricsOf<TransitingAspectEventFactory>, false,
+     {"Date Time", "Transiting Body", "Transiting Body Sign", "Phase", "Separation", "Natal Body", "Natal Body Sign"}},
+    {"TransitingParallels", MetricsOf<TransitingParallelEventFactory>, true,
+     {"Date Time", "Event Type", "Transiting Body", "Transiting Body Sign", "Transiting Body Latitude", "Natal Body",
+      "Natal Body Sign", "Natal Body Latitude"}},
+    {"StationActivations", MetricsOf<StationActivationEventFactory>, true,
+     {"Date Time", "Event Type", "Transiting Body", "Transiting Body Sign", "Separation", "Natal Body",
+      "Natal Body Sign"}},
+    {"HouseIngresses", MetricsOf<HouseIngressEventFactory>, false, {"Date Time", "Body", "Body Sign", "Ingress House"}},
+    {"AspectActivations", MetricsOf<AspectActivationEventFactory>, false,
+     {"Date Time", "Inner Body", "Inner Body Sign", "Phase", "Separation", "Outer Body", "Outer Body Sign", "Natal Body",
+      "Natal Body Sign"}},
+    {"ConjunctionActivations", MetricsOf<ConjunctionActivationEventFactory>, false,
+     {"Date Time", "Inner Body", "Inner Body Sign", "Outer Body", "Outer Body Sign", "Phase", "Separation", "Natal Body",
+      "Natal Body Sign"}},
+    {"ParallelActivations", MetricsOf<ParallelActivationEventFactory>, true,
+     {"Date Time", "Event Type", "Inner Body", "Inner Body Sign", "Inner Body Latitude", "Outer Body", "Outer Body Sign",
+      "Outer Body Latitude", "Natal Body", "Natal Body Sign", "Natal Body Latitude"}},
+    {"TransitingMidpointParallels", MetricsOf<TransitingMidpointParallelEventFactory>, true,
+     {"Date Time", "Event Type", "Inner Body", "Inner Body Sign", "Inner Body Latitude", "Outer Body", "Outer Body Sign",
+      "Outer Body Latitude", "Midpoint Sign", "Natal Body", "Natal Body Sign"}},
 };
 
 std::string CaseName(const testing::TestParamInfo<FormCase>& info) { return info.param.Stem; }
@@ -261,7 +290,8 @@ TEST_P(StudyFormDescriptionTest, ShowsExactlyTheListsAndSettingsOfItsViewModel)
     EXPECT_EQ(form->HasSetting(SettingKind::EventType), !study->EventTypeItems().empty());
     EXPECT_EQ(form->HasSetting(SettingKind::TransitOrb), study->HasOrb(OrbRole::Transit));
     EXPECT_EQ(form->HasSetting(SettingKind::AspectOrb), study->HasOrb(OrbRole::Aspect));
-    EXPECT_EQ(form->HasSetting(SettingKind::Orb), study->HasOrb(OrbRole::Orb));
+    // A kind whose one orb serves as its transit orb too shows it once, as the transit orb.
+    EXPECT_EQ(form->HasSetting(SettingKind::Orb), study->HasOrb(OrbRole::Orb) && !study->HasOrb(OrbRole::Transit));
     EXPECT_EQ(form->HasSetting(SettingKind::StartTime), study->HasStartTime());
     EXPECT_EQ(form->HasSetting(SettingKind::HouseSystem), study->HasHouseSystem());
     for (SettingKind natal : {SettingKind::NatalRecord, SettingKind::NatalDate, SettingKind::NatalTime})

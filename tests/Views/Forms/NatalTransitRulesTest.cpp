@@ -227,6 +227,115 @@ TEST_P(NatalTransitRulesTest, ALockedStudyKeepsItsRecordWhateverTheSharedListBec
 
 INSTANTIATE_TEST_SUITE_P(EightKinds, NatalTransitRulesTest, testing::ValuesIn(NatalStems), StemName);
 
+// What each form shows, from its Parts: the natal tab's header, name and rows, the tabs of its
+// lists, and each list's header, control name and tab (-1: no tab control).
+struct NatalParts {
+    const char* Stem;
+    const char* NatalTab;
+    const char* NatalTabName;
+    QStringList NatalRows;
+    QStringList KindTabs;
+    QStringList KindTabNames;
+    struct Pane {
+        const char* Header;
+        const char* Name;
+        int Tab;
+    };
+    std::vector<Pane> Panes;
+};
+
+const QStringList NatalOrbRows{"Natal Record", "Natal Date", "Natal Time", "Transit Orb"};
+const QStringList EventNatalOrbRows = QStringList{"Event Type"} + NatalOrbRows;
+const std::vector<NatalParts::Pane> AspectActivationPanes{{"Inner Bodies", "InnerSelectableBodiesListBox", 0},
+                                                          {"Outer Bodies", "OuterSelectableBodiesListBox", 0},
+                                                          {"Transiting Aspects", "AspectsNumericDataGrid", 1},
+                                                          {"Natal Bodies", "NatalSelectableBodiesListBox", 1}};
+
+const NatalParts PartsOfForms[] = {
+    {"TransitingAspects", "Natal Data", "NatalDataTabItem", NatalOrbRows,
+     {"Transiting Bodies & Aspects", "Natal Bodies"}, {"TransitingBodiesAndAspectsTabItem", "NatalBodiesTabItem"},
+     {{"Transit. Bodies", "TransitingSelectableBodiesListBox", 0},
+      {"Transiting Aspects", "AspectsNumericDataGrid", 0},
+      {"Natal Bodies", "NatalSelectableBodiesListBox", 1}}},
+    {"TransitingParallels", "Event & Natal Data", "EventAndNatalDataTabItem",
+     {"Event Type", "Natal Record", "Natal Date", "Natal Time"}, {}, {},
+     {{"Transit. Bodies", "TransitingSelectableBodiesListBox", -1}, {"Natal Bodies", "NatalSelectableBodiesListBox", -1}}},
+    {"StationActivations", "Event & Natal Data", "NatalDataTabItem", EventNatalOrbRows, {}, {},
+     {{"Transiting Bodies", "TransitingBodiesSelectableBodiesListBox", -1},
+      {"Natal Bodies", "NatalBodiesSelectableBodiesListBox", -1}}},
+    {"HouseIngresses", "Natal Data", "", {"Natal Record", "Natal Date", "Natal Time", "House System"}, {}, {},
+     {{"Transiting Bodies", "TransitingBodiesSelectableBodiesListBox", -1}}},
+    {"AspectActivations", "Natal Data", "NatalDataTabItem", NatalOrbRows, {"Inner & Outer Bodies", "Aspects & Natal Bodies"},
+     {"InnerAndOuterBodiesTabItem", "AspectsAndNatalBodiesTabItem"}, AspectActivationPanes},
+    {"ConjunctionActivations", "Natal Data", "NatalDataTabItem", NatalOrbRows,
+     {"Inner & Outer Bodies", "Aspects & Natal Bodies"}, {"InnerAndOuterBodiesTabItem", "AspectsAndNatalBodiesTabItem"},
+     AspectActivationPanes},
+    {"ParallelActivations", "Event & Natal Data", "NatalDataTabItem", EventNatalOrbRows,
+     {"Inner & Outer Bodies", "Natal Bodies"}, {"BodiesTabItem", "NatalBodiesTabItem"},
+     {{"Inner Bodies", "InnerBodiesSelectableBodiesListBox", 0},
+      {"Outer Bodies", "OuterBodiesSelectableBodiesListBox", 0},
+      {"Natal Bodies", "NatalBodiesSelectableBodiesListBox", 1}}},
+    {"TransitingMidpointParallels", "Event & Natal Data", "NatalDataTabItem", EventNatalOrbRows,
+     {"Transiting Bodies", "Natal Bodies"}, {"TransitingBodiesTabItem", "NatalBodiesTabItem"},
+     {{"Inner Bodies", "InnerSelectableBodiesListBox", 0},
+      {"Outer Bodies", "OuterSelectableBodiesListBox", 0},
+      {"Natal Bodies", "NatalSelectableBodiesListBox", 1}}},
+};
+
+void PrintTo(const NatalParts& parts, std::ostream* out) { *out << parts.Stem; }
+
+class NatalFormPartsTest : public KindFormFixture, public testing::TestWithParam<NatalParts> {};
+
+QString TabText(const QTabWidget& tabs, int tab) { return tabs.tabText(tab).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+TEST_P(NatalFormPartsTest, ShowsItsNatalTabAndItsListsWhereItsPartsPutThem)
+{
+    const NatalParts& parts = GetParam();
+    KindStudyViewModel* study = NewStudy(parts.Stem);
+    ASSERT_NE(Show(study), nullptr);
+
+    QTabWidget* settings = form->SettingsTabs();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->count(), 2);
+    EXPECT_EQ(TabText(*settings, 0), "Ephemeris");
+    EXPECT_EQ(TabText(*settings, 1), parts.NatalTab);
+    EXPECT_EQ(settings->widget(1)->objectName(), parts.NatalTabName);
+    QStringList rows;
+    for (const SettingRow& row : form->Description().SettingTabs.at(1).Rows)
+        rows.append(row.Label);
+    EXPECT_EQ(rows, parts.NatalRows);
+    for (SettingKind natal : {SettingKind::NatalRecord, SettingKind::NatalDate, SettingKind::NatalTime})
+        EXPECT_TRUE(settings->widget(1)->isAncestorOf(form->Input(natal)));
+
+    QTabWidget* lists = form->KindTabs();
+    EXPECT_EQ(lists != nullptr, !parts.KindTabs.isEmpty());
+    if (lists != nullptr) {
+        ASSERT_EQ(lists->count(), parts.KindTabs.size());
+        for (int tab = 0; tab < lists->count(); ++tab) {
+            EXPECT_EQ(TabText(*lists, tab), parts.KindTabs[tab]);
+            EXPECT_EQ(lists->widget(tab)->objectName(), parts.KindTabNames[tab]);
+        }
+    }
+    ASSERT_EQ(form->Panes().size(), parts.Panes.size());
+    for (std::size_t at = 0; at < parts.Panes.size(); ++at) {
+        const NatalParts::Pane& pane = parts.Panes[at];
+        QWidget* control = form->Panes()[at].Control;
+        SCOPED_TRACE(pane.Name);
+        EXPECT_EQ(control->objectName(), pane.Name);
+        if (auto* bodies = qobject_cast<SelectableBodiesListBox*>(control))
+            EXPECT_EQ(bodies->Header(), pane.Header);
+        else if (auto* angles = qobject_cast<NumericDataGrid*>(control))
+            EXPECT_EQ(angles->Header(), pane.Header);
+        else
+            ADD_FAILURE() << "neither a body list nor an angle list";
+        if (pane.Tab >= 0 && lists != nullptr)
+            EXPECT_TRUE(lists->widget(pane.Tab)->isAncestorOf(control));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EightKinds, NatalFormPartsTest, testing::ValuesIn(PartsOfForms),
+                         [](const testing::TestParamInfo<NatalParts>& info) { return std::string(info.param.Stem); });
+
 // A house system no list offers (a study stored so) opens the form with an empty house system
 // and Run disabled; choosing one in the box makes the study ready.
 TEST(HouseIngressesRulesTest, AnUnknownHouseSystemOpensTheFormNotReady)

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "Views/Forms/KindFormFixture.h"
+#include "Views/EventsDataGrid.h"
 #include "controls/TimeBoxPicker.h"
 #include "models/StudyKinds.h"
 #include "support/Await.h"
@@ -242,6 +243,8 @@ struct NatalParts {
         int Tab;
     };
     std::vector<Pane> Panes;
+    // The event-type drop-down's items, where the form has one.
+    QStringList EventTypes = {};
 };
 
 const QStringList NatalOrbRows{"Natal Record", "Natal Date", "Natal Time", "Transit Orb"};
@@ -259,10 +262,12 @@ const NatalParts PartsOfForms[] = {
       {"Natal Bodies", "NatalSelectableBodiesListBox", 1}}},
     {"TransitingParallels", "Event & Natal Data", "EventAndNatalDataTabItem",
      {"Event Type", "Natal Record", "Natal Date", "Natal Time"}, {}, {},
-     {{"Transit. Bodies", "TransitingSelectableBodiesListBox", -1}, {"Natal Bodies", "NatalSelectableBodiesListBox", -1}}},
+     {{"Transit. Bodies", "TransitingSelectableBodiesListBox", -1}, {"Natal Bodies", "NatalSelectableBodiesListBox", -1}},
+     {"All Transiting Aspects", "Transiting Parallels", "Transiting Contraparallels"}},
     {"StationActivations", "Event & Natal Data", "NatalDataTabItem", EventNatalOrbRows, {}, {},
      {{"Transiting Bodies", "TransitingBodiesSelectableBodiesListBox", -1},
-      {"Natal Bodies", "NatalBodiesSelectableBodiesListBox", -1}}},
+      {"Natal Bodies", "NatalBodiesSelectableBodiesListBox", -1}},
+     {"All Station Activations", "Retrograde Activations", "Direct Activations"}},
     {"HouseIngresses", "Natal Data", "", {"Natal Record", "Natal Date", "Natal Time", "House System"}, {}, {},
      {{"Transiting Bodies", "TransitingBodiesSelectableBodiesListBox", -1}}},
     {"AspectActivations", "Natal Data", "NatalDataTabItem", NatalOrbRows, {"Inner & Outer Bodies", "Aspects & Natal Bodies"},
@@ -274,12 +279,14 @@ const NatalParts PartsOfForms[] = {
      {"Inner & Outer Bodies", "Natal Bodies"}, {"BodiesTabItem", "NatalBodiesTabItem"},
      {{"Inner Bodies", "InnerBodiesSelectableBodiesListBox", 0},
       {"Outer Bodies", "OuterBodiesSelectableBodiesListBox", 0},
-      {"Natal Bodies", "NatalBodiesSelectableBodiesListBox", 1}}},
+      {"Natal Bodies", "NatalBodiesSelectableBodiesListBox", 1}},
+     {"All Aspect Activations", "Parallel Activations", "Contraparallel Activations"}},
     {"TransitingMidpointParallels", "Event & Natal Data", "NatalDataTabItem", EventNatalOrbRows,
      {"Transiting Bodies", "Natal Bodies"}, {"TransitingBodiesTabItem", "NatalBodiesTabItem"},
      {{"Inner Bodies", "InnerSelectableBodiesListBox", 0},
       {"Outer Bodies", "OuterSelectableBodiesListBox", 0},
-      {"Natal Bodies", "NatalSelectableBodiesListBox", 1}}},
+      {"Natal Bodies", "NatalSelectableBodiesListBox", 1}},
+     {"All Transiting Midpoint Parallels", "Transiting Midpoint Parallels", "Transiting Midpoint Contraparallels"}},
 };
 
 void PrintTo(const NatalParts& parts, std::ostream* out) { *out << parts.Stem; }
@@ -306,6 +313,16 @@ TEST_P(NatalFormPartsTest, ShowsItsNatalTabAndItsListsWhereItsPartsPutThem)
     EXPECT_EQ(rows, parts.NatalRows);
     for (SettingKind natal : {SettingKind::NatalRecord, SettingKind::NatalDate, SettingKind::NatalTime})
         EXPECT_TRUE(settings->widget(1)->isAncestorOf(form->Input(natal)));
+
+    auto* types = form->InputAs<Dropdown>(SettingKind::EventType);
+    EXPECT_EQ(types != nullptr, !parts.EventTypes.isEmpty());
+    if (types != nullptr) {
+        QStringList items;
+        for (int item = 0; item < types->count(); ++item)
+            items.append(types->itemText(item));
+        EXPECT_EQ(items, parts.EventTypes);
+        EXPECT_EQ(types->currentIndex(), 0) << "a new study searches all";
+    }
 
     QTabWidget* lists = form->KindTabs();
     EXPECT_EQ(lists != nullptr, !parts.KindTabs.isEmpty());
@@ -335,6 +352,45 @@ TEST_P(NatalFormPartsTest, ShowsItsNatalTabAndItsListsWhereItsPartsPutThem)
 
 INSTANTIATE_TEST_SUITE_P(EightKinds, NatalFormPartsTest, testing::ValuesIn(PartsOfForms),
                          [](const testing::TestParamInfo<NatalParts>& info) { return std::string(info.param.Stem); });
+
+// A stored heliocentric station-activations study that holds events opens as stored, locked
+// and clean (its events were found so); one without events opens geocentric, the origins
+// offered being the geocentric and the topocentric ones.
+TEST(StationActivationsOriginTest, AStoredHeliocentricStudyWithEventsIsNotRewrittenWhenItsFormOpens)
+{
+    KindFormFixture fixture;
+    const auto stored = [](bool withEvents) {
+        auto model = std::make_shared<StationActivationsStudy>("Stored", NewYork(), ZodiacSystem::Tropical,
+                                                               CoordinateOrigin::Heliocentric, ReferencePlane::Ecliptic,
+                                                               Local(2024, 1, 1), Local(2024, 2, 1));
+        model->AssignNatalRecord(SharedRecord("Bob", 1990));
+        if (withEvents)
+            model->Events().push_back(std::make_shared<const Event>(DailyEvents(1).front()));
+        return model;
+    };
+
+    auto found = stored(true);
+    KindStudyViewModel* locked = fixture.Open(found);
+    StudyForm* form = fixture.Show(locked);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(found->CoordinateOrigin(), CoordinateOrigin::Heliocentric);
+    EXPECT_TRUE(locked->IsLocked());
+    EXPECT_FALSE(locked->IsDirty());
+    EXPECT_EQ(found->Events().size(), 1u);
+    EXPECT_EQ(form->Grid()->model()->rowCount(), 1);
+    EXPECT_TRUE(KindFormFixture::RefusesEdits(form->CoordinateOriginDropdown()));
+
+    auto empty = stored(false);
+    KindStudyViewModel* fresh = fixture.Open(empty);
+    form = fixture.Show(fresh);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(fresh->CoordinateOrigin(), CoordinateOrigin::Geocentric);
+    Dropdown* origins = form->CoordinateOriginDropdown();
+    ASSERT_NE(origins, nullptr);
+    ASSERT_EQ(origins->count(), 2);
+    EXPECT_EQ(origins->itemText(origins->currentIndex()), "Geocentric");
+    EXPECT_EQ(origins->itemText(1), "Topocentric");
+}
 
 // A house system no list offers (a study stored so) opens the form with an empty house system
 // and Run disabled; choosing one in the box makes the study ready.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ephemeris/ZodiacMath.h"
 
@@ -47,22 +48,56 @@ constexpr SkyMotion SkyMotions[] = {
 constexpr double DegreesPerDayPerKmPerSPerAu = 86400.0 * 57.29577951308232 / 149597870.7;
 constexpr double FrameDrift = 0.01;
 
+// The sky speed bound seen from the Earth's centre; 0 for a body without a figure.
+double EarthCentredSkySpeed(int bodyNbr)
+{
+    for (const SkyMotion& motion : SkyMotions)
+        if (motion.Nbr == bodyNbr)
+            return SafetyFactor * motion.FastestKmPerS / motion.LeastAu * DegreesPerDayPerKmPerSPerAu + FrameDrift;
+    return 0.0;
+}
+
+double ObserverTurn(const Ephemeris& ephemeris, int bodyNbr)
+{
+    if (ephemeris.CoordinateOrigin() != CoordinateOrigin::Topocentric)
+        return 0.0;
+    return bodyNbr == HorizonMoonNbr ? MoonParallaxTurn : BodyParallaxTurn;
+}
+
+double Sine(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
+double Cosine(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
+
+constexpr double LargestObliquity = 24.5;
+constexpr double MoonLargestInclination = 6.0;
+constexpr double SunLatitudeSpeed = 0.002;
+
 }  // namespace
 
 double CrossingHorizon::SkySpeedBound(const Ephemeris& ephemeris, const Body& body)
 {
     if (ephemeris.CoordinateOrigin() == CoordinateOrigin::Heliocentric)
         return 0.0;
-    for (const SkyMotion& motion : SkyMotions) {
-        if (motion.Nbr != body.Nbr())
-            continue;
-        double bound =
-            SafetyFactor * motion.FastestKmPerS / motion.LeastAu * DegreesPerDayPerKmPerSPerAu + FrameDrift;
-        if (ephemeris.CoordinateOrigin() == CoordinateOrigin::Topocentric)
-            bound += body.Nbr() == HorizonMoonNbr ? MoonParallaxTurn : BodyParallaxTurn;
-        return bound;
+    const double sky = EarthCentredSkySpeed(body.Nbr());
+    return sky > 0 ? sky + ObserverTurn(ephemeris, body.Nbr()) : 0.0;
+}
+
+double CrossingHorizon::LatitudeSpeedBound(const Ephemeris& ephemeris, const Body& body)
+{
+    if (ephemeris.CoordinateOrigin() == CoordinateOrigin::Heliocentric)
+        return 0.0;
+    const double sky = EarthCentredSkySpeed(body.Nbr());
+    if (!(sky > 0))
+        return 0.0;
+    const bool sun = body.Nbr() == HorizonSunNbr;
+    if (!sun && body.Nbr() != HorizonMoonNbr)
+        return sky + ObserverTurn(ephemeris, body.Nbr());
+    const double latitude = sun ? SunLatitudeSpeed : Sine(MoonLargestInclination) * sky;
+    double bound = latitude;
+    if (ephemeris.ReferencePlane() == ReferencePlane::Equatorial) {
+        const double largestLatitude = sun ? 0.01 : MoonLargestInclination;
+        bound = (latitude + Sine(LargestObliquity) * sky) / Cosine(LargestObliquity + largestLatitude);
     }
-    return 0.0;
+    return bound + ObserverTurn(ephemeris, body.Nbr());
 }
 
 double CrossingHorizon::LongitudeSpeedBound(const Ephemeris& ephemeris, const Body& body)

@@ -45,6 +45,25 @@ public:
     // and every body seen from the Sun, has 0, and is then sampled at every step.
     static double SkySpeedBound(const Ephemeris& ephemeris, const Body& body);
 
+    // The most the body's latitude (on the ecliptic plane) or declination (on the
+    // equatorial) can move in a day; 0 where SkySpeedBound has no figure. For the planets it
+    // is the sky speed bound itself. The Sun and the Moon move close to the ecliptic, and
+    // their bound is much tighter:
+    // - Ecliptic latitude. The Moon moves along its orbit's great circle, inclined at most
+    //   5.3 degrees (taken as 6) to the ecliptic, so its latitude moves at most sin 6 degrees
+    //   of its sky speed. The Sun's latitude is only the Earth's wobble about its common
+    //   centre with the Moon and the slow turn of the ecliptic: well under a thousandth of a
+    //   degree a day, taken as 0.002.
+    // - Declination. From sin dec = sin lat cos obl + cos lat sin obl sin lon,
+    //   cos dec * dec' = lat' (cos lat cos obl - sin lat sin obl sin lon)
+    //                    + lon' cos lat sin obl cos lon,
+    //   and lon' cos lat is at most the sky speed, so |dec'| is at most
+    //   (latitude bound + sin obl * sky speed) / cos(largest declination). The obliquity
+    //   stays under 24.5 degrees at any date, so the Sun's declination stays under 24.5 and
+    //   the Moon's under 30.5.
+    // A topocentric observer's turn is added on top of the Earth-centred figures.
+    static double LatitudeSpeedBound(const Ephemeris& ephemeris, const Body& body);
+
     // Whether the body's longitude only ever grows: the Sun and the Moon seen from the Earth
     // (at their slowest 0.95 and 11.7 degrees a day, more than a topocentric observer's turn
     // takes away), and every body seen from the Sun (all go round it the same way, on orbits

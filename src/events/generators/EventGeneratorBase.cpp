@@ -181,12 +181,12 @@ std::vector<double> EventGeneratorBase::LongitudeSpeedBounds(std::span<const Bod
     return bounds;
 }
 
-std::vector<double> EventGeneratorBase::SkySpeedBounds(std::span<const Body> bodies) const
+std::vector<double> EventGeneratorBase::LatitudeSpeedBounds(std::span<const Body> bodies) const
 {
     std::vector<double> bounds(bodies.size(), 0.0);
     if (scanMode_ == orbalt::ScanMode::Adaptive)
         for (std::size_t i = 0; i < bodies.size(); ++i)
-            bounds[i] = CrossingHorizon::SkySpeedBound(*ephemeris_, bodies[i]);
+            bounds[i] = CrossingHorizon::LatitudeSpeedBound(*ephemeris_, bodies[i]);
     return bounds;
 }
 

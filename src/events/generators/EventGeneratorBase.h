@@ -257,9 +257,9 @@ protected:
                             QuietDays&& quietDays, Visit&& visit);
     // The bodies' longitude speed bounds (CrossingHorizon), all 0 in the fixed-grid mode.
     std::vector<double> LongitudeSpeedBounds(std::span<const Body> bodies) const;
-    // The bodies' sky speed bounds, which bound their latitudes and declinations
-    // (CrossingHorizon), all 0 in the fixed-grid mode.
-    std::vector<double> SkySpeedBounds(std::span<const Body> bodies) const;
+    // The bodies' latitude (or declination) speed bounds (CrossingHorizon), all 0 in the
+    // fixed-grid mode.
+    std::vector<double> LatitudeSpeedBounds(std::span<const Body> bodies) const;
     // The quiet days of each body's longitude from a set of degrees, for ScanBodiesSkipping:
     // the gap to the nearest degree (ahead only, for a body that moves only forward) over
     // the body's speed bound; none in the fixed-grid mode.

@@ -69,14 +69,15 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
     std::vector<TriadPositions> current = previous;
 
     // In the adaptive mode a triad is not sampled while the declinations of its first two
-    // bodies cannot have met (the third counts only at the exact instant): their
-    // difference and their sum move at most by the two bodies' sky speed bounds added. A
-    // step that ends later is tested with the positions at both of its grid samples.
+    // bodies cannot have met (the third counts only at the exact instant): their difference
+    // and their sum move at most by the two bodies' declination speed bounds added
+    // (CrossingHorizon::LatitudeSpeedBound). A step that ends later is tested with the
+    // positions at both of its grid samples.
     std::vector<double> bounds(triads.size(), 0.0);
     if (scanMode_ == orbalt::ScanMode::Adaptive)
         for (std::size_t i = 0; i < triads.size(); ++i) {
-            const double first = CrossingHorizon::SkySpeedBound(*ephemeris_, triads[i].First);
-            const double second = CrossingHorizon::SkySpeedBound(*ephemeris_, triads[i].Second);
+            const double first = CrossingHorizon::LatitudeSpeedBound(*ephemeris_, triads[i].First);
+            const double second = CrossingHorizon::LatitudeSpeedBound(*ephemeris_, triads[i].Second);
             if (first > 0 && second > 0)
                 bounds[i] = first + second;
         }

@@ -29,10 +29,10 @@ void NodalTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies, con
     SetObserverIfTopocentric();
     const NodalTransitEventFactory factory(ephemeris_->ReferencePlane());
     // A nodal transit is the body's latitude passing zero. In the adaptive mode a body is
-    // not sampled while its latitude is too far from zero to reach it at the most its
-    // direction can turn across the sky (the bodies' longitudes would not do: seen from the
-    // Earth, a planet's latitude passes zero away from its orbit's node).
-    const std::vector<double> bounds = SkySpeedBounds(bodies);
+    // not sampled while its latitude is too far from zero to reach it at the most it can
+    // move (CrossingHorizon::LatitudeSpeedBound; the bodies' longitudes would not do: seen
+    // from the Earth, a planet's latitude passes zero away from its orbit's node).
+    const std::vector<double> bounds = LatitudeSpeedBounds(bodies);
     ScanBodiesSkipping(piece, bodies, [](double, double) {},
                [&](std::size_t i, const BodyPosition& position) {
                    return CrossingHorizon::QuietDays(std::abs(position.Latitude), bounds[i]);

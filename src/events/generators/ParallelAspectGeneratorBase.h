@@ -24,8 +24,8 @@ namespace orbalt {
 //
 // In the adaptive mode the searches leave out the samples at which two declinations cannot
 // have met yet: neither can move faster than its body's direction turns across the sky
-// (CrossingHorizon::SkySpeedBound), so their difference and their sum move at most by the
-// two bounds added.
+// (CrossingHorizon::LatitudeSpeedBound), so their difference and their sum move at most by
+// the two bounds added.
 class ParallelAspectGeneratorBase : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;

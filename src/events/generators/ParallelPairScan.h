@@ -21,8 +21,8 @@ namespace orbalt {
 //
 // In the adaptive mode a pair is not sampled while its declinations cannot have met: from
 // each sample, the gap of their difference (for parallels) or of their sum (for
-// contraparallels) to zero over the most either can move in a day (the two bodies' sky
-// speed bounds added, CrossingHorizon). A step that ends later is sampled at both of its
+// contraparallels) to zero over the most either can move in a day (the two bodies'
+// declination speed bounds added, CrossingHorizon::LatitudeSpeedBound). A step that ends later is sampled at both of its
 // grid instants, so every step in which the fixed grid finds a crossing is tested with the
 // very same positions, and the crossings are the grid's.
 class ParallelPairScan {
@@ -37,8 +37,8 @@ public:
         for (std::size_t i = 0; i < pairs_.size(); ++i) {
             Track track{start, start, 0.0};
             if (generator_.ScanMode() == ScanMode::Adaptive) {
-                const double firstBound = CrossingHorizon::SkySpeedBound(ephemeris, pairs_[i].First);
-                const double secondBound = CrossingHorizon::SkySpeedBound(ephemeris, pairs_[i].Second);
+                const double firstBound = CrossingHorizon::LatitudeSpeedBound(ephemeris, pairs_[i].First);
+                const double secondBound = CrossingHorizon::LatitudeSpeedBound(ephemeris, pairs_[i].Second);
                 if (firstBound > 0 && secondBound > 0)
                     track.SpeedBound = firstBound + secondBound;
             }

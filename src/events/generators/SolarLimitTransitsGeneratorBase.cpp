@@ -35,10 +35,10 @@ void SolarLimitTransitsGeneratorBase::FindEvents(const std::vector<Body>& bodies
     // One limit serves the whole step: the obliquity at its later sample.
     double obliquity = 0.0;
     // In the adaptive mode a body is not sampled while its declination is too far from the
-    // limits to reach one: it moves at most as fast as the body's direction turns across the
-    // sky, and the limits themselves by the obliquity's drift. The limits of a sample are
+    // limits to reach one: it moves at most by CrossingHorizon::LatitudeSpeedBound a day, and
+    // the limits themselves by the obliquity's drift. The limits of a sample are
     // the obliquity at that sample's instant.
-    const std::vector<double> bounds = SkySpeedBounds(bodies);
+    const std::vector<double> bounds = LatitudeSpeedBounds(bodies);
     double sampledObliquity = 0.0;
     double sampledObliquityAt = std::numeric_limits<double>::quiet_NaN();
     auto quietDays = [&](std::size_t i, const BodyPosition& position, double julDayNbr) {

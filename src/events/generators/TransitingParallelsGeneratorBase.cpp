@@ -40,12 +40,12 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
 
     // In the adaptive mode a pair is not sampled while the transiting declination is too far
     // from the natal one (or from its negative, for a contraparallel) to reach it at the
-    // most the transiting body's direction can turn across the sky. A step that ends later
-    // is tested with the transiting positions at both of its grid samples.
+    // most it can move (CrossingHorizon::LatitudeSpeedBound). A step that ends later is
+    // tested with the transiting positions at both of its grid samples.
     std::vector<double> bounds(pairs.size(), 0.0);
     if (scanMode_ == orbalt::ScanMode::Adaptive)
         for (std::size_t i = 0; i < pairs.size(); ++i)
-            bounds[i] = CrossingHorizon::SkySpeedBound(*ephemeris_, pairs[i].First);
+            bounds[i] = CrossingHorizon::LatitudeSpeedBound(*ephemeris_, pairs[i].First);
     const ParallelSelection selection = Selection();
     auto quietUntil = [&](std::size_t i, double julDayNbr, double declination) {
         const double natal = previous[i].Second.Latitude;

@@ -85,6 +85,23 @@ TEST(CrossingHorizonTest, SkySpeedBoundServesBothPlanesButOnlyTheBodiesSeenFromT
               0.0);
 }
 
+TEST(CrossingHorizonTest, TheLuminariesLatitudesAreBoundTighterThanTheirSkySpeed)
+{
+    for (const auto& ephemeris : {Geocentric(), Equatorial(), Topocentric()}) {
+        EXPECT_LT(CrossingHorizon::LatitudeSpeedBound(*ephemeris, GeoBody(Moon)),
+                  CrossingHorizon::SkySpeedBound(*ephemeris, GeoBody(Moon)));
+        EXPECT_LT(CrossingHorizon::LatitudeSpeedBound(*ephemeris, GeoBody(Sun)),
+                  CrossingHorizon::SkySpeedBound(*ephemeris, GeoBody(Sun)));
+        EXPECT_EQ(CrossingHorizon::LatitudeSpeedBound(*ephemeris, GeoBody(Venus)),
+                  CrossingHorizon::SkySpeedBound(*ephemeris, GeoBody(Venus)));
+        EXPECT_EQ(CrossingHorizon::LatitudeSpeedBound(*ephemeris, GeoBody(15)), 0.0);
+    }
+    // The Moon's declination swings with the obliquity; its ecliptic latitude only with its
+    // orbit's small tilt.
+    EXPECT_GT(CrossingHorizon::LatitudeSpeedBound(*Equatorial(), GeoBody(Moon)),
+              4.0 * CrossingHorizon::LatitudeSpeedBound(*Geocentric(), GeoBody(Moon)));
+}
+
 TEST(LunationModelTest, PredictionMeetsItsOwnAngle)
 {
     for (double elongation : {-360000.0, 45.0, 90000.5, 300000.0}) {
@@ -164,6 +181,27 @@ TEST(CrossingBoundsLongSpanTest, DirectionsNeverTurnFasterThanTheirSkySpeedBound
                     const BodyPosition p = ephemeris->GetBodyPos(nbr, julDay, NewYork());
                     const double across = p.LongitudeSpeed * std::cos(p.Latitude * std::numbers::pi / 180.0);
                     fastest = std::max(fastest, std::hypot(across, p.LatitudeSpeed));
+                });
+                EXPECT_LT(fastest, bound) << "body " << nbr << " origin " << static_cast<int>(origin) << " plane "
+                                          << static_cast<int>(plane);
+            }
+        }
+}
+
+// The latitude on the ecliptic plane and the declination on the equatorial one against
+// their bound.
+TEST(CrossingBoundsLongSpanTest, LatitudesAndDeclinationsNeverOutrunTheirBounds)
+{
+    for (auto origin : {CoordinateOrigin::Geocentric, CoordinateOrigin::Topocentric})
+        for (auto plane : {ReferencePlane::Ecliptic, ReferencePlane::Equatorial}) {
+            auto ephemeris = TropicalEphemeris(origin, plane);
+            ephemeris->SetTopocentricLocation(NewYork());
+            for (int nbr = Sun; nbr <= Pluto; ++nbr) {
+                const double bound = CrossingHorizon::LatitudeSpeedBound(*ephemeris, GeoBody(nbr));
+                ASSERT_GT(bound, 0.0);
+                double fastest = 0.0;
+                SampleCentury([&](double julDay) {
+                    fastest = std::max(fastest, std::abs(ephemeris->GetBodyPos(nbr, julDay, NewYork()).LatitudeSpeed));
                 });
                 EXPECT_LT(fastest, bound) << "body " << nbr << " origin " << static_cast<int>(origin) << " plane "
                                           << static_cast<int>(plane);

@@ -57,10 +57,15 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
     const MidpointParallelEventFactory factory(ephemeris_->ReferencePlane());
     const std::vector<BodyTriad> triads = GetMidpointTriads(innerBodies, outerBodies, transitingBodies, *ephemeris_);
 
+    // The scan reads only the first two bodies; the third is looked at afresh at the exact
+    // instant. The fixed grid, kept as the reference, still samples all three.
+    const bool sampleThird = scanMode_ == orbalt::ScanMode::FixedGrid;
     auto positionsAt = [&](const BodyTriad& triad, double t) {
-        return TriadPositions{ephemeris_->GetBodyPos(triad.First.Nbr(), t, location_),
-                              ephemeris_->GetBodyPos(triad.Second.Nbr(), t, location_),
-                              ephemeris_->GetBodyPos(triad.Third.Nbr(), t, location_)};
+        TriadPositions positions{ephemeris_->GetBodyPos(triad.First.Nbr(), t, location_),
+                                 ephemeris_->GetBodyPos(triad.Second.Nbr(), t, location_), BodyPosition{}};
+        if (sampleThird)
+            positions[2] = ephemeris_->GetBodyPos(triad.Third.Nbr(), t, location_);
+        return positions;
     };
     std::vector<TriadPositions> previous;
     previous.reserve(triads.size());

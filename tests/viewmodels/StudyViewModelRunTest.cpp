@@ -1,4 +1,5 @@
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -11,10 +12,23 @@
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "services/Mvvm/UiThread.h"
 #include "workspace/StudyTestSupport.h"
 
 namespace orbalt::test {
 namespace {
+
+// Cancels as the user would, from the UI thread, and waits until it is done.
+template <class StudyViewModel>
+void CancelFromTheUiThread(StudyViewModel* vm)
+{
+    std::promise<void> cancelled;
+    UiThread::Post(vm, [vm, &cancelled] {
+        vm->CancelEventGenerationCmd()->Execute(QVariant());
+        cancelled.set_value();
+    });
+    cancelled.get_future().wait();
+}
 
 class StudyViewModelRunTest : public ::testing::Test {
 protected:
@@ -63,8 +77,7 @@ TEST_P(StudyViewModelRunEndingTest, LeavesGridModelFlagsAndStatusAsTheTableSays)
         ScriptedStudyViewModel* vm = study.get();
         model->Search = [vm](const std::stop_token& token, const ProgressCallback&) -> std::vector<Event> {
             // Cancel as the user would, from the UI thread, then wait for the stop to arrive.
-            QMetaObject::invokeMethod(vm, [vm] { vm->CancelEventGenerationCmd()->Execute(QVariant()); },
-                                      Qt::BlockingQueuedConnection);
+            CancelFromTheUiThread(vm);
             while (!token.stop_requested())
                 std::this_thread::yield();
             throw OperationCanceledError();
@@ -76,8 +89,7 @@ TEST_P(StudyViewModelRunEndingTest, LeavesGridModelFlagsAndStatusAsTheTableSays)
         model->Search = [vm](const std::stop_token&, const ProgressCallback&) {
             std::vector<Event> found = DailyEvents(250);
             // The search is over; the cancel comes before the events reach the grid.
-            QMetaObject::invokeMethod(vm, [vm] { vm->CancelEventGenerationCmd()->Execute(QVariant()); },
-                                      Qt::BlockingQueuedConnection);
+            CancelFromTheUiThread(vm);
             return found;
         };
         break;

@@ -31,6 +31,7 @@
 #include "services/Files/FilePieceQueue.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/ThreadHandOff.h"
 
 namespace orbalt {
 
@@ -206,6 +207,7 @@ void Drain(const QString& key)
                 request.Pieces->Fail(std::current_exception());
             request.Promise->setException(std::current_exception());
         }
+        ThreadHandOff::Release();
         request.Promise->finish();
     }
 }
@@ -298,18 +300,21 @@ QFuture<void> FileStore::Enqueue(const QString& path, QByteArray content, std::s
         startDrain = created;
     }
     if (startDrain)
-        WritePool().start([key] { Drain(key); });
+        ThreadHandOff::Start(WritePool(), [key] { Drain(key); });
     return future;
 }
 
 bool FileStore::WaitForWrites(int msecs)
 {
-    return WritePool().waitForDone(msecs);
+    const bool done = WritePool().waitForDone(msecs);
+    ThreadHandOff::Acquire();
+    return done;
 }
 
 void FileStore::WriteAll(const QString& path, const QByteArray& content)
 {
     StartWrite(path, content).waitForFinished();
+    ThreadHandOff::Acquire();
 }
 
 QCoro::Task<> FileStore::WriteAllAsync(QString path, QByteArray content)

@@ -2,6 +2,7 @@
 
 #include "services/Files/FilePieceQueue.h"
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/ThreadHandOff.h"
 
 namespace orbalt {
 
@@ -21,6 +22,7 @@ FileWriteStream::~FileWriteStream()
         written_.waitForFinished();
     } catch (...) {
     }
+    ThreadHandOff::Acquire();
 }
 
 void FileWriteStream::Write(std::string_view piece) { pieces_->Put(piece); }

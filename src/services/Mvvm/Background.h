@@ -25,6 +25,8 @@
 #include <QPromise>
 #include <QThreadPool>
 
+#include "services/Mvvm/ThreadHandOff.h"
+
 namespace orbalt {
 
 class Background {
@@ -37,7 +39,8 @@ public:
         auto promise = std::make_shared<QPromise<Result>>();
         QFuture<Result> future = promise->future();
         promise->start();
-        QThreadPool::globalInstance()->start(
+        ThreadHandOff::Start(
+            *QThreadPool::globalInstance(),
             [promise, function = std::decay_t<Function>(std::forward<Function>(function))]() mutable {
                 try {
                     if constexpr (std::is_void_v<Result>)
@@ -47,6 +50,7 @@ public:
                 } catch (...) {
                     promise->setException(std::current_exception());
                 }
+                ThreadHandOff::Release();
                 promise->finish();
             });
         return future;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include "services/Mvvm/ThreadHandOff.h"
+
 namespace orbalt {
 
 bool UiThread::IsCurrent()
@@ -28,6 +30,7 @@ void UiThread::Post(QObject* context, std::function<void()> work)
     }
     if (context == nullptr)
         return;
+    ThreadHandOff::Release();
     QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
 }
 

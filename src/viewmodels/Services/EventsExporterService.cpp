@@ -8,9 +8,9 @@
 #include <QCoro/QCoroFuture>
 #include <QFileInfo>
 #include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/Background.h"
 #include "viewmodels/Services/EventsCsv.h"
 
 namespace orbalt {
@@ -26,14 +26,17 @@ struct Made {
 template <class MakeText>
 QFuture<Made> StartMaking(MakeText makeText)
 {
-    return QtConcurrent::run([makeText = std::move(makeText)]() -> Made {
+    auto make = [makeText = std::move(makeText)]() -> Made {
+        Made made;
         try {
             const std::string text = makeText();
-            return {QByteArray(text.data(), static_cast<qsizetype>(text.size())), nullptr};
+            made.Content = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
         } catch (...) {
-            return {{}, std::current_exception()};
+            made.Error = std::current_exception();
         }
-    });
+        return made;
+    };
+    return Background::Run(make);
 }
 
 // Writes the bytes through the file store: a temporary file beside the target replaces it in

@@ -69,7 +69,7 @@ double Cosine(double degrees) { return std::cos(degrees * std::numbers::pi / 180
 
 constexpr double LargestObliquity = 24.5;
 constexpr double MoonLargestInclination = 6.0;
-constexpr double SunLatitudeSpeed = 0.002;
+constexpr double SunLatitudeSpeed = 0.0003;
 
 }  // namespace
 

@@ -52,8 +52,10 @@ public:
     // - Ecliptic latitude. The Moon moves along its orbit's great circle, inclined at most
     //   5.3 degrees (taken as 6) to the ecliptic, so its latitude moves at most sin 6 degrees
     //   of its sky speed. The Sun's latitude is only the Earth's wobble about its common
-    //   centre with the Moon and the slow turn of the ecliptic: well under a thousandth of a
-    //   degree a day, taken as 0.002.
+    //   centre with the Moon (the Earth's 0.013 km/s about it, at most a tenth of it out of
+    //   the Moon's orbit plane, seen from 147 million km: under 0.00004 degree a day), the
+    //   planets' small pull out of the ecliptic and the ecliptic's own slow turn (together
+    //   under 0.00002): taken as 0.0003.
     // - Declination. From sin dec = sin lat cos obl + cos lat sin obl sin lon,
     //   cos dec * dec' = lat' (cos lat cos obl - sin lat sin obl sin lon)
     //                    + lon' cos lat sin obl cos lon,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 
@@ -156,8 +157,10 @@ void GeneratorStudyViewBase::OnExportButtonClick(EventsDataGrid* grid)
 
 void GeneratorStudyViewBase::CommitPendingEdit()
 {
-    // A box commits what was typed into it when it loses the focus.
-    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
+    // A box commits what was typed into it when it loses the focus. A button holds no edit:
+    // Run pressed from the keyboard keeps the keyboard.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && isAncestorOf(focused) && qobject_cast<QAbstractButton*>(focused) == nullptr)
         focused->clearFocus();
 }
 

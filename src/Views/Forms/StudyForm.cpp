@@ -1,5 +1,6 @@
 #include "Views/Forms/StudyForm.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "controls/DateBoxPicker.h"
@@ -100,6 +102,12 @@ StudyForm::StudyForm(StudyFormDescription description, QWidget* parent)
     root->addWidget(BuildRightPanel(), 1);
     tabOrder_ = FormTabOrder(parts_);
     tabOrder_.Apply();
+    // Run greys out when a run starts and hides when it completes, Cancel hides when the run
+    // ends: the keyboard they held stays in the run bar instead of falling out of the form.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if ((old == run_ || old == cancel_) && !FormTabOrder::CanTakeFocus(old))
+            QTimer::singleShot(0, this, [this] { KeepFocusInRunBar(); });
+    });
     for (const QString& name : description_->WithoutAutomationId)
         for (QWidget* named : findChildren<QWidget*>(name))
             named->setAccessibleName(QString());
@@ -430,6 +438,15 @@ void StudyForm::UpdateRunState(GeneratorStudyViewModel& study)
     export_->setEnabled(complete);
     unlock_->setEnabled(locked && study.UnlockStudyCmd()->CanExecute({}));
     compile_->setEnabled(!locked);
+}
+
+void StudyForm::KeepFocusInRunBar()
+{
+    for (QWidget* next : std::initializer_list<QWidget*>{run_, cancel_, findDate_->TextBox(), find_, export_, unlock_})
+        if (FormTabOrder::CanTakeFocus(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 bool StudyForm::HasInvalidNumber() const

@@ -129,6 +129,8 @@ private:
     QWidget* BuildButtonBar();
     void BindFilterAndRun(FormBinder& bind);
     void UpdateRunState(GeneratorStudyViewModel& study);
+    // Gives the keyboard to the first control of the run bar that can take it.
+    void KeepFocusInRunBar();
     // Whether a number box of the settings shows text that is no number.
     bool HasInvalidNumber() const;
 

@@ -146,6 +146,7 @@ TEST_P(ButtonEnterTest, EnterPressesTheFocusedButtonOfAStudysForm)
     const auto& [button, key] = GetParam();
     StudyForm* form = Create(QStringLiteral("LunarPhasesMenuItem"));
     ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
     QAbstractButton* target = button.Prepare(*this, *form);
     ASSERT_FALSE(testing::Test::HasFailure());
     ASSERT_TRUE(target->isVisible() && target->isEnabled()) << button.Name;
@@ -161,6 +162,82 @@ INSTANTIATE_TEST_SUITE_P(FormButtons, ButtonEnterTest, testing::Combine(testing:
                          [](const testing::TestParamInfo<std::tuple<FormButton, PressKey>>& info) {
                              return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
                          });
+
+class RunBarFocusTest : public MainWindowFormFixture, public testing::Test {
+protected:
+    void SetUp() override
+    {
+        StartApp();
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        form_ = Create(QStringLiteral("LunarPhasesMenuItem"));
+        ASSERT_NE(form_, nullptr);
+        // The new study's name box takes the keyboard once the menu's queued work is done.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(window_);
+        ASSERT_EQ(QApplication::focusWidget(), form_->StudyNameTextBox()) << FocusName();
+    }
+    void TearDown() override
+    {
+        if (study_ != nullptr && study_->IsRunning()) {
+            study_->CancelEventGenerationCmd()->Execute({});
+            WaitOrAbort([this] { return !study_->IsRunning(); }, "the cancelled run's end");
+        }
+        StopApp();
+    }
+
+    void SetRange(int firstYear, int lastYear)
+    {
+        study_->SetStartDateTime(LocalDateTime::FromFields(firstYear, 1, 1));
+        study_->SetEndDateTime(LocalDateTime::FromFields(lastYear, 2, 1));
+    }
+
+    // Presses Enter on the focused control.
+    static void Enter()
+    {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // What has the keyboard, for a failure's message.
+    static std::string FocusName()
+    {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused == nullptr ? "nothing" : focused->objectName().toStdString() + " " + focused->metaObject()->className();
+    }
+
+    StudyForm* form_ = nullptr;
+};
+
+// Run and Cancel grey out or hide under the keyboard that pressed them; the keyboard stays in
+// the run bar, on the control that comes next there, instead of falling out of the form.
+TEST_F(RunBarFocusTest, AfterACompletedRunTheKeyboardIsOnTheFindDate)
+{
+    SetRange(2024, 2024);
+    form_->RunButton()->setFocus(Qt::TabFocusReason);
+    Enter();
+    WaitOrAbort([this] { return !study_->IsRunning(); }, "the run's end");
+    ASSERT_TRUE(study_->IsRunComplete());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form_->FindDateBoxPicker()->TextBox()) << FocusName();
+}
+
+TEST_F(RunBarFocusTest, RunHandsTheKeyboardToCancelAndCancelHandsItBack)
+{
+    // Centuries of phases: the run is still going when Cancel is pressed.
+    SetRange(1900, 3400);
+    form_->RunButton()->setFocus(Qt::TabFocusReason);
+    Enter();
+    ASSERT_TRUE(study_->IsRunning());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form_->CancelButton()) << FocusName();
+    Enter();
+    WaitOrAbort([this] { return !study_->IsRunning(); }, "the cancelled run's end");
+    ASSERT_FALSE(study_->IsRunComplete());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form_->RunButton()) << FocusName();
+}
 
 }  // namespace
 }  // namespace orbalt::test

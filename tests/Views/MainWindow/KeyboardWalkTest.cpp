@@ -17,6 +17,7 @@
 #include "Views/StudyDataTemplateSelector.h"
 #include "app/AppTestSupport.h"
 #include "controls/DateBoxPicker.h"
+#include "controls/LocaleScope.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/TypeSelectionList.h"
@@ -82,10 +83,14 @@ void Type(const QString& text)
     QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
-// A new user with no mouse: a Lunar Phases study made from the menus, named, given its range
-// and a phase, run, exported and saved, all by the keyboard.
-TEST(KeyboardWalkTest, ALunarPhasesStudyIsMadeFilledRunExportedAndSavedWithTheKeyboardAlone)
+class KeyboardWalkTest : public testing::TestWithParam<const char*> {};
+
+// A new user with no mouse, in each culture: a Lunar Phases study made from the menus, named,
+// given its range in the culture's date form and a phase, run with Enter, exported with
+// Space and saved, all by the keyboard.
+TEST_P(KeyboardWalkTest, ALunarPhasesStudyIsMadeFilledRunExportedAndSavedWithTheKeyboardAlone)
 {
+    test::LocaleScope culture(GetParam());
     test::EnsurePool();
     test::AppSandbox sandbox;
     AppOptions options = sandbox.Options();
@@ -157,7 +162,7 @@ TEST(KeyboardWalkTest, ALunarPhasesStudyIsMadeFilledRunExportedAndSavedWithTheKe
 
     ASSERT_TRUE(TabTo(window, form->RunButton()));
     ASSERT_TRUE(form->RunButton()->isEnabled());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(WaitFor([study] { return !study->IsRunning() && study->IsRunComplete(); }));
     // The new moons of 2024-01-11 and 2024-02-09.
     EXPECT_EQ(study->Events()->Count(), 2);
@@ -183,6 +188,9 @@ TEST(KeyboardWalkTest, ALunarPhasesStudyIsMadeFilledRunExportedAndSavedWithTheKe
     qApp->removeEventFilter(&mouse);
     EXPECT_EQ(mouse.Count, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cultures, KeyboardWalkTest, testing::ValuesIn(test::InputLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace orbalt

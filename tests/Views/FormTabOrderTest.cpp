@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "Views/EventsDataGrid.h"
 #include "Views/Forms/KindFormFixture.h"
 #include "controls/PresetsFlyoutMenu.h"
+#include "controls/Styles/ThemeManager.h"
 
 namespace orbalt::test {
 namespace {
@@ -120,6 +122,32 @@ TEST_P(FormTabOrderTest, TabWalksTheFormFromTopToBottomAndShiftTabBack)
         << testing::PrintToString(backNames) << "\n" << testing::PrintToString(names);
 }
 
+// Every control Tab reaches shows that it has the keyboard: the form looks different with
+// the focus on it than with the focus nowhere, so Space and Enter never act unseen.
+class FormFocusLookTest : public KindFormFixture, public testing::TestWithParam<const StudyFormDescription*> {};
+
+TEST_P(FormFocusLookTest, EveryControlTabReachesShowsItsFocus)
+{
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    StudyForm* shown = Show(NewStudy(GetParam()->Stem.toLatin1().constData()));
+    ASSERT_NE(shown, nullptr);
+    shown->activateWindow();
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    for (QWidget* control : shown->TabOrder()) {
+        if (!FormTabOrder::CanTakeFocus(control))
+            continue;
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage unfocused = shown->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), control) << NameOf(control);
+        EXPECT_NE(shown->grab().toImage(), unfocused) << NameOf(control) << " shows no focus";
+    }
+}
+
 std::vector<const StudyFormDescription*> Kinds()
 {
     std::vector<const StudyFormDescription*> kinds;
@@ -128,10 +156,22 @@ std::vector<const StudyFormDescription*> Kinds()
     return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, FormTabOrderTest, testing::ValuesIn(Kinds()),
-                         [](const testing::TestParamInfo<const StudyFormDescription*>& info) {
-                             return info.param->Stem.toStdString();
-                         });
+std::string KindName(const testing::TestParamInfo<const StudyFormDescription*>& info)
+{
+    return info.param->Stem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, FormTabOrderTest, testing::ValuesIn(Kinds()), KindName);
+
+// The forms between them hold every kind of control a form is made of: plain and tabbed
+// settings, a time of day, an orb, type, body and angle lists, tabbed lists, the natal pick.
+INSTANTIATE_TEST_SUITE_P(ControlSets, FormFocusLookTest,
+                         testing::Values(StudyFormDescriptions::ByStem(QStringLiteral("LunarPhases")),
+                                         StudyFormDescriptions::ByStem(QStringLiteral("MundaneAspects")),
+                                         StudyFormDescriptions::ByStem(QStringLiteral("MundaneArcs")),
+                                         StudyFormDescriptions::ByStem(QStringLiteral("AspectActivations")),
+                                         StudyFormDescriptions::ByStem(QStringLiteral("SolarEclipses"))),
+                         KindName);
 
 }  // namespace
 }  // namespace orbalt::test

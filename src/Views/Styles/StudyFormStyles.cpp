@@ -160,6 +160,13 @@ QTableView[styleClass~="eventsDataGrid"] {
     selection-background-color: ${SystemAccentColorLight2/60/ControlFillColorSecondary};
     selection-color: ${TextFillColorPrimary};
 }
+/* The grid with the keyboard focus: its frame, and the cell the keyboard is on. */
+QTableView[styleClass~="eventsDataGrid"]:focus {
+    border-color: ${SystemAccentColor};
+}
+QTableView[styleClass~="eventsDataGrid"]::item:focus {
+    border: 1px solid ${SystemAccentColor};
+}
 QTableView[styleClass~="eventsDataGrid"]:disabled {
     background: ${ControlFillColorDisabled};
     color: ${TextFillColorDisabled};

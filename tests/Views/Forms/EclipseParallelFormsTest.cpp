@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "Views/NumericDataGrid.h"
 #include "Views/StudyDataTemplateSelector.h"
 #include "app/AppTestSupport.h"
+#include "support/HangGuard.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/NumericTextBox.h"
 #include "controls/SelectableBodiesListBox.h"
@@ -203,11 +203,8 @@ protected:
         QObject::connect(study_, &GeneratorStudyViewModel::EventGenerationStopped, &form, [&] { stopped = true; });
         ASSERT_TRUE(form.RunButton()->isEnabled());
         QTest::mouseClick(form.RunButton(), Qt::LeftButton);
-        // Bounded: a run that never reports its end fails the test instead of hanging it.
-        const QDeadlineTimer deadline(std::chrono::seconds(60));
-        while (!stopped && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        ASSERT_TRUE(stopped) << "the run did not end within a minute";
+        // Bounded: a run that never reports its end stops the program with the test's name.
+        test::WaitOrAbort([&stopped] { return stopped; }, "the run's end", 50);
     }
 
     AppSandbox sandbox_;

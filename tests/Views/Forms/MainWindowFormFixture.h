@@ -3,14 +3,14 @@
 // The application offscreen with the real main window and its forms registered as at
 // start-up: a study is made from a menu or drop-down entry and set up through its form's
 // widgets as a user does (dates typed, bodies ticked, angles and orbs typed), then run with
-// a click on Run. A run that never ends fails the test within a minute instead of hanging it.
+// a click on Run. A run that never ends stops the program with the test's name instead of
+// hanging it.
 //
 //     class MyTest : public MainWindowFormFixture, public testing::Test {};
 //     StudyForm* form = Create(QStringLiteral("SignIngressesMenuItem"));
 //     TypeDate(form->StartDateBoxPicker(), QDate(2024, 1, 1));
 //     RunAndWait(*form);
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -33,6 +32,7 @@
 #include "Views/NumericDataGrid.h"
 #include "Views/StudyDataTemplateSelector.h"
 #include "app/AppTestSupport.h"
+#include "support/HangGuard.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/NumericTextBox.h"
 #include "controls/SelectableBodiesListBox.h"
@@ -138,17 +138,15 @@ public:
         QTest::keyClicks(box, text);
     }
 
-    // Clicks Run and waits for the run's end, a minute at most.
+    // Clicks Run and waits for the run's end; a run that never ends stops the program with the
+    // test's name.
     void RunAndWait(StudyForm& form)
     {
         bool stopped = false;
         QObject::connect(study_, &GeneratorStudyViewModel::EventGenerationStopped, &form, [&] { stopped = true; });
         ASSERT_TRUE(form.RunButton()->isEnabled());
         QTest::mouseClick(form.RunButton(), Qt::LeftButton);
-        const QDeadlineTimer deadline(std::chrono::seconds(60));
-        while (!stopped && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        ASSERT_TRUE(stopped) << "the run did not end within a minute";
+        test::WaitOrAbort([&stopped] { return stopped; }, "the run's end", 50);
     }
 
     // Every cell of the grid shows its event's text for its column.

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -32,6 +31,7 @@
 #include "events/generators/YodsGenerator.h"
 #include "models/DefaultSettingsModel.h"
 #include "models/StudyKinds.h"
+#include "support/HangGuard.h"
 #include "viewmodels/StudyKindTable.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "Views/EventsDataGrid.h"
@@ -214,8 +214,8 @@ void TickBodies(StudyForm& form, BodyListRole role, const std::vector<int>& numb
     ADD_FAILURE() << "no list of that role";
 }
 
-// Runs through the Run button and waits for the run's end, a minute at most: a run that never
-// ends fails the test instead of hanging it.
+// Runs through the Run button and waits for the run's end: a run that never ends stops the
+// program with the test's name instead of hanging it.
 void RunFromTheForm(KindStudyViewModel& study, StudyForm& form)
 {
     bool stopped = false;
@@ -223,11 +223,8 @@ void RunFromTheForm(KindStudyViewModel& study, StudyForm& form)
         QObject::connect(&study, &GeneratorStudyViewModel::EventGenerationStopped, &form, [&] { stopped = true; });
     ASSERT_TRUE(form.RunButton()->isEnabled());
     QTest::mouseClick(form.RunButton(), Qt::LeftButton);
-    const QDeadlineTimer deadline(std::chrono::minutes(1));
-    while (!stopped && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    test::WaitOrAbort([&stopped] { return stopped; }, "the run's end", 50);
     QObject::disconnect(connection);
-    ASSERT_TRUE(stopped) << "the run did not end";
 }
 
 void ExpectSameEvents(const std::vector<std::shared_ptr<const Event>>& found, const std::vector<Event>& engine)

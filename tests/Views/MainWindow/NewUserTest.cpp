@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -13,26 +12,13 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "events/Event.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "support/HangGuard.h"
 #include "workspace/MainViewModel.h"
 #include "viewmodels/GeneratorStudyViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
 namespace orbalt {
 namespace {
-
-// Runs the event loop until the condition holds or two minutes have passed.
-template <typename Condition>
-bool WaitLong(Condition condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 120000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 struct Instant {
     int Month, Day, Hour, Minute;
@@ -86,7 +72,7 @@ GeneratorStudyViewModel* RunFor2024(GeneratorStudyViewModel* study)
     study->SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1));
     study->SetEndDateTime(LocalDateTime::FromFields(2025, 1, 1));
     study->GenerateEventsCmd()->Execute({});
-    EXPECT_TRUE(WaitLong([study] { return study->IsRunComplete() && !study->IsRunning(); }));
+    test::WaitOrAbort([study] { return study->IsRunComplete() && !study->IsRunning(); }, "the run's end");
     return study;
 }
 
@@ -137,8 +123,8 @@ TEST(NewUserTest, RunsSavesReopensAndExportsALunarPhasesStudy)
     const QString csv = QDir(sandbox.Root.path()).filePath(QStringLiteral("Moon.csv"));
     sandbox.Dialogs->ChooseSaveFile(csv);
     reopened->ExportEventsToCsvCmd()->Execute({});
-    ASSERT_TRUE(WaitLong([&csv] { return QFile::exists(csv) && QFile(csv).size() > 0; }));
-    WaitLong([reopened] { return !reopened->ExportEventsToCsvCmd()->IsRunning(); });
+    test::WaitOrAbort([&csv] { return QFile::exists(csv) && QFile(csv).size() > 0; }, "the exported file");
+    test::WaitOrAbort([reopened] { return !reopened->ExportEventsToCsvCmd()->IsRunning(); }, "the export's end");
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines =

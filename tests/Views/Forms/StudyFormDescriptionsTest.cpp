@@ -1,9 +1,13 @@
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "Views/Forms/StudyFormDescriptions.h"
+#include "Views/Forms/StudyForms.h"
+#include "Views/StudyDataTemplateSelector.h"
+#include "Views/StudyFormKinds.h"
 #include "viewmodels/StudyKindTable.h"
 #include "events/factories/AspectActivationEventFactory.h"
 #include "events/factories/AspectHotspotEventFactory.h"
@@ -326,6 +330,36 @@ TEST(StudyFormDescriptionsTest, SettingRowsStartWithTheStudyNameAndEndWithTheKin
     ASSERT_NE(hotspots, nullptr);
     EXPECT_EQ(hotspots->SettingRows.back().ControlName, "TransitOrbNumericTextBox");
     EXPECT_EQ(StudyFormDescriptions::ByStem("NoSuchKind"), nullptr);
+}
+
+// Every kind but the timeline has its form: one description each, found by stem and by model
+// type name, and registered with the main window's selector at start-up.
+TEST(StudyFormDescriptionsTest, EveryKindButTheTimelineHasItsDescribedFormRegistered)
+{
+    StudyDataTemplateSelector selector;
+    EXPECT_EQ(StudyForms::Register(selector), 42);
+    std::set<QString> described;
+    for (const StudyFormDescription& form : StudyFormDescriptions::All())
+        described.insert(form.Stem);
+    EXPECT_EQ(described.size(), StudyFormDescriptions::All().size()) << "a kind described twice";
+    int kinds = 0;
+    for (const StudyFormKind& kind : StudyFormKinds::All()) {
+        const QString stem = kind.StemText();
+        if (kind.IsTimeline) {
+            EXPECT_EQ(StudyFormDescriptions::ByStem(stem), nullptr);
+            EXPECT_FALSE(selector.HasForm(stem));
+            continue;
+        }
+        ++kinds;
+        const StudyFormDescription* form = StudyFormDescriptions::ByStem(stem);
+        ASSERT_NE(form, nullptr) << stem.toStdString() << " has no form";
+        EXPECT_EQ(form->Stem, stem);
+        EXPECT_EQ(StudyFormDescriptions::ByModelTypeName(kind.ModelTypeName()), form) << stem.toStdString();
+        EXPECT_TRUE(selector.HasForm(stem)) << stem.toStdString();
+        EXPECT_TRUE(selector.HasForm(kind.ModelTypeName())) << stem.toStdString();
+    }
+    EXPECT_EQ(kinds, 42);
+    EXPECT_EQ(described.size(), static_cast<std::size_t>(kinds));
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Views/Forms/MainWindowFormFixture.h"
 #include "Views/Forms/StudyFormDescriptions.h"
+#include "base/Culture.h"
+#include "base/LocalDateTime.h"
 #include "ephemeris/DateTimeUTC.h"
+#include "events/factories/RetrogradeCycleEventFactory.h"
 
 namespace orbalt::test {
 namespace {
@@ -30,6 +37,9 @@ struct DegreeRun {
     const char* Orb = "";
     // The events the run must list, in order, when the almanac gives them.
     std::vector<PublishedInstant> Expected = {};
+    // Mercury's retrograde cycles the run must list, in order, by their published stations:
+    // retrograde, then direct.
+    std::vector<std::pair<PublishedInstant, PublishedInstant>> MercuryStations = {};
 };
 
 // The Sun enters Aries on 2024-03-20 at 03:06 UTC (the March equinox).
@@ -43,6 +53,13 @@ const std::vector<double> MercuryStationDegrees{27.0, 16.0, 154.0, 141.0, 263.0,
 const std::vector<PublishedInstant> MercuryStations2024{{2024, 4, 1},  {2024, 4, 25},  {2024, 8, 5},
                                                  {2024, 8, 28}, {2024, 11, 26}, {2024, 12, 15}};
 
+// The same six stations to the minute, as the almanacs publish them in UTC.
+const std::vector<std::pair<PublishedInstant, PublishedInstant>> MercuryCycles2024{
+    {{2024, 4, 1, 22, 14}, {2024, 4, 25, 12, 54}},
+    {{2024, 8, 5, 4, 56}, {2024, 8, 28, 21, 14}},
+    {{2024, 11, 26, 2, 42}, {2024, 12, 15, 20, 56}},
+};
+
 const DegreeRun DegreeRuns[] = {
     {.Stem = "SignIngresses", .Start = QDate(2024, 3, 1), .End = QDate(2024, 4, 1), .Bodies = {0},
      .Expected = {AriesIngress2024}},
@@ -53,7 +70,10 @@ const DegreeRun DegreeRuns[] = {
     {.Stem = "StationHotspots", .Start = QDate(2024, 1, 3), .End = QDate(2024, 12, 31), .Bodies = {2},
      .Angles = MercuryStationDegrees, .Orb = "1", .Expected = MercuryStations2024},
     {.Stem = "MundaneArcs", .Start = QDate(2024, 1, 1), .End = QDate(2024, 12, 31), .Bodies = {0, 4}, .Angles = {30.0}},
-    {.Stem = "RetrogradeCycles", .Start = QDate(2024, 1, 1), .End = QDate(2024, 12, 31), .Bodies = {2, 4}},
+    // Into January 2025: a cycle is listed once its shadow is cleared, the last of 2024's on
+    // January 3 (UTC).
+    {.Stem = "RetrogradeCycles", .Start = QDate(2024, 1, 1), .End = QDate(2025, 1, 15), .Bodies = {2, 4},
+     .MercuryStations = MercuryCycles2024},
     {.Stem = "InferiorPlanetaryCycles", .Start = QDate(2024, 1, 1), .End = QDate(2024, 12, 31), .Bodies = {2, 3}},
     // A cycle runs from one retrograde station to the next, longer than a year for an outer
     // planet: Saturn's from 2024-06-29 to 2025-07-13 (opposition 2024-09-08, direct station
@@ -61,6 +81,40 @@ const DegreeRun DegreeRuns[] = {
     {.Stem = "SuperiorPlanetaryCycles", .Start = QDate(2024, 6, 15), .End = QDate(2025, 7, 31), .Bodies = {6},
      .Expected = {{2024, 6, 29}}},
 };
+
+// The instant a cycle's date-time cell shows: the local date-time in the study's zone, in any of
+// the three long date-time patterns ("MMM dd, yyyy HH:mm:ss", "dd MMM yyyy …", "yyyy MMM dd …").
+double ShownJulianDay(const std::string& text, const std::string& timeZoneId)
+{
+    std::string cleaned = text;
+    std::replace(cleaned.begin(), cleaned.end(), ',', ' ');
+    std::replace(cleaned.begin(), cleaned.end(), ':', ' ');
+    std::istringstream in(cleaned);
+    std::string a, b, c;
+    int hour = -1, minute = 0, second = 0;
+    in >> a >> b >> c >> hour >> minute >> second;
+    if (in.fail() || a.empty())
+        return std::nan("");
+    const auto& months = Culture::Current().AbbreviatedMonthNames;
+    auto month = [&months](const std::string& name) {
+        return static_cast<int>(std::find(months.begin(), months.end(), name) - months.begin()) + 1;
+    };
+    int year = 0, monthNbr = 0, day = 0;
+    if (std::isalpha(static_cast<unsigned char>(a[0])) != 0) {
+        monthNbr = month(a), day = std::stoi(b), year = std::stoi(c);
+    } else if (a.size() == 4) {
+        year = std::stoi(a), monthNbr = month(b), day = std::stoi(c);
+    } else {
+        day = std::stoi(a), monthNbr = month(b), year = std::stoi(c);
+    }
+    return DateTimeUTC(LocalDateTime::FromFields(year, monthNbr, day, hour, minute, second), timeZoneId).JulianDayNbr();
+}
+
+double PublishedJulianDay(const PublishedInstant& published)
+{
+    return DateTimeUTC::UtcToJulianDayNbr(published.Year, published.Month, published.Day, published.Hour,
+                                          published.Minute, 30.0);
+}
 
 std::string DegreeRunName(const testing::TestParamInfo<DegreeRun>& info) { return info.param.Stem; }
 void PrintTo(const DegreeRun& run, std::ostream* out) { *out << run.Stem; }
@@ -101,6 +155,38 @@ TEST_P(DegreeCycleFormsTest, ARunFromTheMenusFormFillsTheGridWithTheStudysEvents
     EventsTableModel* events = study_->Events();
     ASSERT_GT(events->rowCount(), 0);
     ExpectGridShowsEvents(*form, *events);
+
+    if (!run.MercuryStations.empty()) {
+        const RetrogradeCycleEventFactory columns(ReferencePlane::Ecliptic);
+        auto column = [&columns](const char* header) {
+            const auto& metrics = columns.Metrics();
+            return static_cast<std::size_t>(
+                std::find_if(metrics.begin(), metrics.end(), [header](const auto& m) { return m.Header == header; }) -
+                metrics.begin());
+        };
+        const std::size_t body = column("Body");
+        const std::size_t retrograde = column("Retrograde Station Date Time");
+        const std::size_t direct = column("Direct Station Date Time");
+        std::size_t cycle = 0;
+        for (int row = 0; row < events->rowCount(); ++row) {
+            const Event& event = *events->EventAt(row);
+            if (event.EventMetrics().at(body) != "Mercury")
+                continue;
+            ASSERT_LT(cycle, run.MercuryStations.size()) << "more of Mercury's cycles than the almanac lists";
+            const auto& [published, publishedDirect] = run.MercuryStations[cycle++];
+            SCOPED_TRACE(testing::Message() << "the cycle of " << published.Year << "-" << published.Month << "-"
+                                            << published.Day);
+            // The almanacs give the minute; two minutes either side allow for its rounding.
+            constexpr double TwoMinutes = 2.0 / 1440.0;
+            EXPECT_NEAR(ShownJulianDay(event.EventMetrics().at(retrograde), study_->Location().TimeZoneId()),
+                        PublishedJulianDay(published), TwoMinutes)
+                << event.EventMetrics().at(retrograde);
+            EXPECT_NEAR(ShownJulianDay(event.EventMetrics().at(direct), study_->Location().TimeZoneId()),
+                        PublishedJulianDay(publishedDirect), TwoMinutes)
+                << event.EventMetrics().at(direct);
+        }
+        EXPECT_EQ(cycle, run.MercuryStations.size()) << "the run missed some of Mercury's cycles";
+    }
 
     if (run.Expected.empty())
         return;

@@ -283,6 +283,8 @@ struct DegreeOfferCase {
     // The bodies offered on the geocentric origin; empty: not checked.
     std::vector<int> Bodies;
     QStringList EventTypes;
+    // The lists under the settings, left to right: each as "header: control name".
+    QStringList Lists;
 };
 
 const QStringList StandardDegreeRows{"Study Name", "Location",   "Zodiac",  "Coord. Origin",
@@ -290,21 +292,35 @@ const QStringList StandardDegreeRows{"Study Name", "Location",   "Zodiac",  "Coo
 const QStringList EveryOrigin{"Geocentric", "Topocentric", "Heliocentric"};
 const QStringList EarthOrigins{"Geocentric", "Topocentric"};
 
+const QStringList BodiesOnly{"Bodies: BodiesSelectableBodiesListBox"};
+const QStringList BodiesAndHotspots = BodiesOnly + QStringList{"Hotspot Degrees: HotspotsNumericDataGrid"};
+
 const DegreeOfferCase DegreeOffers[] = {
-    {"SignIngresses", StandardDegreeRows, EveryOrigin, {}, {}},
-    {"HotspotTransits", StandardDegreeRows, EveryOrigin, {}, {}},
-    {"StationHotspots", StandardDegreeRows + QStringList{"Transit Orb", "Event Type"}, EarthOrigins, {}, {"All Station Hotspots", "Retrograde Station Hotspots", "Direct Station Hotspots"}},
+    {"SignIngresses", StandardDegreeRows, EveryOrigin, {}, {}, BodiesOnly},
+    {"HotspotTransits", StandardDegreeRows, EveryOrigin, {}, {}, BodiesAndHotspots},
+    {"StationHotspots", StandardDegreeRows + QStringList{"Transit Orb", "Event Type"}, EarthOrigins, {},
+     {"All Station Hotspots", "Retrograde Station Hotspots", "Direct Station Hotspots"}, BodiesAndHotspots},
     {"MundaneArcs",
      {"Study Name", "Location", "Zodiac", "Coord. Origin", "Ref. Plane", "Start Date", "Start Time", "End Date"},
-     EveryOrigin, {}, {}},
-    {"RetrogradeCycles", StandardDegreeRows, EarthOrigins, {}, {}},
-    {"InferiorPlanetaryCycles", StandardDegreeRows, EarthOrigins, {2, 3}, {}},
-    {"SuperiorPlanetaryCycles", StandardDegreeRows, EarthOrigins, {4, 5, 6, 7, 8, 9}, {}},
+     EveryOrigin, {}, {}, BodiesOnly + QStringList{"Arcs: ArcsNumericDataGrid"}},
+    {"RetrogradeCycles", StandardDegreeRows, EarthOrigins, {}, {}, BodiesOnly},
+    {"InferiorPlanetaryCycles", StandardDegreeRows, EarthOrigins, {2, 3}, {}, BodiesOnly},
+    {"SuperiorPlanetaryCycles", StandardDegreeRows, EarthOrigins, {4, 5, 6, 7, 8, 9}, {}, BodiesOnly},
 };
+
+// The header a list's control shows over it (not the description's, which the control may drop).
+QString ShownHeader(QWidget* control)
+{
+    if (auto* bodies = qobject_cast<CheckListBox*>(control))
+        return bodies->Header();
+    if (auto* degrees = qobject_cast<NumericDataGrid*>(control))
+        return degrees->Header();
+    return QStringLiteral("(no list)");
+}
 
 class DegreeOfferTest : public KindFormFixture, public testing::TestWithParam<DegreeOfferCase> {};
 
-TEST_P(DegreeOfferTest, ShowsTheKindsRowsOriginsBodiesAndEventTypes)
+TEST_P(DegreeOfferTest, ShowsTheKindsRowsOriginsBodiesEventTypesAndLists)
 {
     const DegreeOfferCase& offer = GetParam();
     KindStudyViewModel* study = NewStudy(offer.Stem);
@@ -332,6 +348,11 @@ TEST_P(DegreeOfferTest, ShowsTheKindsRowsOriginsBodiesAndEventTypes)
         for (int row = 0; row < choice->count(); ++row)
             eventTypes.append(choice->itemText(row));
     EXPECT_EQ(eventTypes, offer.EventTypes);
+
+    QStringList lists;
+    for (const StudyForm::BuiltPane& pane : form->Panes())
+        lists.append(ShownHeader(pane.Control) + QStringLiteral(": ") + pane.Control->objectName());
+    EXPECT_EQ(lists, offer.Lists);
 }
 
 // A locked study's inputs refuse edits; only its name stays editable.

@@ -107,6 +107,9 @@ const RunRule RunRules[] = {
     {"AspectOrbNotANumber", false, [](KindStudyViewModel& s, StudyForm&) { s.SetAspectOrb(std::nan("")); }},
     {"NegativeTransitOrb", true,
      [](KindStudyViewModel&, StudyForm& f) { TypeNumber(f.Input(SettingKind::TransitOrb), "-1"); }},
+    // A figure's moment is tested against the natal point: an orb of 0 asks for an exact hit at
+    // that instant, which never comes, so the run could find nothing.
+    {"ZeroTransitOrb", true, [](KindStudyViewModel&, StudyForm& f) { TypeNumber(f.Input(SettingKind::TransitOrb), "0"); }},
     {"TransitOrbNotANumber", true, [](KindStudyViewModel& s, StudyForm&) { s.SetTransitOrb(std::nan("")); }},
 };
 

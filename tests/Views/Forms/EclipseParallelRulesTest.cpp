@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -138,12 +139,16 @@ const EntryCase Entries[] = {
     {"ADuplicateIsRefused", "20", false, {20.0}},
 };
 
-class HotspotEntryTest : public KindFormFixture, public testing::TestWithParam<EntryCase> {};
+// Both eclipse-hotspot kinds, each with every entry case.
+const char* const HotspotStems[] = {"SolarEclipseHotspots", "LunarEclipseHotspots"};
+
+class HotspotEntryTest : public KindFormFixture,
+                         public testing::TestWithParam<std::tuple<const char*, EntryCase>> {};
 
 TEST_P(HotspotEntryTest, TheEntryBoxAddsOnlyANewDegreeOfTheCircle)
 {
-    const EntryCase& entry = GetParam();
-    KindStudyViewModel* study = NewStudy("SolarEclipseHotspots");
+    const auto& [stem, entry] = GetParam();
+    KindStudyViewModel* study = NewStudy(stem);
     ASSERT_NE(Show(study), nullptr);
     auto* hotspots = Named<NumericDataGrid>(QStringLiteral("HotspotsNumericDataGrid"));
     ASSERT_NE(hotspots, nullptr);
@@ -157,8 +162,12 @@ TEST_P(HotspotEntryTest, TheEntryBoxAddsOnlyANewDegreeOfTheCircle)
     EXPECT_EQ(hotspots->EntryBox()->text().isEmpty(), entry.Added);
 }
 
-std::string EntryName(const testing::TestParamInfo<EntryCase>& info) { return info.param.Name; }
-INSTANTIATE_TEST_SUITE_P(SolarEclipseHotspots, HotspotEntryTest, testing::ValuesIn(Entries), EntryName);
+std::string EntryName(const testing::TestParamInfo<std::tuple<const char*, EntryCase>>& info)
+{
+    return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).Name;
+}
+INSTANTIATE_TEST_SUITE_P(EclipseHotspots, HotspotEntryTest,
+                         testing::Combine(testing::ValuesIn(HotspotStems), testing::ValuesIn(Entries)), EntryName);
 
 // The angle lists of the eclipse kinds: the hotspot degrees and the activations' aspects.
 struct AngleListCase {

@@ -8,6 +8,7 @@
 
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/BodyPairsFactory.h"
+#include "events/generators/BodySampleCache.h"
 
 namespace orbalt {
 
@@ -59,13 +60,16 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
 
     // The scan reads only the first two bodies; the third is looked at afresh at the exact
     // instant. The fixed grid, kept as the reference, still samples all three.
+    // The adaptive walk takes the first two from a BodySampleCache, since the triads woken at
+    // a step share their bodies' positions at both of its ends.
     const bool sampleThird = scanMode_ == orbalt::ScanMode::FixedGrid;
+    BodySampleCache samples(*ephemeris_, location_);
     auto positionsAt = [&](const BodyTriad& triad, double t) {
-        TriadPositions positions{ephemeris_->GetBodyPos(triad.First.Nbr(), t, location_),
-                                 ephemeris_->GetBodyPos(triad.Second.Nbr(), t, location_), BodyPosition{}};
-        if (sampleThird)
-            positions[2] = ephemeris_->GetBodyPos(triad.Third.Nbr(), t, location_);
-        return positions;
+        if (!sampleThird)
+            return TriadPositions{samples.At(triad.First.Nbr(), t), samples.At(triad.Second.Nbr(), t), BodyPosition{}};
+        return TriadPositions{ephemeris_->GetBodyPos(triad.First.Nbr(), t, location_),
+                              ephemeris_->GetBodyPos(triad.Second.Nbr(), t, location_),
+                              ephemeris_->GetBodyPos(triad.Third.Nbr(), t, location_)};
     };
     std::vector<TriadPositions> previous;
     previous.reserve(triads.size());

@@ -8,6 +8,7 @@
 
 #include "events/generators/BodyPair.h"
 #include "events/generators/BodyPairPositions.h"
+#include "events/generators/BodySampleCache.h"
 #include "events/generators/CrossingHorizon.h"
 #include "events/generators/EventGeneratorBase.h"
 #include "events/generators/ParallelSelection.h"
@@ -24,19 +25,25 @@ namespace orbalt {
 // contraparallels) to zero over the most either can move in a day (the two bodies'
 // declination speed bounds added, CrossingHorizon::LatitudeSpeedBound). A step that ends later is sampled at both of its
 // grid instants, so every step in which the fixed grid finds a crossing is tested with the
-// very same positions, and the crossings are the grid's.
+// very same positions, and the crossings are the grid's. The adaptive walk takes its
+// samples from a BodySampleCache: the pairs woken at a step share their bodies' positions
+// at both of its ends, and each body costs at most one ephemeris call per instant.
 class ParallelPairScan {
 public:
     ParallelPairScan(EventGeneratorBase& generator, std::vector<BodyPair> pairs, double start,
                      ParallelSelection selection)
-        : generator_(generator), pairs_(std::move(pairs)), selection_(selection)
+        : generator_(generator),
+          pairs_(std::move(pairs)),
+          selection_(selection),
+          samples_(generator.GetEphemeris(), generator.GetLocation()),
+          adaptive_(generator.ScanMode() == ScanMode::Adaptive)
     {
         previous_ = generator_.GetBodyPairPositions(start, pairs_, generator_.GetLocation());
         current_ = previous_;
         const Ephemeris& ephemeris = generator_.GetEphemeris();
         for (std::size_t i = 0; i < pairs_.size(); ++i) {
             Track track{start, start, 0.0};
-            if (generator_.ScanMode() == ScanMode::Adaptive) {
+            if (adaptive_) {
                 const double firstBound = CrossingHorizon::LatitudeSpeedBound(ephemeris, pairs_[i].First);
                 const double secondBound = CrossingHorizon::LatitudeSpeedBound(ephemeris, pairs_[i].Second);
                 if (firstBound > 0 && secondBound > 0)
@@ -53,8 +60,6 @@ public:
     template <typename Visit>
     void Step(double t0, double t, Visit&& visit)
     {
-        Ephemeris& ephemeris = generator_.GetEphemeris();
-        const Location& observer = generator_.GetLocation();
         for (std::size_t i = 0; i < pairs_.size(); ++i) {
             const BodyPair& pair = pairs_[i];
             Track& track = tracks_[i];
@@ -62,16 +67,16 @@ public:
                 continue;
             BodyPairPositions& before = previous_[i];
             if (track.SampledAt != t0) {
-                before.First = ephemeris.GetBodyPos(pair.First.Nbr(), t0, observer);
-                before.Second = ephemeris.GetBodyPos(pair.Second.Nbr(), t0, observer);
+                before.First = Sample(pair.First, t0);
+                before.Second = Sample(pair.Second, t0);
                 track.SampledAt = t0;
                 track.QuietUntil = t0 + QuietDays(before, track);
                 if (t < track.QuietUntil)
                     continue;
             }
             BodyPairPositions& now = current_[i];
-            now.First = ephemeris.GetBodyPos(pair.First.Nbr(), t, observer);
-            now.Second = ephemeris.GetBodyPos(pair.Second.Nbr(), t, observer);
+            now.First = Sample(pair.First, t);
+            now.Second = Sample(pair.Second, t);
             track.SampledAt = t;
             track.QuietUntil = t + QuietDays(now, track);
             visit(pair, std::as_const(now), std::as_const(before));
@@ -86,6 +91,14 @@ private:
         double QuietUntil;
         double SpeedBound;  // of either declination sum or difference, degrees a day; 0 when none is known
     };
+
+    // The fixed grid, kept as the reference, asks the ephemeris for every pair.
+    BodyPosition Sample(const Body& body, double julDayNbr)
+    {
+        if (adaptive_)
+            return samples_.At(body.Nbr(), julDayNbr);
+        return generator_.GetEphemeris().GetBodyPos(body.Nbr(), julDayNbr, generator_.GetLocation());
+    }
 
     double QuietDays(const BodyPairPositions& positions, const Track& track) const
     {
@@ -105,6 +118,8 @@ private:
     std::vector<BodyPairPositions> previous_;
     std::vector<BodyPairPositions> current_;
     std::vector<Track> tracks_;
+    BodySampleCache samples_;
+    bool adaptive_;
 };
 
 }  // namespace orbalt

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "events/generators/BodyPairsFactory.h"
+#include "events/generators/BodySampleCache.h"
 
 namespace orbalt {
 
@@ -41,7 +42,9 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
     // In the adaptive mode a pair is not sampled while the transiting declination is too far
     // from the natal one (or from its negative, for a contraparallel) to reach it at the
     // most it can move (CrossingHorizon::LatitudeSpeedBound). A step that ends later is
-    // tested with the transiting positions at both of its grid samples.
+    // tested with the transiting positions at both of its grid samples. The pairs of one
+    // transiting body woken at a step share its positions (BodySampleCache); the fixed grid,
+    // kept as the reference, asks the ephemeris for every pair.
     std::vector<double> bounds(pairs.size(), 0.0);
     if (scanMode_ == orbalt::ScanMode::Adaptive)
         for (std::size_t i = 0; i < pairs.size(); ++i)
@@ -55,6 +58,12 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
                            : selection == ParallelSelection::ContraparallelsOnly ? toContraparallel
                                                                                   : std::min(toParallel, toContraparallel);
         return julDayNbr + CrossingHorizon::QuietDays(gap, bounds[i]);
+    };
+    BodySampleCache samples(*ephemeris_, location_);
+    auto transitingAt = [&](const Body& body, double julDayNbr) {
+        if (scanMode_ == orbalt::ScanMode::Adaptive)
+            return samples.At(body.Nbr(), julDayNbr);
+        return ephemeris_->GetBodyPos(body.Nbr(), julDayNbr, location_);
     };
     struct Track {
         double SampledAt;
@@ -72,12 +81,12 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
             if (t < track.QuietUntil)
                 continue;
             if (track.SampledAt != previousTime) {
-                previous[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), previousTime, location_);
+                previous[i].First = transitingAt(pair.First, previousTime);
                 track = {previousTime, quietUntil(i, previousTime, previous[i].First.Latitude)};
                 if (t < track.QuietUntil)
                     continue;
             }
-            current[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);
+            current[i].First = transitingAt(pair.First, t);
             track = {t, quietUntil(i, t, current[i].First.Latitude)};
             const BodyPosition& natal = current[i].Second;
             const BodyPosition& before = previous[i].First;

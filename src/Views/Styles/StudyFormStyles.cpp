@@ -131,6 +131,10 @@ QListView[styleClass~="studiesListBox"]::item:selected, QListView[styleClass~="s
     color: ${TextFillColorPrimary};
     font-weight: 500;
 }
+/* The row the keyboard is on, while the list has the focus. */
+QListView[styleClass~="studiesListBox"]::item:focus {
+    border: 1px solid ${SystemAccentColor};
+}
 QWidget[styleClass~="studiesListBoxHeader"] {
     background: ${SystemChromeMediumColor};
     min-height: 26px;

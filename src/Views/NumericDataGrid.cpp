@@ -239,6 +239,15 @@ bool NumericDataGrid::eventFilter(QObject* watched, QEvent* event)
             AddEntry();
             return true;
         }
+        // Escape gives up the entry: the box empties. (A number box would go back to the
+        // last number it read, which here is only the start of what was typed: "1.000,5"
+        // would leave "1".)
+        if (watched == entry_ && key == Qt::Key_Escape && !entry_->text().isEmpty()) {
+            entry_->SetRefusal(QString());
+            entry_->SetNumber(std::nullopt);
+            entry_->clear();
+            return true;
+        }
         // An open cell editor has the focus and its own keys; this is the grid's Delete.
         if (watched == grid_ && key == Qt::Key_Delete) {
             DeleteSelected();

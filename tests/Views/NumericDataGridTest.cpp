@@ -151,6 +151,23 @@ TEST_P(NumericDataGridTypingTest, AValueTheListRefusesStaysInTheBoxWithItsReason
     EXPECT_EQ(values.back(), 359.5);
 }
 
+// Escape gives up what is in the entry box, a refused text or a number not yet added: the
+// box empties and says nothing, and the list is as it was.
+TEST_P(NumericDataGridTypingTest, EscapeEmptiesTheEntryBox)
+{
+    for (const char* typed : {"1.000,5", "12", "361"}) {
+        NumericTextBox* entry = grid->EntryBox();
+        entry->selectAll();
+        QTest::keyClicks(entry, QString::fromLatin1(typed));
+        if (std::string(typed) == "361")
+            QTest::keyClick(entry, Qt::Key_Return);
+        QTest::keyClick(entry, Qt::Key_Escape);
+        EXPECT_EQ(entry->text().toStdString(), "") << typed;
+        EXPECT_FALSE(InputError::Has(entry)) << typed;
+    }
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0}));
+}
+
 TEST_P(NumericDataGridTypingTest, ACellShowsTheCulturesFormAndAnEditReadsTheComma)
 {
     values = {12.5, 90.0};

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@
 #include "events/generators/StelliumActivationsGenerator.h"
 #include "events/generators/StelliumsGenerator.h"
 #include "events/generators/SuperiorPlanetaryCyclesGenerator.h"
+#include "events/generators/TSquareActivationsGenerator.h"
 #include "events/generators/TSquaresGenerator.h"
+#include "events/generators/YodActivationsGenerator.h"
 #include "events/generators/YodsGenerator.h"
 #include "filter_script/FilterScriptCompiler.h"
 #include "filter_script/GeoFilterBodyPositions.h"
@@ -42,8 +46,8 @@ namespace {
 // and with these the boundaries fall inside stays in orb and inside cycles under way.
 const SearchSplit ManyPieces{.MinStepsPerPiece = 7, .PiecesPerWorker = 16};
 
-// Pieces of exactly ten steps, so that a window starting 30 steps before an instant has a
-// boundary on it.
+// Pieces of exactly ten steps, so that a window starting 30 days before an instant has a
+// boundary on it (see AroundInstant).
 const SearchSplit TenStepPieces{.MinStepsPerPiece = 10, .PiecesPerWorker = 100000};
 
 // Pieces of 150 steps whatever the number of workers: the cycle searches warm up over a
@@ -92,6 +96,9 @@ struct IdentityCase {
     SearchSplit Split = ManyPieces;
     // The instant a piece boundary must fall on, when the case puts one on an event.
     std::function<double(const Settings&)> BoundaryOn = nullptr;
+    // The instant a piece boundary must fall on, when the case puts one inside a stay in orb
+    // or a cycle's stage: an event of the whole run is then found by neither half alone.
+    std::function<double(const Settings&)> BoundaryInside = nullptr;
 };
 
 Location Cairo() { return Location("Cairo", "Africa/Cairo", 30.04, 31.24, 75.0); }
@@ -192,12 +199,62 @@ std::function<double(const Settings&)> EventInstant(RunSearch run, std::size_t i
     };
 }
 
-// A window of 300 one-day steps that starts 30 days before the instant, to the bit: with
-// TenStepPieces the fourth piece starts on it.
+// The instant of the first event of the single-piece run over the settings' dates whose
+// sentence does not name `absent` (to pick a figure of slow bodies, whose stay lasts days).
+std::function<double(const Settings&)> FirstEventWithout(RunSearch run, std::string absent)
+{
+    return [run, absent](const Settings& settings) {
+        const std::vector<Event> events = Await(run(settings, SearchSplit::SinglePiece()));
+        const auto found = std::find_if(events.begin(), events.end(), [&](const Event& event) {
+            return event.EventDescription().find(absent) == std::string::npos;
+        });
+        if (found == events.end())
+            throw std::runtime_error("no event without " + absent);
+        return Instant(*found);
+    };
+}
+
+// The settings with their window in Julian days.
+Settings Between(Settings settings, double first, double last)
+{
+    settings.Window = std::make_pair(first, last);
+    return settings;
+}
+
+// Whether the list holds the event: the same instant to the bit and the same sentence.
+bool Holds(const std::vector<Event>& events, const Event& event)
+{
+    return std::any_of(events.begin(), events.end(), [&](const Event& other) {
+        return Instant(other) == Instant(event) && other.EventDescription() == event.EventDescription();
+    });
+}
+
+// A window of 300 days that starts 30 days before the instant, to the bit: with
+// TenStepPieces a piece starts on it whenever 30 days are a whole number of ten-step pieces
+// (the fourth piece with one-day steps, the seventh with half-day steps, the thirteenth with
+// quarter-day steps).
 Settings AroundInstant(Settings settings, double instant)
 {
     settings.Window = std::make_pair(instant - 30.0, instant - 30.0 + 300.0);
     return settings;
+}
+
+// The boundary 30 days into the window, where AroundInstant and TenStepPieces put one.
+double ThirtyDaysIn(const Settings& s) { return s.Window->first + 30.0; }
+
+// A day before the closest approach of the first figure without the Moon found in the year
+// from March of `year`: the boundary falls between the figure's entry into the orb and its
+// exact moment.
+template <typename Generator>
+IdentityCase FigureCutInsideItsStay(const char* name, double orb, int year)
+{
+    return {name,
+            [orb, year] {
+                const Settings settings = Geo(year, 1);
+                return AroundInstant(settings,
+                                     FirstEventWithout(Figures<Generator>(orb), "Moon")(settings) - 1.0);
+            },
+            Figures<Generator>(orb), TenStepPieces, nullptr, ThirtyDaysIn};
 }
 
 const std::string SomeFilter = "Sun.Longitude < 200 && Mars.Longitude > 10";
@@ -221,6 +278,11 @@ const IdentityCase Cases[] = {
      BodiesSearch<HeliacalPhenomenonGenerator>({Venus}), TenStepPieces, [](const Settings& s) {
          return s.Window->first + 30.0;
      }},
+    {"HeliacalPhenomenaMercurySaturnFromCairo",
+     [] {
+         return Settings{Geocentric(), Cairo(), Local(2020, 1, 1), Local(2021, 4, 1), nullptr};
+     },
+     BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Saturn})},
     {"SolarEclipses", [] { return Geo(2000, 12); }, Eclipses<SolarEclipseGenerator>(SolarTypes)},
     {"LunarEclipsesFilteredTopocentric",
      [] {
@@ -255,6 +317,10 @@ const IdentityCase Cases[] = {
     {"Stelliums", [] { return Geo(2020, 2); }, Figures<StelliumsGenerator>(8.0)},
     {"GrandTrineActivations", [] { return Geo(2020, 2); }, FigureActivations<GrandTrineActivationsGenerator>(6.0)},
     {"StelliumActivations", [] { return Geo(2020, 2); }, FigureActivations<StelliumActivationsGenerator>(8.0)},
+    {"TSquareActivations", [] { return Geo(2020, 1); }, FigureActivations<TSquareActivationsGenerator>(5.0)},
+    {"YodActivations", [] { return Geo(2020, 2); }, FigureActivations<YodActivationsGenerator>(3.0)},
+    FigureCutInsideItsStay<GrandTrinesGenerator>("GrandTrineCutInsideItsStay", 6.0, 2022),
+    FigureCutInsideItsStay<TSquaresGenerator>("TSquareCutInsideItsStay", 5.0, 2020),
     {"RetrogradeCycles", [] { return Geo(2000, 6); },
      BodiesSearch<RetrogradeCyclesGenerator>({Mercury, Venus, Mars, Jupiter, Saturn, Pluto}), CyclePieces},
     {"RetrogradeCyclesFilteredEquatorial",
@@ -266,6 +332,15 @@ const IdentityCase Cases[] = {
      BodiesSearch<InferiorPlanetaryCyclesGenerator>({Mercury, Venus}), CyclePieces},
     {"SuperiorPlanetaryCyclesFiltered", [] { return Geo(2000, 8, Filter(SomeFilter)); },
      BodiesSearch<SuperiorPlanetaryCyclesGenerator>({Mars, Jupiter, Saturn}), CyclePieces},
+    // 25 days after Mercury's pre-shadow entry: past the retrograde station, before the direct
+    // one, so the piece starting there begins in the middle of the cycle.
+    {"RetrogradeCycleCutInItsRetrogradeStage",
+     [] {
+         const Settings settings = Geo(2024, 1);
+         return AroundInstant(settings,
+                              EventInstant(BodiesSearch<RetrogradeCyclesGenerator>({Mercury}), 0)(settings) + 25.0);
+     },
+     BodiesSearch<RetrogradeCyclesGenerator>({Mercury}), TenStepPieces, nullptr, ThirtyDaysIn},
     {"LatitudeExtrema", [] { return Geo(2020, 2); },
      BodiesSearch<LatitudeExtremaGenerator>({Moon, Mercury, Venus, Mars})},
     {"SpeedExtremaFiltered", [] { return Geo(2020, 2, Filter(SomeFilter)); },
@@ -291,6 +366,18 @@ TEST_P(StatefulSplitIdentityTest, SplitRunGivesTheSinglePieceRunsRowsBitForBit)
         EXPECT_EQ(std::count_if(single.begin(), single.end(),
                                 [&](const Event& event) { return Instant(event) == boundary; }),
                   1);
+    }
+    if (c.BoundaryInside) {
+        // The boundary cuts a stay or a stage: some event of the whole run is found neither by
+        // the run that ends on the boundary nor by the one that starts on it, so the pieces
+        // on either side must hand their state across it.
+        const double boundary = c.BoundaryInside(settings);
+        const std::vector<Event> before =
+            Await(c.Run(Between(settings, settings.Window->first, boundary), SearchSplit::SinglePiece()));
+        const std::vector<Event> after =
+            Await(c.Run(Between(settings, boundary, settings.Window->second), SearchSplit::SinglePiece()));
+        EXPECT_TRUE(std::any_of(single.begin(), single.end(),
+                                [&](const Event& event) { return !Holds(before, event) && !Holds(after, event); }));
     }
     const std::vector<Event> split = Await(c.Run(settings, c.Split));
     ExpectSameRows(split, single);

@@ -23,7 +23,9 @@
 #include "Views/TimelineStudyView.h"
 #include "Views/ViewsTestServices.h"
 #include "base/Culture.h"
+#include "Views/StudyNameBinding.h"
 #include "controls/DateBoxPicker.h"
+#include "controls/InputError.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/WidgetTestWindow.h"
 #include "events/Event.h"
@@ -420,6 +422,31 @@ TEST_F(TimelineStudyViewTest, TheNameBoxEditsTheStudysName)
     EXPECT_EQ(timeline->Name(), "Spring");
     timeline->SetName(QStringLiteral("Autumn"));
     EXPECT_EQ(view->StudyNameTextBox()->text(), "Autumn");
+}
+
+// The timeline holds to the study forms' rule: an emptied name box names nothing, says why
+// while empty and shows the study's name again when the user leaves it.
+TEST_F(TimelineStudyViewTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
+{
+    QLineEdit* name = view->StudyNameTextBox();
+    ASSERT_EQ(timeline->Name(), "Timeline");
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(timeline->Name(), "Timeline");
+    EXPECT_EQ(InputError::Reason(name), StudyNameBinding::EmptyNameReason);
+    QTest::keyClicks(name, QStringLiteral("  "));
+    EXPECT_EQ(timeline->Name(), "Timeline");
+    EXPECT_TRUE(InputError::Has(name));
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_EQ(name->text(), "Timeline");
+    EXPECT_FALSE(InputError::Has(name));
+
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Spring"));
+    EXPECT_EQ(timeline->Name(), "Spring");
+    EXPECT_FALSE(InputError::Has(name));
 }
 
 // For looking at, not for comparing: the loaded timeline in both themes, when

@@ -11,6 +11,7 @@
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/ItemsEditorDelegate.h"
 #include "controls/Logic/DateFieldFormats.h"
+#include "controls/Logic/MaskedText.h"
 #include "controls/Logic/TimeText.h"
 #include "controls/Styles/IconLibrary.h"
 #include "natal_locations/NatalRecordsEditorViewModel.h"
@@ -50,7 +51,10 @@ EditorColumn DateColumn()
         return DateFieldFormats::FormatShortDate(QDate(date.Year(), date.Month(), date.Day()), ShortDateFormat());
     };
     column.Write = [](QObject& row, const QString& text) {
-        const std::optional<QDate> date = DateFieldFormats::ParseShortDate(text, ShortDateFormat());
+        // The cell's mask shows untyped slots as prompts: a year typed with two digits leaves
+        // two of them, and it is still the year typed.
+        const std::optional<QDate> date =
+            DateFieldFormats::ParseShortDate(QString(text).remove(MaskedText::Prompt), ShortDateFormat());
         if (!date)
             return false;
         Row(row).SetNatalDate(LocalDateTime::FromFields(date->year(), date->month(), date->day()));

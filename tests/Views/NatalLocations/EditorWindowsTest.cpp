@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,12 +16,17 @@
 #include "Views/DialogAnswerer.h"
 #include "controls/Dialogs/ShowMessageDialogService.h"
 #include "controls/ItemsEditorDataGrid.h"
+#include "controls/LocaleScope.h"
+#include "controls/Logic/DateFieldFormats.h"
+#include "controls/Logic/NumericText.h"
 #include "controls/WidgetTestWindow.h"
 #include "natal_locations/LocationsDataService.h"
 #include "natal_locations/LocationsEditorViewModel.h"
 #include "natal_locations/NatalRecordsDataService.h"
 #include "natal_locations/NatalRecordsEditorViewModel.h"
 #include "natal_locations/NatalRecordsExchangeService.h"
+#include "natal_locations/ObservableLocation.h"
+#include "natal_locations/ObservableNatalRecord.h"
 #include "Views/NatalLocations/EditorColumnSizer.h"
 #include "Views/NatalLocations/EditorTableModel.h"
 #include "Views/NatalLocations/LocationsEditorView.h"
@@ -201,6 +209,116 @@ TEST_F(EditorWindows, NatalRecordsMenuBarShowsItsMenusAndNoOverflowButton)
     EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
     editor->close();
 }
+
+// Typing into the editors' cells as a user does, in each culture: the cell's own editor gets
+// the keys and Enter commits them.
+class EditorCellTyping : public EditorWindows, public testing::WithParamInterface<const char*> {
+protected:
+    static QLineEdit* CellEditor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+    // Puts a cell in edit, types over its text and presses Enter.
+    static void TypeIntoCell(ListEditorWindow& editor, int row, int column, const QString& text)
+    {
+        const QModelIndex cell = editor.Model()->index(row, column);
+        editor.Grid()->setCurrentIndex(cell);
+        editor.Grid()->edit(cell);
+        test::RunPosted();
+        ASSERT_NE(CellEditor(), nullptr) << column;
+        QTest::keyClicks(CellEditor(), text);
+        QTest::keyClick(CellEditor(), Qt::Key_Return);
+        test::RunPosted();
+    }
+};
+
+// The latitude, longitude and height cells read a comma as the decimal point in every culture
+// and refuse a number with a group separator, keeping their value and saying why.
+TEST_P(EditorCellTyping, NumberCellsTakeACommaAsTheDecimalPointAndRefuseGroupSeparators)
+{
+    const test::LocaleScope culture(GetParam());
+    QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    test::RunPosted();
+    if (editor->Grid()->IsEditing())
+        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    ASSERT_TRUE(Edit(*editor, 0, 0, "Ankara"));
+    QSignalSpy refused(editor->Grid(), &ItemsEditorDataGrid::CommitRefused);
+    const struct {
+        int Column;
+        const char* Property;
+        const char* Header;
+    } cells[] = {{1, "Latitude", "Latitude"}, {2, "Longitude", "Longitude"}, {3, "Height", "Height (feet)"}};
+    for (const auto& cell : cells) {
+        TypeIntoCell(*editor, 0, cell.Column, QStringLiteral("40,5"));
+        ASSERT_FALSE(editor->Grid()->IsEditing()) << cell.Property;
+        QObject* row = editor->Model()->RowObject(0);
+        EXPECT_EQ(row->property(cell.Property).toDouble(), 40.5) << cell.Property;
+        EXPECT_EQ(editor->Model()->data(editor->Model()->index(0, cell.Column), Qt::DisplayRole).toString(),
+                  NumericText::Format(40.5))
+            << cell.Property;
+
+        TypeIntoCell(*editor, 0, cell.Column, QStringLiteral("1.000,5"));
+        ASSERT_EQ(refused.count(), 1) << cell.Property;
+        EXPECT_EQ(refused.takeFirst().at(0).toString(), QStringLiteral("\"1.000,5\" is not a valid %1.").arg(QString::fromLatin1(cell.Header)));
+        EXPECT_TRUE(editor->Grid()->IsEditing()) << cell.Property;
+        ASSERT_NE(CellEditor(), nullptr);
+        EXPECT_EQ(CellEditor()->text(), "1.000,5") << "the text stays for correction";
+        EXPECT_EQ(row->property(cell.Property).toDouble(), 40.5) << cell.Property;
+        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+        test::RunPosted();
+    }
+
+    editor->SaveButton()->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->ViewModel()->IsDirty(); }));
+    ASSERT_EQ(locations_->Locations().size(), 1u);
+    const Location& stored = locations_->Locations().at(0);
+    EXPECT_EQ(stored.Latitude(), 40.5);
+    EXPECT_EQ(stored.Longitude(), 40.5);
+    EXPECT_EQ(stored.Height(), 40.5);
+}
+
+// The natal date cell reads a year of two digits in the culture's window (1930 to 2029), as
+// every date box does, and a year of four digits as typed.
+TEST_P(EditorCellTyping, TheDateCellReadsATwoDigitYearInTheCulturesWindow)
+{
+    const test::LocaleScope culture(GetParam());
+    const QString format = DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern());
+    if (DateFieldFormats::FamilyOf(format) == DateFieldFormats::Family::YearFirst)
+        GTEST_SKIP() << "a date cell that starts with the year has four slots for it";
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    test::RunPosted();
+    if (editor->Grid()->IsEditing())
+        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    // Day and month in the culture's order, as the cell shows them: "1503" or "0315".
+    QString dayAndMonth = DateFieldFormats::FormatShortDate(QDate(2000, 3, 15), format);
+    dayAndMonth.remove(DateFieldFormats::SeparatorOf(format));
+    dayAndMonth.truncate(4);
+    const struct {
+        const char* Year;
+        int Expected;
+    } years[] = {{"24", 2024}, {"29", 2029}, {"30", 1930}, {"1824", 1824}};
+    for (const auto& year : years) {
+        TypeIntoCell(*editor, 0, 1, dayAndMonth + QString::fromLatin1(year.Year));
+        EXPECT_FALSE(editor->Grid()->IsEditing()) << year.Year;
+        if (editor->Grid()->IsEditing())
+            QTest::keyClick(CellEditor(), Qt::Key_Escape);
+        const auto* row = qobject_cast<const ObservableNatalRecord*>(editor->Model()->RowObject(0));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->NatalDate().Year(), year.Expected) << year.Year;
+        EXPECT_EQ(row->NatalDate().Month(), 3) << year.Year;
+        EXPECT_EQ(row->NatalDate().Day(), 15) << year.Year;
+        const QString shown = editor->Model()->data(editor->Model()->index(0, 1), Qt::DisplayRole).toString();
+        EXPECT_EQ(shown, DateFieldFormats::FormatShortDate(QDate(year.Expected, 3, 15), format)) << year.Year;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, EditorCellTyping, testing::ValuesIn(test::InputLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EditorColumnSizerTest, StretchColumnsShareWhatTheFixedOnesLeaveWithinTheirLimits)
 {

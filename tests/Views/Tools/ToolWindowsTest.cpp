@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include "Views/Tools/DefaultSettingsEditorWindow.h"
 #include "Views/Tools/ShowWindowService.h"
 #include "app/AppTestSupport.h"
+#include "controls/LocaleScope.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
 #include "controls/PresetsFlyoutMenu.h"
@@ -240,6 +242,32 @@ TEST_F(ToolWindowsTest, TheDateAddTabShowsEachRowsDateAndNoneWhereItCannotBeComp
     emit view.PeriodBox(0)->NumberChanged(std::nullopt);
     EXPECT_EQ(view.ViewModel()->Period01(), 1);
 }
+
+// A period typed with either decimal point, in every culture, is the number typed: under
+// German "1,5" once lost its comma and added 15 days.
+class DateAddTypingTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(DateAddTypingTest, APeriodTypedWithEitherDecimalPointAddsThatManyDays)
+{
+    const test::LocaleScope culture(GetParam());
+    DateAddView view;
+    DateAddViewModel& dateAdd = *view.ViewModel();
+    dateAdd.SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1));
+    emit view.TimeUnitDropdown()->SelectedIndexChanged(static_cast<int>(CalculatorTimeUnit::Days));
+    ASSERT_EQ(view.TimeUnitDropdown()->Text(), "Days");
+    for (const char* typed : {"1,5", "1.5"}) {
+        TypeOver(view.PeriodBox(0), QString::fromLatin1(typed));
+        EXPECT_EQ(dateAdd.Period(0), 1.5) << typed;
+        // Days count from the start date's noon: 36 hours on is the next midnight but one.
+        EXPECT_EQ(dateAdd.EndDateTime(0), LocalDateTime::FromFields(2024, 1, 3)) << typed;
+        EXPECT_EQ(view.EndDateBox(0)->DateTime(), QDate(2024, 1, 3)) << typed;
+        TypeOver(view.PeriodBox(0), QStringLiteral("3"));
+        ASSERT_EQ(dateAdd.Period(0), 3.0) << typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, DateAddTypingTest, testing::ValuesIn(test::InputLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(ToolWindowsTest, TheTimeFactorsTabTakesSingleDatesIntoTheDateBoxThatHadFocusLast)
 {

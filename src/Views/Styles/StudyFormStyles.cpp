@@ -236,7 +236,9 @@ QTableView[styleClass~="numericDataGrid"] QHeaderView::section {
     color: ${TextFillColorPrimary};
     font-size: ${ControlContentFontSize}px;
     font-weight: 400;
-    padding: 0px 10px 0px 10px;
+    /* Left-aligned with no sort mark, the title needs no room on its right: a long one
+       ("Transiting Aspects") then shows whole beside the scrollbar in a narrow form. */
+    padding: 0px 2px 0px 10px;
 }
 )qss";
 }

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +229,40 @@ protected:
         QTest::keyClick(CellEditor(), Qt::Key_Return);
         test::RunPosted();
     }
+
+    // A number cell: its column, the row's property and the column's header.
+    struct NumberCell {
+        int Column;
+        const char* Property;
+        const char* Header;
+    };
+
+    // Types "40,5" into each cell of the first row, then "1.000,5", which must be refused with
+    // the cell kept in edit, its text kept and the row's value unchanged.
+    static void TypeCommaNumbers(ListEditorWindow& editor, std::initializer_list<NumberCell> cells)
+    {
+        QSignalSpy refused(editor.Grid(), &ItemsEditorDataGrid::CommitRefused);
+        for (const auto& cell : cells) {
+            TypeIntoCell(editor, 0, cell.Column, QStringLiteral("40,5"));
+            ASSERT_FALSE(editor.Grid()->IsEditing()) << cell.Property;
+            QObject* row = editor.Model()->RowObject(0);
+            EXPECT_EQ(row->property(cell.Property).toDouble(), 40.5) << cell.Property;
+            EXPECT_EQ(editor.Model()->data(editor.Model()->index(0, cell.Column), Qt::DisplayRole).toString(),
+                      NumericText::Format(40.5))
+                << cell.Property;
+
+            TypeIntoCell(editor, 0, cell.Column, QStringLiteral("1.000,5"));
+            ASSERT_EQ(refused.count(), 1) << cell.Property;
+            EXPECT_EQ(refused.takeFirst().at(0).toString(),
+                      QStringLiteral("\"1.000,5\" is not a valid %1.").arg(QString::fromLatin1(cell.Header)));
+            EXPECT_TRUE(editor.Grid()->IsEditing()) << cell.Property;
+            ASSERT_NE(CellEditor(), nullptr);
+            EXPECT_EQ(CellEditor()->text(), "1.000,5") << "the text stays for correction";
+            EXPECT_EQ(row->property(cell.Property).toDouble(), 40.5) << cell.Property;
+            QTest::keyClick(CellEditor(), Qt::Key_Escape);
+            test::RunPosted();
+        }
+    }
 };
 
 // The latitude, longitude and height cells read a comma as the decimal point in every culture
@@ -242,31 +277,9 @@ TEST_P(EditorCellTyping, NumberCellsTakeACommaAsTheDecimalPointAndRefuseGroupSep
     if (editor->Grid()->IsEditing())
         QTest::keyClick(CellEditor(), Qt::Key_Escape);
     ASSERT_TRUE(Edit(*editor, 0, 0, "Ankara"));
-    QSignalSpy refused(editor->Grid(), &ItemsEditorDataGrid::CommitRefused);
-    const struct {
-        int Column;
-        const char* Property;
-        const char* Header;
-    } cells[] = {{1, "Latitude", "Latitude"}, {2, "Longitude", "Longitude"}, {3, "Height", "Height (feet)"}};
-    for (const auto& cell : cells) {
-        TypeIntoCell(*editor, 0, cell.Column, QStringLiteral("40,5"));
-        ASSERT_FALSE(editor->Grid()->IsEditing()) << cell.Property;
-        QObject* row = editor->Model()->RowObject(0);
-        EXPECT_EQ(row->property(cell.Property).toDouble(), 40.5) << cell.Property;
-        EXPECT_EQ(editor->Model()->data(editor->Model()->index(0, cell.Column), Qt::DisplayRole).toString(),
-                  NumericText::Format(40.5))
-            << cell.Property;
-
-        TypeIntoCell(*editor, 0, cell.Column, QStringLiteral("1.000,5"));
-        ASSERT_EQ(refused.count(), 1) << cell.Property;
-        EXPECT_EQ(refused.takeFirst().at(0).toString(), QStringLiteral("\"1.000,5\" is not a valid %1.").arg(QString::fromLatin1(cell.Header)));
-        EXPECT_TRUE(editor->Grid()->IsEditing()) << cell.Property;
-        ASSERT_NE(CellEditor(), nullptr);
-        EXPECT_EQ(CellEditor()->text(), "1.000,5") << "the text stays for correction";
-        EXPECT_EQ(row->property(cell.Property).toDouble(), 40.5) << cell.Property;
-        QTest::keyClick(CellEditor(), Qt::Key_Escape);
-        test::RunPosted();
-    }
+    TypeCommaNumbers(*editor, {{1, "Latitude", "Latitude"}, {2, "Longitude", "Longitude"}, {3, "Height", "Height (feet)"}});
+    if (HasFailure())
+        return;
 
     editor->SaveButton()->click();
     ASSERT_TRUE(test::WaitUntil([&] { return !editor->ViewModel()->IsDirty(); }));
@@ -275,6 +288,22 @@ TEST_P(EditorCellTyping, NumberCellsTakeACommaAsTheDecimalPointAndRefuseGroupSep
     EXPECT_EQ(stored.Latitude(), 40.5);
     EXPECT_EQ(stored.Longitude(), 40.5);
     EXPECT_EQ(stored.Height(), 40.5);
+}
+
+// The natal records' place cells read numbers the same way.
+TEST_P(EditorCellTyping, NatalRecordNumberCellsTakeACommaAsTheDecimalPoint)
+{
+    const test::LocaleScope culture(GetParam());
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    test::RunPosted();
+    if (editor->Grid()->IsEditing())
+        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    TypeCommaNumbers(*editor, {{4, "Latitude", "Latitude"}, {5, "Longitude", "Longitude"}, {6, "Height", "Height (ft)"}});
 }
 
 // The natal date cell reads a year of two digits in the culture's window (1930 to 2029), as

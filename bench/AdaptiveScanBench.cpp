@@ -8,6 +8,7 @@
 // or fewer and under 0.6 s on eight workers; every other search at least three times fewer
 // calls than the grid. The searches that compare declinations run on the equatorial plane.
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -219,6 +220,15 @@ double Seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+// Processor seconds the whole process spent on the work: on one worker, the search's own
+// cost, far steadier than the wall clock on a shared machine.
+double ProcessorSeconds(const std::function<void()>& work)
+{
+    const std::clock_t begin = std::clock();
+    work();
+    return static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
+}
+
 void RestartPool(int workers)
 {
     SwissEphemerisThreadPool::Shutdown();
@@ -242,11 +252,13 @@ double CallsPerEvent(const Study& study, ScanMode mode, std::size_t& events)
 
 void GridAgainstAdaptive(benchmark::State& state, Study study)
 {
-    double grid1 = 0, adaptive1 = 0, grid8 = 0, adaptive8 = 0;
+    double grid1 = 0, adaptive1 = 0, grid8 = 0, adaptive8 = 0, gridCpu1 = 0, adaptiveCpu1 = 0;
     for (auto _ : state) {
         RestartPool(1);
-        grid1 = Seconds([&] { benchmark::DoNotOptimize(study(ScanMode::FixedGrid).get()); });
-        adaptive1 = Seconds([&] { benchmark::DoNotOptimize(study(ScanMode::Adaptive).get()); });
+        gridCpu1 = ProcessorSeconds(
+            [&] { grid1 = Seconds([&] { benchmark::DoNotOptimize(study(ScanMode::FixedGrid).get()); }); });
+        adaptiveCpu1 = ProcessorSeconds(
+            [&] { adaptive1 = Seconds([&] { benchmark::DoNotOptimize(study(ScanMode::Adaptive).get()); }); });
         RestartPool(8);
         grid8 = Seconds([&] { benchmark::DoNotOptimize(study(ScanMode::FixedGrid).get()); });
         adaptive8 = Seconds([&] { benchmark::DoNotOptimize(study(ScanMode::Adaptive).get()); });
@@ -260,6 +272,8 @@ void GridAgainstAdaptive(benchmark::State& state, Study study)
     state.counters["call_ratio"] = adaptiveCalls > 0 ? gridCalls / adaptiveCalls : 0.0;
     state.counters["grid_1w_s"] = grid1;
     state.counters["adaptive_1w_s"] = adaptive1;
+    state.counters["grid_1w_cpu_s"] = gridCpu1;
+    state.counters["adaptive_1w_cpu_s"] = adaptiveCpu1;
     state.counters["grid_8w_s"] = grid8;
     state.counters["adaptive_8w_s"] = adaptive8;
     state.counters["events"] = static_cast<double>(adaptiveEvents);

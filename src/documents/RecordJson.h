@@ -45,30 +45,45 @@ public:
         progress.Member = {};
     }
 
-    // Reads the members of one object into `staging`, a record made with the zero value of
-    // every constructor argument, and returns which members (by listed position) occurred.
-    // `metricCount` is the number of column values each event of the record must have.
-    // A missing required member, or a missing place or natal record, raises
-    // MissingMembersError.
+    // How a null place or natal record reads: as an error, or as if the member were not
+    // there (the default settings then take the built-in value).
+    enum class NullPlace { Refused, Absent };
+
+    // Reads the members of one object into `record` and returns which members (by listed
+    // position) occurred. `metricCount` is the number of column values each event of the
+    // record must have.
     template <class Record>
-    static std::vector<bool> ReadInto(JsonReader& reader, Record& staging, std::size_t metricCount = 0)
+    static std::vector<bool> ReadMembers(JsonReader& reader, Record& record, std::size_t metricCount = 0,
+                                         NullPlace nullPlace = NullPlace::Refused)
     {
-        MemberList members;
-        staging.VisitMembers(members);
-        std::vector<bool> seen(members.Entries.size(), false);
+        MemberAddresses members;
+        record.VisitMembers(members);
+        std::vector<bool> seen(members.Addresses.size(), false);
 
         StoredValueReader values(reader, metricCount);
         reader.BeginObject();
         std::string_view name;
         while (reader.NextMember(name)) {
-            MemberLookup lookup{name, values};
-            staging.VisitMembers(lookup);
+            MemberLookup lookup{name, values, nullPlace == NullPlace::Absent ? &reader : nullptr};
+            record.VisitMembers(lookup);
             if (lookup.Found < 0)
                 reader.SkipValue();
             else
-                seen[static_cast<std::size_t>(lookup.Found)] = true;
+                seen[static_cast<std::size_t>(lookup.Found)] = lookup.Present;
         }
+        return seen;
+    }
 
+    // Reads the members of one object into `staging`, a record made with the zero value of
+    // every constructor argument, and returns which members (by listed position) occurred.
+    // A missing required member, or a missing place or natal record, raises
+    // MissingMembersError.
+    template <class Record>
+    static std::vector<bool> ReadInto(JsonReader& reader, Record& staging, std::size_t metricCount = 0)
+    {
+        std::vector<bool> seen = ReadMembers(reader, staging, metricCount);
+        MemberList members;
+        staging.VisitMembers(members);
         std::vector<std::string_view> missing;
         for (std::size_t i = 0; i < members.Entries.size(); ++i)
             if (!seen[i] && (members.Entries[i].Role == MemberRole::Required || members.Entries[i].NeedsValue))
@@ -87,6 +102,18 @@ public:
         staging.VisitMembers(sources);
         MemberMover mover{sources.Addresses, seen};
         record.VisitMembers(mover);
+    }
+
+    // Gives each member of `record` that did not occur the value of the same member of
+    // `source`, a record of the same type.
+    template <class Record>
+    static void CopyMembersNotRead(const Record& source, Record& record, const std::vector<bool>& seen)
+    {
+        MemberAddresses sources;
+        // VisitMembers hands out non-const references; the copy only reads through them.
+        const_cast<Record&>(source).VisitMembers(sources);
+        MemberCopier copier{sources.Addresses, seen};
+        record.VisitMembers(copier);
     }
 
 private:
@@ -130,15 +157,20 @@ private:
     struct MemberLookup {
         std::string_view Wanted;
         StoredValueReader& Values;
+        // Set where a null place or natal record reads as an absent member.
+        JsonReader* NullReader = nullptr;
         int Index = 0;
         int Found = -1;
+        bool Present = false;
 
         template <class T>
         void operator()(std::string_view name, T& value, MemberRole = MemberRole::Stored)
         {
             if (Found < 0 && name == Wanted) {
                 Found = Index;
-                Values.Read(value);
+                Present = !(NullReader != nullptr && NeedsValue(value) && NullReader->TryReadNull());
+                if (Present)
+                    Values.Read(value);
             }
             ++Index;
         }
@@ -165,6 +197,20 @@ private:
             // Both records are of one type, so the member at each position has one type.
             if (Seen[Index] && role != MemberRole::ConstructorArgument)
                 value = std::move(*static_cast<T*>(Sources[Index]));
+            ++Index;
+        }
+    };
+
+    struct MemberCopier {
+        const std::vector<void*>& Sources;
+        const std::vector<bool>& Seen;
+        std::size_t Index = 0;
+
+        template <class T>
+        void operator()(std::string_view, T& value, MemberRole = MemberRole::Stored)
+        {
+            if (!Seen[Index])
+                value = *static_cast<const T*>(Sources[Index]);
             ++Index;
         }
     };

@@ -3,6 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Views/EventsDataGridBase.h"
+#include "base/LocalDateTime.h"
+#include "controls/DateBoxPicker.h"
+#include "controls/Logic/ControlCommand.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/RelayCommand.h"
+
 namespace orbalt {
 
 QPushButton* FormWidgets::Button(const QString& name, const QString& text, const QString& styleClass)
@@ -17,6 +24,24 @@ QLabel* FormWidgets::Label(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     StyleClass::Set(label, QStringLiteral("regularLabel"));
     return label;
+}
+
+DateBoxPicker* FormWidgets::FindDateBox(EventsDataGridBase* grid, int width)
+{
+    auto* box = Named(new DateBoxPicker, QStringLiteral("FindDateBoxPicker"), QStringLiteral("regularCalendarDatePicker"));
+    box->setFixedWidth(width);
+    const auto showSearchDate = [box, grid] {
+        const auto& value = grid->SearchDateTime();
+        box->SetDateTime(value ? std::optional(QDate(value->Year(), value->Month(), value->Day())) : std::nullopt);
+    };
+    showSearchDate();
+    QObject::connect(grid, &EventsDataGridBase::SearchDateTimeChanged, box, showSearchDate);
+    QObject::connect(box, &DateBoxPicker::DateTimeChanged, grid, [grid](std::optional<QDate> date) {
+        grid->SetSearchDateTime(date ? std::optional(LocalDateTime::FromFields(date->year(), date->month(), date->day()))
+                                     : std::nullopt);
+    });
+    box->SetEnterCommand(ControlCommand::From(grid->FindNearestEventCmd()));
+    return box;
 }
 
 }  // namespace orbalt

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace orbalt {
 
+class DateBoxPicker;
+class EventsDataGridBase;
+
 // The small pieces every form makes the same way: a control named for the automation tools, a
 // button of the forms' look, and a label of the regular look.
 class FormWidgets {
@@ -32,6 +35,11 @@ public:
 
     // A label of the "regularLabel" class.
     static QLabel* Label(const QString& text, QWidget* parent = nullptr);
+
+    // The find date of a button bar, bound to the grid it searches: it shows the grid's search
+    // date, gives the grid the date picked (none when cleared), and on Enter finds the event
+    // nearest to it. It belongs to the grid, so it works with or without a study.
+    static DateBoxPicker* FindDateBox(EventsDataGridBase* grid, int width);
 };
 
 }  // namespace orbalt

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/LocalDateTime.h"
 #include "controls/CommandBinding.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/Logic/ControlCommand.h"
@@ -112,8 +111,7 @@ QWidget* TimelineStudyView::BuildButtonBar()
     layout->setContentsMargins(0, ButtonBarTopMargin, 0, 0);
     layout->setSpacing(ButtonGap);
     load_ = FormWidgets::Button(QStringLiteral("LoadButton"), QStringLiteral("Load"), QStringLiteral("runButton"));
-    findDate_ = FormWidgets::Named(new DateBoxPicker, QStringLiteral("FindDateBoxPicker"), QStringLiteral("regularCalendarDatePicker"));
-    findDate_->setFixedWidth(FindDateWidth);
+    findDate_ = FormWidgets::FindDateBox(grid_, FindDateWidth);
     find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
     export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
     unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
@@ -125,18 +123,6 @@ QWidget* TimelineStudyView::BuildButtonBar()
     layout->addWidget(export_);
     layout->addWidget(unlock_);
 
-    // The find date and Find belong to the grid and need no study.
-    const auto searchDate = [this] {
-        const auto& value = grid_->SearchDateTime();
-        findDate_->SetDateTime(value ? std::optional(QDate(value->Year(), value->Month(), value->Day())) : std::nullopt);
-    };
-    searchDate();
-    connect(grid_, &EventsDataGridBase::SearchDateTimeChanged, this, searchDate);
-    connect(findDate_, &DateBoxPicker::DateTimeChanged, this, [this](std::optional<QDate> date) {
-        grid_->SetSearchDateTime(date ? std::optional(LocalDateTime::FromFields(date->year(), date->month(), date->day()))
-                                      : std::nullopt);
-    });
-    findDate_->SetEnterCommand(ControlCommand::From(grid_->FindNearestEventCmd()));
     CommandBinding::Bind(find_, grid_->FindNearestEventCmd());
     CommandBinding::Bind(load_, nullptr);
     CommandBinding::Bind(export_, nullptr);

@@ -307,8 +307,7 @@ QWidget* StudyForm::BuildButtonBar()
     cancel_ = FormWidgets::Button(QStringLiteral("CancelButton"), QStringLiteral("Cancel"), QStringLiteral("regularButton"));
     progress_ = new ProgressIndicator;
     progress_->setFixedWidth(165);
-    findDate_ = FormWidgets::Named(new DateBoxPicker, QStringLiteral("FindDateBoxPicker"), QStringLiteral("regularCalendarDatePicker"));
-    findDate_->setFixedWidth(165);
+    findDate_ = FormWidgets::FindDateBox(grid_, 165);
     find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
     export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
     unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
@@ -318,18 +317,6 @@ QWidget* StudyForm::BuildButtonBar()
     layout->addWidget(export_);
     layout->addWidget(unlock_);
 
-    // The find date and Find belong to the grid and need no study.
-    const auto searchDate = [this] {
-        const auto& value = grid_->SearchDateTime();
-        findDate_->SetDateTime(value ? std::optional(QDate(value->Year(), value->Month(), value->Day())) : std::nullopt);
-    };
-    searchDate();
-    connect(grid_, &EventsDataGridBase::SearchDateTimeChanged, this, searchDate);
-    connect(findDate_, &DateBoxPicker::DateTimeChanged, this, [this](std::optional<QDate> date) {
-        grid_->SetSearchDateTime(date ? std::optional(LocalDateTime::FromFields(date->year(), date->month(), date->day()))
-                                      : std::nullopt);
-    });
-    findDate_->SetEnterCommand(ControlCommand::From(grid_->FindNearestEventCmd()));
     connect(find_, &QPushButton::clicked, this, [this] { grid_->FindNearestEventCmd()->Execute({}); });
     connect(export_, &QPushButton::clicked, this, [this] { OnExportButtonClick(grid_); });
     return bar;

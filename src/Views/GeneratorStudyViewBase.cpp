@@ -81,11 +81,6 @@ void GeneratorStudyViewBase::SetDataContext(StudyViewModel* study)
     }
 }
 
-EventsDataGrid* GeneratorStudyViewBase::EventsGrid() const
-{
-    return eventsGrid_;
-}
-
 void GeneratorStudyViewBase::OnEventsGridReady(EventsDataGrid* grid)
 {
     eventsGrid_ = grid;

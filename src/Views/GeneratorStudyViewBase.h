@@ -63,8 +63,6 @@ public:
 
     void Cleanup();
 
-    // The form's events grid, once it is bound.
-    EventsDataGrid* EventsGrid() const;
     // Whether a layout file is still being read for this form.
     bool IsLayoutWorkRunning() const { return *runningLayoutWork_ > 0; }
 

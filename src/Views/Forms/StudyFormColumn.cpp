@@ -37,11 +37,6 @@ const QString TimeIdentifier = QStringLiteral("DateTime");
 
 }  // namespace
 
-bool StudyFormColumn::AlignsRight(ColumnRole role)
-{
-    return LookOf(role).AlignRight;
-}
-
 StudyFormColumn StudyFormColumn::Make(QString identifier, QString header, QString equatorialHeader, ColumnRole role,
                                       bool visible)
 {

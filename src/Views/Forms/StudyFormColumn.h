@@ -80,8 +80,6 @@ struct StudyFormColumn {
     static StudyFormColumn DateTime();
     // The event type's display name.
     static StudyFormColumn EventTypeName();
-    // Whether the role's cells are right-aligned.
-    static bool AlignsRight(ColumnRole role);
 };
 
 // One metric's column: its role, whether it shows at first, and fixed width limits in

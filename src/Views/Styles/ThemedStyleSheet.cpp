@@ -28,14 +28,6 @@ void ThemedStyleSheet::Append(QWidget* widget, std::string_view sheetTemplate)
     host->Apply();
 }
 
-std::vector<std::string_view> ThemedStyleSheet::TemplatesOf(const QWidget* widget)
-{
-    if (widget == nullptr)
-        return {};
-    const auto* host = widget->findChild<ThemedStyleSheet*>(QStringLiteral("ThemedStyleSheet"), Qt::FindDirectChildrenOnly);
-    return host == nullptr ? std::vector<std::string_view>{} : host->templates_;
-}
-
 void ThemedStyleSheet::Apply()
 {
     QString sheet;

@@ -27,9 +27,6 @@ class ThemedStyleSheet final : public QObject {
 public:
     static void Append(QWidget* widget, std::string_view sheetTemplate);
 
-    // The templates appended to a widget, in order (none: empty).
-    static std::vector<std::string_view> TemplatesOf(const QWidget* widget);
-
 private:
     explicit ThemedStyleSheet(QWidget* widget);
     Q_DISABLE_COPY_MOVE(ThemedStyleSheet)

@@ -154,7 +154,8 @@ protected:
     }
 
     // A split search that relates transits to a natal chart, on the grid of `step`: the
-    // natal instant is resolved first, as for RunNatalSearch, then
+    // natal instant is resolved first (NatalMoment::Resolve), and a refused one fails the
+    // returned future before anything is queued; then
     // `findPiece(natalRecord, natalInstant, piece, events)` runs for each piece.
     template <typename FindPiece>
     std::future<std::vector<Event>> RunSplitNatalSearch(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
@@ -173,13 +174,6 @@ protected:
                                   findPiece(natalRecord, natalInstant, piece, events);
                               });
     }
-
-    // The same for the searches that relate transits to a natal chart: the natal instant is
-    // resolved first (NatalMoment::Resolve), and a refused one fails the returned future
-    // before anything is queued; then `findEvents(natalRecord, natalInstant, events)` runs.
-    template <typename FindEvents>
-    std::future<std::vector<Event>> RunNatalSearch(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
-                                                   FindEvents findEvents, std::stop_token token);
 
     // The natal chart is seen from the birth place, the transits from the study's place:
     // with a topocentric origin the observer moves to the natal place for `compute()` and
@@ -348,22 +342,6 @@ std::future<std::vector<Event>> EventGeneratorBase::RunSplitSearch(double step, 
             findPiece(piece, events);
         },
         std::move(progress), std::move(token));
-}
-
-template <typename FindEvents>
-std::future<std::vector<Event>> EventGeneratorBase::RunNatalSearch(NatalRecord natalRecord,
-                                                                   const LocalDateTime& natalDateTime,
-                                                                   FindEvents findEvents, std::stop_token token)
-{
-    DateTimeUTC natalInstant;
-    try {
-        natalInstant = NatalMoment::Resolve(natalRecord, natalDateTime);
-    } catch (...) {
-        return NatalMoment::Refused(std::current_exception());
-    }
-    return RunSearch([natalRecord = std::move(natalRecord), natalInstant, findEvents = std::move(findEvents)](
-                         std::vector<Event>& events) mutable { findEvents(natalRecord, natalInstant, events); },
-                     token);
 }
 
 template <typename Compute>

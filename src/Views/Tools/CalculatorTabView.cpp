@@ -134,6 +134,8 @@ void CalculatorTabView::AddTypedRows(QLayout* column, const Setup& setup)
     rows->setColumnStretch(1, 1);
     presetsMenu_ = new PresetsFlyoutMenu(this);
     presetsMenu_->setObjectName(setup.PresetsMenuName);
+    presetsMenu_->SetItemsSource(setup.Presets);
+    presetsMenu_->SetCommands(setup.PresetsCommands);
     for (int row = 0; row < RowCount; ++row) {
         auto* number = new NumericTextBox(this);
         number->setObjectName(RowName(setup.NumberBoxName, row));

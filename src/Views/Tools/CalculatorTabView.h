@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "controls/PresetCommands.h"
+
+class QAbstractItemModel;
 class QCheckBox;
 class QGridLayout;
 class QLineEdit;
@@ -36,12 +39,15 @@ public:
         QString ReceiverName;
         QString StartDateName;
         QString EndDateName;  // none: the tab has no end date
-        // Typed rows: the headings of the two columns, the boxes' names and the presets button's.
+        // Typed rows: the headings of the two columns, the boxes' names, and the presets
+        // button's name, presets and commands.
         QString NumberHeading;
         QString DateHeading;
         QString NumberBoxName;
         QString DateBoxName;
         QString PresetsMenuName;
+        QAbstractItemModel* Presets = nullptr;
+        PresetCommands PresetsCommands;
         // Result rows (no number heading): the heading over the results and each row's label.
         QString ResultsHeading;
         std::array<QString, RowCount> ResultLabels;

@@ -4,13 +4,12 @@
 
 #include "Views/PresetMenuCommands.h"
 #include "controls/Dropdown.h"
-#include "controls/PresetsFlyoutMenu.h"
 #include "viewmodels/Tools/DateAddViewModel.h"
 
 namespace orbalt {
 namespace {
 
-CalculatorTabView::Setup DateAddSetup()
+CalculatorTabView::Setup DateAddSetup(const DateAddViewModel* viewModel)
 {
     CalculatorTabView::Setup setup;
     setup.RootName = QStringLiteral("DateAddViewControl");
@@ -21,6 +20,8 @@ CalculatorTabView::Setup DateAddSetup()
     setup.NumberBoxName = QStringLiteral("DateAddPeriodInput%1");
     setup.DateBoxName = QStringLiteral("DateAddEndDate%1");
     setup.PresetsMenuName = QStringLiteral("DateAddPresetsMenu");
+    setup.Presets = PresetMenuCommands::Presets(viewModel->PresetCommands());
+    setup.PresetsCommands = PresetMenuCommands::Of(viewModel->PresetCommands());
     return setup;
 }
 
@@ -32,7 +33,7 @@ DateAddView::DateAddView(QWidget* parent)
 }
 
 DateAddView::DateAddView(DateAddViewModel* viewModel, QWidget* parent)
-    : CalculatorTabView(viewModel, DateAddSetup(), parent),
+    : CalculatorTabView(viewModel, DateAddSetup(viewModel), parent),
       viewModel_(viewModel),
       timeUnitNames_(new QStringListModel(this)),
       timeUnit_(new Dropdown(this))
@@ -45,8 +46,6 @@ DateAddView::DateAddView(DateAddViewModel* viewModel, QWidget* parent)
         names << QString::fromStdString(item.Name());
     timeUnitNames_->setStringList(names);
     timeUnit_->SetItemsSource(timeUnitNames_);
-    PresetsMenu()->SetItemsSource(PresetMenuCommands::Presets(viewModel_->PresetCommands()));
-    PresetsMenu()->SetCommands(PresetMenuCommands::Of(viewModel_->PresetCommands()));
 
     connect(timeUnit_, &Dropdown::SelectedIndexChanged, viewModel_, &DateAddViewModel::SetSelectedTimeUnitIndex);
     connect(viewModel_, &DateAddViewModel::SelectedTimeUnitItemChanged, this, &DateAddView::ShowTimeUnit);

@@ -1,13 +1,12 @@
 #include "Views/Tools/TimeFactorsView.h"
 
 #include "Views/PresetMenuCommands.h"
-#include "controls/PresetsFlyoutMenu.h"
 #include "viewmodels/Tools/TimeFactorsViewModel.h"
 
 namespace orbalt {
 namespace {
 
-CalculatorTabView::Setup TimeFactorsSetup()
+CalculatorTabView::Setup TimeFactorsSetup(const TimeFactorsViewModel* viewModel)
 {
     CalculatorTabView::Setup setup;
     setup.RootName = QStringLiteral("TimeFactorsViewControl");
@@ -19,6 +18,8 @@ CalculatorTabView::Setup TimeFactorsSetup()
     setup.NumberBoxName = QStringLiteral("Factor%1Box");
     setup.DateBoxName = QStringLiteral("DateTime%1Box");
     setup.PresetsMenuName = QStringLiteral("TimeFactorsPresetsMenu");
+    setup.Presets = PresetMenuCommands::Presets(viewModel->PresetCommands());
+    setup.PresetsCommands = PresetMenuCommands::Of(viewModel->PresetCommands());
     return setup;
 }
 
@@ -30,10 +31,8 @@ TimeFactorsView::TimeFactorsView(QWidget* parent)
 }
 
 TimeFactorsView::TimeFactorsView(TimeFactorsViewModel* viewModel, QWidget* parent)
-    : CalculatorTabView(viewModel, TimeFactorsSetup(), parent), viewModel_(viewModel)
+    : CalculatorTabView(viewModel, TimeFactorsSetup(viewModel), parent), viewModel_(viewModel)
 {
-    PresetsMenu()->SetItemsSource(PresetMenuCommands::Presets(viewModel_->PresetCommands()));
-    PresetsMenu()->SetCommands(PresetMenuCommands::Of(viewModel_->PresetCommands()));
 }
 
 }  // namespace orbalt

@@ -24,19 +24,24 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 #include <QString>
 
 #include "base/LocalDateTime.h"
+#include "services/CommandManagers/ICalculatorPresetTarget.h"
 #include "services/Mvvm/ObservableObject.h"
+#include "services/Presets/IPresetManager.h"
+#include "viewmodels/PresetCommandSet.h"
 #include "viewmodels/Tools/CalculatorReceiver.h"
+#include "viewmodels/Tools/CalculatorServices.h"
 
 namespace orbalt {
 
 class IShowMessageDialogService;
 
-class CalculatorTab : public ObservableObject {
+class CalculatorTab : public ObservableObject, public ICalculatorPresetTarget {
     Q_OBJECT
     Q_PROPERTY(bool IsReceiverOn READ IsReceiverOn WRITE SetIsReceiverOn NOTIFY IsReceiverOnChanged)
 
@@ -63,9 +68,9 @@ public:
     void SetEndDateTime(const LocalDateTime& value);
     bool HasEndDate() const { return setup_.HasEndDate; }
 
-    double Number(int row) const { return numbers_[static_cast<std::size_t>(row)]; }
+    double Number(int row) const override { return numbers_[static_cast<std::size_t>(row)]; }
     // Stores a typed number and recomputes its row's date.
-    void SetNumber(int row, double value);
+    void SetNumber(int row, double value) override;
     // The date the row reaches; none when it cannot be computed (and always in Date Range).
     const std::optional<LocalDateTime>& Date(int row) const { return dates_[static_cast<std::size_t>(row)]; }
 
@@ -102,6 +107,29 @@ protected:
     // was assigned ("periods", "Period").
     void AssignDefaults(const std::array<double, RowCount>* values, IShowMessageDialogService* dialogs,
                         const QString& plural, const QString& singular);
+
+    // Fills the five numbers from the default preset of `presets` (see AssignDefaults) and
+    // builds the presets menu's commands over them with a `Manager`; none without a manager.
+    template <class Manager, class Preset>
+    std::unique_ptr<PresetCommandSet<Preset>> TakePresets(const std::shared_ptr<IPresetManager<Preset>>& presets,
+                                                          const CalculatorServices& services,
+                                                          const QString& plural, const QString& singular)
+    {
+        const std::shared_ptr<Preset> preset = presets ? presets->GetDefaultPreset() : nullptr;
+        AssignDefaults(preset ? &preset->Values() : nullptr, services.Dialogs.get(), plural, singular);
+        if (!presets)
+            return nullptr;
+        return std::make_unique<PresetCommandSet<Preset>>(presets, std::make_unique<Manager>(*this, presets, services.Windows),
+                                                          this);
+    }
+
+    // One command of a presets menu's set; null without the set.
+    template <class Preset, class Result>
+    static Result* FromSet(const std::unique_ptr<PresetCommandSet<Preset>>& set,
+                           Result* (PresetCommandSet<Preset>::*get)() const)
+    {
+        return set ? (set.get()->*get)() : nullptr;
+    }
 
 private:
     void UpdateDate(int row);

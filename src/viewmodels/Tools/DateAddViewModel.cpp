@@ -43,18 +43,8 @@ DateAddViewModel::DateAddViewModel(CalculatorServices services, QObject* parent)
       selectedTimeUnit_(DaysUnitIndex),
       timeUnitName_(QString::fromStdString(timeUnitItems_[DaysUnitIndex].Name()))
 {
-    const std::shared_ptr<DateAddPreset> preset =
-        services_.DateAddPresets ? services_.DateAddPresets->GetDefaultPreset() : nullptr;
-    const std::array<double, RowCount> periods =
-        preset ? std::array<double, RowCount>{preset->Period01(), preset->Period02(), preset->Period03(),
-                                              preset->Period04(), preset->Period05()}
-               : std::array<double, RowCount>{};
-    AssignDefaults(preset ? &periods : nullptr, services_.Dialogs.get(), QStringLiteral("periods"),
-                   QStringLiteral("Period"));
-    if (services_.DateAddPresets)
-        presetCommands_ = std::make_unique<Commands>(
-            services_.DateAddPresets,
-            std::make_unique<DateAddPresetCommandManager>(*this, services_.DateAddPresets, services_.Windows), this);
+    presetCommands_ = TakePresets<DateAddPresetCommandManager>(services_.DateAddPresets, services_,
+                                                             QStringLiteral("periods"), QStringLiteral("Period"));
 }
 
 const EnumItem<CalculatorTimeUnit>& DateAddViewModel::SelectedTimeUnitItem() const

@@ -28,13 +28,11 @@
 #include "viewmodels/Tools/CalculatorTab.h"
 #include "base/EnumItem.h"
 #include "services/CalculatorTimeUnit.h"
-#include "services/CommandManagers/IDateAddPresetTarget.h"
 #include "services/Presets/DateAddPreset.h"
-#include "viewmodels/PresetCommandSet.h"
 
 namespace orbalt {
 
-class DateAddViewModel final : public CalculatorTab, public IDateAddPresetTarget {
+class DateAddViewModel final : public CalculatorTab {
     Q_OBJECT
     Q_PROPERTY(QString TimeUnitName READ TimeUnitName NOTIFY TimeUnitNameChanged)
 
@@ -52,16 +50,16 @@ public:
 
     double Period(int row) const { return Number(row); }
     void SetPeriod(int row, double value) { SetNumber(row, value); }
-    double Period01() const override { return Period(0); }
-    double Period02() const override { return Period(1); }
-    double Period03() const override { return Period(2); }
-    double Period04() const override { return Period(3); }
-    double Period05() const override { return Period(4); }
-    void SetPeriod01(double value) override { SetPeriod(0, value); }
-    void SetPeriod02(double value) override { SetPeriod(1, value); }
-    void SetPeriod03(double value) override { SetPeriod(2, value); }
-    void SetPeriod04(double value) override { SetPeriod(3, value); }
-    void SetPeriod05(double value) override { SetPeriod(4, value); }
+    double Period01() const { return Period(0); }
+    double Period02() const { return Period(1); }
+    double Period03() const { return Period(2); }
+    double Period04() const { return Period(3); }
+    double Period05() const { return Period(4); }
+    void SetPeriod01(double value) { SetPeriod(0, value); }
+    void SetPeriod02(double value) { SetPeriod(1, value); }
+    void SetPeriod03(double value) { SetPeriod(2, value); }
+    void SetPeriod04(double value) { SetPeriod(3, value); }
+    void SetPeriod05(double value) { SetPeriod(4, value); }
 
     // The date the row's period reaches; none when it cannot be computed.
     const std::optional<LocalDateTime>& EndDateTime(int row) const { return Date(row); }
@@ -77,14 +75,14 @@ public:
     // and its seven commands.
     const PresetCommandSet<DateAddPreset>* PresetCommands() const { return presetCommands_.get(); }
     IPresetManager<DateAddPreset>* DateAddPresetManager() const { return services_.DateAddPresets.get(); }
-    QAbstractItemModel* DateAddPresets() const { return FromSet(&Commands::Presets); }
-    AsyncRelayCommand* NewDateAddPresetCmd() const { return FromSet(&Commands::NewPresetCmd); }
-    AsyncRelayCommand* ClearDefaultDateAddPresetCmd() const { return FromSet(&Commands::ClearDefaultPresetCmd); }
-    RelayCommand* ApplyDateAddPresetCmd() const { return FromSet(&Commands::ApplyPresetCmd); }
-    AsyncRelayCommand* SetDefaultDateAddPresetCmd() const { return FromSet(&Commands::SetDefaultPresetCmd); }
-    AsyncRelayCommand* RenameDateAddPresetCmd() const { return FromSet(&Commands::RenamePresetCmd); }
-    AsyncRelayCommand* ReplaceDateAddPresetCmd() const { return FromSet(&Commands::ReplacePresetCmd); }
-    AsyncRelayCommand* DeleteDateAddPresetCmd() const { return FromSet(&Commands::DeletePresetCmd); }
+    QAbstractItemModel* DateAddPresets() const { return FromSet(presetCommands_, &Commands::Presets); }
+    AsyncRelayCommand* NewDateAddPresetCmd() const { return FromSet(presetCommands_, &Commands::NewPresetCmd); }
+    AsyncRelayCommand* ClearDefaultDateAddPresetCmd() const { return FromSet(presetCommands_, &Commands::ClearDefaultPresetCmd); }
+    RelayCommand* ApplyDateAddPresetCmd() const { return FromSet(presetCommands_, &Commands::ApplyPresetCmd); }
+    AsyncRelayCommand* SetDefaultDateAddPresetCmd() const { return FromSet(presetCommands_, &Commands::SetDefaultPresetCmd); }
+    AsyncRelayCommand* RenameDateAddPresetCmd() const { return FromSet(presetCommands_, &Commands::RenamePresetCmd); }
+    AsyncRelayCommand* ReplaceDateAddPresetCmd() const { return FromSet(presetCommands_, &Commands::ReplacePresetCmd); }
+    AsyncRelayCommand* DeleteDateAddPresetCmd() const { return FromSet(presetCommands_, &Commands::DeletePresetCmd); }
 
 signals:
     void SelectedTimeUnitItemChanged();
@@ -95,11 +93,6 @@ protected:
 
 private:
     using Commands = PresetCommandSet<DateAddPreset>;
-    template <typename Result>
-    Result* FromSet(Result* (Commands::*get)() const) const
-    {
-        return presetCommands_ ? (presetCommands_.get()->*get)() : nullptr;
-    }
 
     CalculatorServices services_;
     std::vector<EnumItem<CalculatorTimeUnit>> timeUnitItems_;

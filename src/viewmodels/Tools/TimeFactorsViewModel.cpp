@@ -19,19 +19,8 @@ constexpr CalculatorTab::Setup TimeFactorsSetup{
 TimeFactorsViewModel::TimeFactorsViewModel(CalculatorServices services, QObject* parent)
     : CalculatorTab(TimeFactorsSetup, parent), services_(std::move(services))
 {
-    const std::shared_ptr<TimeFactorsPreset> preset =
-        services_.TimeFactorsPresets ? services_.TimeFactorsPresets->GetDefaultPreset() : nullptr;
-    const std::array<double, RowCount> factors =
-        preset ? std::array<double, RowCount>{preset->Factor01(), preset->Factor02(), preset->Factor03(),
-                                              preset->Factor04(), preset->Factor05()}
-               : std::array<double, RowCount>{};
-    AssignDefaults(preset ? &factors : nullptr, services_.Dialogs.get(), QStringLiteral("factors"),
-                   QStringLiteral("Factor"));
-    if (services_.TimeFactorsPresets)
-        presetCommands_ = std::make_unique<Commands>(
-            services_.TimeFactorsPresets,
-            std::make_unique<TimeFactorsPresetCommandManager>(*this, services_.TimeFactorsPresets, services_.Windows),
-            this);
+    presetCommands_ = TakePresets<TimeFactorsPresetCommandManager>(services_.TimeFactorsPresets, services_,
+                                                             QStringLiteral("factors"), QStringLiteral("Factor"));
 }
 
 std::optional<LocalDateTime> TimeFactorsViewModel::ComputeDateTime(double factor) const

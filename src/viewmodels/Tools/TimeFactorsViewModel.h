@@ -24,13 +24,11 @@
 
 #include "viewmodels/Tools/CalculatorServices.h"
 #include "viewmodels/Tools/CalculatorTab.h"
-#include "services/CommandManagers/ITimeFactorsPresetTarget.h"
 #include "services/Presets/TimeFactorsPreset.h"
-#include "viewmodels/PresetCommandSet.h"
 
 namespace orbalt {
 
-class TimeFactorsViewModel final : public CalculatorTab, public ITimeFactorsPresetTarget {
+class TimeFactorsViewModel final : public CalculatorTab {
     Q_OBJECT
 
 public:
@@ -42,16 +40,16 @@ public:
 
     double Factor(int row) const { return Number(row); }
     void SetFactor(int row, double value) { SetNumber(row, value); }
-    double Factor01() const override { return Factor(0); }
-    double Factor02() const override { return Factor(1); }
-    double Factor03() const override { return Factor(2); }
-    double Factor04() const override { return Factor(3); }
-    double Factor05() const override { return Factor(4); }
-    void SetFactor01(double value) override { SetFactor(0, value); }
-    void SetFactor02(double value) override { SetFactor(1, value); }
-    void SetFactor03(double value) override { SetFactor(2, value); }
-    void SetFactor04(double value) override { SetFactor(3, value); }
-    void SetFactor05(double value) override { SetFactor(4, value); }
+    double Factor01() const { return Factor(0); }
+    double Factor02() const { return Factor(1); }
+    double Factor03() const { return Factor(2); }
+    double Factor04() const { return Factor(3); }
+    double Factor05() const { return Factor(4); }
+    void SetFactor01(double value) { SetFactor(0, value); }
+    void SetFactor02(double value) { SetFactor(1, value); }
+    void SetFactor03(double value) { SetFactor(2, value); }
+    void SetFactor04(double value) { SetFactor(3, value); }
+    void SetFactor05(double value) { SetFactor(4, value); }
 
     // The date the row's factor reaches; none when it cannot be computed.
     const std::optional<LocalDateTime>& DateTime(int row) const { return Date(row); }
@@ -67,25 +65,20 @@ public:
     // and its seven commands.
     const PresetCommandSet<TimeFactorsPreset>* PresetCommands() const { return presetCommands_.get(); }
     IPresetManager<TimeFactorsPreset>* TimeFactorsPresetManager() const { return services_.TimeFactorsPresets.get(); }
-    QAbstractItemModel* TimeFactorsPresets() const { return FromSet(&Commands::Presets); }
-    AsyncRelayCommand* NewTimeFactorsPresetCmd() const { return FromSet(&Commands::NewPresetCmd); }
-    AsyncRelayCommand* ClearDefaultTimeFactorsPresetCmd() const { return FromSet(&Commands::ClearDefaultPresetCmd); }
-    RelayCommand* ApplyTimeFactorsPresetCmd() const { return FromSet(&Commands::ApplyPresetCmd); }
-    AsyncRelayCommand* SetDefaultTimeFactorsPresetCmd() const { return FromSet(&Commands::SetDefaultPresetCmd); }
-    AsyncRelayCommand* RenameTimeFactorsPresetCmd() const { return FromSet(&Commands::RenamePresetCmd); }
-    AsyncRelayCommand* ReplaceTimeFactorsPresetCmd() const { return FromSet(&Commands::ReplacePresetCmd); }
-    AsyncRelayCommand* DeleteTimeFactorsPresetCmd() const { return FromSet(&Commands::DeletePresetCmd); }
+    QAbstractItemModel* TimeFactorsPresets() const { return FromSet(presetCommands_, &Commands::Presets); }
+    AsyncRelayCommand* NewTimeFactorsPresetCmd() const { return FromSet(presetCommands_, &Commands::NewPresetCmd); }
+    AsyncRelayCommand* ClearDefaultTimeFactorsPresetCmd() const { return FromSet(presetCommands_, &Commands::ClearDefaultPresetCmd); }
+    RelayCommand* ApplyTimeFactorsPresetCmd() const { return FromSet(presetCommands_, &Commands::ApplyPresetCmd); }
+    AsyncRelayCommand* SetDefaultTimeFactorsPresetCmd() const { return FromSet(presetCommands_, &Commands::SetDefaultPresetCmd); }
+    AsyncRelayCommand* RenameTimeFactorsPresetCmd() const { return FromSet(presetCommands_, &Commands::RenamePresetCmd); }
+    AsyncRelayCommand* ReplaceTimeFactorsPresetCmd() const { return FromSet(presetCommands_, &Commands::ReplacePresetCmd); }
+    AsyncRelayCommand* DeleteTimeFactorsPresetCmd() const { return FromSet(presetCommands_, &Commands::DeletePresetCmd); }
 
 protected:
     std::optional<LocalDateTime> ComputeDate(double factor) const override { return ComputeDateTime(factor); }
 
 private:
     using Commands = PresetCommandSet<TimeFactorsPreset>;
-    template <typename Result>
-    Result* FromSet(Result* (Commands::*get)() const) const
-    {
-        return presetCommands_ ? (presetCommands_.get()->*get)() : nullptr;
-    }
 
     CalculatorServices services_;
     std::unique_ptr<Commands> presetCommands_;

@@ -28,23 +28,14 @@ using test::Await;
 using test::DialogKind;
 
 // A date calculator tab and a study, as the preset commands see them.
-struct DateAddTab : IDateAddPresetTarget {
+struct DateAddTab : ICalculatorPresetTarget {
     double periods[5] = {1, 2, 3, 4, 5};
     std::vector<int> setOrder;
-    double Period01() const override { return periods[0]; }
-    double Period02() const override { return periods[1]; }
-    double Period03() const override { return periods[2]; }
-    double Period04() const override { return periods[3]; }
-    double Period05() const override { return periods[4]; }
-    void SetPeriod01(double value) override { Set(0, value); }
-    void SetPeriod02(double value) override { Set(1, value); }
-    void SetPeriod03(double value) override { Set(2, value); }
-    void SetPeriod04(double value) override { Set(3, value); }
-    void SetPeriod05(double value) override { Set(4, value); }
-    void Set(int index, double value)
+    double Number(int row) const override { return periods[row]; }
+    void SetNumber(int row, double value) override
     {
-        periods[index] = value;
-        setOrder.push_back(index + 1);
+        periods[row] = value;
+        setOrder.push_back(row + 1);
     }
 };
 

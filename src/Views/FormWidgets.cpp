@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVariant>
 
 #include "Views/EventsDataGridBase.h"
 #include "base/LocalDateTime.h"
@@ -24,6 +25,21 @@ QLabel* FormWidgets::Label(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     StyleClass::Set(label, QStringLiteral("regularLabel"));
     return label;
+}
+
+QList<int> FormWidgets::RowsOf(const QVariant& parameter)
+{
+    QList<int> rows;
+    for (const QVariant& row : parameter.toList())
+        rows.append(row.toInt());
+    return rows;
+}
+
+ControlCommand FormWidgets::RowsCommand(ICommand* command)
+{
+    const ControlCommand inner = ControlCommand::From(command);
+    return {[inner](const QVariant& parameter) { return inner.CanRun(QVariant::fromValue(RowsOf(parameter))); },
+            [inner](const QVariant& parameter) { inner.TryExecute(QVariant::fromValue(RowsOf(parameter))); }};
 }
 
 DateBoxPicker* FormWidgets::FindDateBox(EventsDataGridBase* grid, int width)

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "controls/Styles/StyleClass.h"
 
 class QLabel;
 class QPushButton;
+class QVariant;
 class QWidget;
 
 namespace orbalt {
 
+class ControlCommand;
 class DateBoxPicker;
 class EventsDataGridBase;
+class ICommand;
 
 // The small pieces every form makes the same way: a control named for the automation tools, a
 // button of the forms' look, and a label of the regular look.
@@ -40,6 +44,11 @@ public:
     // date, gives the grid the date picked (none when cleared), and on Enter finds the event
     // nearest to it. It belongs to the grid, so it works with or without a study.
     static DateBoxPicker* FindDateBox(EventsDataGridBase* grid, int width);
+
+    // The rows a list box hands its commands: the highlighted rows' numbers.
+    static QList<int> RowsOf(const QVariant& parameter);
+    // A list box's command for a view model's command that takes the rows as a QList<int>.
+    static ControlCommand RowsCommand(ICommand* command);
 };
 
 }  // namespace orbalt

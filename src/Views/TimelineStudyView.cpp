@@ -29,23 +29,6 @@ constexpr int BottomRowHeight = 34;
 constexpr int ButtonBarTopMargin = 7;
 constexpr int ButtonGap = 7;
 
-// The source list hands its highlighted rows as a list of row numbers; the timeline's
-// commands take them as a QList<int>.
-QList<int> RowsOf(const QVariant& parameter)
-{
-    QList<int> rows;
-    for (const QVariant& row : parameter.toList())
-        rows.append(row.toInt());
-    return rows;
-}
-
-ControlCommand RowsCommand(ICommand* command)
-{
-    const ControlCommand inner = ControlCommand::From(command);
-    return {[inner](const QVariant& parameter) { return inner.CanRun(QVariant::fromValue(RowsOf(parameter))); },
-            [inner](const QVariant& parameter) { inner.TryExecute(QVariant::fromValue(RowsOf(parameter))); }};
-}
-
 }  // namespace
 
 TimelineStudyView::TimelineStudyView(QWidget* parent) : QWidget(parent)
@@ -159,8 +142,8 @@ void TimelineStudyView::Bind(TimelineStudyViewModel& timeline)
     StudyNameBinding::Bind(studyName_, vm, bindings_);
 
     sources_->SetItemsSource(vm->SelectableStudies());
-    sources_->SetSelectCmd(RowsCommand(vm->SelectStudiesCmd()));
-    sources_->SetDeselectCmd(RowsCommand(vm->DeselectStudiesCmd()));
+    sources_->SetSelectCmd(FormWidgets::RowsCommand(vm->SelectStudiesCmd()));
+    sources_->SetDeselectCmd(FormWidgets::RowsCommand(vm->DeselectStudiesCmd()));
     bindings_.OneWay(vm, &StudyViewModel::IsLockedChanged, sources_, [this, vm] { sources_->SetIsLocked(vm->IsLocked()); });
 
     grid_->SetItemsSource(vm->Events());

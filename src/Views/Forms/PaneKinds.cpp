@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "controls/SelectableBodiesListBox.h"
 #include "viewmodels/KindStudyViewModel.h"
+#include "Views/FormWidgets.h"
 #include "Views/Forms/FormBinder.h"
 #include "Views/NumericDataGrid.h"
 #include "Views/PresetMenuCommands.h"
@@ -18,23 +19,6 @@ namespace {
 
 using Kind = KindStudyViewModel;
 
-// The list boxes hand their highlighted rows as a list of row numbers.
-QList<int> RowsOf(const QVariant& parameter)
-{
-    QList<int> rows;
-    for (const QVariant& row : parameter.toList())
-        rows.append(row.toInt());
-    return rows;
-}
-
-// The body list's commands take the rows as a QList<int>.
-ControlCommand RowsCommand(ICommand* command)
-{
-    const ControlCommand inner = ControlCommand::From(command);
-    return {[inner](const QVariant& parameter) { return inner.CanRun(QVariant::fromValue(RowsOf(parameter))); },
-            [inner](const QVariant& parameter) { inner.TryExecute(QVariant::fromValue(RowsOf(parameter))); }};
-}
-
 // "Select" and "Deselect" of a type check-list tick or untick the highlighted rows; the
 // list itself refuses while the study is locked.
 ControlCommand TickCommand(TypeSelectionList* list, Kind* study, bool selected)
@@ -42,12 +26,13 @@ ControlCommand TickCommand(TypeSelectionList* list, Kind* study, bool selected)
     QPointer<TypeSelectionList> guarded(list);
     QPointer<Kind> owner(study);
     return {[guarded, owner](const QVariant& parameter) {
-                return guarded != nullptr && owner != nullptr && !owner->IsLocked() && !RowsOf(parameter).isEmpty();
+                return guarded != nullptr && owner != nullptr && !owner->IsLocked() &&
+                       !FormWidgets::RowsOf(parameter).isEmpty();
             },
             [guarded, selected](const QVariant& parameter) {
                 if (guarded == nullptr)
                     return;
-                for (int row : RowsOf(parameter))
+                for (int row : FormWidgets::RowsOf(parameter))
                     guarded->SetSelected(row, selected);
             }};
 }
@@ -68,8 +53,8 @@ void BindBodyList(const KindPane& pane, QWidget* control, FormBinder& bind)
         return;
     auto* box = static_cast<SelectableBodiesListBox*>(control);
     box->SetItemsSource(list);
-    box->SetSelectBodiesCmd(RowsCommand(list->SelectCmd()));
-    box->SetDeselectBodiesCmd(RowsCommand(list->DeselectCmd()));
+    box->SetSelectBodiesCmd(FormWidgets::RowsCommand(list->SelectCmd()));
+    box->SetDeselectBodiesCmd(FormWidgets::RowsCommand(list->DeselectCmd()));
     box->SetPresetItemsSource(PresetMenuCommands::Presets(study->BodiesPresets(pane.BodyRole)));
     box->SetPresetCommands(PresetMenuCommands::Of(study->BodiesPresets(pane.BodyRole)));
     bind.Lock(box);

@@ -1,33 +1,19 @@
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
-#include <QTest>
-
 #include "Views/EventsDataGrid.h"
+#include "Views/Forms/MainWindowFormFixture.h"
 #include "Views/Forms/StudyForm.h"
 #include "Views/Forms/StudyFormDescriptions.h"
-#include "Views/Forms/StudyForms.h"
-#include "Views/GeneratorStudyViewBase.h"
-#include "Views/MainWindow/MainWindow.h"
-#include "Views/MainWindow/StudyContentArea.h"
 #include "Views/NumericDataGrid.h"
-#include "Views/StudyDataTemplateSelector.h"
-#include "app/AppTestSupport.h"
-#include "support/HangGuard.h"
-#include "controls/DateBoxPicker.h"
 #include "controls/NumericTextBox.h"
 #include "controls/SelectableBodiesListBox.h"
+#include "viewmodels/EventsTableModel.h"
 #include "viewmodels/KindStudyViewModel.h"
-#include "workspace/MainViewModel.h"
-#include "workspace/WorkspaceViewModel.h"
 
 namespace orbalt::test {
 namespace {
@@ -95,72 +81,10 @@ const KindRun Runs[] = {
 std::string RunName(const testing::TestParamInfo<KindRun>& info) { return info.param.Stem; }
 void PrintTo(const KindRun& run, std::ostream* out) { *out << run.Stem; }
 
-// The application offscreen with the real main window, its forms registered as at start-up.
-class EclipseParallelFormsTest : public testing::TestWithParam<KindRun> {
+class EclipseParallelFormsTest : public MainWindowFormFixture, public testing::TestWithParam<KindRun> {
 protected:
-    void SetUp() override
-    {
-        EnsurePool();
-        AppWindows windows = sandbox_.Windows();
-        windows.CreateMainWindow = [](MainViewModel& viewModel) {
-            auto window = std::make_unique<MainWindow>(viewModel);
-            auto selector = std::make_shared<StudyDataTemplateSelector>();
-            StudyForms::Register(*selector);
-            window->ContentArea()->SetFormFactory([selector](StudyViewModel& study, QWidget* parent) -> QWidget* {
-                auto* kind = dynamic_cast<KindStudyViewModel*>(&study);
-                GeneratorStudyViewBase* form = kind != nullptr ? selector->Build(kind->TypeName(), parent) : nullptr;
-                if (form != nullptr)
-                    form->SetDataContext(&study);
-                return form;
-            });
-            return window;
-        };
-        app_ = std::make_unique<App>(sandbox_.Options(), std::move(windows));
-        ASSERT_FALSE(app_->Start().has_value());
-        AppSandbox::WaitForInitialization(*app_);
-        window_ = qobject_cast<MainWindow*>(app_->MainWindow());
-        ASSERT_NE(window_, nullptr);
-        window_->resize(1400, 860);
-        window_->show();
-    }
-
-    void TearDown() override { app_.reset(); }
-
-    // Creates a study through the named menu or drop-down entry; the form the window shows.
-    StudyForm* Create(const QString& actionName)
-    {
-        auto* action = window_->findChild<QAction*>(actionName);
-        EXPECT_NE(action, nullptr) << actionName.toStdString();
-        if (action == nullptr)
-            return nullptr;
-        action->trigger();
-        study_ = dynamic_cast<KindStudyViewModel*>(app_->MainViewModel()->WorkspaceViewModel()->SelectedStudyViewModel());
-        EXPECT_NE(study_, nullptr);
-        EXPECT_FALSE(window_->ContentArea()->ShowsPlaceholder());
-        return qobject_cast<StudyForm*>(window_->ContentArea()->Form());
-    }
-
-    static void TypeDate(DateBoxPicker* box, QDate date)
-    {
-        ASSERT_NE(box, nullptr);
-        QLineEdit* text = box->TextBox();
-        text->selectAll();
-        QTest::keyClicks(text, date.toString(box->ShortDateFormat()));
-        QTest::keyClick(text, Qt::Key_Return);
-    }
-
-    // Ticks the bodies as a click on their check boxes does.
-    static void Tick(SelectableBodiesListBox* box, const std::vector<int>& numbers)
-    {
-        ASSERT_NE(box, nullptr);
-        auto* list = qobject_cast<BodySelectionList*>(box->ItemsSource());
-        ASSERT_NE(list, nullptr);
-        QAbstractItemModel* shown = box->List()->model();
-        for (int number : numbers)
-            for (int row = 0; row < list->Count(); ++row)
-                if (list->BodyAt(row).Nbr() == number)
-                    shown->setData(shown->index(row, 0), Qt::Checked, Qt::CheckStateRole);
-    }
+    void SetUp() override { StartApp(); }
+    void TearDown() override { StopApp(); }
 
     void Prepare(StudyForm& form)
     {
@@ -169,48 +93,24 @@ protected:
         TypeDate(form.EndDateBoxPicker(), run.End);
         ASSERT_EQ(study_->StartDateTime(), LocalDateTime::FromFields(run.Start.year(), run.Start.month(), run.Start.day()));
         ASSERT_EQ(study_->EndDateTime(), LocalDateTime::FromFields(run.End.year(), run.End.month(), run.End.day()));
-        // The body lists in the order the form describes them.
-        std::vector<SelectableBodiesListBox*> lists;
-        for (const StudyForm::BuiltPane& pane : form.Panes())
-            if (pane.Pane->Kind == PaneKind::BodyList)
-                lists.push_back(static_cast<SelectableBodiesListBox*>(pane.Control));
+        const std::vector<SelectableBodiesListBox*> lists = BodyLists(form);
         ASSERT_GE(lists.size(), run.Bodies.size());
         for (std::size_t list = 0; list < run.Bodies.size(); ++list)
             Tick(lists[list], run.Bodies[list]);
         if (!run.Angles.empty()) {
             auto* angles = form.findChild<NumericDataGrid*>(QString::fromLatin1(run.AngleList));
             ASSERT_NE(angles, nullptr) << run.AngleList;
-            for (double angle : run.Angles) {
-                QTest::keyClicks(angles->EntryBox(), QString::number(angle));
-                QTest::keyClick(angles->EntryBox(), Qt::Key_Return);
-            }
+            TypeAngles(angles, run.Angles);
             ASSERT_NE(angles->ItemsSource(), nullptr);
             EXPECT_EQ(angles->ItemsSource()->Values(), run.Angles);
         }
         if (*run.OrbBox != '\0') {
             auto* orb = form.findChild<NumericTextBox*>(QString::fromLatin1(run.OrbBox));
             ASSERT_NE(orb, nullptr) << run.OrbBox;
-            orb->selectAll();
-            QTest::keyClicks(orb, QString::fromLatin1(run.Orb));
+            TypeNumber(orb, QString::fromLatin1(run.Orb));
             EXPECT_DOUBLE_EQ(orb->Number().value_or(-1.0), QString::fromLatin1(run.Orb).toDouble());
         }
     }
-
-    // Clicks Run and waits for the run's end.
-    void Run(StudyForm& form)
-    {
-        bool stopped = false;
-        QObject::connect(study_, &GeneratorStudyViewModel::EventGenerationStopped, &form, [&] { stopped = true; });
-        ASSERT_TRUE(form.RunButton()->isEnabled());
-        QTest::mouseClick(form.RunButton(), Qt::LeftButton);
-        // Bounded: a run that never reports its end stops the program with the test's name.
-        test::WaitOrAbort([&stopped] { return stopped; }, "the run's end", 50);
-    }
-
-    AppSandbox sandbox_;
-    std::unique_ptr<App> app_;
-    MainWindow* window_ = nullptr;
-    KindStudyViewModel* study_ = nullptr;
 };
 
 TEST_P(EclipseParallelFormsTest, ARunFromTheMenusFormFillsTheGridWithTheStudysEvents)
@@ -222,18 +122,13 @@ TEST_P(EclipseParallelFormsTest, ARunFromTheMenusFormFillsTheGridWithTheStudysEv
     EXPECT_EQ(form->Description().Stem, stem);
     EXPECT_EQ(study_->TypeName(), stem + QStringLiteral("Study"));
     Prepare(*form);
-    Run(*form);
+    RunAndWait(*form);
     ASSERT_TRUE(study_->IsRunComplete());
 
     EventsTableModel* events = study_->Events();
     EventsDataGrid* grid = form->Grid();
     ASSERT_GT(events->rowCount(), 0);
-    ASSERT_EQ(grid->model()->rowCount(), events->rowCount());
-    for (int row = 0; row < events->rowCount(); ++row)
-        for (int column = 0; column < grid->ColumnCount(); ++column)
-            EXPECT_EQ(grid->model()->index(row, column).data().toString(),
-                      EventsTableModel::CellText(*events->EventAt(row), grid->ColumnIdentifier(column)))
-                << row << " " << grid->ColumnIdentifier(column).toStdString();
+    ExpectGridShowsEvents(*form, *events);
 
     if (run.Eclipses.empty())
         return;

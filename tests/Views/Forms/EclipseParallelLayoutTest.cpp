@@ -277,20 +277,9 @@ class LockTest : public KindFormFixture, public testing::TestWithParam<ShapeCase
 // refuses edits, and Run and Compile give way to Unlock.
 TEST_P(LockTest, ALockedStudysInputsRefuseEditsButItsNameAndTabsDoNot)
 {
-    std::shared_ptr<EventGeneratorStudy> model =
-        CreateStudy(std::string(GetParam().Stem) + "Study", "Locked", NewYork(), ZodiacSystem::Tropical,
-                    CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic, Local(2024, 1, 1), Local(2024, 2, 1));
-    model->Events().push_back(std::make_shared<const Event>(DailyEvents(1).front()));
-    KindStudyViewModel* study = Open(model);
-    ASSERT_TRUE(study->IsLocked());
-    ASSERT_NE(Show(study), nullptr);
-
-    for (const StudyForm::BuiltRow& row : form->Rows()) {
-        SCOPED_TRACE(row.Row->Label.toStdString());
-        EXPECT_EQ(RefusesEdits(row.Input), row.Row->Kind != SettingKind::StudyName);
-    }
-    for (const StudyForm::BuiltPane& pane : form->Panes())
-        EXPECT_TRUE(RefusesEdits(pane.Control)) << pane.Pane->Header.toStdString();
+    KindStudyViewModel* study = ShowLocked(GetParam().Stem);
+    ASSERT_NE(study, nullptr);
+    ExpectOnlyTheNameTakesEdits();
     for (QTabWidget* tabs : {form->SettingsTabs(), form->KindTabs()}) {
         if (tabs == nullptr)
             continue;

@@ -25,6 +25,7 @@
 #include "controls/NumericTextBox.h"
 #include "controls/SearchableDropdown.h"
 #include "controls/SelectableBodiesListBox.h"
+#include "models/StudyKinds.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/StudyKindTable.h"
 #include "workspace/NewStudyCommandManager.h"
@@ -86,6 +87,31 @@ public:
         form->show();
         form->SetDataContext(study);
         return form.get();
+    }
+
+    // A stored study of the kind that holds an event, and so is locked, shown in its form;
+    // null (with the failure reported) when it is not locked or has no form.
+    KindStudyViewModel* ShowLocked(const char* stem)
+    {
+        std::shared_ptr<EventGeneratorStudy> model =
+            CreateStudy(std::string(stem) + "Study", "Locked", NewYork(), ZodiacSystem::Tropical,
+                        CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic, Local(2024, 1, 1), Local(2024, 2, 1));
+        model->Events().push_back(std::make_shared<const Event>(DailyEvents(1).front()));
+        KindStudyViewModel* study = Open(std::move(model));
+        EXPECT_TRUE(study->IsLocked());
+        EXPECT_NE(Show(study), nullptr);
+        return study->IsLocked() && form != nullptr ? study : nullptr;
+    }
+
+    // Every input of the shown form refuses edits but the study's name, and so does every pane.
+    void ExpectOnlyTheNameTakesEdits() const
+    {
+        for (const StudyForm::BuiltRow& row : form->Rows()) {
+            SCOPED_TRACE(row.Row->Label.toStdString());
+            EXPECT_EQ(RefusesEdits(row.Input), row.Row->Kind != SettingKind::StudyName);
+        }
+        for (const StudyForm::BuiltPane& pane : form->Panes())
+            EXPECT_TRUE(RefusesEdits(pane.Control)) << pane.Pane->Header.toStdString();
     }
 
     // Ticks (or unticks) the listed bodies as a click on their check boxes does.

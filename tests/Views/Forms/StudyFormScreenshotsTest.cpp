@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "Views/Forms/MainWindowFormFixture.h"
 #include "Views/Forms/StudyFormDescriptions.h"
 #include "Views/Forms/StudyForm.h"
 #include "Views/Forms/StudyForms.h"
@@ -90,7 +91,7 @@ const ShotCase Shots[] = {
 std::string ShotName(const testing::TestParamInfo<ShotCase>& info) { return info.param.Stem; }
 void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.Stem; }
 
-void Tick(BodySelectionList* list, const std::vector<int>& numbers)
+void TickBodies(BodySelectionList* list, const std::vector<int>& numbers)
 {
     if (list == nullptr)
         return;
@@ -102,51 +103,35 @@ void Tick(BodySelectionList* list, const std::vector<int>& numbers)
 
 // For looking at, not for comparing: each form with a run's events in the real main window
 // at its minimum size, in both themes, when ORBALT_SCREENSHOT_DIR names a folder.
-class StudyFormScreenshotsTest : public testing::TestWithParam<ShotCase> {};
+class StudyFormScreenshotsTest : public MainWindowFormFixture, public testing::TestWithParam<ShotCase> {
+protected:
+    void TearDown() override { StopApp(); }
+};
 
 TEST_P(StudyFormScreenshotsTest, TheFormInTheMainWindowAtItsMinimumSize)
 {
     const QString folder = qEnvironmentVariable("ORBALT_SCREENSHOT_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "ORBALT_SCREENSHOT_DIR is not set";
-    EnsurePool();
-    AppSandbox sandbox;
-    AppWindows windows = sandbox.Windows();
-    windows.CreateMainWindow = [](MainViewModel& viewModel) {
-        auto window = std::make_unique<MainWindow>(viewModel);
-        auto selector = std::make_shared<StudyDataTemplateSelector>();
-        StudyForms::Register(*selector);
-        window->ContentArea()->SetFormFactory([selector](StudyViewModel& study, QWidget* parent) -> QWidget* {
-            auto* kind = dynamic_cast<KindStudyViewModel*>(&study);
-            GeneratorStudyViewBase* form = kind != nullptr ? selector->Build(kind->TypeName(), parent) : nullptr;
-            if (form != nullptr)
-                form->SetDataContext(&study);
-            return form;
-        });
-        return window;
-    };
-    App app(sandbox.Options(), std::move(windows));
-    ASSERT_FALSE(app.Start().has_value());
-    AppSandbox::WaitForInitialization(app);
-    auto* window = qobject_cast<MainWindow*>(app.MainWindow());
-    ASSERT_NE(window, nullptr);
+    StartApp();
+    ASSERT_FALSE(HasFatalFailure());
+    MainWindow* window = window_;
     window->resize(MainWindow::MinimumWidth, MainWindow::MinimumHeight);
-    window->show();
 
     const ShotCase& shot = GetParam();
     auto* action = window->findChild<QAction*>(QString::fromLatin1(shot.Stem) + QStringLiteral("MenuItem"));
     ASSERT_NE(action, nullptr);
     action->trigger();
-    auto* study = dynamic_cast<KindStudyViewModel*>(app.MainViewModel()->WorkspaceViewModel()->SelectedStudyViewModel());
+    auto* study = dynamic_cast<KindStudyViewModel*>(app_->MainViewModel()->WorkspaceViewModel()->SelectedStudyViewModel());
     ASSERT_NE(study, nullptr);
     study->SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1));
     study->SetEndDateTime(LocalDateTime::FromFields(shot.EndYear, 6, 30));
     std::vector<BodySelectionList*> lists = study->BodyLists();
-    Tick(lists.empty() ? nullptr : lists[0], shot.Inner);
-    Tick(study->BodyList(BodyListRole::Middle), shot.Middle);
-    Tick(study->BodyList(BodyListRole::Outer), shot.Outer);
-    Tick(study->BodyList(BodyListRole::Natal), shot.Natal);
-    Tick(study->BodyList(BodyListRole::Transiting), shot.Transiting);
+    TickBodies(lists.empty() ? nullptr : lists[0], shot.Inner);
+    TickBodies(study->BodyList(BodyListRole::Middle), shot.Middle);
+    TickBodies(study->BodyList(BodyListRole::Outer), shot.Outer);
+    TickBodies(study->BodyList(BodyListRole::Natal), shot.Natal);
+    TickBodies(study->BodyList(BodyListRole::Transiting), shot.Transiting);
     if (DegreeListModel* aspects = study->Aspects())
         for (double angle : shot.Aspects)
             aspects->Add(angle);

@@ -17,43 +17,19 @@
 #include "support/Await.h"
 #include "support/MemoryPresetStorage.h"
 #include "support/ScriptedDialogService.h"
+#include "viewmodels/Tools/CalculatorTabTestSupport.h"
 #include "viewmodels/EventRangeSelectedMessage.h"
 #include "viewmodels/EventSelection.h"
 
 namespace orbalt {
 namespace {
 
+using test::At;
 using test::DialogKind;
+using test::RunPosted;
+using test::TabServices;
 
-// A local date-time; fraction in ticks of 100 ns past the second.
-LocalDateTime At(int year, int month, int day, int hour = 12, int minute = 0, int second = 0,
-                 std::int64_t fraction = 0)
-{
-    return LocalDateTime(LocalDateTime::FromFields(year, month, day, hour, minute, second).Time() + Ticks{fraction});
-}
-
-std::shared_ptr<DateAddPreset> Preset(const char* name, std::vector<double> periods, bool isDefault)
-{
-    auto preset = std::make_shared<DateAddPreset>(name, periods[0], periods[1], periods[2], periods[3], periods[4]);
-    preset->SetIsDefault(isDefault);
-    return preset;
-}
-
-// The tab's services: its presets, and a user who answers the dialogs (none: no dialogs).
-CalculatorServices Services(std::shared_ptr<IPresetManager<DateAddPreset>> presets,
-                            std::shared_ptr<test::ScriptedDialogService> user = nullptr)
-{
-    CalculatorServices services;
-    services.DateAddPresets = std::move(presets);
-    services.Windows = user;
-    services.Dialogs = user;
-    return services;
-}
-
-void RunPosted()
-{
-    QCoreApplication::processEvents();
-}
+const auto Preset = test::CalculatorPresetOf<DateAddPreset>;
 
 int IndexOf(CalculatorTimeUnit unit)
 {
@@ -127,7 +103,7 @@ TEST(DateAddViewModelTest, TakesItsPeriodsFromTheDefaultPreset)
 {
     auto presets = test::MemoryPresetStorage<DateAddPreset>::Loaded(
         {Preset("Plain", {9, 9, 9, 9, 9}, false), Preset("Quarters", {7, 14, 21, 28, -7}, true)});
-    DateAddViewModel viewModel{Services(presets)};
+    DateAddViewModel viewModel{TabServices(presets)};
     EXPECT_EQ(viewModel.Period01(), 7);
     EXPECT_EQ(viewModel.Period05(), -7);
     viewModel.SetStartDateTime(At(2024, 2, 1));
@@ -139,7 +115,7 @@ TEST(DateAddViewModelTest, ADefaultPeriodOutOfRangeEmptiesItsRowOnlyAndIsReporte
 {
     auto presets = test::MemoryPresetStorage<DateAddPreset>::Loaded({Preset("Far", {1, 4'000'000, 3, -4'000'000, 5}, true)});
     auto dialogs = std::make_shared<test::ScriptedDialogService>();
-    DateAddViewModel viewModel{Services(presets, dialogs)};
+    DateAddViewModel viewModel{TabServices(presets, dialogs)};
     RunPosted();
     EXPECT_FALSE(viewModel.EndDateTime(1).has_value());
     EXPECT_FALSE(viewModel.EndDateTime(3).has_value());
@@ -230,7 +206,7 @@ TEST(DateAddViewModelTest, APresetIsAppliedInTheSelectedUnitAndNewStoresTheFiveP
 {
     auto presets = test::MemoryPresetStorage<DateAddPreset>::Loaded({Preset("Days", {1, 2, 3, 4, 5}, false)});
     auto user = std::make_shared<test::ScriptedDialogService>();
-    DateAddViewModel viewModel{Services(presets, user)};
+    DateAddViewModel viewModel{TabServices(presets, user)};
     viewModel.SetStartDateTime(At(2024, 1, 1));
     viewModel.SetSelectedTimeUnitIndex(IndexOf(CalculatorTimeUnit::Years));
     ASSERT_NE(viewModel.DateAddPresets(), nullptr);

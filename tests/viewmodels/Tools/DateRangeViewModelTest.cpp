@@ -10,23 +10,17 @@
 #include "services/Mvvm/Messenger.h"
 #include "viewmodels/EventRangeSelectedMessage.h"
 #include "viewmodels/EventSelection.h"
+#include "viewmodels/Tools/CalculatorTabTestSupport.h"
 
 namespace orbalt {
 namespace {
 
-LocalDateTime At(int year, int month, int day, int hour = 12, int minute = 0)
-{
-    return LocalDateTime::FromFields(year, month, day, hour, minute);
-}
+using test::At;
+using test::RunPosted;
 
 std::string Shown(double value)
 {
     return NumberFormat::Format(value, "0.000", Culture::Invariant());
-}
-
-void RunPosted()
-{
-    QCoreApplication::processEvents();
 }
 
 struct RangeCase {

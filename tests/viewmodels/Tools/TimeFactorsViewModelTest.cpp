@@ -15,42 +15,19 @@
 #include "services/Presets/TimeFactorsPreset.h"
 #include "support/MemoryPresetStorage.h"
 #include "support/ScriptedDialogService.h"
+#include "viewmodels/Tools/CalculatorTabTestSupport.h"
 #include "viewmodels/EventRangeSelectedMessage.h"
 #include "viewmodels/EventSelection.h"
 
 namespace orbalt {
 namespace {
 
+using test::At;
 using test::DialogKind;
+using test::RunPosted;
+using test::TabServices;
 
-LocalDateTime At(int year, int month, int day, int hour = 12, int minute = 0, int second = 0,
-                 std::int64_t fraction = 0)
-{
-    return LocalDateTime(LocalDateTime::FromFields(year, month, day, hour, minute, second).Time() + Ticks{fraction});
-}
-
-std::shared_ptr<TimeFactorsPreset> Preset(const char* name, std::vector<double> factors, bool isDefault)
-{
-    auto preset = std::make_shared<TimeFactorsPreset>(name, factors[0], factors[1], factors[2], factors[3], factors[4]);
-    preset->SetIsDefault(isDefault);
-    return preset;
-}
-
-// The tab's services: its presets, and a user who answers the dialogs (none: no dialogs).
-CalculatorServices Services(std::shared_ptr<IPresetManager<TimeFactorsPreset>> presets,
-                            std::shared_ptr<test::ScriptedDialogService> user = nullptr)
-{
-    CalculatorServices services;
-    services.TimeFactorsPresets = std::move(presets);
-    services.Windows = user;
-    services.Dialogs = user;
-    return services;
-}
-
-void RunPosted()
-{
-    QCoreApplication::processEvents();
-}
+const auto Preset = test::CalculatorPresetOf<TimeFactorsPreset>;
 
 struct FactorCase {
     const char* Name;
@@ -108,7 +85,7 @@ TEST(TimeFactorsViewModelTest, TakesItsFactorsFromTheDefaultPresetAndAppliesOthe
 {
     auto presets = test::MemoryPresetStorage<TimeFactorsPreset>::Loaded(
         {Preset("Golden", {0.381966, 0.5, 0.618034, 1, 1.618034}, true), Preset("Thirds", {0, 1, 2, 3, 4}, false)});
-    TimeFactorsViewModel viewModel{Services(presets)};
+    TimeFactorsViewModel viewModel{TabServices(presets)};
     EXPECT_EQ(viewModel.Factor01(), 0.381966);
     EXPECT_EQ(viewModel.Factor05(), 1.618034);
 
@@ -164,7 +141,7 @@ TEST(TimeFactorsViewModelTest, ADefaultFactorThatCannotBeComputedIsReportedOnce)
     // Both dates are today when the tab is built: the span is 0, every factor reaches today.
     auto presets = test::MemoryPresetStorage<TimeFactorsPreset>::Loaded({Preset("Huge", {1e300, 1, 2, 3, 4}, true)});
     auto dialogs = std::make_shared<test::ScriptedDialogService>();
-    TimeFactorsViewModel viewModel{Services(presets, dialogs)};
+    TimeFactorsViewModel viewModel{TabServices(presets, dialogs)};
     RunPosted();
     EXPECT_EQ(dialogs->CountOf(DialogKind::Error), 0);
     EXPECT_EQ(viewModel.DateTime(0), viewModel.StartDateTime());

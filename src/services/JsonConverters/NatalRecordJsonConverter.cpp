@@ -64,7 +64,10 @@ NatalRecord NatalRecordJsonConverter::Read(JsonReader& reader)
     NatalRecord record;
     record.SetNatalDateTime(JsonDateTime::Zero());
     // A text member that is missing is null.
-    NatalRecord::StoredForm stored{.NameNull = true, .TimeZoneIdNull = true, .LocationNameNull = true};
+    NatalRecord::StoredForm stored;
+    stored.NameNull = true;
+    stored.TimeZoneIdNull = true;
+    stored.LocationNameNull = true;
     reader.BeginObject();
     std::string_view member;
     while (reader.NextMember(member)) {

@@ -339,14 +339,16 @@ TEST_P(NatalFormPartsTest, ShowsItsNatalTabAndItsListsWhereItsPartsPutThem)
         QWidget* control = form->Panes()[at].Control;
         SCOPED_TRACE(pane.Name);
         EXPECT_EQ(control->objectName(), pane.Name);
-        if (auto* bodies = qobject_cast<SelectableBodiesListBox*>(control))
+        if (auto* bodies = qobject_cast<SelectableBodiesListBox*>(control)) {
             EXPECT_EQ(bodies->Header(), pane.Header);
-        else if (auto* angles = qobject_cast<NumericDataGrid*>(control))
+        } else if (auto* angles = qobject_cast<NumericDataGrid*>(control)) {
             EXPECT_EQ(angles->Header(), pane.Header);
-        else
+        } else {
             ADD_FAILURE() << "neither a body list nor an angle list";
-        if (pane.Tab >= 0 && lists != nullptr)
+        }
+        if (pane.Tab >= 0 && lists != nullptr) {
             EXPECT_TRUE(lists->widget(pane.Tab)->isAncestorOf(control));
+        }
     }
 }
 

@@ -294,9 +294,11 @@ TEST_P(StudyFormsTest, TabWalksTheFormFromTopToBottomAndShiftTabBack)
     ASSERT_EQ(QApplication::focusWidget(), first) << "Tab never came round: the focus is trapped";
     EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()) && parts.front() == 0)
         << testing::PrintToString(parts);
-    for (int part = 0; part <= 4; ++part)
-        if ((part != 1 || !form->Panes().empty()) && (part != 3 || form->RunButton()->isEnabled()))
+    for (int part = 0; part <= 4; ++part) {
+        if ((part != 1 || !form->Panes().empty()) && (part != 3 || form->RunButton()->isEnabled())) {
             EXPECT_NE(std::find(parts.begin(), parts.end(), part), parts.end()) << part;
+        }
+    }
     // A pane on a tab page not shown waits for its tab header (the arrow keys choose it).
     for (const StudyForm::BuiltPane& pane : form->Panes())
         EXPECT_TRUE(!pane.Control->isVisible() || std::any_of(walk.begin(), walk.end(), [&pane](QWidget* control) {

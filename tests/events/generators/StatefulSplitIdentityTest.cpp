@@ -73,7 +73,7 @@ struct Settings {
     LocalDateTime Start, End;
     std::shared_ptr<IFilterScriptRunner> Filter;
     // When set, the window in Julian days instead of Start and End.
-    std::optional<std::pair<double, double>> Window;
+    std::optional<std::pair<double, double>> Window = std::nullopt;
 };
 
 template <typename Generator>

@@ -46,10 +46,11 @@ TEST_F(MainWindowLooksTest, FourFileMenuEntriesAreSetSmaller)
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->font().pixelSize(), MainWindow::SmallMenuFontPixels) << name;
     }
+    // The others keep the menu's own size, whatever size a theme gives the application.
     for (const char* name : {"NewMenuItem", "DateCalculatorMenuItem"}) {
         auto* action = window_->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
-        EXPECT_NE(action->font().pixelSize(), MainWindow::SmallMenuFontPixels) << name;
+        EXPECT_FALSE(action->font().resolveMask() & QFont::SizeResolved) << name;
     }
 }
 

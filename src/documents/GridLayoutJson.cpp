@@ -20,7 +20,7 @@ ColumnLayoutRecord ReadColumn(JsonReader& reader)
     std::string_view member;
     while (reader.NextMember(member)) {
         if (member == "Identifier")
-            column.Identifier = reader.ReadStringOrNull().value_or(std::string());
+            column.Identifier = reader.ReadStringOrNull();
         else if (member == "DisplayIndex")
             column.DisplayIndex = reader.ReadInt32();
         else if (member == "IsVisible")
@@ -41,7 +41,10 @@ void GridLayoutJson::Write(JsonWriter& writer, const GridLayoutRecord& layout)
     for (const ColumnLayoutRecord& column : layout.ColumnLayouts) {
         writer.BeginObject();
         writer.Key("Identifier");
-        writer.String(column.Identifier);
+        if (column.Identifier)
+            writer.String(*column.Identifier);
+        else
+            writer.Null();
         writer.Key("DisplayIndex");
         writer.Int(column.DisplayIndex);
         writer.Key("IsVisible");

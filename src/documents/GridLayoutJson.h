@@ -18,9 +18,9 @@ class GridLayoutJson {
 public:
     static void Write(JsonWriter& writer, const GridLayoutRecord& layout);
     // An object. "ColumnLayouts": null reads as no columns; in a column a missing
-    // "Identifier" reads as the empty text (which names no column), a missing
-    // "DisplayIndex" as 0 and a missing "IsVisible" as false. Display indexes are kept as
-    // they stand.
+    // "Identifier" reads as null (which names no column and is written back as null), a
+    // missing "DisplayIndex" as 0 and a missing "IsVisible" as false. Display indexes are
+    // kept as they stand.
     static GridLayoutRecord Read(JsonReader& reader);
 
     // A default-layout file's whole text.

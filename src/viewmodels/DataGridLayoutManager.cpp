@@ -18,12 +18,35 @@ DataGridLayoutManager::DataGridLayoutManager(QString layoutKey, const QString& p
     QDir().mkpath(productFolder);
 }
 
-std::string DataGridLayoutManager::WriteLayout(const std::vector<ColumnLayout>& layouts)
+GridLayoutRecord DataGridLayoutManager::ToRecord(const std::vector<ColumnLayout>& layouts)
 {
     GridLayoutRecord record;
-    for (const ColumnLayout& layout : layouts)
-        record.ColumnLayouts.push_back({layout.Identifier.toStdString(), layout.DisplayIndex, layout.IsVisible});
-    return GridLayoutJson::WriteDocument(record);
+    for (const ColumnLayout& layout : layouts) {
+        std::optional<std::string> identifier;
+        if (!layout.Identifier.isNull())
+            identifier = layout.Identifier.toStdString();
+        record.ColumnLayouts.push_back({std::move(identifier), layout.DisplayIndex, layout.IsVisible});
+    }
+    return record;
+}
+
+std::vector<ColumnLayout> DataGridLayoutManager::FromRecord(const GridLayoutRecord& record)
+{
+    std::vector<ColumnLayout> layouts;
+    for (const ColumnLayoutRecord& column : record.ColumnLayouts) {
+        // An empty text is kept apart from null (fromStdString gives an empty, not a null,
+        // QString): it is written back as "".
+        QString identifier;
+        if (column.Identifier)
+            identifier = QString::fromStdString(*column.Identifier);
+        layouts.push_back({std::move(identifier), column.DisplayIndex, column.IsVisible});
+    }
+    return layouts;
+}
+
+std::string DataGridLayoutManager::WriteLayout(const std::vector<ColumnLayout>& layouts)
+{
+    return GridLayoutJson::WriteDocument(ToRecord(layouts));
 }
 
 std::optional<std::vector<ColumnLayout>> DataGridLayoutManager::ReadLayout(std::string_view text)
@@ -31,10 +54,7 @@ std::optional<std::vector<ColumnLayout>> DataGridLayoutManager::ReadLayout(std::
     std::optional<GridLayoutRecord> record = GridLayoutJson::ReadDocument(text);
     if (!record)
         return std::nullopt;
-    std::vector<ColumnLayout> layouts;
-    for (const ColumnLayoutRecord& column : record->ColumnLayouts)
-        layouts.push_back({QString::fromStdString(column.Identifier), column.DisplayIndex, column.IsVisible});
-    return layouts;
+    return FromRecord(*record);
 }
 
 QCoro::Task<bool> DataGridLayoutManager::LoadDefaultLayoutAsync()

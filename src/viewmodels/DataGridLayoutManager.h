@@ -21,6 +21,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include "documents/GridLayoutRecord.h"
 #include "viewmodels/DataGridLayout.h"
 
 namespace orbalt {
@@ -45,6 +46,11 @@ public:
     // default has been saved, changes nothing and gives false.
     QCoro::Task<bool> ApplyDefaultLayout(IEventsGrid& grid, IDataGridLayoutHolder& study);
     QCoro::Task<> SaveDefaultLayoutAsync(const IEventsGrid& grid);
+
+    // A layout as its stored record holds it and back; an identifier stored as null stays a
+    // null QString, so a layout read and not changed is written back as it was.
+    static GridLayoutRecord ToRecord(const std::vector<ColumnLayout>& layouts);
+    static std::vector<ColumnLayout> FromRecord(const GridLayoutRecord& record);
 
     // The text of a layout file and back; a JSON null reads as no layout.
     static std::string WriteLayout(const std::vector<ColumnLayout>& layouts);

@@ -10,6 +10,7 @@
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "viewmodels/DataGridLayoutManager.h"
 #include "viewmodels/EventSelection.h"
 #include "viewmodels/EventTexts.h"
 
@@ -315,18 +316,12 @@ void GeneratorStudyViewModel::LoadDataGridLayout(std::vector<ColumnLayout> layou
 
 void GeneratorStudyViewModel::LoadDataGridLayout(const GridLayoutRecord& record)
 {
-    std::vector<ColumnLayout> layouts;
-    for (const ColumnLayoutRecord& column : record.ColumnLayouts)
-        layouts.push_back({QString::fromStdString(column.Identifier), column.DisplayIndex, column.IsVisible});
-    LoadDataGridLayout(std::move(layouts));
+    LoadDataGridLayout(DataGridLayoutManager::FromRecord(record));
 }
 
 GridLayoutRecord GeneratorStudyViewModel::DataGridLayoutRecord() const
 {
-    GridLayoutRecord record;
-    for (const ColumnLayout& layout : dataGridLayout_->ColumnLayouts())
-        record.ColumnLayouts.push_back({layout.Identifier.toStdString(), layout.DisplayIndex, layout.IsVisible});
-    return record;
+    return DataGridLayoutManager::ToRecord(dataGridLayout_->ColumnLayouts());
 }
 
 void GeneratorStudyViewModel::ResetForCopy()

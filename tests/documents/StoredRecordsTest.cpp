@@ -149,12 +149,43 @@ TEST(GridLayoutJson, ReadsNullsAndMissingMembersAsEmpty)
     EXPECT_FALSE(GridLayoutJson::ReadDocument("null"));
     EXPECT_EQ(GridLayoutJson::ReadDocument(R"({"ColumnLayouts": null})"), GridLayoutRecord{});
     EXPECT_EQ(GridLayoutJson::ReadDocument(R"({"ColumnLayouts": [{"IsVisible": true, "Identifier": null}, {}]})"),
-              (GridLayoutRecord{{{"", 0, true}, {"", 0, false}}}));
+              (GridLayoutRecord{{{std::nullopt, 0, true}, {std::nullopt, 0, false}}}));
     for (const char* refused : {R"({"ColumnLayouts": [{"DisplayIndex": null}]})",
                                 R"({"ColumnLayouts": [{"IsVisible": "true"}]})",
                                 R"({"ColumnLayouts": [{"DisplayIndex": 1.5}]})", R"({"ColumnLayouts": [null]})",
                                 R"([])"})
         EXPECT_THROW(GridLayoutJson::ReadDocument(refused), DocumentError) << refused;
+}
+
+// A null or missing identifier names no column; it stays null and is written as null, apart
+// from an empty one, so a layout file read and not changed is written back byte for byte.
+TEST(GridLayoutJson, WritesANullIdentifierBackAsNullAndAnEmptyOneAsEmpty)
+{
+    const std::string stored = Crlf(R"({
+  "ColumnLayouts": [
+    {
+      "Identifier": null,
+      "DisplayIndex": 1,
+      "IsVisible": true
+    },
+    {
+      "Identifier": "",
+      "DisplayIndex": 0,
+      "IsVisible": false
+    }
+  ]
+})");
+    std::optional<GridLayoutRecord> read = GridLayoutJson::ReadDocument(stored);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->ColumnLayouts.size(), 2u);
+    EXPECT_FALSE(read->ColumnLayouts[0].Identifier);
+    EXPECT_EQ(read->ColumnLayouts[1].Identifier, std::optional<std::string>(""));
+    EXPECT_EQ(GridLayoutJson::WriteDocument(*read), stored);
+
+    std::optional<GridLayoutRecord> missing =
+        GridLayoutJson::ReadDocument(R"({"ColumnLayouts": [{"DisplayIndex": 1, "IsVisible": true}]})");
+    ASSERT_TRUE(missing);
+    EXPECT_NE(GridLayoutJson::WriteDocument(*missing).find("\"Identifier\": null"), std::string::npos);
 }
 
 std::unique_ptr<TransitingAspectsStudy> NatalStudy()

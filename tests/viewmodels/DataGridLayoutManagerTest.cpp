@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "base/Errors.h"
+#include "documents/GridLayoutJson.h"
 
 #include "services/Files/FileStore.h"
 #include "support/Await.h"
@@ -315,6 +316,21 @@ TEST_F(DataGridLayoutManagerTest, AnyChangeOfTheStudysLayoutMarksItDirtyButReadi
     auto other = NewStudy();
     other->DataGridLayout().Clear();
     EXPECT_TRUE(other->IsDirty());
+}
+
+// A study's layout read with a null, an empty and a named identifier is handed back to the
+// writer as it was read: null stays null and the empty text stays empty.
+TEST_F(DataGridLayoutManagerTest, AStudysLayoutKeepsANullIdentifierApartFromAnEmptyOne)
+{
+    const GridLayoutRecord stored{{{std::nullopt, 2, true}, {std::string(), 1, false}, {"DateTime", 0, true}}};
+    auto study = NewStudy();
+    study->LoadDataGridLayout(stored);
+    EXPECT_EQ(study->DataGridLayoutRecord(), stored);
+
+    const std::string file = GridLayoutJson::WriteDocument(stored);
+    std::optional<std::vector<ColumnLayout>> read = DataGridLayoutManager::ReadLayout(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(DataGridLayoutManager::WriteLayout(*read), file);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 #include <QString>
 
@@ -222,6 +223,19 @@ std::string NatalRecordsCsv::Excerpt(std::string_view text)
     return std::string(text.substr(0, at)) + "...";
 }
 
+std::string NatalRecordsCsv::ZoneOf(const ITimeZoneLookup& lookup, double latitude, double longitude)
+{
+    // A look-up error of its own (damaged boundary data) names its file and goes on as it is;
+    // anything else thrown becomes an error the import can report with its line.
+    try {
+        return lookup.ZoneIdOf(latitude, longitude);
+    } catch (const std::exception&) {
+        throw;
+    } catch (...) {
+        throw std::runtime_error("The time zone of the place could not be looked up.");
+    }
+}
+
 std::optional<NatalRecord> NatalRecordsCsv::ParseCsvLine(std::string_view line, const ITimeZoneLookup& lookup)
 {
     const auto fields = ParseCsvFields(line);
@@ -237,7 +251,7 @@ std::optional<NatalRecord> NatalRecordsCsv::ParseCsvLine(std::string_view line, 
     const double latitude = ReadCoordinate(fields[3], "latitude", 90.0);
     const double longitude = ReadCoordinate(fields[4], "longitude", 180.0);
     const double height = ReadCoordinate(fields[5], "height");
-    return NatalRecord(std::move(name), *natalDateTime, lookup.ZoneIdOf(latitude, longitude), std::move(locationName),
+    return NatalRecord(std::move(name), *natalDateTime, ZoneOf(lookup, latitude, longitude), std::move(locationName),
                        latitude, longitude, height);
 }
 

@@ -35,6 +35,8 @@ public:
     // One record; none when its name is blank. A malformed record raises FormatError; so do a
     // latitude outside -90 to 90 and a longitude outside -180 to 180 (no place lies there).
     static std::optional<NatalRecord> ParseCsvLine(std::string_view line, const ITimeZoneLookup& lookup);
+    // The zone of the coordinates; whatever the look-up throws comes out as a standard error.
+    static std::string ZoneOf(const ITimeZoneLookup& lookup, double latitude, double longitude);
     static std::vector<std::string> ParseCsvFields(std::string_view line);
     static std::string StripQuotes(std::string_view field);
 

@@ -416,6 +416,57 @@ TEST_F(NatalRecordsEditor, AFailedImportAddsNothingAndShowsTheLine)
     EXPECT_TRUE(errors_.Errors().empty());
 }
 
+// A look-up that throws something that is no standard exception.
+class OddlyFailingLookup final : public ITimeZoneLookup {
+public:
+    std::string ZoneIdOf(double, double) const override { throw 42; }
+};
+
+struct FailedLookUpCase {
+    const char* name;
+    std::shared_ptr<const ITimeZoneLookup> lookup;
+    const char* told;
+};
+
+void PrintTo(const FailedLookUpCase& c, std::ostream* os) { *os << c.name; }
+
+class NatalRecordsImportLookUp : public NatalRecordsEditor, public testing::WithParamInterface<FailedLookUpCase> {};
+
+// An import whose time-zone look-up fails (damaged boundary data, or anything else thrown)
+// adds nothing, tells the user in the import's own error dialog with the line, and throws
+// nothing into the event loop: the application's error sink hears nothing.
+TEST_P(NatalRecordsImportLookUp, FailsTheImportWithItsErrorAndNothingEscapes)
+{
+    exchange_ = std::make_shared<NatalRecordsExchangeService>(GetParam().lookup);
+    data_->Assign({Record("existing")});
+    auto editor = Open();
+    const QString path = folder_.filePath("zones.csv");
+    test::Put(path, "Name,Natal Date,Location Name,Latitude,Longitude,Height\r\n"
+                    "\"Madrid\",1975-11-20 04:40:00,\"Madrid\",40.4168,-3.7038,2188\r\n");
+    dialogs_->ChooseOpenFile(path);
+    AsyncRelayCommand* import = editor->ImportNatalRecordsCmd();
+    // As a click starts it: the command runs on the event loop, nobody awaits it.
+    EXPECT_NO_THROW(import->Execute(QVariant()));
+    test::WaitOrAbort([&] { return dialogs_->CountOf(DialogKind::Error) > 0 || !errors_.Errors().empty(); },
+                      "the import's end");
+    EXPECT_EQ(editor->NatalRecords().size(), 1);
+    EXPECT_FALSE(editor->IsDirty());
+    EXPECT_EQ(dialogs_->Calls().back().Title, "Import Error");
+    const QString message = dialogs_->Calls().back().Message;
+    EXPECT_TRUE(message.startsWith("The following error occurred while importing natal records:\r\n\r\n"
+                                   "Error parsing CSV at line 2: "))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(GetParam().told)) << message.toStdString();
+    EXPECT_TRUE(errors_.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NatalRecordsImportLookUp,
+    testing::Values(FailedLookUpCase{"DamagedBoundaryData", test::DamagedLookup(), "timezones.geojson.geo.dat"},
+                    FailedLookUpCase{"SomethingElseThrown", std::make_shared<OddlyFailingLookup>(),
+                                     "The time zone of the place could not be looked up."}),
+    [](const testing::TestParamInfo<FailedLookUpCase>& info) { return std::string(info.param.name); });
+
 // A row keeps what its stored record said beyond its values (null texts, the date-time's
 // zone mark, a zone the file did not give) for every member the user leaves alone.
 TEST(NatalRecordRow, KeepsTheStoredFormOfTheMembersTheUserLeavesAlone)

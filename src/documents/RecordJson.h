@@ -15,6 +15,7 @@
 #include "documents/StoredValueWriter.h"
 #include "ephemeris/Location.h"
 #include "ephemeris/NatalRecord.h"
+#include "models/GeneratorStudy.h"
 #include "models/MemberRole.h"
 
 namespace orbalt {
@@ -61,6 +62,8 @@ public:
         std::vector<bool> seen(members.Addresses.size(), false);
 
         StoredValueReader values(reader, metricCount);
+        if constexpr (PlaceMayBeAbsent<Record>)
+            values.AllowAbsentPlace();
         reader.BeginObject();
         std::string_view name;
         while (reader.NextMember(name)) {
@@ -86,7 +89,8 @@ public:
         staging.VisitMembers(members);
         std::vector<std::string_view> missing;
         for (std::size_t i = 0; i < members.Entries.size(); ++i)
-            if (!seen[i] && (members.Entries[i].Role == MemberRole::Required || members.Entries[i].NeedsValue))
+            if (!seen[i] && (members.Entries[i].Role == MemberRole::Required ||
+                             (members.Entries[i].NeedsValue && !PlaceMayBeAbsent<Record>)))
                 missing.push_back(members.Entries[i].Name);
         if (!missing.empty())
             throw MissingMembersError(missing);
@@ -117,8 +121,14 @@ public:
     }
 
 private:
+    // A study opens without its place: one stored as null or left out is an absent place
+    // (its run fails and it is written back as null), so one odd study never hides the
+    // others. The place and natal record of the defaults stay needed.
+    template <class Record>
+    static constexpr bool PlaceMayBeAbsent = std::is_base_of_v<GeneratorStudy, Record>;
+
     // Members a document must hold: places and natal records, which the records cannot be
-    // without (a study or the defaults without a place could not be shown or run).
+    // without (the defaults without a place could not give a new study one).
     template <class T>
     static bool NeedsValue(const T&)
     {

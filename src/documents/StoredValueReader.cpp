@@ -17,7 +17,13 @@ void StoredValueReader::Read(int& value) { value = reader_.ReadInt32(); }
 void StoredValueReader::Read(LocalDateTime& value) { value = JsonDateTime::Read(reader_); }
 void StoredValueReader::Read(Ticks& value) { value = JsonTimeSpan::Read(reader_); }
 void StoredValueReader::Read(QUuid& value) { value = UuidJson::Read(reader_); }
-void StoredValueReader::Read(Location& value) { value = LocationJsonConverter::Read(reader_); }
+void StoredValueReader::Read(Location& value)
+{
+    if (absentPlaceAllowed_ && reader_.TryReadNull())
+        value = Location::AbsentPlace();
+    else
+        value = LocationJsonConverter::Read(reader_);
+}
 void StoredValueReader::Read(NatalRecord& value) { value = NatalRecordJsonConverter::Read(reader_); }
 void StoredValueReader::Read(std::optional<NatalRecord>& value)
 {

@@ -24,9 +24,11 @@ namespace orbalt {
 // - numbers, flags, date-times, time spans, GUIDs: their forms, null refused;
 // - enumerations: any integer, also one that names no member (kept as read);
 // - lists: arrays; null reads as an empty list (the records hold no "no list");
-// - a place or a natal record: an object; null is refused (nothing could run or be saved),
-//   except for a natal study's own record: null (or no member) opens the study without one,
-//   not ready to run until a record is picked;
+// - a place or a natal record: an object; null is refused, except where the reader is told
+//   that a place may be absent (a study's place: null reads as Location::AbsentPlace, which
+//   opens the study, fails its run and is written back as null) and for a natal study's own
+//   record: null (or no member) opens the study without one, not ready to run until a record
+//   is picked;
 // - events: each an object (a null element is no event and is passed over).
 class StoredValueReader {
 public:
@@ -34,6 +36,9 @@ public:
         : reader_(reader), metricCount_(metricCount)
     {
     }
+
+    // A null place reads as absent instead of failing the read.
+    void AllowAbsentPlace() { absentPlaceAllowed_ = true; }
 
     void Read(std::string& value);
     void Read(double& value);
@@ -75,6 +80,7 @@ public:
 private:
     JsonReader& reader_;
     std::size_t metricCount_;
+    bool absentPlaceAllowed_ = false;
 };
 
 }  // namespace orbalt

@@ -29,7 +29,8 @@ template <class Kind>
 std::unique_ptr<EventGeneratorStudy> ReadStudyRecord(JsonReader& reader)
 {
     const LocalDateTime zero = JsonDateTime::Zero();
-    Kind staging(std::string(), Location(), ZodiacSystem{}, CoordinateOrigin{}, ReferencePlane{}, zero, zero);
+    // A record without "Location" opens with an absent place, as one holding null does.
+    Kind staging(std::string(), Location::AbsentPlace(), ZodiacSystem{}, CoordinateOrigin{}, ReferencePlane{}, zero, zero);
     std::size_t metricCount = staging.ExportMetrics().size();
     std::vector<bool> seen = RecordJson::ReadInto(reader, staging, metricCount);
     auto study = std::make_unique<Kind>(staging.Name(), staging.Location(), staging.ZodiacSystem(),

@@ -11,11 +11,23 @@ class Location : public ILocation {
 public:
     // What a stored location said beyond its values (see NatalRecord::StoredForm): texts that
     // were null, a zone looked up because the file gave none. Setting a member forgets its part.
+    // Absent: the document held no place at all (null, or no member); the location is empty,
+    // nothing can be computed at it, and it is written back as null until a member is set.
     struct StoredForm {
         bool NameNull = false;
         bool TimeZoneIdNull = false;
         bool TimeZoneIdLookedUp = false;
+        bool Absent = false;
     };
+
+    // The empty location of a document that held none.
+    static Location AbsentPlace()
+    {
+        Location location;
+        location.stored_.Absent = true;
+        return location;
+    }
+    bool IsAbsent() const { return stored_.Absent; }
 
     Location() = default;
     Location(std::string name, std::string timeZoneId, double latitude, double longitude, double height);
@@ -32,12 +44,14 @@ public:
     {
         name_ = std::move(name);
         stored_.NameNull = false;
+        stored_.Absent = false;
     }
     void SetTimeZoneId(std::string timeZoneId)
     {
         timeZoneId_ = std::move(timeZoneId);
         stored_.TimeZoneIdNull = false;
         stored_.TimeZoneIdLookedUp = false;
+        stored_.Absent = false;
     }
     void SetStored(const StoredForm& stored) { stored_ = stored; }
     // The zone of the coordinates, for a location whose file gave none; the file keeps its text.
@@ -46,9 +60,21 @@ public:
         timeZoneId_ = std::move(timeZoneId);
         stored_.TimeZoneIdLookedUp = true;
     }
-    void SetLatitude(double latitude) { latitude_ = latitude; }
-    void SetLongitude(double longitude) { longitude_ = longitude; }
-    void SetHeight(double height) { height_ = height; }
+    void SetLatitude(double latitude)
+    {
+        latitude_ = latitude;
+        stored_.Absent = false;
+    }
+    void SetLongitude(double longitude)
+    {
+        longitude_ = longitude;
+        stored_.Absent = false;
+    }
+    void SetHeight(double height)
+    {
+        height_ = height;
+        stored_.Absent = false;
+    }
 
     // Ordinal comparison of the names; a missing other location is an argument-null error.
     int CompareTo(const Location* other) const;

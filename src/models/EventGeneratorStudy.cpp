@@ -1,5 +1,6 @@
 #include "models/EventGeneratorStudy.h"
 
+#include "base/Errors.h"
 #include "ephemeris/EphemerisFactory.h"
 #include "models/SearchInputs.h"
 
@@ -25,6 +26,9 @@ void EventGeneratorStudy::AssignModelDefaults(const DefaultSettingsModel&) {}
 void EventGeneratorStudy::GenerateEvents(std::function<void(int)> progress, std::stop_token token)
 {
     Events().clear();
+    // A study whose document held no place opens, but nothing can be computed without one.
+    if (Location().IsAbsent())
+        throw InvalidOperationError("The study has no location: choose one before running it.");
     // The run owns its ephemeris and generator until the search has ended; nothing of
     // either outlives it or is seen by the caller.
     SearchInputs inputs{EphemerisFactory::Build(ZodiacSystem(), CoordinateOrigin(), ReferencePlane()),

@@ -51,6 +51,15 @@ std::vector<int> BodySelectionList::SelectedNumbers() const
     return numbers;
 }
 
+std::vector<Body> BodySelectionList::SelectedBodies() const
+{
+    std::vector<Body> bodies;
+    for (const Item& item : items_)
+        if (item.IsSelected)
+            bodies.push_back(item.Body);
+    return bodies;
+}
+
 void BodySelectionList::Populate(const EphemerisBodies& table, CoordinateOrigin origin, bool notify)
 {
     const bool geo = origin != CoordinateOrigin::Heliocentric;
@@ -93,10 +102,7 @@ void BodySelectionList::TickStored()
 
 void BodySelectionList::WriteTarget()
 {
-    target_.clear();
-    for (const Item& item : items_)
-        if (item.IsSelected)
-            target_.push_back(item.Body);
+    target_ = SelectedBodies();
 }
 
 bool BodySelectionList::ApplyTicks(const std::vector<bool>& ticks)

@@ -39,6 +39,10 @@ public:
     const Body& BodyAt(int row) const { return items_.at(static_cast<std::size_t>(row)).Body; }
     bool IsSelected(int row) const { return items_.at(static_cast<std::size_t>(row)).IsSelected; }
     std::vector<int> SelectedNumbers() const;
+    // The ticked bodies in check-list order, as the table offers them: what a run is given.
+    std::vector<Body> SelectedBodies() const;
+    // The model's list the ticks are written to.
+    const std::vector<Body>& Target() const { return target_; }
 
     // The bodies the filter offers from the table, all unticked. Done at construction it
     // only fills the list; done later (a new body table) it empties the model's list too.

@@ -230,7 +230,8 @@ void EventGeneratorStudyViewModel::CopyEventsToGrid()
     }
 }
 
-QFuture<void> EventGeneratorStudyViewModel::StartSearch(std::stop_token token)
+QFuture<void> EventGeneratorStudyViewModel::StartSearch(std::shared_ptr<EventGeneratorStudy> model,
+                                                        std::stop_token token)
 {
     // Reports come from a worker thread; each is posted to the UI thread through the sink,
     // which the view model drops when it goes, and one that arrives after its run has ended
@@ -243,7 +244,6 @@ QFuture<void> EventGeneratorStudyViewModel::StartSearch(std::stop_token token)
                 alive->Report(serial, percent);
         });
     };
-    std::shared_ptr<EventGeneratorStudy> model = eventModel_;
     return Background::Run([model, progress = std::move(progress), token = std::move(token)] {
         if (token.stop_requested())
             throw OperationCanceledError();
@@ -261,10 +261,13 @@ QCoro::Task<> EventGeneratorStudyViewModel::SearchAndShowEvents(std::shared_ptr<
     }
     if (!self)
         co_return;
-    QFuture<void> search = StartSearch(stopSource->get_token());
+    std::shared_ptr<EventGeneratorStudy> runModel = PrepareRunModel();
+    QFuture<void> search = StartSearch(runModel, stopSource->get_token());
     co_await search;
     if (!self)
         co_return;
+    if (runModel != eventModel_)
+        eventModel_->SetEvents(std::move(runModel->Events()));
     CopyEventsToGrid();
     QCoro::Task<> statistics = UpdateEventStats();
     co_await std::move(statistics);

@@ -104,6 +104,11 @@ protected:
     QCoro::Task<> UpdateEventStats() override;
     void OnDispose() override;
 
+    // The model the run reads its settings from, made on the UI thread when the run starts
+    // (after the filter is compiled); its events become the study's. The study's own model
+    // unless a kind gives the run a copy of its own.
+    virtual std::shared_ptr<EventGeneratorStudy> PrepareRunModel() { return eventModel_; }
+
     // Re-evaluates IsParametersDefined; kinds call it when a setting of theirs changed.
     void RefreshParametersDefined() { SetIsParametersDefined(ParametersAreDefined()); }
 
@@ -114,8 +119,8 @@ private:
         void Report(int serial, int percent) const;
     };
 
-    // Starts the model's search on a worker with the given stop token.
-    QFuture<void> StartSearch(std::stop_token token);
+    // Starts the search of the run's model on a worker with the given stop token.
+    QFuture<void> StartSearch(std::shared_ptr<EventGeneratorStudy> model, std::stop_token token);
     static QFuture<std::shared_ptr<IFilterScriptRunner>> WhenCompiled(
         std::shared_ptr<std::future<std::shared_ptr<IFilterScriptRunner>>> compiled);
     // The statistics of the grid's events, on a worker.

@@ -8,6 +8,7 @@
 #include "viewmodels/BodyListPresetCommandManager.h"
 #include "viewmodels/DegreeListPresetCommandManager.h"
 #include "models/MundaneArcsStudy.h"
+#include "models/StudyRunCopy.h"
 
 namespace orbalt {
 
@@ -426,9 +427,26 @@ void KindStudyViewModel::SetNatalTime(Ticks value)
     SetIsDirty(true);
 }
 
+std::shared_ptr<EventGeneratorStudy> KindStudyViewModel::PrepareRunModel()
+{
+    StudyRunCopy run(EventModel());
+    if (!run.Study())
+        return EventGeneratorStudyViewModel::PrepareRunModel();
+    for (const BodyListEntry& entry : bodyLists_)
+        if (std::vector<Body>* bodies = run.Counterpart(entry.List->Target()))
+            *bodies = entry.List->SelectedBodies();
+    if (typeSelections_ && writeRunTypes_)
+        if (void* types = run.CounterpartOf(typeTarget_))
+            writeRunTypes_(types, typeSelections_->SelectedValues());
+    return run.Study();
+}
+
 bool KindStudyViewModel::ParametersAreDefined() const
 {
     if (!EventGeneratorStudyViewModel::ParametersAreDefined())
+        return false;
+    // A study whose document held no place has nowhere to compute its events.
+    if (Model().Location().IsAbsent())
         return false;
     if (natalModel_ && !natalModel_->HasNatalRecord())
         return false;

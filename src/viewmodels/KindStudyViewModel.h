@@ -173,6 +173,13 @@ public:
     void SetTypeSelections(std::vector<E>& values, bool eclipseKind, const std::vector<E>& rowOrder = {})
     {
         typeSelections_ = TypeSelectionList::Over(values, [this] { return IsLocked(); }, this, rowOrder);
+        typeTarget_ = &values;
+        writeRunTypes_ = [](void* member, const std::vector<int>& ticked) {
+            auto& runValues = *static_cast<std::vector<E>*>(member);
+            runValues.clear();
+            for (int value : ticked)
+                runValues.push_back(static_cast<E>(value));
+        };
         isEclipseKind_ = eclipseKind;
         connect(typeSelections_, &TypeSelectionList::SelectionChanged, this, &KindStudyViewModel::OnSettingEdited);
     }
@@ -201,6 +208,10 @@ signals:
 protected:
     QCoro::Task<> ExecuteGenerateEventsCmd() override;
     std::vector<orbalt::CoordinateOrigin> GetCoordinateOrigins() const override;
+    // A copy of the study whose body lists and eclipse-type or phase list hold what the form
+    // shows ticked: entries the lists do not offer, kept in the study as stored, never reach
+    // the run.
+    std::shared_ptr<EventGeneratorStudy> PrepareRunModel() override;
     void OnEphemerisModelChanged() override;
     void OnDispose() override;
 
@@ -241,6 +252,10 @@ private:
     std::function<void(int)> eventTypeSet_;
     std::function<QString(int, orbalt::ReferencePlane)> eventTypeNamer_;
     TypeSelectionList* typeSelections_ = nullptr;
+    // The model's list behind typeSelections_, and how ticked values are stored in a list of
+    // its type.
+    const void* typeTarget_ = nullptr;
+    std::function<void(void*, const std::vector<int>&)> writeRunTypes_;
     Ticks* startTime_ = nullptr;
     orbalt::HouseSystem* houseSystem_ = nullptr;
     int selectedNatalRecordRow_ = -1;

@@ -272,6 +272,34 @@ TEST(WorkspaceDocumentJson, OpensANatalStudyStoredWithoutItsRecord)
     }
 }
 
+// A study stored without its place (null, or no member) opens with an absent place that the
+// run refuses with its error, and the other studies of the workspace open as they are.
+TEST(WorkspaceDocumentJson, OpensAStudyWithoutItsPlaceAndItsRunSaysWhy)
+{
+    for (const char* replacement : {R"("Location": null,
+        "Unknown": {
+          "Name": "London",)",
+                                     R"("Elsewhere": {
+          "Name": "London",)"}) {
+        SCOPED_TRACE(replacement);
+        WorkspaceDocument document = WorkspaceDocumentJson::Read(Changed(R"("Location": {
+          "Name": "London",)",
+                                                                         replacement));
+        ASSERT_GE(document.Studies.size(), 3u);
+        auto* stations = dynamic_cast<MundaneStationsStudy*>(document.Studies[0].Study.get());
+        ASSERT_NE(stations, nullptr);
+        EXPECT_TRUE(stations->Location().IsAbsent());
+        EXPECT_EQ(stations->Events().size(), 2u);
+        EXPECT_FALSE(document.Studies[1].Study->Location().IsAbsent());
+        try {
+            stations->GenerateEvents([](int) {}, std::stop_token());
+            ADD_FAILURE() << "The run started without a place";
+        } catch (const InvalidOperationError& error) {
+            EXPECT_STREQ(error.what(), "The study has no location: choose one before running it.");
+        }
+    }
+}
+
 struct RefusedCase {
     const char* name;
     const char* find;
@@ -322,15 +350,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"InstantInMonth13", R"("2020-05-13T06:45:08.123")", R"("2020-13-13T06:45:08.123")"},
         RefusedCase{"NullInstant", R"("DateTimeUtc": "2020-05-13T06:45:08.123")", R"("DateTimeUtc": null)"},
         RefusedCase{"EventWithoutInstant", R"("DateTimeUtc": "2020-05-13T06:45:08.123",)", ""},
-        RefusedCase{"NullLocation", R"("Location": {
-          "Name": "London",)",
-                    R"("Location": null,
-        "Unknown": {
-          "Name": "London",)"},
-        RefusedCase{"MissingLocation", R"("Location": {
-          "Name": "Sydney",)",
-                    R"("Elsewhere": {
-          "Name": "Sydney",)"},
         RefusedCase{"EnumByName", R"("ZodiacSystem": 1,)", R"("ZodiacSystem": "Sidereal",)"},
         RefusedCase{"NumberTooLarge", R"("Latitude": 40.7128,)", R"("Latitude": 1e400,)"},
         RefusedCase{"NullOrb", R"("AspectOrb": 2.5,)", R"("AspectOrb": null,)"},
@@ -412,6 +431,23 @@ INSTANTIATE_TEST_SUITE_P(
         // An instant's separators are not read.
         KeptCase{"InstantWithABlank", R"("2020-05-13T06:45:08.123")", R"("2020-05-13 06:45:08.123")", false},
         KeptCase{"InstantWithMoreCharacters", R"("2020-05-13T06:45:08.123")", R"("2020-05-13T06:45:08.1234")", false},
+        // A study without its place opens with an absent one, written back as null.
+        KeptCase{"NullLocation", R"("Location": {
+          "Name": "London",
+          "TimeZoneId": "Europe/London",
+          "Latitude": 51.5074,
+          "Longitude": -0.1278,
+          "Height": 36.5
+        },)",
+                 R"("Location": null,)", true},
+        KeptCase{"MissingLocation", R"("Location": {
+          "Name": "Sydney",)",
+                 R"("Elsewhere": {
+          "Name": "Sydney",)",
+                 false},
+        // A column identifier stored as null stays null.
+        KeptCase{"NullIdentifier", R"("Identifier": "DateTime",)", R"("Identifier": null,)", true},
+        KeptCase{"MissingIdentifier", R"("Identifier": "DateTime",)", "", false},
         // A null list is an empty one; a null event is none.
         KeptCase{"NullBodyList", R"("InnerBodies": [],)", R"("InnerBodies": null,)", false},
         KeptCase{"NullEvents", R"("Events": [],)", R"("Events": null,)", false},

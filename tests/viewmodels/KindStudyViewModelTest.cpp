@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/StudyEntryJson.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
@@ -75,6 +76,40 @@ TEST_F(KindStudyViewModelTest, OpeningAStudyLeavesItsListsAsStoredUntilATickChan
     auto aspectStudy = StudyKindTable::CreateViewModel(aspects, recording.Bundle());
     EXPECT_EQ(aspects->Aspects, (std::vector<double>{120, 360, -90, 120}));
     EXPECT_FALSE(aspectStudy->IsDirty());
+}
+
+// A study opened with entries its lists do not offer runs on what the form shows ticked, each
+// offered entry once: the Moon (which never stations) and a second Mercury stay out of the
+// stations run, the phase 99 out of the phases run. The study's lists stay as stored, so the
+// next save writes them back unchanged.
+TEST_F(KindStudyViewModelTest, ARunIsGivenOnlyTheEntriesTheListsOfferAndTheStoredListsStay)
+{
+    auto stations = NewModel<MundaneStationsStudy>();
+    const std::vector<Body> storedBodies = {Body(1, "Moon", "Mo", BodyType::Planet, false),
+                                            Body(2, "Merkur", "Mk", BodyType::Planet, true),
+                                            Body(2, "Mercury again", "Me", BodyType(90), true)};
+    stations->Bodies = storedBodies;
+    const std::string storedEntry = StudyEntryJson::WriteDocument(*stations, nullptr);
+    auto stationStudy = StudyKindTable::CreateViewModel(stations, recording.Bundle());
+    ASSERT_TRUE(stationStudy->GenerateEventsCmd()->CanExecute(QVariant()));
+    Await(stationStudy->GenerateEventsCmd()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(recording.Dialogs->CountOf(DialogKind::Error), 0);
+    // Mercury turned direct once in January 2024.
+    ASSERT_EQ(stationStudy->Events()->Count(), 1);
+    EXPECT_EQ(stations->Events().size(), 1u);
+    EXPECT_EQ(stations->Events().front()->EventType(), EventType::DirectStation);
+    stations->Events().clear();
+    EXPECT_EQ(StudyEntryJson::WriteDocument(*stations, nullptr), storedEntry);
+
+    auto phases = NewModel<LunarPhasesStudy>();
+    const std::vector<MoonPhaseType> storedPhases = {MoonPhaseType::FullMoon, MoonPhaseType(99), MoonPhaseType::NewMoon};
+    phases->MoonPhaseTypes = storedPhases;
+    auto phaseStudy = StudyKindTable::CreateViewModel(phases, recording.Bundle());
+    Await(phaseStudy->GenerateEventsCmd()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(recording.Dialogs->CountOf(DialogKind::Error), 0);
+    // The new moon of 11 and the full moon of 25 January 2024.
+    EXPECT_EQ(phaseStudy->Events()->Count(), 2);
+    EXPECT_EQ(phases->MoonPhaseTypes, storedPhases);
 }
 
 // Settings read from a document that name no member: the study keeps them as read, its

@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkspaceNameTest,
 
 // A workspace another program of the family wrote, with values this program has no member
 // for (a zodiac 9, a station type 7, an event code 99, a body type 90, a house system 999 in
-// the defaults), lists in an order of their own and a null layout: opened and saved without
+// the defaults), lists in an order of their own, a body its list does not offer, a null
+// layout, a null column identifier and a study without its place: opened and saved without
 // an edit, it is written back byte for byte.
 TEST_F(WorkspaceRepositoryTest, AWorkspaceOpenedAndSavedWithoutAnEditIsWrittenBackByteForByte)
 {
@@ -168,6 +169,16 @@ TEST_F(WorkspaceRepositoryTest, AWorkspaceOpenedAndSavedWithoutAnEditIsWrittenBa
          "\"Nbr\": 1000,\r\n            \"Name\": \"Asc.\",\r\n            \"ShortName\": \"As\",\r\n            \"BodyType\": 0\r\n"
          "          },\r\n          {\r\n            \"Nbr\": 0,\r\n            \"Name\": \"Sol\",\r\n"
          "            \"ShortName\": \"So\",\r\n            \"BodyType\": 1"},
+        // A body the stations list does not offer (the Moon never stations), a column
+        // identifier stored as null and a study stored without its place.
+        {"\"Bodies\": [\r\n          {\r\n            \"Nbr\": 3,",
+         "\"Bodies\": [\r\n          {\r\n            \"Nbr\": 1,\r\n            \"Name\": \"Moon\",\r\n"
+         "            \"ShortName\": \"Moo\",\r\n            \"BodyType\": 1\r\n          },\r\n          {\r\n"
+         "            \"Nbr\": 3,"},
+        {"\"Identifier\": \"EventMetrics[1]\",", "\"Identifier\": null,"},
+        {"\"Location\": {\r\n          \"Name\": \"Sydney\",\r\n          \"TimeZoneId\": \"Australia/Sydney\",\r\n"
+         "          \"Latitude\": -33.8688,\r\n          \"Longitude\": 151.2093,\r\n          \"Height\": 0\r\n        },",
+         "\"Location\": null,"},
     };
     for (const auto& [find, replace] : peerValues) {
         const std::size_t at = text.find(find);

@@ -21,6 +21,10 @@ void WriteLocationText(JsonWriter& writer, const std::string& text, bool storedN
 void WriteLocation(JsonWriter& writer, const Location& location, bool asListElement)
 {
     const Location::StoredForm& stored = location.Stored();
+    if (stored.Absent) {
+        writer.Null();
+        return;
+    }
     writer.BeginObject();
     writer.Key("Name");
     WriteLocationText(writer, location.Name(), stored.NameNull);

@@ -33,6 +33,7 @@
 #include "Views/NatalLocations/LocationsEditorView.h"
 #include "Views/NatalLocations/NatalRecordsEditorView.h"
 #include "natal_locations/NatalLocationsTestSupport.h"
+#include "support/ErrorSinkRecorder.h"
 #include "support/ScriptedDialogService.h"
 
 namespace orbalt {
@@ -142,6 +143,35 @@ TEST_F(EditorWindows, TheDeleteButtonFollowsTheGridSelection)
     editor->CloseButton()->click();
     EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
     EXPECT_EQ(StoredLocationNames(), (std::vector<std::string>{"Athens", "Rome"}));
+}
+
+// With damaged boundary data, a place added with the button and coordinates typed into its
+// cells, as the grid commits them from the event loop, leave the zone empty and tell the user
+// each time; nothing is thrown, the row keeps what was typed and the editor stays open.
+TEST_F(EditorWindows, WithDamagedZoneDataANewPlaceAndItsTypedCoordinatesEndNothing)
+{
+    test::ErrorSinkRecorder errors;
+    QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::DamagedLookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return editor->Model()->rowCount() == 1; }));
+    bool latitudeTaken = false;
+    bool longitudeTaken = false;
+    EXPECT_NO_THROW(latitudeTaken = Edit(*editor, 0, 1, "31.7619"));
+    EXPECT_NO_THROW(longitudeTaken = Edit(*editor, 0, 2, "-106.485"));
+    EXPECT_TRUE(latitudeTaken);
+    EXPECT_TRUE(longitudeTaken);
+    ObservableLocation* row = editor->ViewModel()->Locations().at(0).get();
+    EXPECT_EQ(row->Latitude(), 31.7619);
+    EXPECT_EQ(row->Longitude(), -106.485);
+    EXPECT_TRUE(row->TimeZoneId().isEmpty());
+    ASSERT_EQ(errors.Errors().size(), 3u);
+    EXPECT_TRUE(errors.Errors()[2].Message.contains("timezones.geojson.geo.dat"));
+    EXPECT_TRUE(editor->isVisible());
+    answers_.Click("No");
+    editor->CloseButton()->click();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    EXPECT_TRUE(StoredLocationNames().empty());
 }
 
 TEST_F(EditorWindows, NatalRecordsCloseButtonYesSavesTheDateAndTimeTypedInTheCells)

@@ -11,6 +11,7 @@
 namespace orbalt {
 
 void StoredValueReader::Read(std::string& value) { value = reader_.ReadStringOrNull().value_or(std::string()); }
+void StoredValueReader::Read(std::optional<std::string>& value) { value = reader_.ReadStringOrNull(); }
 void StoredValueReader::Read(double& value) { value = reader_.ReadDouble(); }
 void StoredValueReader::Read(bool& value) { value = reader_.ReadBool(); }
 void StoredValueReader::Read(int& value) { value = reader_.ReadInt32(); }

@@ -20,7 +20,8 @@ namespace orbalt {
 
 // Reads one stored member's value into the field that a record's VisitMembers hands over,
 // choosing the stored form by the field's type. The rules of every record in one place:
-// - text: a string, or null read as the empty text (the records hold no "no text");
+// - text: a string, or null read as the empty text, except for the texts a record keeps as
+//   possibly null (a study's name and filter), which keep the null;
 // - numbers, flags, date-times, time spans, GUIDs: their forms, null refused;
 // - enumerations: any integer, also one that names no member (kept as read);
 // - lists: arrays; null reads as an empty list (the records hold no "no list");
@@ -41,6 +42,7 @@ public:
     void AllowAbsentPlace() { absentPlaceAllowed_ = true; }
 
     void Read(std::string& value);
+    void Read(std::optional<std::string>& value);
     void Read(double& value);
     void Read(bool& value);
     void Read(int& value);

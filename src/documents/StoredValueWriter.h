@@ -24,6 +24,13 @@ public:
     explicit StoredValueWriter(JsonWriter& writer) : writer_(writer) {}
 
     void Write(const std::string& value) { writer_.String(value); }
+    void Write(const std::optional<std::string>& value)
+    {
+        if (value)
+            writer_.String(*value);
+        else
+            writer_.Null();
+    }
     void Write(double value) { writer_.Number(value); }
     void Write(bool value) { writer_.Bool(value); }
     void Write(int value) { writer_.Int(value); }

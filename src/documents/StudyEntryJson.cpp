@@ -37,6 +37,7 @@ std::unique_ptr<EventGeneratorStudy> ReadStudyRecord(JsonReader& reader)
                                         staging.CoordinateOrigin(), staging.ReferencePlane(), staging.StartDateTime(),
                                         staging.EndDateTime());
     RecordJson::MoveReadMembers(staging, *study, seen);
+    study->SetStoredName(staging.StoredName());
     return study;
 }
 
@@ -44,7 +45,9 @@ std::unique_ptr<TimelineStudy> ReadTimelineRecord(JsonReader& reader)
 {
     TimelineStudy staging(QUuid(), std::string(), {});
     RecordJson::ReadInto(reader, staging);
-    return std::make_unique<TimelineStudy>(staging.Id(), staging.Name(), std::move(staging.StudyIds));
+    auto timeline = std::make_unique<TimelineStudy>(staging.Id(), staging.Name(), std::move(staging.StudyIds));
+    timeline->SetStoredName(staging.StoredName());
+    return timeline;
 }
 
 struct KindEntry {

@@ -23,6 +23,16 @@ public:
     orbalt::BodyType BodyType() const { return bodyType_; }
     bool GoesRetrograde() const { return goesRetrograde_; }
 
+    // Texts a stored body held as null (a file of another program of the family may): they
+    // read as empty and are written back as null.
+    bool NameNull() const { return nameNull_; }
+    bool ShortNameNull() const { return shortNameNull_; }
+    void KeepNullTexts(bool nameNull, bool shortNameNull)
+    {
+        nameNull_ = nameNull;
+        shortNameNull_ = shortNameNull;
+    }
+
     bool operator==(const Body& other) const { return nbr_ == other.nbr_; }
 
 private:
@@ -31,6 +41,8 @@ private:
     std::string shortName_;
     orbalt::BodyType bodyType_ = orbalt::BodyType::Undefined;
     bool goesRetrograde_ = false;
+    bool nameNull_ = false;
+    bool shortNameNull_ = false;
 };
 
 }  // namespace orbalt

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,8 @@ struct SearchInputs;
 // the call of its generator (its StartSearch); the run itself is the same for all.
 class EventGeneratorStudy : public GeneratorStudy {
 public:
-    const std::string& FilterScript() const { return filterScript_; }
+    // A filter stored as null is no filter, written back as null until it is set.
+    const std::string& FilterScript() const { return filterScript_ ? *filterScript_ : NoText(); }
     // Any new text, even the same, drops the compiled filter.
     void SetFilterScript(std::string text);
     // The compiled filter of the current text, or none; not stored.
@@ -55,7 +57,7 @@ private:
     // run) and starts its search with the kind's own members in the generator's order.
     virtual std::future<std::vector<Event>> StartSearch(SearchInputs& inputs) = 0;
 
-    std::string filterScript_;
+    std::optional<std::string> filterScript_ = std::string();
     std::shared_ptr<IFilterScriptRunner> filterScriptRunner_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,12 @@ public:
 
     const QUuid& Id() const { return id_; }
     void SetId(const QUuid& id) { id_ = id; }
-    const std::string& Name() const { return name_; }
+    // A name stored as null reads as the empty text and is written back as null until it
+    // is set.
+    const std::string& Name() const { return name_ ? *name_ : NoText(); }
     void SetName(std::string name) { name_ = std::move(name); }
+    const std::optional<std::string>& StoredName() const { return name_; }
+    void SetStoredName(std::optional<std::string> name) { name_ = std::move(name); }
 
 protected:
     // A new random identifier.
@@ -37,9 +42,11 @@ protected:
         visit("Name", name_, MemberRole::ConstructorArgument);
     }
 
+    static const std::string& NoText();
+
 private:
     QUuid id_;
-    std::string name_;
+    std::optional<std::string> name_;
 };
 
 }  // namespace orbalt

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -173,7 +174,8 @@ TEST(StudyMembersTest, AVisitorAssignsTheModelsOwnFields)
             value = static_cast<EventTypeEnums::StationHotspotType>(7);
         } else if constexpr (std::is_same_v<T, QUuid>) {
             value = stored;
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            // The filter is a text that may be stored as null.
             if (name == "FilterScript")
                 value = "Sun.Longitude > 0";
         }

@@ -15,6 +15,7 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "viewmodels/EventGeneratorStudyViewModel.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyWorkspaceBase.h"
@@ -149,8 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkspaceNameTest,
 // A workspace another program of the family wrote, with values this program has no member
 // for (a zodiac 9, a station type 7, an event code 99, a body type 90, a house system 999 in
 // the defaults), lists in an order of their own, a body its list does not offer, a null
-// layout, a null column identifier and a study without its place: opened and saved without
-// an edit, it is written back byte for byte.
+// layout, a null column identifier, a study without its place, a null filter, null study and
+// timeline names and a body with null names: opened and saved without an edit, it is written
+// back byte for byte.
 TEST_F(WorkspaceRepositoryTest, AWorkspaceOpenedAndSavedWithoutAnEditIsWrittenBackByteForByte)
 {
     std::string text = fixtures::GoldenWorkspace();
@@ -179,6 +181,12 @@ TEST_F(WorkspaceRepositoryTest, AWorkspaceOpenedAndSavedWithoutAnEditIsWrittenBa
         {"\"Location\": {\r\n          \"Name\": \"Sydney\",\r\n          \"TimeZoneId\": \"Australia/Sydney\",\r\n"
          "          \"Latitude\": -33.8688,\r\n          \"Longitude\": 151.2093,\r\n          \"Height\": 0\r\n        },",
          "\"Location\": null,"},
+        // Texts stored as null: a filter, a body's names, a study's and a timeline's names.
+        {"\"FilterScript\": \"\",", "\"FilterScript\": null,"},
+        {"\"Name\": \"Venus\",\r\n            \"ShortName\": \"Ven\",",
+         "\"Name\": null,\r\n            \"ShortName\": null,"},
+        {"\"Name\": \"Limits\"", "\"Name\": null"},
+        {"\"Name\": \"Timeline\"", "\"Name\": null"},
     };
     for (const auto& [find, replace] : peerValues) {
         const std::size_t at = text.find(find);
@@ -198,6 +206,32 @@ TEST_F(WorkspaceRepositoryTest, AWorkspaceOpenedAndSavedWithoutAnEditIsWrittenBa
     QDir().mkpath(sandbox.PathOf("Copy"));
     Save(sandbox.PathOf("Copy/Research.orbalt"), *workspace);
     EXPECT_EQ(WorkspaceSandbox::ReadFile(sandbox.PathOf("Copy/Research.orbalt")).toStdString(), text);
+}
+
+// A name and a filter stored as null, once edited, are written as the texts given.
+TEST_F(WorkspaceRepositoryTest, ANullNameAndFilterEditedAreWrittenAsText)
+{
+    std::string text = fixtures::GoldenWorkspace();
+    for (const auto& [find, replace] : std::vector<std::pair<std::string, std::string>>{
+             {"\"FilterScript\": \"\",", "\"FilterScript\": null,"},
+             {"\"Name\": \"Venus Stations\"", "\"Name\": null"}}) {
+        const std::size_t at = text.find(find);
+        ASSERT_NE(at, std::string::npos) << find;
+        text.replace(at, find.size(), replace);
+    }
+    WorkspaceSandbox::WriteFile(sandbox.PathOf("Research.orbalt"), QByteArray::fromStdString(text));
+    auto workspace = Open(sandbox.PathOf("Research.orbalt"));
+    auto* study = qobject_cast<EventGeneratorStudyViewModel*>(workspace->StudyViewModels().Items().front().get());
+    ASSERT_NE(study, nullptr);
+    ASSERT_EQ(study->Name(), "");
+    study->SetName("Stations");
+    study->SetFilterScript("Venus.Speed < 0");
+    Save(sandbox.PathOf("Research.orbalt"), *workspace);
+
+    const std::string saved = WorkspaceSandbox::ReadFile(sandbox.PathOf("Research.orbalt")).toStdString();
+    EXPECT_NE(saved.find("\"FilterScript\": \"Venus.Speed \\u003C 0\","), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"Name\": \"Stations\""), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\"FilterScript\": null"), std::string::npos) << saved;
 }
 
 TEST_F(WorkspaceRepositoryTest, SaveAndSaveAsNameTheWorkspaceAfterTheFileAndMakeItTheCurrentPath)

@@ -15,9 +15,15 @@ void BodyJsonConverter::Write(JsonWriter& writer, const Body& body)
     writer.Key("Nbr");
     writer.Int(body.Nbr());
     writer.Key("Name");
-    writer.String(body.Name());
+    if (body.NameNull())
+        writer.Null();
+    else
+        writer.String(body.Name());
     writer.Key("ShortName");
-    writer.String(body.ShortName());
+    if (body.ShortNameNull())
+        writer.Null();
+    else
+        writer.String(body.ShortName());
     writer.Key("BodyType");
     writer.Int(static_cast<int>(body.BodyType()));
     writer.EndObject();
@@ -27,17 +33,20 @@ Body BodyJsonConverter::Read(JsonReader& reader)
 {
     int nbr = 0;
     BodyType bodyType = BodyType::CardinalPoint;
-    std::string name;
-    std::string shortName;
+    std::optional<std::string> name;
+    std::optional<std::string> shortName;
+    bool seenName = false, seenShortName = false;
     reader.BeginObject();
     std::string_view member;
     while (reader.NextMember(member)) {
         if (member == "Nbr") {
             nbr = reader.ReadInt32();
         } else if (member == "Name") {
-            name = reader.ReadStringOrNull().value_or(std::string());
+            seenName = true;
+            name = reader.ReadStringOrNull();
         } else if (member == "ShortName") {
-            shortName = reader.ReadStringOrNull().value_or(std::string());
+            seenShortName = true;
+            shortName = reader.ReadStringOrNull();
         } else if (member == "BodyType") {
             // Any type, also one that names no class: it is kept and written back; the body
             // tables and the runs go by the body's number.
@@ -46,7 +55,10 @@ Body BodyJsonConverter::Read(JsonReader& reader)
             reader.SkipValue();
         }
     }
-    return Body(nbr, std::move(name), std::move(shortName), bodyType, false);
+    // A member left out reads as the empty text, one stored as null stays null.
+    Body body(nbr, name.value_or(std::string()), shortName.value_or(std::string()), bodyType, false);
+    body.KeepNullTexts(seenName && !name, seenShortName && !shortName);
+    return body;
 }
 
 }  // namespace orbalt

@@ -104,7 +104,7 @@ StudyForm::StudyForm(StudyFormDescription description, QWidget* parent)
     tabOrder_.Apply();
     // Run greys out when a run starts and hides when it completes, Cancel hides when the run
     // ends: the keyboard they held stays in the run bar instead of falling out of the form.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+    keepFocusInRunBar_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if ((old == run_ || old == cancel_) && !FormTabOrder::CanTakeFocus(old))
             QTimer::singleShot(0, this, [this] { KeepFocusInRunBar(); });
     });
@@ -113,7 +113,9 @@ StudyForm::StudyForm(StudyFormDescription description, QWidget* parent)
             named->setAccessibleName(QString());
 }
 
-StudyForm::~StudyForm() = default;
+// The base's clean-up moves the focus, and the form's own part is gone by then: the run bar's
+// focus keeper must not hear of it.
+StudyForm::~StudyForm() { disconnect(keepFocusInRunBar_); }
 
 QWidget* StudyForm::Input(SettingKind kind) const
 {

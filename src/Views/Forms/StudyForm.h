@@ -140,6 +140,7 @@ private:
     // Top to bottom: the settings, the kind's lists, the filter, the run bar, the grid.
     std::vector<QWidget*> parts_;
     FormTabOrder tabOrder_{{}};
+    QMetaObject::Connection keepFocusInRunBar_;
     QTabWidget* settingsTabs_ = nullptr;
     QTabWidget* kindTabs_ = nullptr;
     EventFilterEditor* filterEditor_ = nullptr;

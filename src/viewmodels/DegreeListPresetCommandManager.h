@@ -15,8 +15,8 @@ namespace orbalt {
 
 // The presets of one angle list of a study (aspects, hotspot degrees, arcs; T is the preset
 // type). New and Replace store the list's values in ascending order; Apply adds the preset's
-// values to the list, removing none, and sorts it. A preset without its list, or with a value
-// the list refuses, changes nothing and the user is told.
+// values to the list, removing none, and sorts it. A preset without its list, or a value of
+// either the preset or the list that the list refuses, changes nothing and the user is told.
 template <typename T>
 class DegreeListPresetCommandManager final : public PresetCommandManager<T> {
 public:
@@ -29,23 +29,26 @@ public:
     }
 
     // The list after the preset is applied: the preset's values and the list's others,
-    // ascending; none when the preset has no list or a value the list refuses.
+    // ascending, each folded as the list keeps it (a stored 370 and a preset's 10 are one
+    // degree); none when the preset has no list or either side holds a value the list refuses.
     static std::optional<std::vector<double>> Merge(const std::vector<double>& current,
                                                     const std::optional<std::vector<double>>& items, DegreeListKind kind)
     {
         if (!items)
             return std::nullopt;
         std::vector<double> merged;
-        for (double value : *items) {
-            const std::optional<double> normalized = DegreeListModel::Normalize(kind, value);
-            if (!normalized)
-                return std::nullopt;
-            if (std::find(merged.begin(), merged.end(), *normalized) == merged.end())
-                merged.push_back(*normalized);
-        }
-        for (double value : current)
-            if (std::find(merged.begin(), merged.end(), value) == merged.end())
-                merged.push_back(value);
+        const auto take = [&merged, kind](const std::vector<double>& values) {
+            for (double value : values) {
+                const std::optional<double> normalized = DegreeListModel::Normalize(kind, value);
+                if (!normalized)
+                    return false;
+                if (std::find(merged.begin(), merged.end(), *normalized) == merged.end())
+                    merged.push_back(*normalized);
+            }
+            return true;
+        };
+        if (!take(*items) || !take(current))
+            return std::nullopt;
         std::sort(merged.begin(), merged.end());
         return merged;
     }

@@ -19,6 +19,7 @@
 #include "services/Presets/PresetManager.h"
 #include "services/Presets/SelectableBodiesPreset.h"
 #include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
 #include "viewmodels/BodiesPresetFilterModel.h"
 #include "viewmodels/StudyKindTable.h"
 #include "models/StudyKinds.h"
@@ -306,6 +307,72 @@ TEST_F(StudyPresetCommandsTest, AnAnglePresetAddsItsValuesAndABrokenOneChangesNo
     }
     ASSERT_EQ(recording.Dialogs->CountOf(DialogKind::Info), 2);
     EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::Info)[0].Title, "Incompatible Preset");
+}
+
+// A study stored with angles outside one turn, then an angle preset applied to it.
+struct StoredAnglesCase {
+    const char* Name;
+    std::function<std::shared_ptr<EventGeneratorStudy>()> Stored;
+    std::function<void(KindStudyViewModel&)> Apply;
+    std::function<DegreeListModel*(KindStudyViewModel&)> List;
+    std::vector<double> Expected;
+    bool Incompatible;
+};
+
+template <class Kind>
+std::function<std::shared_ptr<EventGeneratorStudy>()> StoredWith(std::vector<double> Kind::*member, std::vector<double> values)
+{
+    return [member, values] {
+        auto model = NewModel<Kind>();
+        (*model).*member = values;
+        return model;
+    };
+}
+
+template <class Preset>
+std::function<void(KindStudyViewModel&)> ApplyOf(PresetCommandSet<Preset>* (KindStudyViewModel::*set)() const,
+                                                 std::vector<double> values)
+{
+    return [set, values](KindStudyViewModel& study) {
+        Preset preset("Mine", values);
+        (study.*set)()->ApplyPresetCmd()->Execute(CommandParameter::FromObject(&preset));
+    };
+}
+
+// The stored values are folded into one turn as the preset's are, so that a stored 370 and a
+// preset's 10 are one degree, not a value met twice; a list that cannot take the preset is left
+// as it was with the incompatible-preset notice, never an error.
+TEST_F(StudyPresetCommandsTest, AnAnglePresetMeetsStoredValuesFoldedIntoOneTurn)
+{
+    using VM = KindStudyViewModel;
+    const StoredAnglesCase cases[] = {
+        {"HotspotTransitsPastOneTurn", StoredWith(&HotspotTransitsStudy::HotspotDegrees, {370, 20}),
+         ApplyOf(&VM::HotspotsPresets, {10}), [](VM& s) { return s.HotspotDegrees(); }, {10, 20}, false},
+        {"StationHotspotsBelowZero", StoredWith(&StationHotspotsStudy::HotspotDegrees, {-350, 20}),
+         ApplyOf(&VM::HotspotsPresets, {10, 200}), [](VM& s) { return s.HotspotDegrees(); }, {10, 20, 200}, false},
+        {"SolarEclipseHotspotsTwoTurns", StoredWith(&SolarEclipseHotspotsStudy::HotspotDegrees, {730, 360}),
+         ApplyOf(&VM::HotspotsPresets, {0, 10}), [](VM& s) { return s.HotspotDegrees(); }, {0, 10}, false},
+        {"LunarEclipseHotspotsStoredTwice", StoredWith(&LunarEclipseHotspotsStudy::HotspotDegrees, {45, 405}),
+         ApplyOf(&VM::HotspotsPresets, {90}), [](VM& s) { return s.HotspotDegrees(); }, {45, 90}, false},
+        {"MundaneAspectsPastOneTurn", StoredWith(&MundaneAspectsStudy::Aspects, {450, 0}),
+         ApplyOf(&VM::AspectsPresets, {90, 180}), [](VM& s) { return s.Aspects(); }, {0, 90, 180}, false},
+        {"ArcsStoredBelowZero", StoredWith(&MundaneArcsStudy::Arcs, {-5, 30}), ApplyOf(&VM::ArcsPresets, {45}),
+         [](VM& s) { return s.Arcs(); }, {-5, 30}, true},
+    };
+    for (const StoredAnglesCase& each : cases) {
+        SCOPED_TRACE(each.Name);
+        RecordingServices fresh;
+        StudyServices services = fresh.Bundle();
+        auto study = StudyKindTable::CreateViewModel(each.Stored(), services);
+        ErrorSinkRecorder errors;
+        each.Apply(*study);
+        EXPECT_EQ(each.List(*study)->Values(), each.Expected);
+        EXPECT_TRUE(errors.Errors().empty()) << errors.Errors().front().Message.toStdString();
+        EXPECT_EQ(fresh.Dialogs->CountOf(DialogKind::Info), each.Incompatible ? 1 : 0);
+        if (each.Incompatible && fresh.Dialogs->CountOf(DialogKind::Info) == 1) {
+            EXPECT_EQ(fresh.Dialogs->CallsOf(DialogKind::Info)[0].Title, "Incompatible Preset");
+        }
+    }
 }
 
 TEST_F(StudyPresetCommandsTest, AFilterPresetStoresAndSetsTheStudysScript)

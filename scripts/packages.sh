@@ -5,8 +5,7 @@ ORBALT_BUILD_PACKAGES=(
   libswe-dev swe-basic-data swe-standard-data
   libhowardhinnant-date-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libgl-dev fonts-inter fonts-dejavu-core qcoro-qt6-dev
-  nlohmann-json3-dev libsimdjson-dev
+  qt6-base-dev libgl-dev fonts-inter fonts-dejavu-core qcoro-qt6-dev
   xvfb xauth
 )
 

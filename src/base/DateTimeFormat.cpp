@@ -1,5 +1,6 @@
 #include "base/DateTimeFormat.h"
 
+#include "base/Errors.h"
 #include "base/NumberFormat.h"
 
 namespace orbalt {
@@ -23,7 +24,126 @@ std::string FirstCharacter(const std::string& text)
     return text.substr(0, length);
 }
 
+// Reads `count` decimal digits at `at` and moves past them; none when they are not all there.
+std::optional<int> ReadFieldDigits(std::string_view text, std::size_t& at, std::size_t count)
+{
+    if (text.size() - at < count)
+        return std::nullopt;
+    int value = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const char c = text[at + k];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    at += count;
+    return value;
+}
+
+// The month (1 to 12) whose name stands at `at`, the longest name that fits ("Juni" before
+// "Jun"), and moves past it; none when no name does.
+std::optional<int> ReadMonthName(std::string_view text, std::size_t& at, const std::array<std::string, 12>& names)
+{
+    int month = 0;
+    std::size_t length = 0;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string& name = names[index];
+        if (name.size() > length && text.substr(at).starts_with(name)) {
+            month = static_cast<int>(index) + 1;
+            length = name.size();
+        }
+    }
+    if (month == 0)
+        return std::nullopt;
+    at += length;
+    return month;
+}
+
+// Moves past `literal` when it stands at `at`.
+bool ReadFixedText(std::string_view text, std::size_t& at, std::string_view literal)
+{
+    if (!text.substr(at).starts_with(literal))
+        return false;
+    at += literal.size();
+    return true;
+}
+
 }  // namespace
+
+std::optional<LocalDateTime> DateTimeFormat::Parse(std::string_view text, std::string_view pattern,
+                                                   const Culture& culture)
+{
+    int fields[6] = {1, 1, 1, 0, 0, 0};  // year, month, day, hour, minute, second
+    std::size_t at = 0;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
+        std::optional<int> number;
+        int* field = nullptr;
+        bool read = true;
+        switch (c) {
+        case 'y':
+            read = run == 4 && (number = ReadFieldDigits(text, at, 4));
+            field = &fields[0];
+            break;
+        case 'M':
+            if (run >= 4)
+                number = ReadMonthName(text, at, culture.MonthNames);
+            else if (run == 3)
+                number = ReadMonthName(text, at, culture.AbbreviatedMonthNames);
+            else if (run == 2)
+                number = ReadFieldDigits(text, at, 2);
+            read = number.has_value();
+            field = &fields[1];
+            break;
+        case 'd':
+        case 'H':
+        case 'm':
+        case 's':
+            read = run == 2 && (number = ReadFieldDigits(text, at, 2));
+            field = &fields[c == 'd' ? 2 : c == 'H' ? 3 : c == 'm' ? 4 : 5];
+            break;
+        case '/':
+        case ':':
+            for (std::size_t k = 0; read && k < run; ++k)
+                read = ReadFixedText(text, at, c == '/' ? culture.DateSeparator : culture.TimeSeparator);
+            break;
+        case '\'':
+        case '"': {
+            std::size_t close = pattern.find(c, i + 1);
+            if (close == std::string_view::npos)
+                close = pattern.size();
+            if (!ReadFixedText(text, at, pattern.substr(i + 1, close - i - 1)))
+                return std::nullopt;
+            i = close + 1;
+            continue;
+        }
+        case '\\':
+            if (i + 1 < pattern.size() && !ReadFixedText(text, at, pattern.substr(i + 1, 1)))
+                return std::nullopt;
+            i += 2;
+            continue;
+        default:
+            read = ReadFixedText(text, at, pattern.substr(i, run));
+            break;
+        }
+        if (!read)
+            return std::nullopt;
+        if (field != nullptr)
+            *field = *number;
+        i += run;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    try {
+        return LocalDateTime::FromFields(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
+    } catch (const ArgumentOutOfRangeError&) {
+        return std::nullopt;
+    }
+}
 
 std::string DateTimeFormat::Format(const LocalDateTime& value, std::string_view pattern, const Culture& culture)
 {

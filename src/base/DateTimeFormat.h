@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ class DateTimeFormat {
 public:
     static std::string Format(const LocalDateTime& value, std::string_view pattern,
                               const Culture& culture = Culture::Current());
+
+    // Reads back what Format wrote with a pattern of yyyy, MMMM, MMM, MM, dd, HH, mm, ss and
+    // fixed text: the whole text must be in that form, each number with its digits, each
+    // name one of the culture's. None for anything else and for an impossible date.
+    static std::optional<LocalDateTime> Parse(std::string_view text, std::string_view pattern,
+                                              const Culture& culture = Culture::Current());
 };
 
 }  // namespace orbalt

@@ -14,6 +14,7 @@
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
 #include "natal_locations/CultureDateTimeParser.h"
+#include "services/Files/CsvFormatter.h"
 
 namespace orbalt {
 
@@ -160,28 +161,16 @@ std::string NatalRecordsCsv::FormatCsvText(const std::vector<NatalRecord>& recor
 std::string NatalRecordsCsv::FormatCsvLine(const NatalRecord& record)
 {
     const Culture& invariant = Culture::Invariant();
-    std::string line = QuoteField(record.Name());
+    std::string line = CsvFormatter::QuoteField(record.Name());
     line += ',';
     line += DateTimeFormat::Format(record.NatalDateTime(), NatalDateTimePattern, invariant);
     line += ',';
-    line += QuoteField(record.LocationName());
+    line += CsvFormatter::QuoteField(record.LocationName());
     for (double value : {record.Latitude(), record.Longitude(), record.Height()}) {
         line += ',';
         line += NumberFormat::General(value, invariant);
     }
     return line;
-}
-
-std::string NatalRecordsCsv::QuoteField(std::string_view text)
-{
-    std::string quoted(1, Quote);
-    for (char c : text) {
-        quoted += c;
-        if (c == Quote)
-            quoted += Quote;
-    }
-    quoted += Quote;
-    return quoted;
 }
 
 NatalRecordsImport NatalRecordsCsv::ParseCsvText(std::string_view text, const ITimeZoneLookup& lookup)

@@ -25,8 +25,8 @@ public:
 
     // The whole export: the header, then one line per record, each line ending in CR LF.
     static std::string FormatCsvText(const std::vector<NatalRecord>& records);
+    // The name and the location name quoted (CsvFormatter), the numbers in the invariant form.
     static std::string FormatCsvLine(const NatalRecord& record);
-    static std::string QuoteField(std::string_view text);
 
     // The whole import of a file's decoded text. A malformed record raises FormatError
     // "Error parsing CSV at line N: ...", with the record's own error nested in it. A message

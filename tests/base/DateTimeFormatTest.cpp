@@ -64,6 +64,50 @@ TEST(DateTimeFormatTest, DayNamesFollowTheCalendar)
     EXPECT_EQ(DateTimeFormat::Format(LocalDateTime::FromFields(3000, 12, 31), "dddd", invariant), "Wednesday");
 }
 
+// What Format writes with the long and short patterns reads back, in the culture's names
+// and separators.
+TEST(DateTimeFormatTest, ParseReadsBackWhatFormatWrote)
+{
+    const Culture dotted = Dotted();
+    for (const char* shortPattern : {"MM/dd/yyyy", "dd/MM/yyyy", "yyyy/MM/dd"}) {
+        const DateFormats& formats = Localization::FormatsFor(shortPattern);
+        for (const std::string& pattern : {formats.LongDateTimeFormat, formats.ShortDateTimeFormat, std::string("dd MMMM yyyy HH:mm:ss")})
+            for (const Culture* culture : {&Culture::Invariant(), &dotted})
+                for (const LocalDateTime& value : {LocalDateTime::FromFields(2024, 1, 4, 15, 4, 5),
+                                                   LocalDateTime::FromFields(1, 12, 31), LocalDateTime::FromFields(3000, 5, 9, 23, 59, 59)}) {
+                    const std::string text = DateTimeFormat::Format(value, pattern, *culture);
+                    EXPECT_EQ(DateTimeFormat::Parse(text, pattern, *culture), value) << text << " as " << pattern;
+                }
+    }
+}
+
+struct UnreadCase {
+    std::string Name;
+    std::string Text;
+    std::string Pattern;
+};
+
+class DateTimeFormatUnreadTest : public testing::TestWithParam<UnreadCase> {};
+
+TEST_P(DateTimeFormatUnreadTest, GivesNoDateTime)
+{
+    EXPECT_FALSE(DateTimeFormat::Parse(GetParam().Text, GetParam().Pattern, Culture::Invariant()).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateTimeFormatUnreadTest,
+    testing::Values(UnreadCase{"ImpossibleDay", "Feb 30, 2024 00:00:00", "MMM dd, yyyy HH:mm:ss"},
+                    UnreadCase{"HourPastTheDay", "Feb 03, 2024 24:00:00", "MMM dd, yyyy HH:mm:ss"},
+                    UnreadCase{"UnknownMonth", "Foo 03, 2024 10:00:00", "MMM dd, yyyy HH:mm:ss"},
+                    UnreadCase{"OtherCulturesMonth", "03 März 2024", "dd MMM yyyy"},
+                    UnreadCase{"OneDigitDay", "Feb 3, 2024 10:00:00", "MMM dd, yyyy HH:mm:ss"},
+                    UnreadCase{"MissingSeparator", "Feb 03 2024 10:00:00", "MMM dd, yyyy HH:mm:ss"},
+                    UnreadCase{"TextAfterIt", "2024 Feb 03 10:00:00Z", "yyyy MMM dd HH:mm:ss"},
+                    UnreadCase{"CutShort", "2024 Feb 03 10:00", "yyyy MMM dd HH:mm:ss"},
+                    UnreadCase{"Empty", "", "yyyy MMM dd"},
+                    UnreadCase{"TwoDigitYearPattern", "24/02/03", "yy/MM/dd"}),
+    [](const testing::TestParamInfo<UnreadCase>& info) { return info.param.Name; });
+
 // The texts of one date-time in a culture's forms: the family its short date pattern chooses.
 TEST(LocalizationTextsTest, FollowTheCulturesFamilyAndSeparators)
 {

@@ -110,12 +110,6 @@ const RoundTrip RoundTrips[] = {
 INSTANTIATE_TEST_SUITE_P(Names, NatalRecordsCsvRoundTrip, testing::ValuesIn(RoundTrips),
                          [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
-TEST(NatalRecordsCsv, QuotedFieldsAreWrittenWithDoubledQuotes)
-{
-    EXPECT_EQ(NatalRecordsCsv::QuoteField("a, \"b\" \"\"c\"\""), "\"a, \"\"b\"\" \"\"\"\"c\"\"\"\"\"");
-    EXPECT_EQ(NatalRecordsCsv::QuoteField(""), "\"\"");
-}
-
 TEST(NatalRecordsCsv, FieldsKeepTheirQuotesUntilStripped)
 {
     const auto fields = NatalRecordsCsv::ParseCsvFields("\"a,\"\"b\"\"\", c ,,");

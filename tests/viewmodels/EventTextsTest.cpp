@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "base/Culture.h"
+#include "base/Localization.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "services/Localization/SystemCulture.h"
 #include "viewmodels/Services/EventsCsv.h"
@@ -17,7 +19,8 @@ namespace orbalt {
 namespace {
 
 // What one event's date-time gives in one culture: the "Date" and "Date and Time" copies, the
-// line of the "Event Descriptions" copy, and the grid's cell, which the CSV file repeats.
+// line of the "Event Descriptions" copy, the grid's cell in the culture's month names, and the
+// CSV file's cell, in the culture's order with English month names.
 struct CultureCase {
     std::string Name;
     const char* Locale;
@@ -25,6 +28,7 @@ struct CultureCase {
     const char* DateAndTime;
     const char* DescriptionLine;
     const char* GridCell;
+    const char* CsvCell;
 };
 
 class EventTextsTest : public testing::TestWithParam<CultureCase> {
@@ -48,13 +52,29 @@ TEST_P(EventTextsTest, TheCopiesFollowTheCulture)
               std::string(c.DescriptionLine) + "\r\n" + c.DescriptionLine + "\r\n");
 }
 
-TEST_P(EventTextsTest, TheGridAndTheCsvFileWriteOneForm)
+TEST_P(EventTextsTest, TheGridShowsTheCulturesMonthsAndTheCsvFileTheEnglishOnes)
 {
     CultureScope scope(culture);
     EXPECT_EQ(EventsTableModel::CellText(*event, QStringLiteral("DateTime")).toStdString(), GetParam().GridCell);
-    EXPECT_EQ(EventsCsv::CellValue(*event, "DateTime"), GetParam().GridCell);
-    EXPECT_EQ(EventsCsv::Timeline({event}), std::string("Date Time,Event\r\n\"") + GetParam().GridCell +
+    EXPECT_EQ(EventsCsv::CellValue(*event, "DateTime"), GetParam().CsvCell);
+    EXPECT_EQ(EventsCsv::Timeline({event}), std::string("Date Time,Event\r\n\"") + GetParam().CsvCell +
                                                 "\",\"The Sun enters Aries.\"");
+}
+
+// A date-time value, which the factory writes as the grid shows it, goes to the file as the
+// file's own date-time cell does.
+TEST_P(EventTextsTest, ADateTimeValueGoesToTheCsvFileAsTheDateTimeCell)
+{
+    CultureScope scope(culture);
+    const LocalDateTime local = event->DateTime();
+    const std::vector<EventMetric> metrics = {{"Direct Station Date Time", EventMetric::DateTime}};
+    const auto station = std::make_shared<const Event>(DateTimeUTC(local, "Etc/UTC"), local, EventType::SignIngress,
+                                                       "Station", "",
+                                                       std::vector<std::string>{Localization::LongDateTimeText(local)});
+    EXPECT_EQ(station->EventMetrics()[0], GetParam().GridCell);
+    EXPECT_EQ(EventsCsv::ByMetrics(metrics, {station}), std::string("Date Time,Event Type,Direct Station Date Time\r\n\"") +
+                                                            GetParam().CsvCell + "\",Station,\"" + GetParam().CsvCell +
+                                                            "\"");
 }
 
 // The C locale (no LANG) is the invariant culture: month first with slashes, as the date boxes.
@@ -62,16 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cultures, EventTextsTest,
     testing::Values(CultureCase{"C", "C", "01/04/2024", "01/04/2024 15:04:05",
                                 "Thursday, 04 January 2024 15:04:05 - The Sun enters Aries.",
-                                "Jan 04, 2024 15:04:05"},
+                                "Jan 04, 2024 15:04:05", "Jan 04, 2024 15:04:05"},
                     CultureCase{"en_US", "en_US", "01/04/2024", "01/04/2024 15:04:05",
                                 "Thursday, January 4, 2024 3:04:05 PM - The Sun enters Aries.",
-                                "Jan 04, 2024 15:04:05"},
+                                "Jan 04, 2024 15:04:05", "Jan 04, 2024 15:04:05"},
                     CultureCase{"de_DE", "de_DE", "04.01.2024", "04.01.2024 15:04:05",
                                 "Donnerstag, 4. Januar 2024 15:04:05 - The Sun enters Aries.",
-                                "04 Jan. 2024 15:04:05"},
+                                "04 Jan. 2024 15:04:05", "04 Jan 2024 15:04:05"},
                     CultureCase{"ja_JP", "ja_JP", "2024/01/04", "2024/01/04 15:04:05",
                                 "2024年1月4日木曜日 15時04分05秒 - The Sun enters Aries.",
-                                "2024 1月 04 15:04:05"}),
+                                "2024 1月 04 15:04:05", "2024 Jan 04 15:04:05"}),
     [](const testing::TestParamInfo<CultureCase>& info) { return info.param.Name; });
 
 }  // namespace

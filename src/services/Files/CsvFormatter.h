@@ -1,19 +1,27 @@
 #pragma once
 
 #include <string>
-
-#include <QString>
+#include <string_view>
 
 namespace orbalt {
 
-// The quoting of one CSV field's text: every double quote doubled, nothing else changed. The
-// caller puts the quotes around the escaped field.
+// The quoting of CSV fields, one for every CSV file the program writes (the events and the
+// natal records): a quoted field is enclosed in double quotes and has each double quote
+// inside it doubled; nothing else in it changes, commas and line breaks included.
 class CsvFormatter {
 public:
     CsvFormatter() = delete;
 
-    static QString EscapeField(const QString& text);
-    static std::string EscapeField(const std::string& text);
+    // The text with every double quote doubled; the caller puts the enclosing quotes.
+    static std::string EscapeField(std::string_view text);
+
+    // The text escaped and enclosed in double quotes ("" for an empty text).
+    static std::string QuoteField(std::string_view text);
+    static void AppendQuoted(std::string& out, std::string_view text);
+
+    // The text as it stands, or quoted when it would otherwise not read back as one field:
+    // when it holds a comma, a double quote or a line break.
+    static void AppendField(std::string& out, std::string_view text);
 };
 
 }  // namespace orbalt

@@ -5,33 +5,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/DateTimeFormat.h"
 #include "base/Localization.h"
+#include "services/Files/CsvFormatter.h"
 
 namespace orbalt {
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
-
-void AppendQuoted(std::string& out, std::string_view field)
-{
-    out += '"';
-    for (std::size_t quote = field.find('"'); quote != std::string_view::npos; quote = field.find('"')) {
-        out.append(field.substr(0, quote + 1));
-        out += '"';
-        field.remove_prefix(quote + 1);
-    }
-    out.append(field);
-    out += '"';
-}
-
-// Quoted only when the field needs it, so ordinary fields come out as they stand.
-void AppendField(std::string& out, std::string_view field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos)
-        out += field;
-    else
-        AppendQuoted(out, field);
-}
 
 // Reads "\d+" from the text; none when there are no digits or they overflow 32 bits.
 std::optional<int> FirstNumber(std::string_view text)
@@ -59,11 +40,26 @@ const std::string& MetricAt(const Event& event, std::size_t index)
     return metrics[index];
 }
 
+// The long date-time pattern of the current culture's family (see Localization).
+const std::string& LongPattern() { return Localization::FormatsFor(Culture::Current().ShortDatePattern).LongDateTimeFormat; }
+
 }  // namespace
 
 std::string EventsCsv::DateTimeCell(const LocalDateTime& value)
 {
-    return Localization::LongDateTimeText(value);
+    return DateTimeFormat::Format(value, LongPattern(), Culture::Invariant());
+}
+
+std::string EventsCsv::DateTimeMetricCell(std::string_view value)
+{
+    // The factory wrote the value in the long form of the culture it ran in, which is this
+    // one unless the document was made elsewhere: any of the three orders, in this culture's
+    // month names or the invariant ones, reads back.
+    for (const Culture* culture : {&Culture::Current(), &Culture::Invariant()})
+        for (const char* family : {"MM/dd/yyyy", "dd/MM/yyyy", "yyyy/MM/dd"})
+            if (auto read = DateTimeFormat::Parse(value, Localization::FormatsFor(family).LongDateTimeFormat, *culture))
+                return DateTimeCell(*read);
+    return std::string(value);
 }
 
 std::string EventsCsv::CellValue(const Event& event, std::string_view identifier)
@@ -88,14 +84,14 @@ std::string EventsCsv::ByColumns(std::span<const ExportColumn> columns, const Ev
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += ',';
-        AppendQuoted(out, columns[i].Header);
+        CsvFormatter::AppendQuoted(out, columns[i].Header);
     }
     out += LineEnd;
     for (const auto& event : events) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             if (i > 0)
                 out += ',';
-            AppendQuoted(out, CellValue(*event, columns[i].Identifier));
+            CsvFormatter::AppendQuoted(out, CellValue(*event, columns[i].Identifier));
         }
         out += LineEnd;
     }
@@ -108,26 +104,26 @@ std::string EventsCsv::ByMetrics(std::span<const EventMetric> metrics, const Eve
     out.reserve(events.size() * (metrics.size() * 12 + 48) + 256);
     for (const EventMetric& metric : metrics) {
         out += ',';
-        AppendField(out, metric.Header);
+        CsvFormatter::AppendField(out, metric.Header);
     }
     for (const auto& event : events) {
         out += LineEnd;
-        AppendQuoted(out, DateTimeCell(event->DateTime()));
+        CsvFormatter::AppendQuoted(out, DateTimeCell(event->DateTime()));
         out += ',';
-        AppendField(out, event->EventTypeName());
+        CsvFormatter::AppendField(out, event->EventTypeName());
         for (std::size_t i = 0; i < metrics.size(); ++i) {
             out += ',';
             const std::string& value = MetricAt(*event, i);
             switch (metrics[i].MetricKind) {
             case EventMetric::EclipseType:
             case EventMetric::SignPosition:
+                CsvFormatter::AppendQuoted(out, value);
+                break;
             case EventMetric::DateTime:
-                // A date-time is written as the grid shows it: the factory wrote it in the
-                // culture's long form, the same as the date-time cell.
-                AppendQuoted(out, value);
+                CsvFormatter::AppendQuoted(out, DateTimeMetricCell(value));
                 break;
             default:
-                AppendField(out, value);
+                CsvFormatter::AppendField(out, value);
             }
         }
     }
@@ -140,9 +136,9 @@ std::string EventsCsv::Timeline(const EventList& events)
     out.reserve(events.size() * 96 + 16);
     for (const auto& event : events) {
         out += LineEnd;
-        AppendQuoted(out, DateTimeCell(event->DateTime()));
+        CsvFormatter::AppendQuoted(out, DateTimeCell(event->DateTime()));
         out += ',';
-        AppendQuoted(out, event->EventDescription());
+        CsvFormatter::AppendQuoted(out, event->EventDescription());
     }
     return out;
 }

@@ -15,9 +15,11 @@ namespace orbalt {
 
 // The text of the three CSV exports of events (UTF-8, lines ended by CR LF). Every field
 // that holds a comma, a double quote or a line break is enclosed in double quotes with its
-// quotes doubled, so a number written with a decimal comma or a description with a quote
-// stays one field. The date-time cell is the event's local date-time in the culture's long form,
-// as the grid shows it.
+// quotes doubled (CsvFormatter), so a number written with a decimal comma or a description
+// with a quote stays one field. Dates are written in the order of the culture's long form
+// with the invariant culture's English month names ("14 Mar 2024 15:04:05" where the day
+// comes first), so that a file reads alike wherever it is opened; the grid shows the
+// culture's own month names.
 class EventsCsv {
 public:
     EventsCsv() = delete;
@@ -27,7 +29,7 @@ public:
 
     // By the kind's metric list: "Date Time,Event Type" and the metric headers, then one line
     // per event; no line end after the last. Sign and eclipse-type columns are always
-    // quoted; date-time columns are quoted as the grid shows them.
+    // quoted; date-time columns are quoted and written as DateTimeMetricCell says.
     static std::string ByMetrics(std::span<const EventMetric> metrics, const EventList& events);
 
     // The timeline: "Date Time,Event", then the date-time and the description of each event;
@@ -39,6 +41,10 @@ public:
     static std::string CellValue(const Event& event, std::string_view identifier);
 
     static std::string DateTimeCell(const LocalDateTime& value);
+    // A date-time value of an event (the long form its factory wrote, in this culture's month
+    // names or the invariant ones) written as the date-time cell; a value that does not read
+    // as one is written as it stands.
+    static std::string DateTimeMetricCell(std::string_view value);
 };
 
 }  // namespace orbalt

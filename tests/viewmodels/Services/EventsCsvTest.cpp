@@ -19,18 +19,20 @@ std::shared_ptr<const Event> MakeEvent(const LocalDateTime& local, std::string t
                                          std::move(typeName), std::move(description), std::move(metrics));
 }
 
-// The date-time cell in the current culture, as the grid shows it.
+// The date-time cell in the current culture.
 std::string Cell(const LocalDateTime& local) { return EventsCsv::DateTimeCell(local); }
 
-// The file and the grid write one date-time alike, month names and all.
-TEST(EventsCsvTest, TheDateTimeCellIsTheCulturesLongForm)
+// A file reads alike wherever it is opened: the culture orders day, month and year, and the
+// month names are the invariant English ones, never the culture's.
+TEST(EventsCsvTest, TheDateTimeCellHasTheCulturesOrderAndEnglishMonthNames)
 {
     const LocalDateTime when = test::Local(2024, 3, 14, 15, 4, 5);
     EXPECT_EQ(Cell(when), "Mar 14, 2024 15:04:05");
     Culture german = test::DecimalCommaCulture();
     german.AbbreviatedMonthNames[2] = "März";
+    german.TimeSeparator = ".";
     CultureScope scope(german);
-    EXPECT_EQ(Cell(when), "14 März 2024 15:04:05");
+    EXPECT_EQ(Cell(when), "14 Mar 2024 15:04:05");
 }
 
 TEST(EventsCsvTest, TheColumnExportQuotesEveryFieldAndEndsEveryLine)
@@ -79,22 +81,41 @@ TEST(EventsCsvTest, TheExportByMetricsQuotesWhatWouldSplitAField)
     EXPECT_EQ(EventsCsv::ByMetrics(metrics, {}), "Date Time,Event Type,Body,Body Sign,Body Speed,Eclipse Type,Note");
 }
 
-// A date-time value is written as the factory wrote it and the grid shows it, also one written
-// in another culture (a document made elsewhere), which no rereading could be sure of.
-TEST(EventsCsvTest, DateTimeMetricsAreWrittenAsTheGridShowsThem)
+struct DateTimeMetricCase {
+    const char* Name;
+    const char* Value;
+    const char* Written;
+};
+
+class EventsCsvDateTimeMetricTest : public testing::TestWithParam<DateTimeMetricCase> {};
+
+// A date-time value, which the factory wrote in the culture's long form, is written as the
+// date-time cell is: in the culture's order with English month names. A value from a document
+// made in another culture reads back too; one that is no date-time is written as it stands.
+TEST_P(EventsCsvDateTimeMetricTest, IsWrittenAsTheDateTimeCell)
 {
     const LocalDateTime station = test::Local(2024, 4, 1, 22, 14, 0);
     Culture german = test::DecimalCommaCulture();
     german.AbbreviatedMonthNames[3] = "Apr.";
+    german.AbbreviatedMonthNames[4] = "Mai";
     const std::vector<EventMetric> metrics = {{"Direct Station Date Time", EventMetric::DateTime}};
-    const EventList events = {MakeEvent(station, "Cycle", "", {"01 Apr. 2024 22:14:00"}),
-                              MakeEvent(station, "Cycle", "", {"Apr 01, 2024 22:14:00"})};
+    const EventList events = {MakeEvent(station, "Cycle", "", {GetParam().Value})};
     CultureScope scope(german);
-    EXPECT_EQ(EventsCsv::ByMetrics(metrics, events),
-              "Date Time,Event Type,Direct Station Date Time\r\n"
-              "\"01 Apr. 2024 22:14:00\",Cycle,\"01 Apr. 2024 22:14:00\"\r\n"
-              "\"01 Apr. 2024 22:14:00\",Cycle,\"Apr 01, 2024 22:14:00\"");
+    EXPECT_EQ(EventsCsv::ByMetrics(metrics, events), std::string("Date Time,Event Type,Direct Station Date Time\r\n"
+                                                                  "\"01 Apr 2024 22:14:00\",Cycle,\"") +
+                                                          GetParam().Written + "\"");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EventsCsvDateTimeMetricTest,
+    testing::Values(DateTimeMetricCase{"ThisCulture", "01 Apr. 2024 22:14:00", "01 Apr 2024 22:14:00"},
+                    DateTimeMetricCase{"ThisCulturesOtherMonth", "31 Mai 2024 00:00:59", "31 May 2024 00:00:59"},
+                    DateTimeMetricCase{"InvariantMonthFirst", "Apr 01, 2024 22:14:00", "01 Apr 2024 22:14:00"},
+                    DateTimeMetricCase{"InvariantYearFirst", "2024 Dec 25 06:30:00", "25 Dec 2024 06:30:00"},
+                    DateTimeMetricCase{"NoDate", "n/a", "n/a"},
+                    DateTimeMetricCase{"ImpossibleDate", "31 Apr. 2024 22:14:00", "31 Apr. 2024 22:14:00"},
+                    DateTimeMetricCase{"TrailingText", "01 Apr. 2024 22:14:00 x", "01 Apr. 2024 22:14:00 x"}),
+    [](const testing::TestParamInfo<DateTimeMetricCase>& info) { return info.param.Name; });
 
 TEST(EventsCsvTest, AnEventWithFewerValuesThanColumnsFailsTheExportByMetrics)
 {

@@ -15,6 +15,7 @@
 #include "natal_locations/NatalRecordsDataService.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "support/ReadOnlyFile.h"
 
 namespace orbalt {
 namespace {
@@ -299,6 +300,32 @@ TEST_F(SharedLists, LocationsLoadedAndSavedWithoutAnEditAreWrittenBackAsTheyWere
     EXPECT_EQ(service->Locations().Items()[1].TimeZoneId(), "Europe/Paris");
     test::Await(service->SaveAsync());
     EXPECT_EQ(test::ContentOf(LocationsFile()), stored);
+}
+
+// A list the user made read-only is read, and a save of it is refused with the file and the
+// reason; the list in memory keeps the edit, and nothing is set aside.
+TEST_F(SharedLists, AReadOnlyListIsReadButNeverReplaced)
+{
+    const QByteArray locations = R"([{"Name":"Paris","TimeZoneId":"Europe/Paris","Latitude":48.8566,"Longitude":2.3522,"Height":115}])";
+    test::ProtectFile(LocationsFile(), locations);
+    auto places = Locations();
+    test::Await(places->LoadAsync());
+    ASSERT_EQ(places->Locations().size(), 1);
+    places->Assign({Location("New", "Etc/GMT", 0, 0, 0)});
+    test::ExpectSaveRefused(LocationsFile(), [&] { test::Await(places->SaveAsync()); });
+    ASSERT_EQ(places->Locations().size(), 1);
+    EXPECT_EQ(places->Locations().Items()[0].Name(), "New");
+
+    const QByteArray records = R"([{"Name":"Ann","NatalDateTime":"1990-01-02T03:04:05","TimeZoneId":"Europe/Paris",)"
+                               R"("LocationName":"Paris","Latitude":48.8566,"Longitude":2.3522,"Height":115}])";
+    test::ProtectFile(NatalRecordsFile(), records);
+    auto people = NatalRecords();
+    test::Await(people->LoadAsync());
+    ASSERT_EQ(people->NatalRecords().size(), 1);
+    people->Assign({});
+    test::ExpectSaveRefused(NatalRecordsFile(), [&] { test::Await(people->SaveAsync()); });
+    EXPECT_TRUE(SetAside().isEmpty());
+    EXPECT_TRUE(errors_.Errors().empty());
 }
 
 TEST_F(SharedLists, ANatalTimeThatIsNoDateTimeMakesTheFileUnreadable)

@@ -11,6 +11,7 @@
 
 #include "services/Files/FileStore.h"
 #include "support/Await.h"
+#include "support/ReadOnlyFile.h"
 #include "workspace/StudyTestSupport.h"
 #include "viewmodels/DataGridLayoutManager.h"
 #include "viewmodels/IEventsGrid.h"
@@ -204,6 +205,30 @@ TEST_F(DataGridLayoutManagerTest, ADefaultSaveThatFailsBeforeTheFileIsReplacedLe
     FakeGrid fresh(Columns);
     Await(reader.ApplyLayoutAsync(*NewStudy(), fresh));
     EXPECT_EQ(fresh.Shown(), first.Shown());
+}
+
+// A default layout the user made read-only still reaches new forms; saving another is refused
+// with the file and the reason, and the file keeps its bytes.
+TEST_F(DataGridLayoutManagerTest, AReadOnlyDefaultIsAppliedButNeverReplaced)
+{
+    const QString path = folder.filePath("ScriptedDataGridLayout.json");
+    {
+        DataGridLayoutManager writer("ScriptedDataGridLayout", folder.path());
+        FakeGrid first(Columns);
+        first.SetDisplayIndex(4, 0);
+        Await(writer.SaveDefaultLayoutAsync(first));
+    }
+    ProtectFile(path, *FileStore::ReadAll(path));
+    DataGridLayoutManager manager("ScriptedDataGridLayout", folder.path());
+    FakeGrid fresh(Columns);
+    Await(manager.ApplyLayoutAsync(*NewStudy(), fresh));
+    FakeGrid expected(Columns);
+    expected.SetDisplayIndex(4, 0);
+    EXPECT_EQ(fresh.Shown(), expected.Shown());
+
+    FakeGrid second(Columns);
+    second.SetColumnVisible(1, false);
+    ExpectSaveRefused(path, [&] { Await(manager.SaveDefaultLayoutAsync(second)); });
 }
 
 TEST_F(DataGridLayoutManagerTest, WithoutADefaultFileANewStudyKeepsTheFormOrderAndStaysClean)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
@@ -340,6 +342,36 @@ TEST_F(MainViewModelTest, AFailedSaveLeavesTheFileWholeAndTheWorkspaceDirtyAndSa
     const DialogCall error = sandbox.Dialogs->CallsOf(DialogKind::Error).back();
     EXPECT_EQ(error.Message, "The following error occurred while saving the workspace:\r\nThe disk is full.");
     EXPECT_TRUE(main->SaveWorkspaceCmd()->CanExecute(QVariant()));
+}
+
+// A workspace file the user made read-only opens; Save is refused with the file and the reason,
+// the workspace stays unsaved, and Save As to another file saves it.
+TEST_F(MainViewModelTest, AReadOnlyWorkspaceOpensButSaveIsRefusedAndSaveAsStillWorks)
+{
+    const QString path = SavedFile();
+    const QByteArray stored = WorkspaceSandbox::ReadFile(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    sandbox.Dialogs->ChooseOpenFile(path);
+    Run(main->OpenWorkspaceCmd());
+    ASSERT_EQ(Workspace().Name(), "Saved");
+    AddStudy();
+
+    Run(main->SaveWorkspaceCmd());
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(path), stored);
+    EXPECT_TRUE(Workspace().IsDirty());
+    EXPECT_EQ(Workspace().Name(), "Saved");
+    ASSERT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 1);
+    const DialogCall error = sandbox.Dialogs->CallsOf(DialogKind::Error).back();
+    EXPECT_EQ(error.Message, "The following error occurred while saving the workspace:\r\nCould not write the file '" +
+                                 QDir::toNativeSeparators(path) +
+                                 "': the file is read-only (its permissions do not allow it to be changed)");
+
+    sandbox.Dialogs->ChooseSaveFile(sandbox.PathOf("Copy.orbalt"));
+    Run(main->SaveWorkspaceAsCmd());
+    EXPECT_FALSE(Workspace().IsDirty());
+    EXPECT_EQ(Workspace().Name(), "Copy");
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 1);
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(path), stored);
 }
 
 TEST_F(MainViewModelTest, OpeningSelectsTheFirstStudyAndPutsThePathFirstInTheRecentFiles)

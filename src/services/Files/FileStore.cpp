@@ -9,6 +9,7 @@
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include <QCoro/QCoroFuture>
 #include <QDateTime>
@@ -24,6 +25,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -95,6 +97,40 @@ bool SyncToDisk(QFile& file)
 #endif
 }
 
+#ifndef Q_OS_WIN
+bool UserIsInGroup(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    groups.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+#endif
+
+// Whether the file's own permissions keep the user from changing it: the write bit of the
+// class the user falls in (owner, group or others), or the read-only attribute. The rename
+// that completes a write needs only the folder's permission, so the file's own must be asked;
+// and they are read, not tried, so that a user with every right (the administrator) is held
+// to what the file's owner set too.
+bool IsWriteProtected(const QString& target)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(target);
+    return info.exists() && !info.isWritable();
+#else
+    struct stat status {};
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0)
+        return false;
+    if (status.st_uid == ::geteuid())
+        return (status.st_mode & S_IWUSR) == 0;
+    if (UserIsInGroup(status.st_gid))
+        return (status.st_mode & S_IWGRP) == 0;
+    return (status.st_mode & S_IWOTH) == 0;
+#endif
+}
+
 // Removes what earlier writes of the file left behind when they were cut short (the program
 // ended mid-write). Best effort: a leftover that cannot be removed stays for the next save.
 void RemoveLeftovers(const QString& target)
@@ -151,6 +187,8 @@ void WriteNow(const QString& path, const WriteRequest& request)
     // A link is followed: the file it names is replaced, the link stays.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    if (IsWriteProtected(target))
+        throw failure(QStringLiteral("the file is read-only (its permissions do not allow it to be changed)"));
     QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
         throw IOError("Could not create the folder '" + Utf8(QDir::toNativeSeparators(folder)) + "'.");

@@ -17,6 +17,10 @@
 //   the order they were asked for, so the last one asked for wins; a failure is an IOError of
 //   that write's task. WriteAll is the blocking form, for the few files written synchronously
 //   (any thread may block in it: the writes run on a pool of their own).
+// - A file the user may not change (its own permissions deny them writing, or it is marked
+//   read-only) is never replaced, although the folder would allow the rename: the write
+//   fails with an IOError naming the file and why, and the file keeps its bytes. Such a file
+//   may still be read.
 // - A file whose content cannot be used (malformed) is never overwritten: SetAside renames it
 //   with a dated suffix ("Presets.json.unreadable-20260501-103000"), tells the user once through
 //   ApplicationErrorSink, and the caller starts empty. When even the rename fails, the store

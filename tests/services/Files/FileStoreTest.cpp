@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
+#include "services/Files/FileWriteStream.h"
 #include "services/Mvvm/Background.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "support/ReadOnlyFile.h"
 
 namespace orbalt {
 namespace {
@@ -148,6 +151,78 @@ TEST_F(FileStoreTest, AWriteFailureIsAnIOErrorOfThatWrite)
     Put(PathOf("blocker"), "a file where a folder should be");
 
     EXPECT_THROW(FileStore::WriteAll(PathOf("blocker/Presets.json"), "[]"), IOError);
+}
+
+struct ModeCase {
+    const char* Name;
+    QFileDevice::Permissions Mode;
+    bool Replaced;
+};
+
+class FileStoreModeTest : public FileStoreTest, public testing::WithParamInterface<ModeCase> {};
+
+// The file's own mode decides, not whether the system would let the write through (it does for
+// the administrator, and the rename needs only the folder's permission).
+TEST_P(FileStoreModeTest, AFileIsReplacedOnlyWhenItsModeLetsTheUserWriteIt)
+{
+    const QString path = PathOf("Locations.json");
+    Put(path, "[1]");
+    ASSERT_TRUE(QFile::setPermissions(path, GetParam().Mode));
+    if (GetParam().Replaced) {
+        FileStore::WriteAll(path, "[2]");
+        EXPECT_EQ(Content(path), "[2]");
+        // The user's own bits are what the system would allow; the file's are kept.
+        EXPECT_EQ(QFile::permissions(path) & 0x7077, GetParam().Mode & 0x7077);
+    } else {
+        test::ExpectSaveRefused(path, [&] { FileStore::WriteAll(path, "[2]"); });
+    }
+}
+
+constexpr QFileDevice::Permissions ReadAll =
+    QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FileStoreModeTest,
+    testing::Values(ModeCase{"ReadOnlyForEveryone", ReadAll, false},
+                    ModeCase{"ReadOnlyForItsOwner", QFileDevice::ReadOwner | QFileDevice::ReadUser, false},
+                    ModeCase{"WritableByItsOwnerOnly",
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                 QFileDevice::WriteUser,
+                             true},
+                    ModeCase{"WritableByItsOwnerReadableByAll", ReadAll | QFileDevice::WriteOwner | QFileDevice::WriteUser,
+                             true}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.Name); });
+
+// A link is followed: the file it names is the one protected.
+TEST_F(FileStoreTest, ALinkToAReadOnlyFileIsRefusedToo)
+{
+    const QString target = PathOf("Real.json");
+    test::ProtectFile(target, "[1]");
+    ASSERT_TRUE(QFile::link(target, PathOf("Link.json")));
+    try {
+        FileStore::WriteAll(PathOf("Link.json"), "[2]");
+        ADD_FAILURE() << "the write through the link was not refused";
+    } catch (const IOError& error) {
+        EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Content(target), "[1]");
+    EXPECT_TRUE(QFileInfo(PathOf("Link.json")).isSymLink());
+}
+
+// A streamed write (the workspace's) is refused before its pieces are taken; its maker hears
+// of it, and the next save elsewhere works.
+TEST_F(FileStoreTest, AStreamedWriteOverAReadOnlyFileIsRefused)
+{
+    const QString path = PathOf("Moon.orbalt");
+    test::ProtectFile(path, "{}");
+    test::ExpectSaveRefused(path, [&] {
+        FileWriteStream stream(path);
+        for (int piece = 0; piece < 64; ++piece)
+            stream.Write(std::string(4096, 'x'));
+        stream.Finish().waitForFinished();
+    });
+    FileStore::WriteAll(PathOf("Moon 2.orbalt"), "{}");
+    EXPECT_EQ(Content(PathOf("Moon 2.orbalt")), "{}");
 }
 
 TEST_F(FileStoreTest, AnUnusableFileIsSetAsideWithADatedNameAndTheUserIsTold)

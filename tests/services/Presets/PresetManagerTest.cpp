@@ -17,6 +17,7 @@
 #include "services/Presets/SelectableBodiesPresetManagerExtensions.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "support/ReadOnlyFile.h"
 #include "support/ScriptedDialogService.h"
 
 namespace orbalt {
@@ -289,6 +290,22 @@ TEST_F(PresetManagerTest, AnUnreadableFileIsKeptAsideAndNotOverwrittenByTheNextS
     EXPECT_TRUE(Content(PathOf("AspectPresets.json")).contains("\"New\""));
     ASSERT_EQ(errors.Errors().size(), 1u);
     EXPECT_TRUE(errors.Errors()[0].Message.contains("AspectPresets.json"));
+}
+
+// A preset file the user made read-only is read; a change is refused with the file and the
+// reason, and the file is neither replaced nor set aside.
+TEST_F(PresetManagerTest, AReadOnlyFileIsReadButNeverReplaced)
+{
+    test::ErrorSinkRecorder errors;
+    const QByteArray stored = R"([{"Name":"Majors","Items":[0,90]}])";
+    test::ProtectFile(PathOf("AspectPresets.json"), stored);
+    auto manager = Manager<AspectsPreset>("AspectPresets");
+    Await(manager->LoadAsync());
+    EXPECT_EQ(Names(*manager), "Majors");
+
+    test::ExpectSaveRefused(PathOf("AspectPresets.json"), [&] { Await(manager->AddPresetAsync(Aspects("New", {30}))); });
+    EXPECT_TRUE(QDir(appData_->AppFolder()).entryList({"AspectPresets.json.unreadable-*"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(errors.Errors().empty());
 }
 
 TEST_F(PresetManagerTest, ALoadRunsOncePerRun)

@@ -17,6 +17,7 @@
 #include "services/Files/FileStore.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "support/ReadOnlyFile.h"
 #include "time_zone_lookup/TimeZoneDataError.h"
 #include "viewmodels/Services/DefaultSettingsService.h"
 
@@ -168,6 +169,20 @@ TEST_F(DefaultSettingsServiceTest, AFailedSaveFailsItsTaskAndPutsBackTheStoredVa
     EXPECT_EQ(settings.AspectOrb, 4.0);
     EXPECT_EQ(&service->GetSettings(), &settings);
     EXPECT_EQ(ReadFile(), "orb:4");
+}
+
+// A file the user made read-only is read; a save is refused with the file and the reason, and
+// memory keeps what the file holds.
+TEST_F(DefaultSettingsServiceTest, AReadOnlyFileIsReadButNeverReplaced)
+{
+    test::ProtectFile(FilePath(), "orb:4");
+    auto service = Service();
+    DefaultSettingsModel& settings = service->GetSettings();
+    EXPECT_EQ(settings.AspectOrb, 4.0);
+    settings.AspectOrb = 7.0;
+    test::ExpectSaveRefused(FilePath(), [&] { test::Await(service->SaveAsync()); });
+    EXPECT_EQ(settings.AspectOrb, 4.0);
+    EXPECT_TRUE(errors_.Errors().empty());
 }
 
 // The program's own form: the built-in defaults saved and read back by the next run equal in

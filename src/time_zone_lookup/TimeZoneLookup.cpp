@@ -86,6 +86,37 @@ TimeZoneLookup::TimeZoneLookup(const std::filesystem::path& dataFolder, FileChec
     : tilesFile_(dataFolder / TilesFileName)
 {
     const auto indexFile = dataFolder / IndexFileName;
+    try {
+        ReadIndex(indexFile);
+    } catch (const TimeZoneDataError&) {
+        // Whatever needs no look-up goes on; each look-up fails with this error.
+        std::promise<void> failed;
+        failed.set_exception(std::current_exception());
+        fileCheck_ = failed.get_future().share();
+        return;
+    }
+
+    if (check == FileCheck::StructureOnly) {
+        fileCheckPassed_.store(true, std::memory_order_release);
+        return;
+    }
+    std::promise<void> outcome;
+    fileCheck_ = outcome.get_future().share();
+    fileChecker_ = std::jthread([indexFile, tilesFile = tilesFile_, outcome = std::move(outcome)](
+                                    std::stop_token stop) mutable {
+        try {
+            // The small index first: a damaged one is told at once.
+            CheckSha256(indexFile, PinnedSha256Of(IndexFileName), stop);
+            CheckSha256(tilesFile, PinnedSha256Of(TilesFileName), stop);
+            outcome.set_value();
+        } catch (...) {
+            outcome.set_exception(std::current_exception());
+        }
+    });
+}
+
+void TimeZoneLookup::ReadIndex(const std::filesystem::path& indexFile)
+{
     RequireFile(indexFile);
     RequireFile(tilesFile_);
     try {
@@ -108,24 +139,6 @@ TimeZoneLookup::TimeZoneLookup(const std::filesystem::path& dataFolder, FileChec
     tiles_ = std::make_unique<std::atomic<const ZoneTile*>[]>(index_.TileCount());
     for (std::size_t at = 0; at < index_.ZoneIds().size(); ++at)
         zoneNumbers_.emplace(index_.ZoneIds()[at], static_cast<std::uint16_t>(at));
-
-    if (check == FileCheck::StructureOnly) {
-        fileCheckPassed_.store(true, std::memory_order_release);
-        return;
-    }
-    std::promise<void> outcome;
-    fileCheck_ = outcome.get_future().share();
-    fileChecker_ = std::jthread([indexFile, tilesFile = tilesFile_, outcome = std::move(outcome)](
-                                    std::stop_token stop) mutable {
-        try {
-            // The small index first: a damaged one is told at once.
-            CheckSha256(indexFile, PinnedSha256Of(IndexFileName), stop);
-            CheckSha256(tilesFile, PinnedSha256Of(TilesFileName), stop);
-            outcome.set_value();
-        } catch (...) {
-            outcome.set_exception(std::current_exception());
-        }
-    });
 }
 
 TimeZoneLookup::~TimeZoneLookup() = default;

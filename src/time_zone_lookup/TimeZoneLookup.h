@@ -25,10 +25,13 @@ class ZoneTile;
 // time a point falls in it and kept for the life of the lookup. Safe to call from any
 // number of threads at once.
 //
-// Damage that keeps a file's structure (a flipped bit in a coordinate) would give wrong zones
-// without a sign, so both files are checked against the sha256 the setup installed them with,
-// on a thread of the lookup's own that starts at construction; the first look-up waits for
-// that check, and every look-up fails as for a missing file when it does not hold.
+// Damaged data never keeps the lookup from being made, so that whatever needs no look-up
+// goes on: a file missing, cut short or malformed makes every look-up fail with a
+// TimeZoneDataError naming the file. Damage that keeps a file's structure (a flipped bit in a
+// coordinate) would give wrong zones without a sign, so both files are checked against the
+// sha256 the setup installed them with, on a thread of the lookup's own that starts at
+// construction; the first look-up waits for that check, and every look-up fails alike when it
+// does not hold.
 //
 // Where the data lays two zones over the same ground (Xinjiang, disputed areas), the zone
 // covering the smaller share of the globe answers, the more particular of the two.
@@ -46,7 +49,8 @@ public:
     static const char* PinnedSha256Of(const char* fileName);
 
     // Reads the index and checks that the tile file is there and as long as the index says.
-    // A missing, cut-short or malformed file raises TimeZoneDataError naming it.
+    // A missing, cut-short or malformed file raises nothing here: each look-up raises the
+    // TimeZoneDataError naming it.
     explicit TimeZoneLookup(const std::filesystem::path& dataFolder, FileCheck check = FileCheck::Sha256);
     ~TimeZoneLookup() override;
 
@@ -57,9 +61,9 @@ public:
     static std::filesystem::path DataFolderBeside(const std::filesystem::path& programFile);
 
     // Latitudes beyond the poles count as the pole; longitudes are taken modulo 360 degrees.
-    // A coordinate that is not a finite number raises ArgumentOutOfRangeError. A file whose
-    // sha256 is not the pinned one, or a tile found damaged on reading, raises
-    // TimeZoneDataError.
+    // A coordinate that is not a finite number raises ArgumentOutOfRangeError. A file that is
+    // missing, cut short or malformed, whose sha256 is not the pinned one, or a tile found
+    // damaged on reading, raises TimeZoneDataError.
     std::string ZoneIdOf(double latitude, double longitude) const override;
 
     // Figures for the benchmark: the bytes held by the index, the tiles read so far, and
@@ -69,6 +73,8 @@ public:
     std::size_t TileMemoryBytes() const;
 
 private:
+    // The structure of the two files; a fault raises TimeZoneDataError naming the file.
+    void ReadIndex(const std::filesystem::path& indexFile);
     void AwaitFileCheck() const;
     const ZoneTile& TileAt(std::uint32_t tile) const;
     std::uint16_t Preferred(const std::uint16_t* zones, std::size_t count) const;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +31,8 @@
 #include "services/Presets/TimeFactorsPreset.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "time_zone_lookup/TimeZoneDataError.h"
+#include "time_zone_lookup/TimeZoneLookup.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
@@ -151,6 +154,52 @@ TEST(AppTest, AStartThatCannotGoOnReturnsWhyAndShowsIt)
     EXPECT_EQ(shown.Title, QStringLiteral("Error Message"));
     EXPECT_EQ(shown.Message, QStringLiteral("The following error occurred while starting the application:\r\n"
                                             "The time-zone data file is missing."));
+}
+
+// Damaged boundary data stops nothing that needs no look-up: the program starts, makes and
+// saves a workspace, and each look-up fails with the message that names the file and how to
+// fetch it again.
+TEST(AppTest, ACutShortTilesFileLeavesTheProgramRunningAndFailsEachLookUp)
+{
+    namespace fs = std::filesystem;
+    AppSandbox sandbox;
+    const fs::path data = fs::path(sandbox.Root.path().toStdString()) / "TimeZoneData";
+    fs::create_directories(data);
+    for (const char* name : {TimeZoneLookup::IndexFileName, TimeZoneLookup::TilesFileName})
+        fs::copy_file(test::TimeZoneDataFolder() / name, data / name);
+    const fs::path tiles = data / TimeZoneLookup::TilesFileName;
+    fs::resize_file(tiles, fs::file_size(tiles) / 2);
+    AppOptions options = sandbox.Options();
+    options.CreateTimeZoneLookup = [data]() -> std::shared_ptr<const ITimeZoneLookup> {
+        return std::make_shared<TimeZoneLookup>(data);
+    };
+
+    App app(std::move(options), sandbox.Windows());
+    const std::optional<QString> error = app.Start();
+    ASSERT_FALSE(error) << error->toStdString();
+    AppSandbox::WaitForInitialization(app);
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 0);
+
+    MainViewModel& main = *app.MainViewModel();
+    main.WorkspaceViewModel()->NewStudyCmd(QStringLiteral("NewLunarPhasesStudyCmd"))->Execute(QVariant());
+    ASSERT_EQ(main.WorkspaceViewModel()->StudyViewModels().size(), 1u);
+    sandbox.Dialogs->ChooseSaveFile(QDir(sandbox.Root.path()).filePath(QStringLiteral("Moon.orbalt")));
+    test::Await(main.SaveWorkspaceCmd()->ExecuteAsync(QVariant()));
+    EXPECT_FALSE(main.WorkspaceViewModel()->IsDirty());
+
+    const auto lookup = app.Services().GetRequiredService<ITimeZoneLookup>();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            lookup->ZoneIdOf(48.8566, 2.3522);
+            ADD_FAILURE() << "the look-up answered from a cut-short file";
+        } catch (const TimeZoneDataError& failure) {
+            const std::string message = failure.what();
+            EXPECT_NE(message.find(tiles.string()), std::string::npos) << message;
+            EXPECT_NE(message.find("is cut short"), std::string::npos) << message;
+            EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 0);
 }
 
 TEST(AppTest, WithoutAWindowServiceTheStartFailsWithAMessage)

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -59,22 +60,26 @@ protected:
         stream.put(static_cast<char>(byte ^ 1));
     }
 
-    // The message must name the file and the command that fetches the data again.
+    // The lookup is made whatever the damage, so that what needs no look-up goes on; every
+    // look-up then fails with a message that names the file and the command that fetches
+    // the data again.
     void ExpectClearError(const fs::path& file, const std::string& problem, double latitude = 0.0,
-                          double longitude = 0.0, bool onLookUp = false,
+                          double longitude = 0.0,
                           TimeZoneLookup::FileCheck check = TimeZoneLookup::FileCheck::Sha256) const
     {
-        try {
-            TimeZoneLookup lookup(folder_, check);
-            if (onLookUp)
-                lookup.ZoneIdOf(latitude, longitude);
-            FAIL() << "no error for " << file;
-        } catch (const TimeZoneDataError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-            EXPECT_NE(message.find(problem), std::string::npos) << message;
-            EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
-            EXPECT_EQ(error.File(), file);
+        std::unique_ptr<TimeZoneLookup> lookup;
+        ASSERT_NO_THROW(lookup = std::make_unique<TimeZoneLookup>(folder_, check));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                lookup->ZoneIdOf(latitude, longitude);
+                ADD_FAILURE() << "no error for " << file;
+            } catch (const TimeZoneDataError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+                EXPECT_NE(message.find(problem), std::string::npos) << message;
+                EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
+                EXPECT_EQ(error.File(), file);
+            }
         }
     }
 
@@ -94,14 +99,14 @@ TEST_F(TimeZoneDataFiles, AMissingFileIsNamed)
     ExpectClearError(File(TimeZoneLookup::IndexFileName), "is missing");
 }
 
-TEST_F(TimeZoneDataFiles, ATileFileCutShortIsRefusedAtStart)
+TEST_F(TimeZoneDataFiles, ATileFileCutShortFailsEachLookUp)
 {
     const auto file = File(TimeZoneLookup::TilesFileName);
     fs::resize_file(file, fs::file_size(file) / 2);
     ExpectClearError(file, "is cut short");
 }
 
-TEST_F(TimeZoneDataFiles, AnIndexCutShortIsRefusedAtStart)
+TEST_F(TimeZoneDataFiles, AnIndexCutShortFailsEachLookUp)
 {
     const auto file = File(TimeZoneLookup::IndexFileName);
     fs::resize_file(file, fs::file_size(file) - 100);
@@ -120,7 +125,7 @@ TEST_F(TimeZoneDataFiles, AZeroedTileIsAnErrorNotTheSea)
     }
     // Badajoz, on the border, lies in a tile of boundaries. The tile's own check, not the
     // sha256 of the whole file.
-    ExpectClearError(file, "is damaged", 38.8794, -6.9707, true, TimeZoneLookup::FileCheck::StructureOnly);
+    ExpectClearError(file, "is damaged", 38.8794, -6.9707, TimeZoneLookup::FileCheck::StructureOnly);
 }
 
 // One flipped bit keeps the tiles decodable and would move a border: the files' sha256 finds
@@ -129,14 +134,14 @@ TEST_F(TimeZoneDataFiles, AFlippedBitInTheTilesIsFoundBeforeTheFirstAnswer)
 {
     const auto file = File(TimeZoneLookup::TilesFileName);
     FlipLowestBitAt(file, fs::file_size(file) / 2);
-    ExpectClearError(file, "is damaged", 40.4168, -3.7038, true);
+    ExpectClearError(file, "is damaged", 40.4168, -3.7038);
 }
 
 TEST_F(TimeZoneDataFiles, AChangedZoneNameInTheIndexIsFoundBeforeTheFirstAnswer)
 {
     const auto file = File(TimeZoneLookup::IndexFileName);
     Overwrite(file, "\"Pacific/Auckland\"", "\"Pacific/Aucklanc\"");
-    ExpectClearError(file, "is damaged", 40.4168, -3.7038, true);
+    ExpectClearError(file, "is damaged", 40.4168, -3.7038);
 }
 
 // The sums the lookup checks are the setup's: an intact copy passes (above), and each sum

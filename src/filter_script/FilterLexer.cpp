@@ -67,6 +67,22 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
+// A character as a message names it: in quotes, or by its code when it would not show (a
+// control character; a NUL would even end the message where it is read as a C string).
+std::string ShownCharacter(char32_t cp)
+{
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        std::string code = "U+";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            code += digits[(cp >> shift) & 0xF];
+        return code;
+    }
+    std::string shown = "'";
+    AppendUtf8(shown, cp);
+    return shown + "'";
+}
+
 // Decodes one UTF-8 sequence (the text has been checked to be valid UTF-8).
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos)
 {
@@ -155,9 +171,7 @@ std::vector<FilterToken> FilterLexer::Tokenize()
             } else {
                 std::size_t start = pos_;
                 char32_t cp = DecodeUtf8(text_, pos_);
-                std::string shown;
-                AppendUtf8(shown, cp);
-                Report(start, "Unexpected character '" + shown + "'");
+                Report(start, "Unexpected character " + ShownCharacter(cp));
             }
         }
     }

@@ -56,6 +56,36 @@ INSTANTIATE_TEST_SUITE_P(
         CompileCase{"Sun\xFF", "Failed to compile filter script: The filter script is not valid UTF-8 text."}),
     test::NamedBy<CompileCase>([](const CompileCase& c) { return std::string(c.Script); }));
 
+struct ControlCase {
+    const char* Name;
+    std::string Script;
+    const char* Message;
+};
+
+class FilterScriptCompilerControlTest : public testing::TestWithParam<ControlCase> {};
+
+// A character that would not show is named by its code; a NUL must not end the message where
+// it is read as a C string, before its position and the errors after it.
+TEST_P(FilterScriptCompilerControlTest, IsNamedByItsCodeWithItsPosition)
+{
+    EXPECT_EQ(CompileError(GetParam().Script), GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, FilterScriptCompilerControlTest,
+    testing::Values(ControlCase{"Nul", std::string("IsDirect(Sun)\0", 14),
+                                "Syntax errors in filter script:\r\nUnexpected character U+0000 at position 13"},
+                    ControlCase{"NulBetween", std::string("Sun \0 Moon", 10),
+                                "Syntax errors in filter script:\r\nUnexpected character U+0000 at position 4\r\n"
+                                "Unexpected token 'Moon' at position 6"},
+                    ControlCase{"Escape", "IsDirect(Sun)\x1B", "Syntax errors in filter script:\r\nUnexpected character U+001B at position 13"},
+                    ControlCase{"Delete", "\x7F", "Syntax errors in filter script:\r\nUnexpected character U+007F at position 0\r\n"
+                                                  "Expected expression at position 1"},
+                    ControlCase{"Printable", "Sun # Moon",
+                                "Syntax errors in filter script:\r\nUnexpected character '#' at position 4\r\n"
+                                "Unexpected token 'Moon' at position 6"}),
+    [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.Name); });
+
 TEST(FilterScriptCompilerTest, WrapsOtherFailuresWithTheirCause)
 {
     try {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTextCursor>
 
@@ -112,6 +114,55 @@ TEST_F(EventFilterEditorTest, TheStudysTextReplacesTheBoxWithoutAnEdit)
     editor->SetFilterScript(QStringLiteral("IsRetrograde(Mars)"));
     EXPECT_EQ(editor->TextBox()->toPlainText().toStdString(), "IsRetrograde(Mars)");
     EXPECT_TRUE(edited.isEmpty());
+}
+
+// A filter longer than the compiler takes is held, not laid out in the box: the note says why,
+// the study's text is given back as it came, and nothing is emitted.
+TEST_F(EventFilterEditorTest, AFilterTooLongToCompileIsHeldAndTheNoteSaysWhy)
+{
+    QSignalSpy edited(editor, &EventFilterEditor::FilterScriptChanged);
+    const QString longest(65536, QLatin1Char('x'));
+    editor->SetFilterScript(longest);
+    EXPECT_FALSE(editor->IsHeld());
+    EXPECT_EQ(editor->TextBox()->toPlainText(), longest);
+    EXPECT_FALSE(editor->Note()->isVisible());
+
+    const QString tooLong = longest + QStringLiteral("y");
+    editor->SetFilterScript(tooLong);
+    EXPECT_TRUE(editor->IsHeld());
+    EXPECT_EQ(editor->FilterScript(), tooLong);
+    EXPECT_TRUE(editor->TextBox()->toPlainText().isEmpty());
+    EXPECT_FALSE(editor->TextBox()->isVisible());
+    EXPECT_TRUE(editor->Note()->isVisible());
+    EXPECT_EQ(editor->NoteText()->text().toStdString(),
+              "This filter script is 65537 characters long, longer than the 65536 characters a filter script may "
+              "have, so it cannot be compiled or shown here. It is kept as it is stored; Clear it, or apply a filter "
+              "preset, to write another.");
+    EXPECT_TRUE(edited.isEmpty());
+
+    // Another text from the study (a preset) takes the box back.
+    editor->SetFilterScript(QStringLiteral("IsDirect(Mars)"));
+    EXPECT_FALSE(editor->IsHeld());
+    EXPECT_TRUE(editor->TextBox()->isVisible());
+    EXPECT_FALSE(editor->Note()->isVisible());
+    EXPECT_EQ(editor->TextBox()->toPlainText().toStdString(), "IsDirect(Mars)");
+    EXPECT_TRUE(edited.isEmpty());
+}
+
+TEST_F(EventFilterEditorTest, ClearingAHeldFilterEmptiesItAsAnEdit)
+{
+    QSignalSpy edited(editor, &EventFilterEditor::FilterScriptChanged);
+    editor->SetFilterScript(QString(70000, QLatin1Char('x')));
+    editor->SetIsLocked(true);
+    EXPECT_FALSE(editor->ClearButton()->isEnabled());
+    editor->SetIsLocked(false);
+    editor->ClearButton()->click();
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_TRUE(edited.front().front().toString().isEmpty());
+    EXPECT_FALSE(editor->IsHeld());
+    EXPECT_TRUE(editor->FilterScript().isEmpty());
+    EXPECT_TRUE(editor->TextBox()->isVisible());
+    EXPECT_TRUE(editor->TextBox()->hasFocus());
 }
 
 TEST_F(EventFilterEditorTest, LockedTheBoxTakesNoInputAndTheRingStillFollowsCompiling)

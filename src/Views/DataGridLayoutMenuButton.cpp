@@ -88,26 +88,30 @@ QCoro::Task<> DataGridLayoutMenuButton::SaveDefaultLayout()
     const QPointer<DataGridLayoutMenuButton> self(this);
     auto grid = std::make_shared<GuardedEventsGrid>(grid_.data());
     const ViewServices services = services_;
-    bool failed = false;
+    QString failure;
     try {
         QCoro::Task<> saving = manager_->SaveDefaultLayoutAsync(*grid);
         co_await std::move(saving);
     } catch (...) {
-        failed = true;
+        failure = ApplicationErrorSink::Describe(std::current_exception());
     }
-    if (failed) {
+    if (!failure.isNull()) {
+        // Why, under the notice: a file the user protected is named with its reason.
         if (self)
-            co_await self->ShowError(SaveError);
+            co_await self->ShowError(SaveError, failure);
         co_return;
     }
     services.Transient(QStringLiteral("Layout Saved"));
 }
 
-QCoro::Task<> DataGridLayoutMenuButton::ShowError(const char* text)
+QCoro::Task<> DataGridLayoutMenuButton::ShowError(const char* text, QString reason)
 {
     if (!services_.Dialogs)
         co_return;
-    QCoro::Task<> shown = services_.Dialogs->ShowErrorDialogAsync(QStringLiteral("Error"), QString::fromLatin1(text));
+    QString message = QString::fromLatin1(text);
+    if (!reason.isEmpty())
+        message += QStringLiteral("\r\n") + reason;
+    QCoro::Task<> shown = services_.Dialogs->ShowErrorDialogAsync(QStringLiteral("Error"), message);
     co_await std::move(shown);
 }
 

@@ -55,7 +55,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QCoro::Task<> ShowError(const char* text);
+    // The notice, and on the next line the reason when there is one.
+    QCoro::Task<> ShowError(const char* text, QString reason = {});
 
     ViewServices services_;
     DataGridLayoutManager* manager_ = nullptr;

@@ -148,11 +148,13 @@ QCoro::Task<bool> DataGridLayoutManager::ApplyDefaultLayout(IEventsGrid& grid, I
 
 QCoro::Task<> DataGridLayoutManager::SaveDefaultLayoutAsync(const IEventsGrid& grid)
 {
-    defaultLayout_ = CaptureGrid(grid);
-    const std::string text = WriteLayout(defaultLayout_);
+    // The default in hand changes only with the file: a refused save leaves both as they were.
+    std::vector<ColumnLayout> captured = CaptureGrid(grid);
+    const std::string text = WriteLayout(captured);
     QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     QCoro::Task<> written = FileStore::WriteAllAsync(filePath_, std::move(bytes));
     co_await std::move(written);
+    defaultLayout_ = std::move(captured);
 }
 
 }  // namespace orbalt

@@ -229,6 +229,10 @@ TEST_F(DataGridLayoutManagerTest, AReadOnlyDefaultIsAppliedButNeverReplaced)
     FakeGrid second(Columns);
     second.SetColumnVisible(1, false);
     ExpectSaveRefused(path, [&] { Await(manager.SaveDefaultLayoutAsync(second)); });
+    // The default in hand is still the file's.
+    FakeGrid next(Columns);
+    Await(manager.ApplyLayoutAsync(*NewStudy(), next));
+    EXPECT_EQ(next.Shown(), expected.Shown());
 }
 
 TEST_F(DataGridLayoutManagerTest, WithoutADefaultFileANewStudyKeepsTheFormOrderAndStaysClean)

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "events/factories/MundaneStationEventFactory.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "support/Await.h"
+#include "support/ReadOnlyFile.h"
 #include "viewmodels/DataGridLayoutManager.h"
 #include "Views/Controls/EventFilterEditor.h"
 #include "Views/DataGridLayoutMenuButton.h"
@@ -226,6 +228,31 @@ TEST_F(StudyFormTest, ApplyingADefaultLayoutThatWasNeverSavedKeepsTheStudysLayou
     Await(form->LayoutButton()->ApplyDefaultLayout());
     EXPECT_TRUE(Said("Layout Applied"));
     EXPECT_TRUE(form->Grid()->IsColumnVisible(2));
+}
+
+// A default layout file the user made read-only is not replaced; the error says which file and
+// why under the usual notice, and no "Layout Saved" is shown.
+TEST_F(StudyFormTest, SavingOverAReadOnlyDefaultLayoutSaysWhichFileAndWhy)
+{
+    form->SetDataContext(study.get());
+    const QString path = form->DataGridLayoutManager()->FilePath();
+    Await(form->LayoutButton()->SaveDefaultLayout());
+    ASSERT_TRUE(Said("Layout Saved"));
+    const QByteArray stored = test::BytesOf(path);
+    test::ProtectFile(path, stored);
+
+    form->Grid()->SetColumnVisible(2, false);
+    Await(form->LayoutButton()->SaveDefaultLayout());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(services.StatusTexts().count(QStringLiteral("Layout Saved")), 1);
+    ASSERT_EQ(services.Dialogs->CountOf(test::DialogKind::Error), 1);
+    const test::DialogCall error = services.Dialogs->CallsOf(test::DialogKind::Error).back();
+    EXPECT_EQ(error.Title, "Error");
+    EXPECT_TRUE(error.Message.startsWith(QString::fromLatin1(DataGridLayoutMenuButton::SaveError) + QStringLiteral("\r\n")))
+        << error.Message.toStdString();
+    EXPECT_TRUE(error.Message.contains(QDir::toNativeSeparators(path))) << error.Message.toStdString();
+    EXPECT_TRUE(error.Message.contains(QStringLiteral("read-only"))) << error.Message.toStdString();
+    EXPECT_EQ(test::BytesOf(path), stored);
 }
 
 // A window lower than a form's settings, lists and filter need at their smallest: the settings

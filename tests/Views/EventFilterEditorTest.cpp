@@ -135,9 +135,10 @@ TEST_F(EventFilterEditorTest, AFilterTooLongToCompileIsHeldAndTheNoteSaysWhy)
     EXPECT_FALSE(editor->TextBox()->isVisible());
     EXPECT_TRUE(editor->Note()->isVisible());
     EXPECT_EQ(editor->NoteText()->text().toStdString(),
-              "This filter script is 65537 characters long, longer than the 65536 characters a filter script may "
-              "have, so it cannot be compiled or shown here. It is kept as it is stored; Clear it, or apply a filter "
-              "preset, to write another.");
+              "This filter has 65537 characters, more than the 65536 a filter may have; it is kept as stored.");
+    EXPECT_EQ(editor->Note()->toolTip().toStdString(),
+              "This filter has 65537 characters, more than the 65536 a filter may have; it is kept as stored. It "
+              "cannot be shown or compiled. Clear it, or apply a filter preset, to write another.");
     EXPECT_TRUE(edited.isEmpty());
 
     // Another text from the study (a preset) takes the box back.

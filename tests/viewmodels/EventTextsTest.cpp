@@ -75,6 +75,10 @@ TEST_P(EventTextsTest, ADateTimeValueGoesToTheCsvFileAsTheDateTimeCell)
     EXPECT_EQ(EventsCsv::ByMetrics(metrics, {station}), std::string("Date Time,Event Type,Direct Station Date Time\r\n\"") +
                                                             GetParam().CsvCell + "\",Station,\"" + GetParam().CsvCell +
                                                             "\"");
+    // The export by the grid's columns alike, though its columns carry no kinds.
+    const std::vector<ExportColumn> columns = {{"EventMetrics[0]", "Direct Station Date Time", 0}};
+    EXPECT_EQ(EventsCsv::ByColumns(columns, {station}),
+              std::string("\"Direct Station Date Time\"\r\n\"") + GetParam().CsvCell + "\"\r\n");
 }
 
 // The C locale (no LANG) is the invariant culture: month first with slashes, as the date boxes.

@@ -45,13 +45,17 @@ bool HasLongUnbrokenRun(const QString& text)
     return false;
 }
 
+// Short enough for the box's height in the narrowest form; the tooltip says what to do.
 QString TooLongNote(const QString& text)
 {
-    return QStringLiteral("This filter script is %1 characters long, longer than the %2 characters a filter script "
-                          "may have, so it cannot be compiled or shown here. It is kept as it is stored; Clear it, or "
-                          "apply a filter preset, to write another.")
+    return QStringLiteral("This filter has %1 characters, more than the %2 a filter may have; it is kept as stored.")
         .arg(text.size())
         .arg(FilterParser::MaxLength);
+}
+
+QString TooLongAdvice()
+{
+    return QStringLiteral("It cannot be shown or compiled. Clear it, or apply a filter preset, to write another.");
 }
 
 }  // namespace
@@ -148,7 +152,7 @@ void EventFilterEditor::ShowText(const QString& text)
     textBox_->setPlainText(tooLong ? QString() : text);
     settingText_ = false;
     noteText_->setText(tooLong ? TooLongNote(text) : QString());
-    InputError::Set(note_, tooLong ? noteText_->text() : QString());
+    InputError::Set(note_, tooLong ? noteText_->text() + QLatin1Char(' ') + TooLongAdvice() : QString());
     const bool hadFocus = focusWidget() != nullptr && focusWidget()->hasFocus();
     textBox_->setVisible(!tooLong);
     note_->setVisible(tooLong);

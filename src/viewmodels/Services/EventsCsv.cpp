@@ -43,6 +43,18 @@ const std::string& MetricAt(const Event& event, std::size_t index)
 // The long date-time pattern of the current culture's family (see Localization).
 const std::string& LongPattern() { return Localization::FormatsFor(Culture::Current().ShortDatePattern).LongDateTimeFormat; }
 
+// Whether the text ends as a long date-time does, in a time of three two-digit fields
+// ("22:14:00"): most values are told apart here, before any reading.
+bool EndsInATime(std::string_view text)
+{
+    auto digit = [&text](std::size_t fromEnd) {
+        const char c = text[text.size() - fromEnd];
+        return c >= '0' && c <= '9';
+    };
+    return text.size() >= 17 && digit(1) && digit(2) && !digit(3) && digit(4) && digit(5) && !digit(6) && digit(7) &&
+           digit(8);
+}
+
 }  // namespace
 
 std::string EventsCsv::DateTimeCell(const LocalDateTime& value)
@@ -52,6 +64,8 @@ std::string EventsCsv::DateTimeCell(const LocalDateTime& value)
 
 std::string EventsCsv::DateTimeMetricCell(std::string_view value)
 {
+    if (!EndsInATime(value))
+        return std::string(value);
     // The factory wrote the value in the long form of the culture it ran in, which is this
     // one unless the document was made elsewhere: any of the three orders, in this culture's
     // month names or the invariant ones, reads back.
@@ -72,7 +86,9 @@ std::string EventsCsv::CellValue(const Event& event, std::string_view identifier
         const std::optional<int> index = FirstNumber(identifier);
         if (!index || *index >= static_cast<int>(event.EventMetrics().size()))
             return {};
-        return event.EventMetrics()[static_cast<std::size_t>(*index)];
+        // The grid's columns carry no metric kinds; a value that reads whole as a long
+        // date-time is one (the date-time metrics), and goes to the file as the date cell does.
+        return DateTimeMetricCell(event.EventMetrics()[static_cast<std::size_t>(*index)]);
     }
     return {};
 }

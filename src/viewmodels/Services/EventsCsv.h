@@ -37,7 +37,8 @@ public:
     static std::string Timeline(const EventList& events);
 
     // The value of a grid column for an event: "DateTime", "EventTypeName", or the metric
-    // named by the first run of digits of "EventMetrics[<index>]"; empty for anything else.
+    // named by the first run of digits of "EventMetrics[<index>]" (a date-time value written
+    // as DateTimeMetricCell says); empty for anything else.
     static std::string CellValue(const Event& event, std::string_view identifier);
 
     static std::string DateTimeCell(const LocalDateTime& value);

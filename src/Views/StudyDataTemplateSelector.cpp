@@ -2,39 +2,39 @@
 
 #include "viewmodels/KindStudyViewModel.h"
 #include "Views/GeneratorStudyViewBase.h"
-#include "Views/StudyFormKinds.h"
+#include "models/StudyKind.h"
 
 namespace orbalt {
 
-const StudyFormKind* StudyDataTemplateSelector::KindOf(const QString& name)
+const StudyKind* StudyDataTemplateSelector::KindOf(const QString& name)
 {
-    if (const StudyFormKind* kind = StudyFormKinds::ByModelTypeName(name))
+    const std::string text = name.toStdString();
+    if (const StudyKind* kind = StudyKind::ByModelTypeName(text))
         return kind;
-    const QByteArray stem = name.toLatin1();
-    return StudyFormKinds::ByStem(std::string_view(stem.constData(), static_cast<std::size_t>(stem.size())));
+    return StudyKind::ByStem(text);
 }
 
 bool StudyDataTemplateSelector::Register(const QString& stem, FormConstructor constructor)
 {
-    const StudyFormKind* kind = KindOf(stem);
+    const StudyKind* kind = KindOf(stem);
     if (kind == nullptr || !constructor)
         return false;
-    constructors_[kind->StemText()] = std::move(constructor);
+    constructors_[kind->TemplateKey()] = std::move(constructor);
     return true;
 }
 
 bool StudyDataTemplateSelector::HasForm(const QString& name) const
 {
-    const StudyFormKind* kind = KindOf(name);
-    return kind != nullptr && constructors_.contains(kind->StemText());
+    const StudyKind* kind = KindOf(name);
+    return kind != nullptr && constructors_.contains(kind->TemplateKey());
 }
 
 GeneratorStudyViewBase* StudyDataTemplateSelector::Build(const QString& name, QWidget* parent) const
 {
-    const StudyFormKind* kind = KindOf(name);
+    const StudyKind* kind = KindOf(name);
     if (kind == nullptr)
         return nullptr;
-    const auto found = constructors_.find(kind->StemText());
+    const auto found = constructors_.find(kind->TemplateKey());
     return found != constructors_.end() ? found->second(parent) : nullptr;
 }
 

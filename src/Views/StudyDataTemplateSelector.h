@@ -3,9 +3,9 @@
 // How to use
 // ----------
 // Which form the main window's content area builds for a study: a table from study kind to
-// form constructor. The form families register their constructors once at start-up; a kind
-// that has none yet (or a name that is no kind) gives no form, and the content area shows its
-// placeholder.
+// form constructor, under the kind's template key ("HeliacalEventsDataTemplate"). The form
+// families register their constructors once at start-up, one for every event-generating kind;
+// a name that is no kind, or a kind with nothing registered, gives no form.
 //
 //     StudyDataTemplateSelector selector;
 //     selector.Register(u"MundaneStations"_s, [](QWidget* parent) { return new StudyForm(parts, parent); });
@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include <QString>
 
@@ -27,7 +28,7 @@ namespace orbalt {
 
 class GeneratorStudyViewBase;
 class StudyViewModel;
-struct StudyFormKind;
+struct StudyKind;
 
 class StudyDataTemplateSelector {
 public:
@@ -38,7 +39,7 @@ public:
     bool Register(const QString& stem, FormConstructor constructor);
 
     // The kind a name stands for: a stem or a study model's type name; null for neither.
-    static const StudyFormKind* KindOf(const QString& name);
+    static const StudyKind* KindOf(const QString& name);
     bool HasForm(const QString& name) const;
     // A new form for the kind (the caller owns it, through `parent`); null when the kind has
     // no form registered.
@@ -48,7 +49,8 @@ public:
     QWidget* BuildFor(StudyViewModel& study, QWidget* parent = nullptr) const;
 
 private:
-    std::map<QString, FormConstructor> constructors_;
+    // By the kind's template key ("HeliacalEventsDataTemplate").
+    std::map<std::string, FormConstructor> constructors_;
 };
 
 }  // namespace orbalt

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The content area builds a new form for every study selected; kinds whose form is not
-// registered give null, and the area shows its placeholder naming the kind.
+// The content area builds a new form for every study selected, from the form registered for
+// its kind.
 orbalt::StudyContentArea::FormFactory StudyFormFactory()
 {
     using namespace orbalt;

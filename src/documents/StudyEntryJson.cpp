@@ -13,14 +13,13 @@
 #include "documents/MissingMembersError.h"
 #include "documents/RecordJson.h"
 #include "documents/UuidJson.h"
+#include "models/StudyKind.h"
 #include "models/StudyKinds.h"
 
 namespace orbalt {
 
 namespace {
 
-constexpr std::string_view ViewModelSuffix = "ViewModel";
-constexpr std::string_view TimelineViewModelType = "TimelineStudyViewModel";
 constexpr std::string_view CopiedStudy = "The copied study";
 
 // Reads one kind's record: its constructor arguments into a staging model, then the real
@@ -61,8 +60,7 @@ const std::map<std::string, KindEntry, std::less<>>& Kinds()
     static const auto table = [] {
         std::map<std::string, KindEntry, std::less<>> kinds;
         StudyKinds::ForEach([&]<class Kind>(std::type_identity<Kind>) {
-            kinds.emplace(std::string(Kind::TypeName) + std::string(ViewModelSuffix),
-                          KindEntry{Kind::TypeName, &ReadStudyRecord<Kind>});
+            kinds.emplace(StudyKind::Of<Kind>().ViewModelTypeName(), KindEntry{Kind::TypeName, &ReadStudyRecord<Kind>});
         });
         return kinds;
     }();
@@ -108,7 +106,7 @@ void StudyEntryJson::Write(JsonWriter& writer, const EventGeneratorStudy& study,
             using Kind = std::remove_cvref_t<decltype(kind)>;
             writer.BeginObject();
             writer.Key("$type");
-            writer.String(std::string(Kind::TypeName) + std::string(ViewModelSuffix));
+            writer.String(StudyKind::Of<Kind>().ViewModelTypeName());
             writer.Key(Kind::TypeName);
             RecordJson::Write(writer, kind, progress);
             writer.Key("DataGridLayout");
@@ -137,7 +135,7 @@ void StudyEntryJson::WriteTimeline(JsonWriter& writer, const TimelineStudy& time
     try {
         writer.BeginObject();
         writer.Key("$type");
-        writer.String(TimelineViewModelType);
+        writer.String(StudyKind::Timeline().ViewModelTypeName());
         writer.Key(TimelineStudy::TypeName);
         RecordJson::Write(writer, timeline, progress);
         writer.Key("IsLoaded");
@@ -183,7 +181,7 @@ StudyEntry StudyEntryJson::Read(JsonReader& reader, std::size_t index, std::stri
 
         const KindEntry* kind = nullptr;
         std::string_view recordMember = TimelineStudy::TypeName;
-        if (entry.ViewModelType != TimelineViewModelType) {
+        if (entry.ViewModelType != StudyKind::Timeline().ViewModelTypeName()) {
             auto found = Kinds().find(entry.ViewModelType);
             if (found == Kinds().end())
                 reader.FailAt(typeOffset, "\"" + entry.ViewModelType + "\" is not a kind of study.");

@@ -56,7 +56,8 @@ namespace orbalt {
 
 // The 42 event-generating study kinds, in one list: whatever must be done for every kind
 // (write or read its document form, create it by its type name, run each in a test) goes
-// through this list instead of 42 hand-written cases. A new kind joins here.
+// through this list instead of 42 hand-written cases. A new kind joins here; StudyKind makes
+// the names the other layers know it by from its model's type name.
 template <class... Kinds>
 struct StudyKindList {
     static constexpr std::size_t Count = sizeof...(Kinds);

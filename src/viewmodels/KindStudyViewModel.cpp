@@ -28,9 +28,10 @@ const char* OrbPropertyName(OrbRole role)
 
 }  // namespace
 
-KindStudyViewModel::KindStudyViewModel(std::shared_ptr<EventGeneratorStudy> model, QString typeName,
+KindStudyViewModel::KindStudyViewModel(std::shared_ptr<EventGeneratorStudy> model, const StudyKind& kind,
                                        StudyServices services)
-    : EventGeneratorStudyViewModel(model, std::move(services)), typeName_(std::move(typeName)),
+    : EventGeneratorStudyViewModel(model, std::move(services)), kind_(kind),
+      typeName_(QString::fromStdString(kind.ModelTypeName())),
       natalModel_(dynamic_cast<NatalStudy*>(model.get()))
 {
     connect(this, &StudyViewModel::IsLockedChanged, this, &KindStudyViewModel::OnLockChanged);
@@ -46,14 +47,12 @@ KindStudyViewModel::KindStudyViewModel(std::shared_ptr<EventGeneratorStudy> mode
 
 QString KindStudyViewModel::ViewModelName() const
 {
-    return typeName_ + QStringLiteral("ViewModel");
+    return QString::fromStdString(kind_.ViewModelTypeName());
 }
 
 QString KindStudyViewModel::LayoutKey() const
 {
-    QString stem = typeName_;
-    stem.chop(static_cast<int>(QStringLiteral("Study").size()));
-    return stem + QStringLiteral("DataGridLayout");
+    return QString::fromStdString(kind_.LayoutKey());
 }
 
 void KindStudyViewModel::AddBodyList(BodyListRole role, std::vector<Body>& bodies, BodyFilter filter, bool required)

@@ -35,6 +35,7 @@
 #include "viewmodels/DegreeListModel.h"
 #include "viewmodels/TypeSelectionList.h"
 #include "models/NatalStudy.h"
+#include "models/StudyKind.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
 
 namespace orbalt {
@@ -55,6 +56,7 @@ public:
     // The largest orb a box accepts.
     static constexpr double MaximumOrb = 360.0;
 
+    const StudyKind& Kind() const { return kind_; }
     // The kind's model type name ("SignIngressesStudy") and its view-model name.
     const QString& TypeName() const { return typeName_; }
     QString ViewModelName() const;
@@ -188,7 +190,7 @@ public:
     void RestrictToGeocentricOrigins() { geocentricOnly_ = true; }
 
     // Made by StudyKindTable only.
-    KindStudyViewModel(std::shared_ptr<EventGeneratorStudy> model, QString typeName, StudyServices services);
+    KindStudyViewModel(std::shared_ptr<EventGeneratorStudy> model, const StudyKind& kind, StudyServices services);
     // Fills the lists from the model once the kind's parts are added.
     void Complete();
 
@@ -227,6 +229,7 @@ private:
     std::unique_ptr<PresetCommandSet<T>> DegreePresetCommands(DegreeListRole role,
                                                               const std::shared_ptr<IPresetManager<T>>& presets);
 
+    const StudyKind& kind_;
     QString typeName_;
     NatalStudy* natalModel_ = nullptr;
     bool geocentricOnly_ = false;

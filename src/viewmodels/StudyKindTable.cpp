@@ -315,9 +315,7 @@ std::unique_ptr<KindStudyViewModel> StudyKindTable::CreateViewModel(std::shared_
         throw ArgumentNullError("Value cannot be null. (Parameter 'model')", "model");
     std::unique_ptr<KindStudyViewModel> viewModel;
     const bool known = StudyKinds::Visit(*model, [&]<class Kind>(Kind& kind) {
-        viewModel = std::make_unique<KindStudyViewModel>(model, QString::fromUtf8(Kind::TypeName.data(),
-                                                                                   Kind::TypeName.size()),
-                                                         services);
+        viewModel = std::make_unique<KindStudyViewModel>(model, StudyKind::Of<Kind>(), services);
         Configure(*viewModel, kind);
         viewModel->Complete();
     });

@@ -1,6 +1,5 @@
 #include "workspace/NewStudyCommandManager.h"
 
-#include <array>
 #include <initializer_list>
 
 #include "base/Errors.h"
@@ -9,6 +8,7 @@
 #include "workspace/IDefaultPresets.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
+#include "models/StudyKind.h"
 #include "models/StudyKinds.h"
 
 namespace orbalt {
@@ -37,8 +37,7 @@ enum class Step {
 };
 
 struct KindRow {
-    const char* TypeName;
-    const char* CommandName;
+    std::string_view Stem;
     ViewModelSetting Setting;
     std::initializer_list<Step> Steps;
 };
@@ -46,56 +45,56 @@ struct KindRow {
 using enum Step;
 using enum ViewModelSetting;
 
-// The catalogue, one row per kind.
-const std::array<KindRow, 42> Catalogue{{
-    {"MundaneStationsStudy", "NewMundaneStationsStudyCmd", None, {SingleBodies}},
-    {"NodalTransitsStudy", "NewNodalTransitsStudyCmd", None, {SingleBodies}},
-    {"LatitudeExtremaStudy", "NewLatitudeExtremaStudyCmd", None, {SingleBodies}},
-    {"SpeedExtremaStudy", "NewSpeedExtremaStudyCmd", None, {SingleBodies}},
-    {"SolarLimitTransitsStudy", "NewSolarLimitTransitsStudyCmd", None, {SingleBodies}},
-    {"HeliacalPhenomenonStudy", "NewHeliacalPhenomenonStudyCmd", None, {SingleBodies}},
-    {"MaximumElongationsStudy", "NewMaximumElongationsStudyCmd", None, {SingleBodies}},
-    {"MundaneAspectsStudy", "NewMundaneAspectsStudyCmd", None, {DualBodies, Aspects}},
-    {"AspectHotspotsStudy", "NewAspectHotspotsStudyCmd", TransitOrb, {DualBodies, Aspects, Hotspots}},
-    {"LunarPhasesStudy", "NewLunarPhasesStudyCmd", None, {}},
-    {"GrandTrinesStudy", "NewGrandTrinesStudyCmd", AspectOrb, {TripleBodies}},
-    {"StelliumsStudy", "NewStelliumsStudyCmd", AspectOrb, {TripleBodies}},
-    {"TSquaresStudy", "NewTSquaresStudyCmd", AspectOrb, {TripleBodies}},
-    {"YodsStudy", "NewYodsStudyCmd", AspectOrb, {TripleBodies}},
-    {"TransitingAspectsStudy", "NewTransitingAspectsStudyCmd", None, {TransitNatalBodies, Aspects}},
-    {"TransitingParallelsStudy", "NewTransitingParallelsStudyCmd", None, {TransitNatalBodies}},
-    {"StationActivationsStudy", "NewStationActivationsStudyCmd", None, {TransitNatalBodies}},
-    {"HouseIngressesStudy", "NewHouseIngressesStudyCmd", None, {SingleBodies}},
-    {"AspectActivationsStudy", "NewAspectActivationsStudyCmd", None, {DualNatalBodies, Aspects}},
-    {"ConjunctionActivationsStudy", "NewConjunctionActivationsStudyCmd", None, {DualNatalBodies, Aspects}},
-    {"ParallelActivationsStudy", "NewParallelActivationsStudyCmd", None, {DualNatalBodies}},
-    {"TransitingMidpointParallelsStudy", "NewTransitingMidpointParallelsStudyCmd", None, {DualNatalBodies}},
-    {"GrandTrineActivationsStudy", "NewGrandTrineActivationsStudyCmd", None, {TripleNatalBodies}},
-    {"StelliumActivationsStudy", "NewStelliumActivationsStudyCmd", None, {TripleNatalBodies}},
-    {"TSquareActivationsStudy", "NewTSquareActivationsStudyCmd", None, {TripleNatalBodies}},
-    {"YodActivationsStudy", "NewYodActivationsStudyCmd", None, {TripleNatalBodies}},
-    {"SignIngressesStudy", "NewSignIngressesStudyCmd", None, {SingleBodies}},
-    {"HotspotTransitsStudy", "NewHotspotTransitsStudyCmd", None, {SingleBodies, Hotspots}},
-    {"StationHotspotsStudy", "NewStationHotspotsStudyCmd", TransitOrb, {SingleBodies, Hotspots}},
-    {"MundaneArcsStudy", "NewMundaneArcsStudyCmd", None, {SingleBodies, StartTimeNoon, Arcs}},
-    {"RetrogradeCyclesStudy", "NewRetrogradeCyclesStudyCmd", None, {SingleBodies}},
-    {"InferiorPlanetaryCyclesStudy", "NewInferiorPlanetaryCyclesStudyCmd", None, {SingleBodies}},
-    {"SuperiorPlanetaryCyclesStudy", "NewSuperiorPlanetaryCyclesStudyCmd", None, {SingleBodies}},
-    {"SolarEclipsesStudy", "NewSolarEclipsesStudyCmd", None, {EclipseTypes}},
-    {"LunarEclipsesStudy", "NewLunarEclipsesStudyCmd", None, {EclipseTypes}},
-    {"SolarEclipseHotspotsStudy", "NewSolarEclipseHotspotsStudyCmd", TransitOrb, {EclipseTypes, Hotspots}},
-    {"LunarEclipseHotspotsStudy", "NewLunarEclipseHotspotsStudyCmd", TransitOrb, {EclipseTypes, Hotspots}},
-    {"SolarEclipseActivationsStudy", "NewSolarEclipseActivationsStudyCmd", None, {SingleNatalBodies, EclipseTypes, Aspects}},
-    {"LunarEclipseActivationsStudy", "NewLunarEclipseActivationsStudyCmd", None, {SingleNatalBodies, EclipseTypes, Aspects}},
-    {"MundaneParallelsStudy", "NewMundaneParallelsStudyCmd", None, {DualBodies}},
-    {"BalancedParallelsStudy", "NewBalancedParallelsStudyCmd", OrbFromAspectOrb, {DualBodies}},
-    {"MidpointParallelsStudy", "NewMidpointParallelsStudyCmd", OrbFromAspectOrb, {DualBodies, MidpointTransitingBodies}},
-}};
+// The catalogue, one row per event-generating kind, by the kind's stem.
+const KindRow Catalogue[] = {
+    {"MundaneStations", None, {SingleBodies}},
+    {"NodalTransits", None, {SingleBodies}},
+    {"LatitudeExtrema", None, {SingleBodies}},
+    {"SpeedExtrema", None, {SingleBodies}},
+    {"SolarLimitTransits", None, {SingleBodies}},
+    {"HeliacalPhenomenon", None, {SingleBodies}},
+    {"MaximumElongations", None, {SingleBodies}},
+    {"MundaneAspects", None, {DualBodies, Aspects}},
+    {"AspectHotspots", TransitOrb, {DualBodies, Aspects, Hotspots}},
+    {"LunarPhases", None, {}},
+    {"GrandTrines", AspectOrb, {TripleBodies}},
+    {"Stelliums", AspectOrb, {TripleBodies}},
+    {"TSquares", AspectOrb, {TripleBodies}},
+    {"Yods", AspectOrb, {TripleBodies}},
+    {"TransitingAspects", None, {TransitNatalBodies, Aspects}},
+    {"TransitingParallels", None, {TransitNatalBodies}},
+    {"StationActivations", None, {TransitNatalBodies}},
+    {"HouseIngresses", None, {SingleBodies}},
+    {"AspectActivations", None, {DualNatalBodies, Aspects}},
+    {"ConjunctionActivations", None, {DualNatalBodies, Aspects}},
+    {"ParallelActivations", None, {DualNatalBodies}},
+    {"TransitingMidpointParallels", None, {DualNatalBodies}},
+    {"GrandTrineActivations", None, {TripleNatalBodies}},
+    {"StelliumActivations", None, {TripleNatalBodies}},
+    {"TSquareActivations", None, {TripleNatalBodies}},
+    {"YodActivations", None, {TripleNatalBodies}},
+    {"SignIngresses", None, {SingleBodies}},
+    {"HotspotTransits", None, {SingleBodies, Hotspots}},
+    {"StationHotspots", TransitOrb, {SingleBodies, Hotspots}},
+    {"MundaneArcs", None, {SingleBodies, StartTimeNoon, Arcs}},
+    {"RetrogradeCycles", None, {SingleBodies}},
+    {"InferiorPlanetaryCycles", None, {SingleBodies}},
+    {"SuperiorPlanetaryCycles", None, {SingleBodies}},
+    {"SolarEclipses", None, {EclipseTypes}},
+    {"LunarEclipses", None, {EclipseTypes}},
+    {"SolarEclipseHotspots", TransitOrb, {EclipseTypes, Hotspots}},
+    {"LunarEclipseHotspots", TransitOrb, {EclipseTypes, Hotspots}},
+    {"SolarEclipseActivations", None, {SingleNatalBodies, EclipseTypes, Aspects}},
+    {"LunarEclipseActivations", None, {SingleNatalBodies, EclipseTypes, Aspects}},
+    {"MundaneParallels", None, {DualBodies}},
+    {"BalancedParallels", OrbFromAspectOrb, {DualBodies}},
+    {"MidpointParallels", OrbFromAspectOrb, {DualBodies, MidpointTransitingBodies}},
+};
 
-const KindRow* FindRow(const QString& typeName)
+const KindRow* FindRow(std::string_view stem)
 {
     for (const KindRow& row : Catalogue)
-        if (typeName == QLatin1String(row.TypeName))
+        if (row.Stem == stem)
             return &row;
     return nullptr;
 }
@@ -161,9 +160,9 @@ std::span<const StudyKindEntry> NewStudyCommandManager::Kinds()
 {
     static const std::vector<StudyKindEntry> kinds = [] {
         std::vector<StudyKindEntry> entries;
-        for (const KindRow& row : Catalogue) {
-            const auto model = orbalt::CreateStudy(row.TypeName, {}, {}, {}, {}, {}, {}, {});
-            entries.push_back({QLatin1String(row.TypeName), QLatin1String(row.CommandName),
+        for (const StudyKind& kind : StudyKind::GeneratorKinds()) {
+            const auto model = orbalt::CreateStudy(kind.ModelTypeName(), {}, {}, {}, {}, {}, {}, {});
+            entries.push_back({QString::fromStdString(kind.ModelTypeName()), QString::fromStdString(kind.CommandName()),
                                QString::fromStdString(model->DefaultName())});
         }
         return entries;
@@ -190,13 +189,14 @@ void NewStudyCommandManager::Guarded(const QString& errorText, StepFunction&& st
 
 KindStudyViewModel* NewStudyCommandManager::CreateStudy(const QString& typeName)
 {
-    const KindRow* row = FindRow(typeName);
+    const StudyKind* kind = StudyKind::ByModelTypeName(typeName.toStdString());
+    const KindRow* row = kind != nullptr && !kind->IsTimeline ? FindRow(kind->Stem) : nullptr;
     if (!row)
         throw ArgumentError("No study kind is named " + typeName.toStdString() + ".", "typeName");
     const DefaultSettingsModel& d = workspace_.DefaultSettings();
 
     std::shared_ptr<EventGeneratorStudy> model =
-        orbalt::CreateStudy(row->TypeName, std::string(), Location(d.Location), d.ZodiacSystem, d.CoordinateOrigin,
+        orbalt::CreateStudy(kind->ModelTypeName(), std::string(), Location(d.Location), d.ZodiacSystem, d.CoordinateOrigin,
                             d.ReferencePlane, d.StartDateTime, d.EndDateTime);
     // The natal chart (a copy of the default record) and the settings the kind keeps on its model.
     model->AssignModelDefaults(d);

@@ -7,6 +7,7 @@
 
 #include "base/Errors.h"
 #include "documents/StudyEntryJson.h"
+#include "models/StudyKind.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
@@ -84,7 +85,7 @@ void WorkspaceViewModel::CreateCommands()
                                  new RelayCommand([catalogue, typeName] { catalogue->CreateStudy(typeName); },
                                                   canCreate, this));
     }
-    newStudyCommands_.insert(QStringLiteral("NewTimelineStudyCmd"),
+    newStudyCommands_.insert(QString::fromStdString(StudyKind::Timeline().CommandName()),
                              new RelayCommand([catalogue] { catalogue->CreateTimelineStudy(); }, canCreate, this));
     copyStudyCmd_ = new AsyncRelayCommand([this] { return ExecuteCopyStudyCmd(); },
                                           [this] { return CanExecuteStudyCommand(); }, this);

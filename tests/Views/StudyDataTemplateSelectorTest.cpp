@@ -2,18 +2,18 @@
 
 #include "Views/StudyDataTemplateSelector.h"
 #include "Views/Forms/StudyForm.h"
-#include "Views/StudyFormKinds.h"
 #include "Views/ViewsTestServices.h"
+#include "models/StudyKind.h"
 
 namespace orbalt {
 namespace {
 
 TEST(StudyDataTemplateSelector, KnowsEveryKindByStemAndByModelTypeName)
 {
-    ASSERT_EQ(StudyFormKinds::All().size(), 43u);
-    for (const StudyFormKind& kind : StudyFormKinds::All()) {
-        EXPECT_EQ(StudyDataTemplateSelector::KindOf(kind.StemText()), &kind);
-        EXPECT_EQ(StudyDataTemplateSelector::KindOf(kind.ModelTypeName()), &kind);
+    ASSERT_EQ(StudyKind::All().size(), 43u);
+    for (const StudyKind& kind : StudyKind::All()) {
+        EXPECT_EQ(StudyDataTemplateSelector::KindOf(QString::fromStdString(std::string(kind.Stem))), &kind);
+        EXPECT_EQ(StudyDataTemplateSelector::KindOf(QString::fromStdString(kind.ModelTypeName())), &kind);
     }
     EXPECT_EQ(StudyDataTemplateSelector::KindOf(QStringLiteral("NoSuchStudy")), nullptr);
     EXPECT_EQ(StudyDataTemplateSelector::KindOf(QString()), nullptr);

@@ -5,6 +5,8 @@
 #include "documents/StudyEntryJson.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/StudyKindTable.h"
+#include "models/StudyKind.h"
+#include "base/Errors.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyTestSupport.h"
 #include "workspace/TimelineStudyViewModel.h"
@@ -189,6 +191,25 @@ TEST_F(NewStudyCommandManagerTest, ListsEveryGeneratorKindOnce)
         ASSERT_NE(found, NewStudyCommandManager::Kinds().end()) << c.TypeName;
         EXPECT_EQ(found->DefaultName, c.DefaultName);
     }
+}
+
+// The catalogue has its row for every event-generating kind of the kinds' list: each is
+// created as its own kind, under its command's name.
+TEST_F(NewStudyCommandManagerTest, EveryKindOfTheListHasItsCatalogueRow)
+{
+    for (const StudyKind& kind : StudyKind::GeneratorKinds()) {
+        KindStudyViewModel* study = nullptr;
+        EXPECT_NO_THROW(study = catalogue->CreateStudy(QString::fromStdString(kind.ModelTypeName()))) << kind.Stem;
+        ASSERT_NE(study, nullptr) << kind.Stem;
+        EXPECT_EQ(&study->Kind(), &kind);
+        const auto listed = std::find_if(NewStudyCommandManager::Kinds().begin(), NewStudyCommandManager::Kinds().end(),
+                                         [&kind](const StudyKindEntry& entry) {
+                                             return entry.CommandName.toStdString() == kind.CommandName();
+                                         });
+        EXPECT_NE(listed, NewStudyCommandManager::Kinds().end()) << kind.Stem;
+    }
+    EXPECT_THROW(catalogue->CreateStudy(QStringLiteral("TimelineStudy")), ArgumentError);
+    EXPECT_THROW(catalogue->CreateStudy(QStringLiteral("NoSuchStudy")), ArgumentError);
 }
 
 TEST_F(NewStudyCommandManagerTest, WithoutDefaultPresetsAStudyHasNothingTickedAndCannotRun)

@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "models/StudyKind.h"
+
 namespace orbalt {
+
+QString StudyFormDescription::ModelTypeName() const
+{
+    const std::string stem = Stem.toStdString();
+    return QString::fromStdString(StudyKind::Named(stem).ModelTypeName());
+}
+
+QString StudyFormDescription::LayoutKey() const
+{
+    const std::string stem = Stem.toStdString();
+    return QString::fromStdString(StudyKind::Named(stem).LayoutKey());
+}
 
 std::vector<const SettingRow*> StudyFormDescription::AllSettingRows() const
 {

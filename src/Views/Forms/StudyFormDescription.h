@@ -117,8 +117,9 @@ struct StudyFormDescription {
     std::vector<QString> WithoutAutomationId;
     EventsGridDescription Grid;
 
-    QString ModelTypeName() const { return Stem + QStringLiteral("Study"); }
-    QString LayoutKey() const { return Stem + QStringLiteral("DataGridLayout"); }
+    // The names the kind's stem makes (StudyKind).
+    QString ModelTypeName() const;
+    QString LayoutKey() const;
     QString RootName() const
     {
         return RootControlName.isEmpty() ? Stem + QStringLiteral("StudyViewControl") : RootControlName;

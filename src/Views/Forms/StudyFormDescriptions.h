@@ -7,7 +7,7 @@
 //     if (const StudyFormDescription* form = StudyFormDescriptions::ByModelTypeName(study->TypeName()))
 //         ... build the form ...
 //
-// A kind without a description has no form yet (the main window shows its placeholder).
+// Every event-generating kind has its description (the timeline's form is a view of its own).
 
 #include <span>
 

@@ -1,5 +1,9 @@
 #include "Views/MainWindow/MainCommands.h"
 
+#include <vector>
+
+#include "models/StudyKind.h"
+
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "workspace/MainViewModel.h"
@@ -31,7 +35,9 @@ ICommand* DeleteStudy(const MainViewModel& m)
 }
 ICommand* NewTimelineStudy(const MainViewModel& m)
 {
-    return m.WorkspaceViewModel() ? m.WorkspaceViewModel()->NewStudyCmd(QStringLiteral("NewTimelineStudyCmd")) : nullptr;
+    return m.WorkspaceViewModel()
+               ? m.WorkspaceViewModel()->NewStudyCmd(QString::fromStdString(StudyKind::Timeline().CommandName()))
+               : nullptr;
 }
 
 // The recent-files submenu stands between "Date Calculator" and the separator before "Exit".
@@ -126,46 +132,25 @@ constexpr StudyMenu kStudyMenus[] = {
     {"&Other Studies", kOtherGroups, true},
 };
 
-// The drop-downs group the kinds by phenomenon, each natal kind beside its mundane kin.
-constexpr StudyEntry kAspectDrop[] = {
-    {"Mundane Aspects", "MundaneAspects"},         {"Aspect Hotspots", "AspectHotspots"},
-    {"Lunar Phases", "LunarPhases"},               {"Transiting Aspects", "TransitingAspects", G::Type4},
-    {"Aspect Activations", "AspectActivations", G::Type4}, {"Conjunction Activations", "ConjunctionActivations", G::Type4}};
-constexpr StudyEntry kPatternDrop[] = {
-    {"Grand Trines", "GrandTrines"}, {"Grand Trine Activations", "GrandTrineActivations", G::Type4},
-    {"Stelliums", "Stelliums"},      {"Stellium Activations", "StelliumActivations", G::Type4},
-    {"T-Squares", "TSquares"},       {"T-Square Activations", "TSquareActivations", G::Type4},
-    {"Yods", "Yods"},                {"Yod Activations", "YodActivations", G::Type4}};
-constexpr StudyEntry kParallelDrop[] = {
-    {"Mundane Parallels", "MundaneParallels"},
-    {"Balanced Parallels", "BalancedParallels"},
-    {"Transiting Parallels", "TransitingParallels", G::Type4},
-    {"Parallel Activations", "ParallelActivations", G::Type4},
-    {"Midpoint Parallels", "MidpointParallels"},
-    {"Transiting Midpoint Parallels", "TransitingMidpointParallels", G::Type4}};
-constexpr StudyEntry kStationDrop[] = {{"Mundane Stations", "MundaneStations"},
-                                       {"Retrograde Cycles", "RetrogradeCycles"},
-                                       {"Station Hotspots", "StationHotspots"},
-                                       {"Station Activations", "StationActivations", G::Type4}};
-constexpr StudyEntry kCycleDrop[] = {{"Inferior Planetary Cycles", "InferiorPlanetaryCycles"},
-                                     {"Superior Planetary Cycles", "SuperiorPlanetaryCycles"}};
-constexpr StudyEntry kIngressDrop[] = {{"Hotspot Transits", "HotspotTransits"},
-                                       {"Sign Ingresses", "SignIngresses"},
-                                       {"House Ingresses", "HouseIngresses", G::Type4}};
-constexpr StudyEntry kDeclinationDrop[] = {{"Nodal Transits", "NodalTransits"},
-                                           {"Solar Limit Transits", "SolarLimitTransits"},
-                                           {"Heliacal Phenomenon", "HeliacalPhenomenon"},
-                                           {"Latitude Extrema", "LatitudeExtrema"}};
-constexpr StudyEntry kArcDrop[] = {
-    {"Speed Extrema", "SpeedExtrema"}, {"Maximum Elongations", "MaximumElongations"}, {"Mundane Arcs", "MundaneArcs"}};
-constexpr StudyEntry kSolarEclipseDrop[] = {{"Solar Eclipses", "SolarEclipses"},
-                                            {"Solar Eclipse Hotspots", "SolarEclipseHotspots"},
-                                            {"Solar Eclipse Activations", "SolarEclipseActivations", G::Type4}};
-constexpr StudyEntry kLunarEclipseDrop[] = {{"Lunar Eclipses", "LunarEclipses"},
-                                            {"Lunar Eclipse Hotspots", "LunarEclipseHotspots"},
-                                            {"Lunar Eclipse Activations", "LunarEclipseActivations", G::Type4}};
+// The drop-downs group the kinds by phenomenon, each natal kind beside its mundane kin; an
+// entry shows its menu entry's header (without the access key) and glyph.
+constexpr std::string_view kAspectDrop[] = {"MundaneAspects", "AspectHotspots", "LunarPhases", "TransitingAspects", "AspectActivations", "ConjunctionActivations"};
+constexpr std::string_view kPatternDrop[] = {"GrandTrines", "GrandTrineActivations", "Stelliums", "StelliumActivations", "TSquares", "TSquareActivations", "Yods", "YodActivations"};
+constexpr std::string_view kParallelDrop[] = {"MundaneParallels", "BalancedParallels", "TransitingParallels", "ParallelActivations", "MidpointParallels", "TransitingMidpointParallels"};
+constexpr std::string_view kStationDrop[] = {"MundaneStations", "RetrogradeCycles", "StationHotspots", "StationActivations"};
+constexpr std::string_view kCycleDrop[] = {"InferiorPlanetaryCycles", "SuperiorPlanetaryCycles"};
+constexpr std::string_view kIngressDrop[] = {"HotspotTransits", "SignIngresses", "HouseIngresses"};
+constexpr std::string_view kDeclinationDrop[] = {"NodalTransits", "SolarLimitTransits", "HeliacalPhenomenon", "LatitudeExtrema"};
+constexpr std::string_view kArcDrop[] = {"SpeedExtrema", "MaximumElongations", "MundaneArcs"};
+constexpr std::string_view kSolarEclipseDrop[] = {"SolarEclipses", "SolarEclipseHotspots", "SolarEclipseActivations"};
+constexpr std::string_view kLunarEclipseDrop[] = {"LunarEclipses", "LunarEclipseHotspots", "LunarEclipseActivations"};
 
-constexpr StudyGroup kDropDowns[] = {
+struct DropDown {
+    std::string_view Name;
+    std::span<const std::string_view> Stems;
+};
+
+constexpr DropDown kDropDowns[] = {
     {"AspectStudiesDropDownButton", kAspectDrop},
     {"AspectPatternsDropDownButton", kPatternDrop},
     {"ParallelStudiesDropDownButton", kParallelDrop},
@@ -208,12 +193,22 @@ QString Text(std::string_view text)
 
 QString StudyEntry::CommandName() const
 {
-    return QStringLiteral("New") + Text(Stem) + QStringLiteral("StudyCmd");
+    return QString::fromStdString(StudyKind::Named(Stem).CommandName());
 }
 
 QString StudyEntry::IconKey() const
 {
-    return Text(Stem) + QStringLiteral("StudyGeometry");
+    return QString::fromStdString(StudyKind::Named(Stem).IconKey());
+}
+
+const StudyEntry* MainCommands::MenuEntry(std::string_view stem)
+{
+    for (const StudyMenu& menu : kStudyMenus)
+        for (const StudyGroup& group : menu.Groups)
+            for (const StudyEntry& entry : group.Entries)
+                if (entry.Stem == stem)
+                    return &entry;
+    return nullptr;
 }
 
 std::span<const MainMenuEntry> MainCommands::FileMenu() { return kFileMenu; }
@@ -221,7 +216,27 @@ std::span<const MainMenuEntry> MainCommands::EditMenu() { return kEditMenu; }
 std::span<const MainMenuEntry> MainCommands::ViewMenu() { return kViewMenu; }
 std::span<const MainMenuEntry> MainCommands::HelpMenu() { return kHelpMenu; }
 std::span<const StudyMenu> MainCommands::StudyMenus() { return kStudyMenus; }
-ToolbarLayout MainCommands::Toolbar() { return {kLeading, kDropDowns, kTrailing}; }
+ToolbarLayout MainCommands::Toolbar()
+{
+    // Each drop-down's entries are its kinds' menu entries, gathered once.
+    static const std::vector<std::vector<StudyEntry>> entries = [] {
+        std::vector<std::vector<StudyEntry>> all;
+        for (const DropDown& dropDown : kDropDowns) {
+            std::vector<StudyEntry>& group = all.emplace_back();
+            for (std::string_view stem : dropDown.Stems)
+                if (const StudyEntry* entry = MenuEntry(stem))
+                    group.push_back(*entry);
+        }
+        return all;
+    }();
+    static const std::vector<StudyGroup> dropDowns = [] {
+        std::vector<StudyGroup> groups;
+        for (std::size_t index = 0; index < std::size(kDropDowns); ++index)
+            groups.push_back({kDropDowns[index].Name, entries[index]});
+        return groups;
+    }();
+    return {kLeading, dropDowns, kTrailing};
+}
 std::span<const std::string_view> MainCommands::DropDownToolTips() { return kDropDownToolTips; }
 
 ICommand* MainCommands::StudyCommand(const MainViewModel& mainViewModel, const StudyEntry& entry)

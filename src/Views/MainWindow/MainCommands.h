@@ -41,9 +41,9 @@ struct MainMenuEntry {
     bool IsSeparator() const { return Header.empty(); }
 };
 
-// One study kind in a menu or a toolbar drop-down.
+// One study kind in a menu or a toolbar drop-down (a drop-down shows its kinds' menu entries).
 struct StudyEntry {
-    std::string_view Header;  // with its access key in the menus, plain in the drop-downs
+    std::string_view Header;  // with its access key (a drop-down shows it without)
     std::string_view Stem;    // "LunarPhases": the command "NewLunarPhasesStudyCmd", the icon "LunarPhasesStudyGeometry"
     GlyphClass Glyph = GlyphClass::Type3;
 
@@ -97,6 +97,8 @@ public:
     // The drop-downs' tooltips, in drop-down order.
     static std::span<const std::string_view> DropDownToolTips();
 
+    // The menu entry of a study kind, or null for a kind no menu lists.
+    static const StudyEntry* MenuEntry(std::string_view stem);
     // The workspace's command of a study entry, or null without a workspace.
     static ICommand* StudyCommand(const MainViewModel& mainViewModel, const StudyEntry& entry);
     // The header without its access-key mark ("S&ave As" gives "Save As").

@@ -266,7 +266,8 @@ QWidget* MainWindow::BuildToolbar()
         button->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(button);
         for (const StudyEntry& entry : group.Entries) {
-            QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph), WindowText(entry.Header));
+            QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph),
+                                              MainCommands::PlainText(entry.Header));
             action->setObjectName(WindowText(entry.Stem) + QStringLiteral("FlyoutMenuItem"));
             Bind(action, [this, &entry] { return MainCommands::StudyCommand(viewModel_, entry); });
             connect(action, &QAction::triggered, this, &MainWindow::FocusNewStudy, Qt::QueuedConnection);

@@ -6,7 +6,7 @@
 // once and shows it:
 //
 //     windows.CreateMainWindow = [](MainViewModel& viewModel) { return std::make_unique<MainWindow>(viewModel); };
-//     mainWindow->SetFormFactory(forms);   // the study forms; kinds without one show a placeholder
+//     mainWindow->SetFormFactory(forms);   // the study forms of the event-generating kinds
 //
 // Every menu entry and toolbar button runs a command of the main view model or of its open
 // workspace and is enabled exactly while that command can execute; a new or opened workspace

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "Views/StudyFormKinds.h"
 #include "Views/ValueConverters/StudyTypeToGeometryConverter.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "controls/CommandBinding.h"
@@ -37,7 +36,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (const StudyFormKind* kind = StudiesListView::KindOf(StudyOf(index))) {
+        if (const StudyKind* kind = StudiesListView::KindOf(StudyOf(index))) {
             option->icon = StudyTypeToGeometryConverter::Icon(kind);
             option->features |= QStyleOptionViewItem::HasDecoration;
         }
@@ -80,12 +79,12 @@ StudiesListView::StudiesListView(QWidget* parent)
     SetWorkspace(nullptr);
 }
 
-const StudyFormKind* StudiesListView::KindOf(const StudyViewModel* study)
+const StudyKind* StudiesListView::KindOf(const StudyViewModel* study)
 {
     if (const auto* kind = qobject_cast<const KindStudyViewModel*>(study))
-        return StudyFormKinds::ByModelTypeName(kind->TypeName());
+        return &kind->Kind();
     if (qobject_cast<const TimelineStudyViewModel*>(study) != nullptr)
-        return &StudyFormKinds::Timeline();
+        return &StudyKind::Timeline();
     return nullptr;
 }
 

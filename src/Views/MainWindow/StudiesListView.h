@@ -10,7 +10,7 @@ class QAction;
 
 namespace orbalt {
 
-struct StudyFormKind;
+struct StudyKind;
 class StudyViewModel;
 
 // The studies list of the main window: one row per study of the open workspace (its kind's
@@ -46,7 +46,7 @@ public:
     // it; false when the drop is refused (the workspace locked, no such study).
     bool DropStudy(int from, int to);
 
-    static const StudyFormKind* KindOf(const StudyViewModel* study);
+    static const StudyKind* KindOf(const StudyViewModel* study);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

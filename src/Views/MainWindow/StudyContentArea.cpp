@@ -1,18 +1,13 @@
 #include "Views/MainWindow/StudyContentArea.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "Views/FormTabOrder.h"
 #include "Views/GeneratorStudyViewBase.h"
-#include "Views/MainWindow/StudiesListView.h"
-#include "Views/StudyFormKinds.h"
 #include "Views/TimelineStudyView.h"
 #include "controls/Styles/IconLibrary.h"
-#include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
-#include "workspace/NewStudyCommandManager.h"
 #include "workspace/TimelineStudyViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
@@ -63,19 +58,6 @@ void StudyContentArea::FocusFirstInput()
         first->setFocus(Qt::TabFocusReason);
 }
 
-QString StudyContentArea::KindNameOf(const StudyViewModel* study)
-{
-    const StudyFormKind* kind = StudiesListView::KindOf(study);
-    if (kind == nullptr)
-        return {};
-    if (kind->IsTimeline)
-        return QStringLiteral("Timeline Study");
-    for (const StudyKindEntry& entry : NewStudyCommandManager::Kinds())
-        if (entry.TypeName == kind->ModelTypeName())
-            return entry.DefaultName;
-    return kind->StemText();
-}
-
 void StudyContentArea::ShowSelectedStudy()
 {
     // A new form for every selection: nothing of an earlier form is carried over.
@@ -84,11 +66,10 @@ void StudyContentArea::ShowSelectedStudy()
         delete form_.data();
     }
     StudyViewModel* study = workspace_ != nullptr ? workspace_->SelectedStudyViewModel() : nullptr;
-    if (study != nullptr) {
-        QWidget* form = BuildForm(*study);
-        form_ = form != nullptr ? form : Placeholder(*study);
-        layout_->addWidget(form_);
-        form_->show();
+    if (QWidget* form = study != nullptr ? BuildForm(*study) : nullptr) {
+        form_ = form;
+        layout_->addWidget(form);
+        form->show();
     }
     update();
 }
@@ -102,19 +83,6 @@ QWidget* StudyContentArea::BuildForm(StudyViewModel& study)
         return view;
     }
     return factory_ ? factory_(study, this) : nullptr;
-}
-
-QWidget* StudyContentArea::Placeholder(const StudyViewModel& study)
-{
-    auto* label = new QLabel(this);
-    label->setObjectName(PlaceholderName());
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    StyleClass::Set(label, QStringLiteral("regularLabel"));
-    label->setText(QStringLiteral("%1\n\nThe form of this study kind is not built yet. The study is kept in the "
-                                  "workspace and is saved with it.")
-                       .arg(KindNameOf(&study)));
-    return label;
 }
 
 void StudyContentArea::paintEvent(QPaintEvent* event)

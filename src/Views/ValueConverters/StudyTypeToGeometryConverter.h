@@ -4,7 +4,7 @@
 // ----------
 // The icon of a study's kind, for the studies list and the drag image of a study:
 //
-//     QPainterPath outline = StudyTypeToGeometryConverter::Convert(kind);   // kind: StudyFormKinds
+//     QPainterPath outline = StudyTypeToGeometryConverter::Convert(kind);   // kind: a StudyKind
 //     QIcon icon = StudyTypeToGeometryConverter::Icon(kind);               // follows the theme
 //
 // No kind (no study, or a study of no known kind) gives the empty outline, which paints
@@ -17,14 +17,14 @@
 
 namespace orbalt {
 
-struct StudyFormKind;
+struct StudyKind;
 
 class StudyTypeToGeometryConverter {
 public:
     StudyTypeToGeometryConverter() = delete;
 
-    static const QPainterPath& Convert(const StudyFormKind* kind);
-    static QIcon Icon(const StudyFormKind* kind);
+    static const QPainterPath& Convert(const StudyKind* kind);
+    static QIcon Icon(const StudyKind* kind);
 };
 
 }  // namespace orbalt

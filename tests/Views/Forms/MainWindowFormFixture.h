@@ -84,7 +84,6 @@ public:
         action->trigger();
         study_ = dynamic_cast<KindStudyViewModel*>(app_->MainViewModel()->WorkspaceViewModel()->SelectedStudyViewModel());
         EXPECT_NE(study_, nullptr);
-        EXPECT_FALSE(window_->ContentArea()->ShowsPlaceholder());
         return qobject_cast<StudyForm*>(window_->ContentArea()->Form());
     }
 

@@ -7,7 +7,7 @@
 #include "Views/Forms/StudyFormDescriptions.h"
 #include "Views/Forms/StudyForms.h"
 #include "Views/StudyDataTemplateSelector.h"
-#include "Views/StudyFormKinds.h"
+#include "models/StudyKind.h"
 #include "viewmodels/StudyKindTable.h"
 #include "events/factories/AspectActivationEventFactory.h"
 #include "events/factories/AspectHotspotEventFactory.h"
@@ -343,8 +343,8 @@ TEST(StudyFormDescriptionsTest, EveryKindButTheTimelineHasItsDescribedFormRegist
         described.insert(form.Stem);
     EXPECT_EQ(described.size(), StudyFormDescriptions::All().size()) << "a kind described twice";
     int kinds = 0;
-    for (const StudyFormKind& kind : StudyFormKinds::All()) {
-        const QString stem = kind.StemText();
+    for (const StudyKind& kind : StudyKind::All()) {
+        const QString stem = QString::fromStdString(std::string(kind.Stem));
         if (kind.IsTimeline) {
             EXPECT_EQ(StudyFormDescriptions::ByStem(stem), nullptr);
             EXPECT_FALSE(selector.HasForm(stem));
@@ -354,9 +354,10 @@ TEST(StudyFormDescriptionsTest, EveryKindButTheTimelineHasItsDescribedFormRegist
         const StudyFormDescription* form = StudyFormDescriptions::ByStem(stem);
         ASSERT_NE(form, nullptr) << stem.toStdString() << " has no form";
         EXPECT_EQ(form->Stem, stem);
-        EXPECT_EQ(StudyFormDescriptions::ByModelTypeName(kind.ModelTypeName()), form) << stem.toStdString();
+        const QString typeName = QString::fromStdString(kind.ModelTypeName());
+        EXPECT_EQ(StudyFormDescriptions::ByModelTypeName(typeName), form) << stem.toStdString();
         EXPECT_TRUE(selector.HasForm(stem)) << stem.toStdString();
-        EXPECT_TRUE(selector.HasForm(kind.ModelTypeName())) << stem.toStdString();
+        EXPECT_TRUE(selector.HasForm(typeName)) << stem.toStdString();
     }
     EXPECT_EQ(kinds, 42);
     EXPECT_EQ(described.size(), static_cast<std::size_t>(kinds));

@@ -60,6 +60,10 @@ protected:
         window_ = qobject_cast<MainWindow*>(app_->MainWindow());
         ASSERT_NE(window_, nullptr);
         window_->resize(1400, 800);
+        // The window's tests need a form shown, not a kind's own: a label stands in for it
+        // (the tests of the forms set the real factory).
+        window_->ContentArea()->SetFormFactory(
+            [](StudyViewModel&, QWidget* parent) { return new QLabel(QStringLiteral("form"), parent); });
     }
 
     void TearDown() override
@@ -182,6 +186,14 @@ TEST_F(MainWindowTest, MenusCarryAccessKeysAndEveryStudyKind)
     }
     EXPECT_EQ(studyEntries, 42);
     EXPECT_NE(window_->findChild<QAction*>(QStringLiteral("TimelineMenuItem")), nullptr);
+}
+
+// A drop-down lists its kinds as their menu entries read, without the access key.
+TEST_F(MainWindowTest, AFlyoutEntryReadsAsTheKindsMenuEntry)
+{
+    EXPECT_EQ(Action(QStringLiteral("TSquareActivationsMenuItem"))->text(), "T-S&quare Activations");
+    EXPECT_EQ(Action(QStringLiteral("TSquareActivationsFlyoutMenuItem"))->text(), "T-Square Activations");
+    EXPECT_EQ(Action(QStringLiteral("HeliacalPhenomenonFlyoutMenuItem"))->text(), "Heliacal Phenomenon");
 }
 
 // The window opens in the middle of the screen (a smaller copy, so that it fits the test's screen).
@@ -390,15 +402,6 @@ TEST_F(MainWindowTest, ANewStudyPutsTheFocusInItsFormsFirstInput)
     expectNameBoxFocused("timeline button");
 }
 
-TEST_F(MainWindowTest, AKindWithoutAFormShowsAPlaceholderNamingIt)
-{
-    AddStudy(QStringLiteral("SignIngresses"));
-    ASSERT_TRUE(window_->ContentArea()->ShowsPlaceholder());
-    auto* label = qobject_cast<QLabel*>(window_->ContentArea()->Form());
-    ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Sign Ingresses")));
-}
-
 TEST_F(MainWindowTest, TheFormFactoryBuildsTheSelectedStudysForm)
 {
     int built = 0;
@@ -408,7 +411,10 @@ TEST_F(MainWindowTest, TheFormFactoryBuildsTheSelectedStudysForm)
     });
     AddStudy(QStringLiteral("LunarPhases"));
     EXPECT_EQ(built, 1);
-    EXPECT_FALSE(window_->ContentArea()->ShowsPlaceholder());
+    auto* form = qobject_cast<QLabel*>(window_->ContentArea()->Form());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->text(), "form");
+    EXPECT_FALSE(window_->ContentArea()->ShowsMark());
 }
 
 TEST_F(MainWindowTest, ATimelineStudyShowsItsOwnFormOverTheWorkspacesStudies)
@@ -417,7 +423,6 @@ TEST_F(MainWindowTest, ATimelineStudyShowsItsOwnFormOverTheWorkspacesStudies)
     Button("NewTimelineStudyButton")->click();
     QPointer<TimelineStudyView> view = qobject_cast<TimelineStudyView*>(window_->ContentArea()->Form());
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(window_->ContentArea()->ShowsPlaceholder());
     EXPECT_EQ(view->DataContext(), Workspace().SelectedStudyViewModel());
     QAbstractItemModel* sources = view->SelectableStudiesListBox()->List()->model();
     ASSERT_EQ(sources->rowCount(), 1);

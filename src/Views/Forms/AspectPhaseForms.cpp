@@ -3,6 +3,7 @@
 #include "events/factories/AspectHotspotEventFactory.h"
 #include "events/factories/LunarPhaseEventFactory.h"
 #include "events/factories/MundaneAspectEventFactory.h"
+#include "Views/Forms/FormParts.h"
 #include "Views/Forms/SettingRowKinds.h"
 
 namespace orbalt {
@@ -11,25 +12,13 @@ namespace {
 
 using enum ColumnRole;
 
-// The six columns of one body of an aspect pair: name, position, sign, latitude, distance,
-// speed.
-void AppendBodyColumns(std::vector<MetricColumn>& columns)
-{
-    columns.insert(columns.end(), {{BodyName, Shown},
-                                   {Measure, Hidden},
-                                   {Sign, Shown},
-                                   {Measure, Hidden},
-                                   {Measure, Hidden},
-                                   {Measure, Hidden}});
-}
-
 // Inner body, the pair's cycle angle, phase and separation, outer body: metrics 0 to 14.
 std::vector<MetricColumn> AspectPairColumns()
 {
     std::vector<MetricColumn> columns;
-    AppendBodyColumns(columns);
-    columns.insert(columns.end(), {{Measure, Hidden}, {Phase, Shown}, {Measure, Shown}});
-    AppendBodyColumns(columns);
+    FormParts::AppendBodyColumns(columns);
+    FormParts::AppendPairAngle(columns);
+    FormParts::AppendBodyColumns(columns);
     return columns;
 }
 
@@ -37,10 +26,8 @@ KindTab BodiesTab()
 {
     return KindTab{QStringLiteral("Inner & Outer Bodies"),
                    QStringLiteral("InnerOuterBodiesTabItem"),
-                   {KindPane{PaneKind::BodyList, QStringLiteral("Inner Bodies"), QStringLiteral("InnerSelectableBodiesListBox"),
-                             BodyListRole::Inner},
-                    KindPane{PaneKind::BodyList, QStringLiteral("Outer Bodies"), QStringLiteral("OuterSelectableBodiesListBox"),
-                             BodyListRole::Outer}},
+                   {FormParts::BodyListPane("Inner Bodies", "InnerSelectableBodiesListBox", BodyListRole::Inner),
+                    FormParts::BodyListPane("Outer Bodies", "OuterSelectableBodiesListBox", BodyListRole::Outer)},
                    2};
 }
 

@@ -7,6 +7,7 @@
 #include "events/factories/SignIngressEventFactory.h"
 #include "events/factories/StationHotspotEventFactory.h"
 #include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
+#include "Views/Forms/FormParts.h"
 #include "Views/Forms/SettingRowKinds.h"
 
 namespace orbalt {
@@ -15,8 +16,7 @@ namespace {
 
 KindPane SingleBodiesPane()
 {
-    return KindPane{PaneKind::BodyList, QStringLiteral("Bodies"), QStringLiteral("BodiesSelectableBodiesListBox"),
-                    BodyListRole::Single};
+    return FormParts::BodyListPane("Bodies", "BodiesSelectableBodiesListBox", BodyListRole::Single);
 }
 
 // The body list alone, filling the space under the settings.

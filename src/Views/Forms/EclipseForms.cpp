@@ -6,6 +6,7 @@
 #include "events/factories/SolarEclipseActivationEventFactory.h"
 #include "events/factories/SolarEclipseEventFactory.h"
 #include "events/factories/SolarEclipseHotspotEventFactory.h"
+#include "Views/Forms/FormParts.h"
 #include "Views/Forms/SettingRowKinds.h"
 
 namespace orbalt {
@@ -138,8 +139,7 @@ void DescribeActivations(const EclipseFormKind& kind, StudyFormDescription& form
     };
     const KindPane aspects{PaneKind::DegreeList, QStringLiteral("Transiting Aspects"), EclipseText(kind.AspectsListName),
                            BodyListRole::Single, DegreeListRole::Aspects};
-    const KindPane natalBodies{PaneKind::BodyList, QStringLiteral("Natal Bodies"), EclipseText(kind.NatalListName),
-                               BodyListRole::Natal};
+    const KindPane natalBodies = FormParts::BodyListPane("Natal Bodies", kind.NatalListName, BodyListRole::Natal);
     form.Block = KindBlock{
         5, true,
         {KindTab{QStringLiteral("Eclipse Types"), QStringLiteral("EclipseTypesTabItem"), {EclipseTypesPane(kind)}, 1},

@@ -8,6 +8,7 @@
 #include "events/factories/TransitingAspectEventFactory.h"
 #include "events/factories/TransitingMidpointParallelEventFactory.h"
 #include "events/factories/TransitingParallelEventFactory.h"
+#include "Views/Forms/FormParts.h"
 #include "Views/Forms/SettingRowKinds.h"
 
 namespace orbalt {
@@ -34,35 +35,10 @@ std::vector<SettingRow> Rows(std::initializer_list<Setting> kinds)
     return rows;
 }
 
-KindPane Bodies(const char* header, const char* name, BodyListRole role)
-{
-    return KindPane{PaneKind::BodyList, Text(header), Text(name), role};
-}
-
 KindPane TransitingAspects()
 {
     return KindPane{PaneKind::DegreeList, Text("Transiting Aspects"), Text("AspectsNumericDataGrid"),
                     BodyListRole::Single, DegreeListRole::Aspects};
-}
-
-// A body's six columns (name, position, sign, latitude, distance, speed), the latitude shown
-// where the kind is about declinations.
-void AppendBody(std::vector<MetricColumn>& columns, bool latitudeShown = false)
-{
-    using enum ColumnRole;
-    columns.insert(columns.end(), {{BodyName, Shown},
-                                   {Measure, Hidden},
-                                   {Sign, Shown},
-                                   {Measure, latitudeShown},
-                                   {Measure, Hidden},
-                                   {Measure, Hidden}});
-}
-
-// The angle of a pair: its cycle angle, phase and separation.
-void AppendAngle(std::vector<MetricColumn>& columns)
-{
-    using enum ColumnRole;
-    columns.insert(columns.end(), {{Measure, Hidden}, {Phase, Shown}, {Measure, Shown}});
 }
 
 void AppendInterval(std::vector<MetricColumn>& columns)
@@ -100,18 +76,18 @@ StudyFormDescription TransitingAspectsForm()
     form.Block = KindBlock{
         5, true,
         {KindTab{Text("Transiting Bodies & Aspects"), Text("TransitingBodiesAndAspectsTabItem"),
-                 {Bodies("Transit. Bodies", "TransitingSelectableBodiesListBox", BodyListRole::Transiting),
+                 {FormParts::BodyListPane("Transit. Bodies", "TransitingSelectableBodiesListBox", BodyListRole::Transiting),
                   TransitingAspects()},
                  2},
          KindTab{Text("Natal Bodies"), Text("NatalBodiesTabItem"),
-                 {Bodies("Natal Bodies", "NatalSelectableBodiesListBox", BodyListRole::Natal)},
+                 {FormParts::BodyListPane("Natal Bodies", "NatalSelectableBodiesListBox", BodyListRole::Natal)},
                  1}}};
     form.WithoutAutomationId = BareNatalControls(
         {"NatalDataTabItem", "TransitOrbNumericTextBox", "TransitingBodiesAndAspectsTabItem", "NatalBodiesTabItem"});
     std::vector<MetricColumn> columns;
-    AppendBody(columns);
-    AppendAngle(columns);
-    AppendBody(columns);
+    FormParts::AppendBodyColumns(columns);
+    FormParts::AppendPairAngle(columns);
+    FormParts::AppendBodyColumns(columns);
     AppendInterval(columns);
     form.Grid = {MetricsOf<TransitingAspectEventFactory>, WithoutEventTypeColumn, std::move(columns)};
     return form;
@@ -127,13 +103,13 @@ StudyFormDescription TransitingParallelsForm()
     form.Block = KindBlock{
         15, false,
         {KindTab{QString(), QString(),
-                 {Bodies("Transit. Bodies", "TransitingSelectableBodiesListBox", BodyListRole::Transiting),
-                  Bodies("Natal Bodies", "NatalSelectableBodiesListBox", BodyListRole::Natal)},
+                 {FormParts::BodyListPane("Transit. Bodies", "TransitingSelectableBodiesListBox", BodyListRole::Transiting),
+                  FormParts::BodyListPane("Natal Bodies", "NatalSelectableBodiesListBox", BodyListRole::Natal)},
                  2}}};
     form.WithoutAutomationId = BareNatalControls({"EventAndNatalDataTabItem", "EventTypeDropdown"});
     std::vector<MetricColumn> columns;
-    AppendBody(columns, true);
-    AppendBody(columns, true);
+    FormParts::AppendBodyColumns(columns, Shown);
+    FormParts::AppendBodyColumns(columns, Shown);
     AppendInterval(columns);
     form.Grid = {MetricsOf<TransitingParallelEventFactory>, WithEventTypeColumn, std::move(columns)};
     return form;
@@ -150,14 +126,14 @@ StudyFormDescription StationActivationsForm()
     form.Block = KindBlock{
         15, false,
         {KindTab{QString(), QString(),
-                 {Bodies("Transiting Bodies", "TransitingBodiesSelectableBodiesListBox", BodyListRole::Transiting),
-                  Bodies("Natal Bodies", "NatalBodiesSelectableBodiesListBox", BodyListRole::Natal)},
+                 {FormParts::BodyListPane("Transiting Bodies", "TransitingBodiesSelectableBodiesListBox", BodyListRole::Transiting),
+                  FormParts::BodyListPane("Natal Bodies", "NatalBodiesSelectableBodiesListBox", BodyListRole::Natal)},
                  2}}};
     form.WithoutAutomationId = BareNatalControls({"NatalDataTabItem", "EventTypeDropdown", "TransitOrbNumericTextBox"});
     std::vector<MetricColumn> columns;
-    AppendBody(columns);
+    FormParts::AppendBodyColumns(columns);
     columns.push_back({ColumnRole::Measure, Shown});  // separation
-    AppendBody(columns);
+    FormParts::AppendBodyColumns(columns);
     AppendInterval(columns);
     form.Grid = {MetricsOf<StationActivationEventFactory>, WithEventTypeColumn, std::move(columns)};
     return form;
@@ -177,11 +153,11 @@ StudyFormDescription HouseIngressesForm()
     form.Block = KindBlock{
         15, false,
         {KindTab{QString(), QString(),
-                 {Bodies("Transiting Bodies", "TransitingBodiesSelectableBodiesListBox", BodyListRole::Single)},
+                 {FormParts::BodyListPane("Transiting Bodies", "TransitingBodiesSelectableBodiesListBox", BodyListRole::Single)},
                  1}}};
     using enum ColumnRole;
     std::vector<MetricColumn> columns;
-    AppendBody(columns);
+    FormParts::AppendBodyColumns(columns);
     // The natal cusp crossed, and the house entered.
     columns.insert(columns.end(), {{Measure, Hidden}, {Sign, Hidden}, {HouseNumber, Shown}});
     AppendInterval(columns);
@@ -212,10 +188,10 @@ struct ActivationKind {
 std::vector<MetricColumn> AspectActivationColumns()
 {
     std::vector<MetricColumn> columns;
-    AppendBody(columns);
-    AppendAngle(columns);
-    AppendBody(columns);
-    AppendBody(columns);
+    FormParts::AppendBodyColumns(columns);
+    FormParts::AppendPairAngle(columns);
+    FormParts::AppendBodyColumns(columns);
+    FormParts::AppendBodyColumns(columns);
     AppendInterval(columns);
     return columns;
 }
@@ -224,10 +200,10 @@ std::vector<MetricColumn> AspectActivationColumns()
 std::vector<MetricColumn> ConjunctionActivationColumns()
 {
     std::vector<MetricColumn> columns;
-    AppendBody(columns);
-    AppendBody(columns);
-    AppendAngle(columns);
-    AppendBody(columns);
+    FormParts::AppendBodyColumns(columns);
+    FormParts::AppendBodyColumns(columns);
+    FormParts::AppendPairAngle(columns);
+    FormParts::AppendBodyColumns(columns);
     AppendInterval(columns);
     return columns;
 }
@@ -235,9 +211,9 @@ std::vector<MetricColumn> ConjunctionActivationColumns()
 std::vector<MetricColumn> ParallelActivationColumns()
 {
     std::vector<MetricColumn> columns;
-    AppendBody(columns, true);
-    AppendBody(columns, true);
-    AppendBody(columns, true);
+    FormParts::AppendBodyColumns(columns, Shown);
+    FormParts::AppendBodyColumns(columns, Shown);
+    FormParts::AppendBodyColumns(columns, Shown);
     AppendInterval(columns);
     return columns;
 }
@@ -246,10 +222,10 @@ std::vector<MetricColumn> ParallelActivationColumns()
 std::vector<MetricColumn> MidpointParallelColumns()
 {
     std::vector<MetricColumn> columns;
-    AppendBody(columns, true);
-    AppendBody(columns, true);
+    FormParts::AppendBodyColumns(columns, Shown);
+    FormParts::AppendBodyColumns(columns, Shown);
     columns.insert(columns.end(), {{ColumnRole::Measure, Hidden}, {ColumnRole::Sign, Shown}});
-    AppendBody(columns);
+    FormParts::AppendBodyColumns(columns);
     AppendInterval(columns);
     return columns;
 }
@@ -286,13 +262,13 @@ StudyFormDescription ActivationForm(const ActivationKind& kind)
     KindTab natalTab{Text(kind.NatalTabHeader), Text(kind.NatalTabName), {}, kind.HasAspects ? 2 : 1};
     if (kind.HasAspects)
         natalTab.Panes.push_back(TransitingAspects());
-    natalTab.Panes.push_back(Bodies("Natal Bodies", kind.NatalName, BodyListRole::Natal));
+    natalTab.Panes.push_back(FormParts::BodyListPane("Natal Bodies", kind.NatalName, BodyListRole::Natal));
     form.Block = KindBlock{5,
                            true,
                            {KindTab{Text(kind.BodiesTabHeader),
                                     Text(kind.BodiesTabName),
-                                    {Bodies("Inner Bodies", kind.InnerName, BodyListRole::Inner),
-                                     Bodies("Outer Bodies", kind.OuterName, BodyListRole::Outer)},
+                                    {FormParts::BodyListPane("Inner Bodies", kind.InnerName, BodyListRole::Inner),
+                                     FormParts::BodyListPane("Outer Bodies", kind.OuterName, BodyListRole::Outer)},
                                     2},
                             std::move(natalTab)}};
     if (kind.BareTabsAndDates)

@@ -3,6 +3,7 @@
 #include "events/factories/BalancedParallelEventFactory.h"
 #include "events/factories/MidpointParallelEventFactory.h"
 #include "events/factories/MundaneParallelEventFactory.h"
+#include "Views/Forms/FormParts.h"
 #include "Views/Forms/SettingRowKinds.h"
 
 namespace orbalt {
@@ -25,40 +26,22 @@ constexpr ParallelFormKind ParallelKinds[] = {
     {"MidpointParallels", MetricsOf<MidpointParallelEventFactory>, true, false, true},
 };
 
-// A body's name, position, sign, latitude (the declination a parallel compares, on the
-// equator), distance and speed.
-void AppendParallelBody(std::vector<MetricColumn>& columns, bool latitudeShown)
-{
-    using enum ColumnRole;
-    columns.insert(columns.end(), {{BodyName, Shown},
-                                   {Measure, Hidden},
-                                   {Sign, Shown},
-                                   {Measure, latitudeShown},
-                                   {Measure, Hidden},
-                                   {Measure, Hidden}});
-}
-
 std::vector<MetricColumn> ParallelMetricColumns(const ParallelFormKind& kind)
 {
     using enum ColumnRole;
     std::vector<MetricColumn> columns;
-    AppendParallelBody(columns, Shown);
+    FormParts::AppendBodyColumns(columns, Shown);
     if (kind.HasSeparation)
         columns.push_back({Measure, Shown});
-    AppendParallelBody(columns, Shown);
+    FormParts::AppendBodyColumns(columns, Shown);
     if (kind.HasMidpoint) {
         // The transiting body's latitude says nothing of the parallel; the midpoint has a
         // position and a sign only.
-        AppendParallelBody(columns, Hidden);
+        FormParts::AppendBodyColumns(columns, Hidden);
         columns.insert(columns.end(), {{Measure, Hidden}, {Sign, Shown}});
     }
     columns.push_back({Measure, Hidden});
     return columns;
-}
-
-KindPane ParallelBodiesPane(const char* header, const char* name, BodyListRole role)
-{
-    return KindPane{PaneKind::BodyList, QString::fromLatin1(header), QString::fromLatin1(name), role};
 }
 
 StudyFormDescription DescribeParallelKind(const ParallelFormKind& kind)
@@ -71,8 +54,8 @@ StudyFormDescription DescribeParallelKind(const ParallelFormKind& kind)
         form.SettingRows.push_back(SettingRowKinds::Row(SettingKind::Orb));
     KindTab innerOuter{QString(),
                        QString(),
-                       {ParallelBodiesPane("Inner Bodies", "InnerSelectableBodiesListBox", BodyListRole::Inner),
-                        ParallelBodiesPane("Outer Bodies", "OuterSelectableBodiesListBox", BodyListRole::Outer)},
+                       {FormParts::BodyListPane("Inner Bodies", "InnerSelectableBodiesListBox", BodyListRole::Inner),
+                        FormParts::BodyListPane("Outer Bodies", "OuterSelectableBodiesListBox", BodyListRole::Outer)},
                        2};
     if (kind.HasMidpoint) {
         // Three lists do not fit side by side: the transiting bodies have a tab of their own.
@@ -80,7 +63,7 @@ StudyFormDescription DescribeParallelKind(const ParallelFormKind& kind)
         innerOuter.ControlName = QStringLiteral("InnerOuterBodiesTabItem");
         KindTab transiting{QStringLiteral("Transiting Bodies"),
                            QStringLiteral("TransitingBodiesTabItem"),
-                           {ParallelBodiesPane("Transiting Bodies", "TransitingSelectableBodiesListBox",
+                           {FormParts::BodyListPane("Transiting Bodies", "TransitingSelectableBodiesListBox",
                                                BodyListRole::Transiting)},
                            1};
         form.Block = KindBlock{5, true, {std::move(innerOuter), std::move(transiting)}};

@@ -8,6 +8,7 @@
 #include "events/factories/TSquareEventFactory.h"
 #include "events/factories/YodActivationEventFactory.h"
 #include "events/factories/YodEventFactory.h"
+#include "Views/Forms/FormParts.h"
 #include "Views/Forms/SettingRowKinds.h"
 
 namespace orbalt {
@@ -35,19 +36,6 @@ constexpr PatternKind PatternKinds[] = {
     {"YodActivations", MetricsOf<YodActivationEventFactory>, true, false},
 };
 
-// The name, position, sign, latitude, distance and speed of one body of the figure (or of the
-// natal body): only its name and sign show at first.
-void AppendPatternBodyColumns(std::vector<MetricColumn>& columns)
-{
-    using enum ColumnRole;
-    columns.insert(columns.end(), {{BodyName, Shown},
-                                   {Measure, Hidden},
-                                   {Sign, Shown},
-                                   {Measure, Hidden},
-                                   {Measure, Hidden},
-                                   {Measure, Hidden}});
-}
-
 // Each body of the figure followed by its separation from the next (the third's from the
 // first), the natal body of an activation, then the interval.
 std::vector<MetricColumn> PatternColumns(bool activation)
@@ -55,18 +43,13 @@ std::vector<MetricColumn> PatternColumns(bool activation)
     using enum ColumnRole;
     std::vector<MetricColumn> columns;
     for (int body = 0; body < 3; ++body) {
-        AppendPatternBodyColumns(columns);
+        FormParts::AppendBodyColumns(columns);
         columns.push_back({Measure, Shown});
     }
     if (activation)
-        AppendPatternBodyColumns(columns);
+        FormParts::AppendBodyColumns(columns);
     columns.push_back({Measure, Hidden});
     return columns;
-}
-
-KindPane PatternBodiesPane(const char* header, const char* controlName, BodyListRole role)
-{
-    return KindPane{PaneKind::BodyList, QString::fromLatin1(header), QString::fromLatin1(controlName), role};
 }
 
 // "Study Name" to "End Date", then the aspect orb; the lists of the figure's bodies on two tabs.
@@ -80,13 +63,13 @@ void DescribeFigures(StudyFormDescription& form)
         true,
         {KindTab{QStringLiteral("Inner & Middle Bodies"),
                  QStringLiteral("InnerAndMiddleBodiesTabItem"),
-                 {PatternBodiesPane("Inner Bodies", "InnerSelectableBodiesListBox", BodyListRole::Inner),
-                  PatternBodiesPane("Middle Bodies", "MiddleSelectableBodiesListBox", BodyListRole::Middle)},
+                 {FormParts::BodyListPane("Inner Bodies", "InnerSelectableBodiesListBox", BodyListRole::Inner),
+                  FormParts::BodyListPane("Middle Bodies", "MiddleSelectableBodiesListBox", BodyListRole::Middle)},
                  2},
          // The outer list fills its tab alone.
          KindTab{QStringLiteral("Outer Bodies"),
                  QStringLiteral("OuterBodiesTabItem"),
-                 {PatternBodiesPane("Outer Bodies", "OuterSelectableBodiesListBox", BodyListRole::Outer)},
+                 {FormParts::BodyListPane("Outer Bodies", "OuterSelectableBodiesListBox", BodyListRole::Outer)},
                  1}}};
 }
 
@@ -109,13 +92,13 @@ void DescribeActivations(StudyFormDescription& form)
         true,
         {KindTab{QStringLiteral("Inner & Middle Bodies"),
                  QStringLiteral("BodiesTabItem"),
-                 {PatternBodiesPane("Inner Bodies", "InnerBodiesSelectableBodiesListBox", BodyListRole::Inner),
-                  PatternBodiesPane("Middle Bodies", "MiddleBodiesSelectableBodiesListBox", BodyListRole::Middle)},
+                 {FormParts::BodyListPane("Inner Bodies", "InnerBodiesSelectableBodiesListBox", BodyListRole::Inner),
+                  FormParts::BodyListPane("Middle Bodies", "MiddleBodiesSelectableBodiesListBox", BodyListRole::Middle)},
                  2},
          KindTab{QStringLiteral("Outer & Natal Bodies"),
                  QStringLiteral("OuterNatalBodiesTabItem"),
-                 {PatternBodiesPane("Outer Bodies", "OuterBodiesSelectableBodiesListBox", BodyListRole::Outer),
-                  PatternBodiesPane("Natal Bodies", "NatalBodiesSelectableBodiesListBox", BodyListRole::Natal)},
+                 {FormParts::BodyListPane("Outer Bodies", "OuterBodiesSelectableBodiesListBox", BodyListRole::Outer),
+                  FormParts::BodyListPane("Natal Bodies", "NatalBodiesSelectableBodiesListBox", BodyListRole::Natal)},
                  2}}};
 }
 

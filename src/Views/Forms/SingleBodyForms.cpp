@@ -7,6 +7,7 @@
 #include "events/factories/NodalTransitEventFactory.h"
 #include "events/factories/SolarLimitTransitEventFactory.h"
 #include "events/factories/SpeedExtremumEventFactory.h"
+#include "Views/Forms/FormParts.h"
 #include "Views/Forms/SettingRowKinds.h"
 
 namespace orbalt {
@@ -91,8 +92,7 @@ StudyFormDescription Describe(const SingleBodyKind& kind)
     form.Block.Tabs.push_back(KindTab{
         QString(),
         QString(),
-        {KindPane{PaneKind::BodyList, QStringLiteral("Bodies"), QStringLiteral("BodiesSelectableBodiesListBox"),
-                  BodyListRole::Single}},
+        {FormParts::BodyListPane("Bodies", "BodiesSelectableBodiesListBox", BodyListRole::Single)},
         1});
     if (kind.BareEventTypeFilterAndGrid)
         form.WithoutAutomationId = {QStringLiteral("EventTypeDropdown"), QStringLiteral("EventFilterEditor"),

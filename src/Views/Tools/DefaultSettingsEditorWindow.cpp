@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include "controls/CommandBinding.h"
@@ -17,12 +16,18 @@
 #include "controls/NumericTextBox.h"
 #include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
+#include "viewmodels/EnumOption.h"
+#include "Views/FormWidgets.h"
+#include "Views/Forms/EnumOptionListModel.h"
+#include "Views/Forms/SettingRowKinds.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
 #include "workspace/DefaultSettingsViewModel.h"
 
 namespace orbalt {
 namespace {
+
+using Settings = DefaultSettingsViewModel;
 
 constexpr const char* InvalidProperty = "invalidInput";
 
@@ -35,24 +40,169 @@ void Mark(QWidget* field, bool invalid)
     field->setToolTip(invalid ? field->property("invalidReason").toString() : QString());
 }
 
-template <class Items>
-QAbstractItemModel* NamesModel(const Items& items, QObject* parent)
-{
-    QStringList names;
-    for (const auto& item : items)
-        names << QString::fromStdString(item.Name());
-    return new QStringListModel(names, parent);
-}
-
-std::optional<QDate> DefaultsDateOf(const LocalDateTime& value)
-{
-    return QDate(value.Year(), value.Month(), value.Day());
-}
-
 // The time of day is kept: the box edits only the date.
 LocalDateTime WithDate(const LocalDateTime& value, const QDate& date)
 {
     return LocalDateTime::FromFields(date.year(), date.month(), date.day(), value.Hour(), value.Minute(), value.Second());
+}
+
+// A drop-down whose selection is two-way with the block; it shows the name of the value the
+// block holds.
+void BindChoice(Dropdown* box, Settings& settings, int (Settings::*selected)() const, void (Settings::*select)(int),
+                std::function<QString()> text, void (Settings::*changed)())
+{
+    box->SetSelectedIndex((settings.*selected)());
+    box->SetText(text());
+    QObject::connect(box, &Dropdown::SelectedIndexChanged, &settings, [&settings, select](int index) {
+        if (index >= 0)
+            (settings.*select)(index);
+    });
+    QObject::connect(&settings, changed, box, [box, &settings, selected, text] {
+        const QSignalBlocker blocker(box);
+        box->SetSelectedIndex((settings.*selected)());
+        box->SetText(text());
+    });
+}
+
+// A shared list (the places, the natal records): the block takes a copy of the row picked.
+template <typename Item, ObservableCollection<Item>& (Settings::*Items)() const,
+          const std::optional<Item>& (Settings::*Selected)() const, int (Settings::*Row)() const,
+          void (Settings::*Select)(int), void (Settings::*Changed)()>
+void BindListChoice(QWidget* input, Settings& settings)
+{
+    auto* box = static_cast<Dropdown*>(input);
+    box->SetItemsSource(&(settings.*Items)());
+    BindChoice(box, settings, Row, Select, [&settings] {
+        const std::optional<Item>& item = (settings.*Selected)();
+        return item ? QString::fromStdString(item->Name()) : QString();
+    }, Changed);
+}
+
+// One of the block's enumerations, its options named as the study forms name them.
+template <typename E, const std::vector<EnumItem<E>>& (Settings::*Items)() const, int (Settings::*Index)() const,
+          void (Settings::*Select)(int), void (Settings::*Changed)()>
+void BindEnum(QWidget* input, Settings& settings)
+{
+    auto* box = static_cast<Dropdown*>(input);
+    std::vector<EnumOption> options;
+    for (const EnumItem<E>& item : (settings.*Items)())
+        options.push_back({static_cast<int>(item.Value()), QString::fromStdString(item.Name())});
+    box->findChild<EnumOptionListModel*>()->SetOptions(options);
+    BindChoice(box, settings, Index, Select, [&settings, options] {
+        const int index = (settings.*Index)();
+        return index >= 0 && index < static_cast<int>(options.size()) ? options[static_cast<std::size_t>(index)].Name
+                                                                       : QString();
+    }, Changed);
+}
+
+// An orb outside a circle is refused and its box marked.
+template <double (Settings::*Get)() const, void (Settings::*Set)(double)>
+void BindOrb(QWidget* input, Settings& settings)
+{
+    auto* box = static_cast<NumericTextBox*>(input);
+    box->SetNumber((settings.*Get)());
+    box->setProperty("invalidReason", QStringLiteral("An orb lies between 0 and 360 degrees."));
+    QObject::connect(box, &NumericTextBox::NumberChanged, &settings, [box, &settings](std::optional<double> number) {
+        const bool valid = number && *number >= 0.0 && *number <= DefaultSettingsEditorWindow::MaximumOrb;
+        Mark(box, !valid && number.has_value());
+        if (valid)
+            (settings.*Set)(*number);
+    });
+}
+
+// A date that would put the end before the start is refused and its box marked; a date taken
+// clears the other box's mark.
+void BindDateRange(DateBoxPicker* start, DateBoxPicker* end, Settings& settings)
+{
+    const auto date = [](const LocalDateTime& value) { return QDate(value.Year(), value.Month(), value.Day()); };
+    start->SetDateTime(date(settings.StartDateTime()));
+    end->SetDateTime(date(settings.EndDateTime()));
+    start->setProperty("invalidReason", QStringLiteral("The start date must not be after the end date."));
+    end->setProperty("invalidReason", QStringLiteral("The end date must not be before the start date."));
+    QObject::connect(start, &DateBoxPicker::DateTimeChanged, &settings, [&settings, start, end](std::optional<QDate> date) {
+        if (!date)
+            return;
+        const LocalDateTime value = WithDate(settings.StartDateTime(), *date);
+        const bool valid = !(settings.EndDateTime() < value);
+        Mark(start, !valid);
+        if (valid) {
+            Mark(end, false);
+            settings.SetStartDateTime(value);
+        }
+    });
+    QObject::connect(end, &DateBoxPicker::DateTimeChanged, &settings, [&settings, start, end](std::optional<QDate> date) {
+        if (!date)
+            return;
+        const LocalDateTime value = WithDate(settings.EndDateTime(), *date);
+        const bool valid = !(value < settings.StartDateTime());
+        Mark(end, !valid);
+        if (valid) {
+            Mark(start, false);
+            settings.SetEndDateTime(value);
+        }
+    });
+}
+
+QWidget* PlainDropdown() { return new Dropdown; }
+
+// The ten rows of a block, each a settings row of the study forms: its kind gives the label,
+// the control's name and the control, except where the editor says otherwise. The place and
+// the natal record are picked from plain drop-downs (the forms' place row carries the
+// ephemeris presets). The two dates are bound together, after the rows are made.
+struct DefaultsRow {
+    SettingKind Kind;
+    const char* Label = nullptr;
+    const char* ControlName = nullptr;
+    void (*Bind)(QWidget* input, Settings& settings) = nullptr;
+    QWidget* (*Create)() = nullptr;
+};
+
+const DefaultsRow DefaultsRows[] = {
+    {SettingKind::Location, nullptr, "LocationDropdown",
+     BindListChoice<Location, &Settings::Locations, &Settings::SelectedLocation, &Settings::SelectedLocationRow,
+                    &Settings::SetSelectedLocationRow, &Settings::SelectedLocationChanged>,
+     PlainDropdown},
+    {SettingKind::Zodiac, "Zodiac System", nullptr,
+     BindEnum<ZodiacSystem, &Settings::ZodiacSystemItems, &Settings::SelectedZodiacSystemIndex,
+              &Settings::SetSelectedZodiacSystemIndex, &Settings::SelectedZodiacSystemItemChanged>},
+    {SettingKind::CoordinateOrigin, nullptr, nullptr,
+     BindEnum<CoordinateOrigin, &Settings::CoordinateOriginItems, &Settings::SelectedCoordinateOriginIndex,
+              &Settings::SetSelectedCoordinateOriginIndex, &Settings::SelectedCoordinateOriginItemChanged>},
+    {SettingKind::ReferencePlane, nullptr, nullptr,
+     BindEnum<ReferencePlane, &Settings::ReferencePlaneItems, &Settings::SelectedReferencePlaneIndex,
+              &Settings::SetSelectedReferencePlaneIndex, &Settings::SelectedReferencePlaneItemChanged>},
+    {SettingKind::HouseSystem, nullptr, nullptr,
+     BindEnum<HouseSystem, &Settings::HouseSystemItems, &Settings::SelectedHouseSystemIndex,
+              &Settings::SetSelectedHouseSystemIndex, &Settings::SelectedHouseSystemItemChanged>},
+    {SettingKind::StartDate},
+    {SettingKind::EndDate},
+    {SettingKind::AspectOrb, nullptr, nullptr, BindOrb<&Settings::AspectOrb, &Settings::SetAspectOrb>},
+    {SettingKind::NatalRecord, nullptr, "NatalRecordDropdown",
+     BindListChoice<NatalRecord, &Settings::NatalRecords, &Settings::SelectedNatalRecord,
+                    &Settings::SelectedNatalRecordRow, &Settings::SetSelectedNatalRecordRow,
+                    &Settings::SelectedNatalRecordChanged>,
+     PlainDropdown},
+    {SettingKind::TransitOrb, nullptr, nullptr, BindOrb<&Settings::TransitOrb, &Settings::SetTransitOrb>},
+};
+
+// The row as the forms describe it, its control named with the block's prefix.
+SettingRow RowOf(const DefaultsRow& entry, const QString& prefix)
+{
+    SettingRow row = SettingRowKinds::Row(entry.Kind, entry.ControlName ? QString::fromLatin1(entry.ControlName) : QString());
+    if (entry.Label != nullptr)
+        row.Label = QString::fromLatin1(entry.Label);
+    row.ControlName = prefix + row.ControlName;
+    return row;
+}
+
+QWidget* CreateInput(const DefaultsRow& entry, const SettingRow& row)
+{
+    if (entry.Create == nullptr)
+        return SettingRowKinds::Create(row);
+    QWidget* input = entry.Create();
+    input->setObjectName(row.ControlName);
+    input->setAccessibleName(row.ControlName);
+    return input;
 }
 
 }  // namespace
@@ -119,146 +269,19 @@ QWidget* DefaultSettingsEditorWindow::BuildBlock(const QString& title, const QSt
     font.setWeight(QFont::DemiBold);
     heading->setFont(font);
     grid->addWidget(heading, 0, 0, 1, 2);
-    int row = 1;
-    const auto addRow = [&](const QString& label, QWidget* editor, const QString& name) {
-        auto* text = new QLabel(label, block);
-        StyleClass::Set(text, QStringLiteral("regularLabel"));
-        editor->setObjectName(prefix + name);
-        grid->addWidget(text, row, 0);
-        grid->addWidget(editor, row, 1);
-        ++row;
-    };
-
-    // A drop-down over a list of names, its selection two-way with the block; it shows the
-    // name of the value the block holds.
-    const auto dropdown = [&](QAbstractItemModel* items, std::function<int()> selected, std::function<void(int)> select,
-                              std::function<QString()> text, auto changed) {
-        auto* box = new Dropdown(block);
-        box->SetItemsSource(items);
-        box->SetSelectedIndex(selected());
-        box->SetText(text());
-        connect(box, &Dropdown::SelectedIndexChanged, settings, [select](int index) {
-            if (index >= 0)
-                select(index);
-        });
-        connect(settings, changed, box, [box, selected, text] {
-            const QSignalBlocker blocker(box);
-            box->SetSelectedIndex(selected());
-            box->SetText(text());
-        });
-        return box;
-    };
-    const auto enumName = [](const auto& items, int index) {
-        return index >= 0 && index < static_cast<int>(items.size())
-                   ? QString::fromStdString(items[static_cast<std::size_t>(index)].Name())
-                   : QString();
-    };
-    addRow(QStringLiteral("Location"),
-           dropdown(
-               &settings->Locations(), [settings] { return settings->SelectedLocationRow(); },
-               [settings](int index) { settings->SetSelectedLocationRow(index); },
-               [settings] {
-                   return settings->SelectedLocation() ? QString::fromStdString(settings->SelectedLocation()->Name())
-                                                       : QString();
-               },
-               &DefaultSettingsViewModel::SelectedLocationChanged),
-           QStringLiteral("LocationDropdown"));
-    addRow(QStringLiteral("Zodiac System"),
-           dropdown(
-               NamesModel(settings->ZodiacSystemItems(), block), [settings] { return settings->SelectedZodiacSystemIndex(); },
-               [settings](int index) { settings->SetSelectedZodiacSystemIndex(index); },
-               [settings, enumName] { return enumName(settings->ZodiacSystemItems(), settings->SelectedZodiacSystemIndex()); },
-               &DefaultSettingsViewModel::SelectedZodiacSystemItemChanged),
-           QStringLiteral("ZodiacDropdown"));
-    addRow(QStringLiteral("Coord. Origin"),
-           dropdown(
-               NamesModel(settings->CoordinateOriginItems(), block),
-               [settings] { return settings->SelectedCoordinateOriginIndex(); },
-               [settings](int index) { settings->SetSelectedCoordinateOriginIndex(index); },
-               [settings, enumName] {
-                   return enumName(settings->CoordinateOriginItems(), settings->SelectedCoordinateOriginIndex());
-               },
-               &DefaultSettingsViewModel::SelectedCoordinateOriginItemChanged),
-           QStringLiteral("CoordinateOriginDropdown"));
-    addRow(QStringLiteral("Ref. Plane"),
-           dropdown(
-               NamesModel(settings->ReferencePlaneItems(), block),
-               [settings] { return settings->SelectedReferencePlaneIndex(); },
-               [settings](int index) { settings->SetSelectedReferencePlaneIndex(index); },
-               [settings, enumName] {
-                   return enumName(settings->ReferencePlaneItems(), settings->SelectedReferencePlaneIndex());
-               },
-               &DefaultSettingsViewModel::SelectedReferencePlaneItemChanged),
-           QStringLiteral("ReferencePlaneDropdown"));
-    addRow(QStringLiteral("House System"),
-           dropdown(
-               NamesModel(settings->HouseSystemItems(), block), [settings] { return settings->SelectedHouseSystemIndex(); },
-               [settings](int index) { settings->SetSelectedHouseSystemIndex(index); },
-               [settings, enumName] { return enumName(settings->HouseSystemItems(), settings->SelectedHouseSystemIndex()); },
-               &DefaultSettingsViewModel::SelectedHouseSystemItemChanged),
-           QStringLiteral("HouseSystemDropdown"));
-
-    auto* start = new DateBoxPicker(block);
-    auto* end = new DateBoxPicker(block);
-    StyleClass::Set(start, QStringLiteral("regularCalendarDatePicker"));
-    StyleClass::Set(end, QStringLiteral("regularCalendarDatePicker"));
-    start->SetDateTime(DefaultsDateOf(settings->StartDateTime()));
-    end->SetDateTime(DefaultsDateOf(settings->EndDateTime()));
-    start->setProperty("invalidReason", QStringLiteral("The start date must not be after the end date."));
-    end->setProperty("invalidReason", QStringLiteral("The end date must not be before the start date."));
-    // A date that would put the end before the start is refused and its box marked.
-    connect(start, &DateBoxPicker::DateTimeChanged, settings, [settings, start, end](std::optional<QDate> date) {
-        if (!date)
-            return;
-        const LocalDateTime value = WithDate(settings->StartDateTime(), *date);
-        const bool valid = !(settings->EndDateTime() < value);
-        Mark(start, !valid);
-        if (valid) {
-            Mark(end, false);
-            settings->SetStartDateTime(value);
-        }
-    });
-    connect(end, &DateBoxPicker::DateTimeChanged, settings, [settings, start, end](std::optional<QDate> date) {
-        if (!date)
-            return;
-        const LocalDateTime value = WithDate(settings->EndDateTime(), *date);
-        const bool valid = !(value < settings->StartDateTime());
-        Mark(end, !valid);
-        if (valid) {
-            Mark(start, false);
-            settings->SetEndDateTime(value);
-        }
-    });
-    addRow(QStringLiteral("Start Date"), start, QStringLiteral("StartDateBoxPicker"));
-    addRow(QStringLiteral("End Date"), end, QStringLiteral("EndDateBoxPicker"));
-
-    const auto orb = [&](std::function<double()> value, std::function<void(double)> store) {
-        auto* box = new NumericTextBox(block);
-        box->SetNumber(value());
-        box->setProperty("invalidReason", QStringLiteral("An orb lies between 0 and 360 degrees."));
-        connect(box, &NumericTextBox::NumberChanged, settings, [box, store](std::optional<double> number) {
-            const bool valid = number && *number >= 0.0 && *number <= MaximumOrb;
-            Mark(box, !valid && number.has_value());
-            if (valid)
-                store(*number);
-        });
-        return box;
-    };
-    addRow(QStringLiteral("Aspect Orb"),
-           orb([settings] { return settings->AspectOrb(); }, [settings](double value) { settings->SetAspectOrb(value); }),
-           QStringLiteral("AspectOrbNumericTextBox"));
-    auto* natal = dropdown(
-        &settings->NatalRecords(), [settings] { return settings->SelectedNatalRecordRow(); },
-        [settings](int index) { settings->SetSelectedNatalRecordRow(index); },
-        [settings] {
-            return settings->SelectedNatalRecord() ? QString::fromStdString(settings->SelectedNatalRecord()->Name())
-                                                   : QString();
-        },
-        &DefaultSettingsViewModel::SelectedNatalRecordChanged);
-    addRow(QStringLiteral("Natal Record"), natal, QStringLiteral("NatalRecordDropdown"));
-    addRow(QStringLiteral("Transit Orb"),
-           orb([settings] { return settings->TransitOrb(); }, [settings](double value) { settings->SetTransitOrb(value); }),
-           QStringLiteral("TransitOrbNumericTextBox"));
+    DateBoxPicker* dates[2] = {};
+    int index = 1;
+    for (const DefaultsRow& entry : DefaultsRows) {
+        const SettingRow row = RowOf(entry, prefix);
+        QWidget* input = CreateInput(entry, row);
+        grid->addWidget(FormWidgets::Label(row.Label, block), index, 0);
+        grid->addWidget(input, index++, 1);
+        if (entry.Bind != nullptr)
+            entry.Bind(input, *settings);
+        else if (entry.Kind == SettingKind::StartDate || entry.Kind == SettingKind::EndDate)
+            dates[entry.Kind == SettingKind::EndDate ? 1 : 0] = static_cast<DateBoxPicker*>(input);
+    }
+    BindDateRange(dates[0], dates[1], *settings);
     return block;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "Views/Tools/TimeFactorsView.h"
 #include "Views/Tools/DefaultSettingsEditorWindow.h"
 #include "Views/Tools/ShowWindowService.h"
+#include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "controls/LocaleScope.h"
 #include "controls/DateBoxPicker.h"
@@ -323,6 +325,98 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnEndBeforeTheStartAndMar
     emit endBox->DateTimeChanged(QDate(start.Year(), start.Month(), start.Day()).addDays(10));
     EXPECT_FALSE(DefaultSettingsEditorWindow::IsMarkedInvalid(endBox));
     EXPECT_TRUE(settings->IsDirty());
+}
+
+// Each drop-down of a block shows the name of the value its block holds, writes the user's
+// pick to that block alone, and follows a change made in the block.
+TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsDropDownsChooseForTheirOwnBlock)
+{
+    ViewModel().OpenDefaultSettingsEditorCmd()->Execute({});
+    DefaultSettingsEditorWindow* editor = Opened<DefaultSettingsEditorWindow>();
+    ASSERT_NE(editor, nullptr);
+    using Settings = DefaultSettingsViewModel;
+    const auto itemName = [](const auto& items, int row) {
+        return row >= 0 && row < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(row)].Name() : std::string();
+    };
+    struct Case {
+        const char* Control;
+        int Row;
+        std::function<int(const Settings&)> Chosen;
+        std::function<std::string(const Settings&, int row)> NameOf;
+        std::function<void(Settings&, int row)> Choose;
+    };
+    const Case cases[] = {
+        {"ZodiacDropdown", 1, &Settings::SelectedZodiacSystemIndex,
+         [&](const Settings& s, int row) { return itemName(s.ZodiacSystemItems(), row); },
+         &Settings::SetSelectedZodiacSystemIndex},
+        {"CoordinateOriginDropdown", 1, &Settings::SelectedCoordinateOriginIndex,
+         [&](const Settings& s, int row) { return itemName(s.CoordinateOriginItems(), row); },
+         &Settings::SetSelectedCoordinateOriginIndex},
+        {"ReferencePlaneDropdown", 1, &Settings::SelectedReferencePlaneIndex,
+         [&](const Settings& s, int row) { return itemName(s.ReferencePlaneItems(), row); },
+         &Settings::SetSelectedReferencePlaneIndex},
+        {"HouseSystemDropdown", 2, &Settings::SelectedHouseSystemIndex,
+         [&](const Settings& s, int row) { return itemName(s.HouseSystemItems(), row); },
+         &Settings::SetSelectedHouseSystemIndex},
+        {"LocationDropdown", 0, &Settings::SelectedLocationRow,
+         [](const Settings& s, int row) { return s.Locations().at(row).Name(); }, &Settings::SetSelectedLocationRow},
+        {"NatalRecordDropdown", 0, &Settings::SelectedNatalRecordRow,
+         [](const Settings& s, int row) { return s.NatalRecords().at(row).Name(); },
+         &Settings::SetSelectedNatalRecordRow},
+    };
+    Settings& application = *editor->ViewModel()->ApplicationSettings();
+    Settings& workspace = *editor->ViewModel()->WorkspaceSettings();
+    // Two rows in each shared list, to pick one and then the other.
+    for (const char* name : {"First Place", "Second Place"}) {
+        Location place = test::NewYork();
+        place.SetName(name);
+        workspace.Locations().Append(place);
+        workspace.NatalRecords().Append(NatalRecord(name, LocalDateTime::FromFields(1990, 1, 1, 12), "America/New_York",
+                                                    "New York", 40.7, -74.0, 10.0));
+    }
+    for (const Case& c : cases) {
+        auto* box = editor->findChild<Dropdown*>(QStringLiteral("Ws") + QString::fromLatin1(c.Control));
+        ASSERT_NE(box, nullptr) << c.Control;
+        ASSERT_GT(box->count(), c.Row) << c.Control;
+        const int applicationChoice = c.Chosen(application);
+        box->setCurrentIndex(c.Row);
+        emit box->activated(c.Row);
+        EXPECT_EQ(c.Chosen(workspace), c.Row) << c.Control;
+        EXPECT_EQ(c.Chosen(application), applicationChoice) << c.Control;
+        EXPECT_EQ(box->Text().toStdString(), c.NameOf(workspace, c.Row)) << c.Control;
+
+        // A change made in the block shows in its box.
+        const int other = c.Row == 0 ? 1 : 0;
+        if (box->count() > other) {
+            c.Choose(workspace, other);
+            EXPECT_EQ(box->SelectedIndex(), other) << c.Control;
+            EXPECT_EQ(box->Text().toStdString(), c.NameOf(workspace, other)) << c.Control;
+        }
+    }
+    EXPECT_TRUE(workspace.IsDirty());
+    EXPECT_FALSE(application.IsDirty());
+}
+
+// The twenty fields and the two buttons carry their names as automation ids.
+TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsFieldsCarryTheirNames)
+{
+    ViewModel().OpenDefaultSettingsEditorCmd()->Execute({});
+    DefaultSettingsEditorWindow* editor = Opened<DefaultSettingsEditorWindow>();
+    ASSERT_NE(editor, nullptr);
+    const char* fields[] = {"LocationDropdown",       "ZodiacDropdown",      "CoordinateOriginDropdown",
+                            "ReferencePlaneDropdown", "HouseSystemDropdown", "StartDateBoxPicker",
+                            "EndDateBoxPicker",       "AspectOrbNumericTextBox", "NatalRecordDropdown",
+                            "TransitOrbNumericTextBox"};
+    for (const char* prefix : {"App", "Ws"}) {
+        for (const char* field : fields) {
+            const QString name = QString::fromLatin1(prefix) + QString::fromLatin1(field);
+            const QList<QWidget*> found = editor->findChildren<QWidget*>(name);
+            ASSERT_EQ(found.size(), 1) << name.toStdString();
+            EXPECT_EQ(found.front()->accessibleName(), name);
+        }
+    }
+    EXPECT_EQ(editor->SaveButton()->objectName(), "SaveButton");
+    EXPECT_EQ(editor->CloseButton()->objectName(), "CloseButton");
 }
 
 TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnOrbOutsideACircle)

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 
+#include "controls/EditHandOver.h"
 #include "services/AppData/AppDataService.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
@@ -52,9 +52,11 @@ GeneratorStudyViewBase::GeneratorStudyViewBase(QString layoutKey, QWidget* paren
 
 GeneratorStudyViewBase::~GeneratorStudyViewBase()
 {
-    // Too late to commit an edit: the form's own parts are gone.
+    // Too late to hand an edit over: the form's own parts are gone. The focus leaves while the
+    // boxes are still whole.
     bindings_.Clear();
-    Cleanup();
+    ReleaseFocus();
+    Unbind();
 }
 
 void GeneratorStudyViewBase::SetDataContext(StudyViewModel* study)
@@ -152,10 +154,13 @@ void GeneratorStudyViewBase::OnExportButtonClick(EventsDataGrid* grid)
 
 void GeneratorStudyViewBase::CommitPendingEdit()
 {
-    // A box commits what was typed into it when it loses the focus. A button holds no edit:
-    // Run pressed from the keyboard keeps the keyboard.
+    EditHandOver::HandOverWithin(this);
+}
+
+void GeneratorStudyViewBase::ReleaseFocus()
+{
     QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && isAncestorOf(focused) && qobject_cast<QAbstractButton*>(focused) == nullptr)
+    if (focused != nullptr && isAncestorOf(focused))
         focused->clearFocus();
 }
 
@@ -163,6 +168,12 @@ void GeneratorStudyViewBase::Cleanup()
 {
     // The study being left keeps the edit under way in a focused box.
     CommitPendingEdit();
+    ReleaseFocus();
+    Unbind();
+}
+
+void GeneratorStudyViewBase::Unbind()
+{
     bindings_.Clear();
     if (eventsGrid_) {
         eventsGrid_->SetStudy(nullptr, nullptr);

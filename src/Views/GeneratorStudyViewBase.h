@@ -11,9 +11,9 @@
 //     is applied to it;
 //   - UpdateColumnHeaders when the study is set and at every ReferencePlaneChanged;
 //   - the CSV export's columns: the visible ones in the order shown on screen;
-//   - Cleanup, which commits the edit under way in a focused box, then unhooks the form from
-//     its study and drops every binding, when the main window stops showing it (and when it
-//     is destroyed); safe to call twice.
+//   - Cleanup, which hands the edit under way in a focused box over to the study, then unhooks
+//     the form from its study and drops every binding, when the main window stops showing it
+//     (when it is destroyed it only unhooks and unbinds); safe to call twice.
 // Failures of the layout operations are shown in error dialogs; the form stays usable.
 
 #include <memory>
@@ -77,11 +77,15 @@ protected:
 
     // The form's events grid is bound to the study: its layout is applied now.
     void OnEventsGridReady(EventsDataGrid* grid);
-    // Ends the edit under way in the form's focused box, so that the study has it (before a
-    // run, and when the form stops showing the study).
+    // Hands the edit under way in the form's focused box over to the study (EditHandOver),
+    // when the form stops showing the study.
     void CommitPendingEdit();
 
 private:
+    // Takes the focus out of the form (a box that loses it ends its edit).
+    void ReleaseFocus();
+    // Unhooks the form from its study and drops every binding.
+    void Unbind();
     static QCoro::Task<> AssignDefaultLayout(std::shared_ptr<orbalt::DataGridLayoutManager> manager,
                                              QPointer<GeneratorStudyViewModel> study, ViewServices services,
                                              std::shared_ptr<int> running);

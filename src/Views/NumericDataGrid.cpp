@@ -9,9 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 #include <QVBoxLayout>
 
+#include "controls/EditHandOverEvent.h"
+#include "controls/InputError.h"
 #include "controls/Logic/NumericText.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
@@ -56,7 +57,9 @@ private:
 };
 
 // A value shown and edited in the culture's own form and read the way the number boxes read
-// it; a refused edit keeps the old value and says why at the cell.
+// it. A refused edit keeps its editor open with the reason (the editor's error state), until
+// the text is corrected or Escape gives the edit up; a command that asks for the edit
+// (EditHandOver) gets it committed or refused the same way.
 class NumberCellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -72,6 +75,8 @@ public:
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        // A correction takes the reason away; the next commit judges the new text.
+        QObject::connect(editor, &QLineEdit::textEdited, editor, [editor] { InputError::Clear(editor); });
         return editor;
     }
 
@@ -83,23 +88,49 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         const QString text = static_cast<QLineEdit*>(editor)->text();
-        if (text == NumericText::Format(index.data(Qt::EditRole).toDouble()))
+        if (text == NumericText::Format(index.data(Qt::EditRole).toDouble()) || model->setData(index, text, Qt::EditRole)) {
+            InputError::Clear(editor);
             return;
-        if (model->setData(index, text, Qt::EditRole))
-            return;
+        }
         QString reason = NumericText::ProblemOf(text);
         if (reason.isEmpty())
             reason = QStringLiteral("%1 is already in the list.").arg(text.trimmed());
-        auto* view = qobject_cast<QAbstractItemView*>(parent());
-        if (view != nullptr)
-            QToolTip::showText(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()), reason, view);
+        InputError::Show(editor, reason);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == EditHandOverEvent::Type()) {
+            auto* editor = qobject_cast<QWidget*>(watched);
+            if (editor == nullptr)
+                return false;
+            emit commitData(editor);
+            static_cast<EditHandOverEvent*>(event)->Answer(!InputError::Has(editor));
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+};
+
+// The list's grid: an editor whose text was refused stays open (Escape closes it).
+class AngleTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        if (hint != QAbstractItemDelegate::RevertModelCache && InputError::Has(editor))
+            return;
+        QTableView::closeEditor(editor, hint);
     }
 };
 
 }  // namespace
 
 NumericDataGrid::NumericDataGrid(const QString& header, QWidget* parent)
-    : QWidget(parent), grid_(new QTableView), entry_(new NumericTextBox), presets_(new PresetsFlyoutMenu),
+    : QWidget(parent), grid_(new AngleTable), entry_(new NumericTextBox), presets_(new PresetsFlyoutMenu),
       header_(header)
 {
     setObjectName(QStringLiteral("NumericDataGridControl"));

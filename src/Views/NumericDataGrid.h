@@ -9,7 +9,8 @@
 // that is no number) stays in the box for correction with the reason in its error state.
 // Delete removes the selected values (DeleteItemCmd), a click on the header sorts the list
 // ascending, and a value edited in place is normalised into the list (a real number, not
-// already in the list); a refused edit keeps the old value and says why at the cell. Values
+// already in the list); a refused edit keeps the old value and its editor open with the
+// reason, until corrected or given up with Escape. Values
 // show in the culture's form and are read as every number box reads them. Tab leaves the
 // list. The presets button beside the entry box lists the list's presets and runs their
 // commands.

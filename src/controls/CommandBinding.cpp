@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 
+#include "controls/EditHandOver.h"
+
 namespace orbalt {
 
 namespace {
@@ -21,6 +23,7 @@ public:
           setEnabled_(std::move(setEnabled))
     {
         setObjectName(QString::fromLatin1(BinderName));
+        EditHandOver::Install();
         if (command != nullptr)
             connect(command, &ICommand::CanExecuteChanged, this, &CommandBinder::Refresh);
         Refresh();
@@ -28,6 +31,9 @@ public:
 
     void Run()
     {
+        // The command works on what the boxes show: the edit under way is handed over first, and
+        // a refusal it causes can take the extra condition away.
+        EditHandOver::HandOver();
         if (command_ == nullptr || (extra_ && !extra_()))
             return;
         const QVariant parameter = Parameter();

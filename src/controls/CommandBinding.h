@@ -5,7 +5,8 @@
 // Binds a button or a menu action to a view model's command, as a form binds Command: a click
 // (or a triggered action, or the action's shortcut) runs the command with the parameter the
 // binding gives, and the control is enabled exactly while the command can execute with that
-// parameter, following CanExecuteChanged:
+// parameter, following CanExecuteChanged. Before it runs, the box being edited hands over its
+// value (EditHandOver), so the command reads what the boxes show:
 //
 //     CommandBinding::Bind(saveButton, viewModel->SaveItemsCmd());
 //     CommandBinding::Bind(deleteButton, viewModel->DeleteItemCmd(), [grid] { return QVariant(grid->SelectedRows()); });

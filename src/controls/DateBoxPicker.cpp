@@ -12,6 +12,8 @@
 #include <QToolButton>
 
 #include "controls/ControlGlyphs.h"
+#include "controls/EditHandOver.h"
+#include "controls/EditHandOverEvent.h"
 #include "controls/InputError.h"
 #include "controls/Logic/DateFieldFormats.h"
 
@@ -39,11 +41,13 @@ DateBoxPicker::DateBoxPicker(QWidget* parent)
     connect(textBox_, &QLineEdit::editingFinished, this, &DateBoxPicker::Commit);
     // A correction clears the error as soon as the text is a date again.
     connect(textBox_, &QLineEdit::textEdited, this, [this] {
+        editedSinceFocus_ = true;
         if (InputError::Has(this) && DateFieldFormats::ProblemOf(textBox_->text(), shortDateFormat_, firstDay_, lastDay_).isEmpty())
             UpdateError(false);
     });
     connect(button_, &QToolButton::clicked, this, &DateBoxPicker::OpenCalendar);
     SetShortDateFormat(DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern()));
+    EditHandOver::MarkBox(this);
 }
 
 void DateBoxPicker::SetDateTime(std::optional<QDate> date)
@@ -127,6 +131,21 @@ void DateBoxPicker::Commit()
     ShowDate();
 }
 
+void DateBoxPicker::HandOver(EditHandOverEvent& event)
+{
+    Commit();
+    event.Answer(!HasInvalidText());
+}
+
+bool DateBoxPicker::event(QEvent* event)
+{
+    if (event->type() == EditHandOverEvent::Type()) {
+        HandOver(*static_cast<EditHandOverEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void DateBoxPicker::Pick(const QDate& date)
 {
     CloseCalendar();
@@ -189,15 +208,24 @@ bool DateBoxPicker::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != textBox_)
         return false;
+    if (event->type() == EditHandOverEvent::Type()) {
+        HandOver(*static_cast<EditHandOverEvent*>(event));
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
-        // The focus arrives before the press that gave it; a later click in the box places
-        // the caret where the user wants to edit.
-        if (!std::exchange(focusedByThisClick_, false))
-            replaceOnType_ = false;
+        // The first click after the focus arrived, whether it brought the focus or came after
+        // a Tab, starts a new date at the first key typed; a later click, or one after typing,
+        // places the caret where the user wants to edit.
+        replaceOnType_ = !std::exchange(clickedSinceFocus_, true) && !editedSinceFocus_;
     } else if (event->type() == QEvent::FocusIn) {
-        replaceOnType_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        focusedByThisClick_ = replaceOnType_;
-        if (!replaceOnType_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or a popup that closes gives the focus back to the same edit.
+        if (reason == Qt::PopupFocusReason)
+            return false;
+        replaceOnType_ = false;
+        clickedSinceFocus_ = false;
+        editedSinceFocus_ = false;
+        if (reason != Qt::MouseFocusReason) {
             QTimer::singleShot(0, this, [this] {
                 if (textBox_->hasFocus())
                     textBox_->selectAll();

@@ -15,6 +15,8 @@ class QToolButton;
 
 namespace orbalt {
 
+class EditHandOverEvent;
+
 // The date field: a text box for a nullable date with a drop-down calendar. The text is
 // written in the short date format (also the placeholder of an empty box) and read the way
 // people type dates (DateFieldFormats::ParseShortDate). A box the user emptied shows the
@@ -22,8 +24,10 @@ namespace orbalt {
 // the ephemeris covers, stays as typed and puts the box in its error state with the reason
 // and the expected form until it is corrected (Escape brings the date back), so the date
 // never takes a value the user did not type and a refusal is never silent. A click into
-// the box and typing replaces its text: the first key typed after the click that focused
-// it starts a new date rather than going into the middle of the old one.
+// the box and typing replaces its text: the first key typed after the first click since the
+// box took the focus (by that click or by Tab) starts a new date rather than going into the
+// middle of the old one. The date is committed when the edit ends: Enter, the focus leaving,
+// or a command asking for it (EditHandOver).
 class DateBoxPicker : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DateBoxPicker)
@@ -68,10 +72,12 @@ signals:
     void DateTimeChanged(std::optional<QDate> date);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Commit();
+    void HandOver(EditHandOverEvent& event);
     // The error state from the text and the owner's refusal; `popUp` shows it at once.
     void UpdateError(bool popUp);
     void Pick(const QDate& date);
@@ -88,9 +94,10 @@ private:
     QDate firstDay_;
     QDate lastDay_;
     QString refusal_;
-    // Set by the click that focused the box: the next typed character replaces the text.
+    // Set by the first click since the focus arrived: the next typed character replaces the text.
     bool replaceOnType_ = false;
-    bool focusedByThisClick_ = false;
+    bool clickedSinceFocus_ = false;
+    bool editedSinceFocus_ = false;
     bool isLocked_ = false;
     ControlCommand enterCommand_;
 };

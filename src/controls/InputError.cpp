@@ -1,5 +1,7 @@
 #include "controls/InputError.h"
 
+#include "controls/InputErrorSignal.h"
+
 #include <QStyle>
 #include <QToolTip>
 #include <QWidget>
@@ -18,13 +20,17 @@ void InputError::Set(QWidget* box, const QString& reason)
         if (QToolTip::isVisible() && !old.isEmpty() && QToolTip::text() == old)
             QToolTip::hideText();
     }
-    if (box->property(PropertyName).toBool() == error)
+    if (box->property(PropertyName).toBool() == error) {
+        if (old != reason)
+            emit InputErrorSignal::Instance().Changed(box);
         return;
+    }
     box->setProperty(PropertyName, error);
     // The sheet reads dynamic properties only when the widget is polished again.
     box->style()->unpolish(box);
     box->style()->polish(box);
     box->update();
+    emit InputErrorSignal::Instance().Changed(box);
 }
 
 void InputError::Show(QWidget* box, const QString& reason)

@@ -10,7 +10,8 @@ namespace orbalt {
 // dynamic property "inputError", which the style sheet draws in the error colour) and says
 // why, with the expected form, in its tooltip, until the value is corrected. A refusal the
 // user has just caused (Enter, leaving the box, a refused Add) also shows the tooltip at once,
-// under the box, so the reason appears where the user is looking.
+// under the box, so the reason appears where the user is looking. Each change of the state or
+// of the reason is told through InputErrorSignal.
 class InputError {
 public:
     InputError() = delete;

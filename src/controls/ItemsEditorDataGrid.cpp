@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "controls/EditHandOver.h"
+#include "controls/EditHandOverEvent.h"
 #include "controls/InputError.h"
 #include "controls/ItemsEditorDelegate.h"
 #include "controls/Logic/ModelItems.h"
@@ -115,14 +118,8 @@ void ItemsEditorDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::En
     const bool committing = moving || hint == QAbstractItemDelegate::SubmitModelCache;
     if (committing && !delegate_->LastCommitSucceeded()) {
         // The model refused the value: keep the cell in edit with the text as typed and say why.
-        const QModelIndex cell = currentIndex();
-        const QString column = model()->headerData(cell.column(), Qt::Horizontal).toString();
-        const QString message = column.isEmpty()
-            ? tr("\"%1\" is not a valid value.").arg(delegate_->LastRefusedText())
-            : tr("\"%1\" is not a valid %2.").arg(delegate_->LastRefusedText(), column);
-        InputError::Show(editor, message);
+        ShowRefusal(editor);
         editor->setFocus(Qt::OtherFocusReason);
-        emit CommitRefused(message);
         return;
     }
     if (!moving || !IsCoupled()) {
@@ -132,6 +129,35 @@ void ItemsEditorDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::En
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     const bool backwards = hint == QAbstractItemDelegate::EditPreviousItem;
     QTimer::singleShot(0, this, [this, backwards] { Move(backwards); });
+}
+
+void ItemsEditorDataGrid::ShowRefusal(QWidget* editor)
+{
+    const QModelIndex cell = currentIndex();
+    const QString column = model()->headerData(cell.column(), Qt::Horizontal).toString();
+    const QString message = column.isEmpty()
+        ? tr("\"%1\" is not a valid value.").arg(delegate_->LastRefusedText())
+        : tr("\"%1\" is not a valid %2.").arg(delegate_->LastRefusedText(), column);
+    InputError::Show(editor, message);
+    emit CommitRefused(message);
+}
+
+bool ItemsEditorDataGrid::event(QEvent* event)
+{
+    if (event->type() != EditHandOverEvent::Type() || state() != EditingState)
+        return QTableView::event(event);
+    // A command asks for the cell in edit: the model takes its value, or the cell stays in
+    // edit with the reason. Either way the editor stays open; the command goes on.
+    QWidget* editor = QApplication::focusWidget();
+    while (editor != nullptr && editor->parentWidget() != viewport())
+        editor = editor->parentWidget();
+    if (editor == nullptr)
+        return QTableView::event(event);
+    commitData(editor);
+    static_cast<EditHandOverEvent*>(event)->Answer(delegate_->LastCommitSucceeded());
+    if (!delegate_->LastCommitSucceeded())
+        ShowRefusal(editor);
+    return true;
 }
 
 void ItemsEditorDataGrid::keyPressEvent(QKeyEvent* event)

@@ -14,7 +14,8 @@ class ItemsEditorDelegate;
 // through the add command; Delete (outside a cell editor) runs the delete command on the
 // selected rows; a row the editor adds is selected and put into edit; a cell editor starts
 // with its whole text selected. A value the model refuses keeps its cell in edit and says
-// why, instead of being dropped.
+// why, instead of being dropped. A command that asks for the edit (EditHandOver) gets the
+// cell's value committed, the editor staying open.
 class ItemsEditorDataGrid : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemsEditorDataGrid)
@@ -49,11 +50,14 @@ signals:
     void CommitRefused(const QString& message);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // Says at the cell in edit why the model refused its value.
+    void ShowRefusal(QWidget* editor);
     bool IsCoupled() const { return addItemCmd_.IsSet() || deleteItemCmd_.IsSet(); }
     void Move(bool backwards);
     void GoTo(int row, int column);

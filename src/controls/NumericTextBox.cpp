@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "controls/EditHandOver.h"
+#include "controls/EditHandOverEvent.h"
 #include "controls/InputError.h"
 #include "controls/Logic/NumericText.h"
 
@@ -14,15 +16,16 @@ NumericTextBox::NumericTextBox(QWidget* parent) : QLineEdit(parent)
     setObjectName(QStringLiteral("NumericTextBoxControl"));
     setProperty("styleClass", QStringLiteral("regularTextBox"));
     connect(this, &QLineEdit::textEdited, this, &NumericTextBox::OnTextEdited);
+    EditHandOver::MarkBox(this);
 }
 
 void NumericTextBox::SetNumber(std::optional<double> number)
 {
     const bool same = number == number_;
     number_ = number;
-    // While the user types "1." the number is already 1: rewriting the text then would
-    // take the point away under the caret.
-    if (same && hasFocus() && NumericText::Parse(text()) == number)
+    // The same number while the user types ("1." after 1 was committed) leaves the text and
+    // the caret alone.
+    if (same && number && hasFocus() && NumericText::Parse(text()) == number)
         return;
     setText(NumericText::Format(number_));
     UpdateError(false, true);
@@ -41,17 +44,13 @@ void NumericTextBox::SetRefusal(const QString& reason, bool popUp)
 
 void NumericTextBox::OnTextEdited(const QString& text)
 {
-    const auto parsed = NumericText::Parse(text);
     // Text on its way to a number ("1e", "-") is no error yet; one that can no longer
-    // become a number is, at once, so a stray key never goes unnoticed.
+    // become a number is, at once, so a stray key never goes unnoticed. The number itself
+    // waits for the edit to end: "7x" never makes it 7, not even on the way.
     const bool wasError = InputError::Has(this);
     UpdateError(false, false);
-    if (!wasError && InputError::Has(this) && !parsed)
+    if (!wasError && InputError::Has(this) && !NumericText::Parse(text))
         UpdateError(true, false);
-    if (parsed && parsed != number_) {
-        number_ = parsed;
-        emit NumberChanged(number_);
-    }
 }
 
 bool NumericTextBox::CommitText()
@@ -87,6 +86,16 @@ void NumericTextBox::UpdateError(bool popUp, bool ended)
         InputError::Show(this, reason);
     else
         InputError::Set(this, reason);
+}
+
+bool NumericTextBox::event(QEvent* event)
+{
+    if (event->type() == EditHandOverEvent::Type()) {
+        CommitText();
+        static_cast<EditHandOverEvent*>(event)->Answer(!HasInvalidText());
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void NumericTextBox::keyPressEvent(QKeyEvent* event)

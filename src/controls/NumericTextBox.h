@@ -11,8 +11,10 @@ namespace orbalt {
 // separator never) and shows the number in the culture's own form. Nothing typed is taken
 // away: a text that cannot be a number stays as typed and puts the box in its error state,
 // with the reason and the expected form in its tooltip, until it is corrected (Escape brings
-// the number back). Each valid change is committed as it is typed; a box left empty shows
-// the current number again, so the number never takes a value the user did not type.
+// the number back). The number typed is committed when the edit ends (Enter, the focus
+// leaving, or a command asking for it through EditHandOver), never on the way: "7x" leaves the
+// number as it was. A box left empty shows the current number again, so the number never
+// takes a value the user did not type.
 class NumericTextBox : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NumericTextBox)
@@ -37,10 +39,11 @@ public:
     QString Refusal() const { return refusal_; }
 
 signals:
-    // The user typed or committed a different number.
+    // The user committed a different number.
     void NumberChanged(std::optional<double> number);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -13,6 +13,8 @@
 #include <QToolButton>
 
 #include "controls/ControlGlyphs.h"
+#include "controls/EditHandOver.h"
+#include "controls/EditHandOverEvent.h"
 #include "controls/Logic/FuzzySearch.h"
 
 namespace orbalt {
@@ -65,6 +67,7 @@ SearchableDropdown::SearchableDropdown(QWidget* parent)
         else
             OpenList();
     });
+    EditHandOver::MarkBox(this);
 }
 
 SearchableDropdown::~SearchableDropdown() = default;
@@ -229,6 +232,12 @@ bool SearchableDropdown::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
+    }
+    if (watched == textBox_ && event->type() == EditHandOverEvent::Type()) {
+        // A search under way picks nothing: the box shows the record the study holds again.
+        CloseList();
+        static_cast<EditHandOverEvent*>(event)->HandedOver();
+        return true;
     }
     if (watched != textBox_ || editing_)
         return false;

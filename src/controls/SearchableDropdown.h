@@ -17,8 +17,8 @@ namespace orbalt {
 // Picks one named item out of a long list by typing. At rest it shows Text like the plain
 // drop-down; opened (a click, Alt+Down, F4, or typing), its text becomes an input box over
 // the whole list, and 300 ms after the last keystroke the list shows the 7 names that fit
-// the typed text best. Down (or Enter) picks the best; a click picks any; Escape, or a
-// click outside, restores the text shown before.
+// the typed text best. Down (or Enter) picks the best; a click picks any; Escape, a click
+// outside, or a command that asks for the edit (EditHandOver) restores the text shown before.
 class SearchableDropdown : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SearchableDropdown)

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "controls/ControlGlyphs.h"
+#include "controls/EditHandOver.h"
+#include "controls/EditHandOverEvent.h"
 #include "controls/Logic/InputKey.h"
 #include "controls/Logic/TimeText.h"
 #include "controls/TimePickerPresenter.h"
@@ -75,6 +77,7 @@ TimeBoxPicker::TimeBoxPicker(QWidget* parent) : QWidget(parent), flyoutButton_(n
     setFocusProxy(parts_[0]);
     setFixedHeight(24);
     UpdateTimeParts();
+    EditHandOver::MarkBox(this);
 }
 
 TimeBoxPicker::~TimeBoxPicker() = default;
@@ -123,6 +126,25 @@ void TimeBoxPicker::SetFromUser(std::optional<QTime> time)
     SetSelectedTime(time);
     if (changed)
         emit SelectedTimeChanged(selectedTime_);
+    emit EditingFinished();
+}
+
+void TimeBoxPicker::FinishEditing()
+{
+    if (!updating_)
+        for (std::size_t i = 0; i < 3; ++i)
+            parts_[i]->setText(TwoDigits(std::min(parts_[i]->text().toInt(), MaximumOfPart[i])));
+    emit EditingFinished();
+}
+
+bool TimeBoxPicker::event(QEvent* event)
+{
+    if (event->type() == EditHandOverEvent::Type()) {
+        FinishEditing();
+        static_cast<EditHandOverEvent*>(event)->HandedOver();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 int TimeBoxPicker::PartIndex(QObject* object) const
@@ -171,6 +193,10 @@ bool TimeBoxPicker::HandleKeyPress(int part, QKeyEvent* event)
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         LeavePicker(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        FinishEditing();
         return true;
     }
     if (event->matches(QKeySequence::Paste)) {
@@ -246,6 +272,11 @@ bool TimeBoxPicker::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     QLineEdit* box = parts_[static_cast<std::size_t>(part)];
+    if (event->type() == EditHandOverEvent::Type()) {
+        FinishEditing();
+        static_cast<EditHandOverEvent*>(event)->HandedOver();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         if (isLocked_ && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab
@@ -278,6 +309,9 @@ bool TimeBoxPicker::eventFilter(QObject* watched, QEvent* event)
         if (now == nullptr || !isAncestorOf(now)) {
             ++navigationGeneration_;
             keySources_.fill(-1);
+            // The focus left the picker (a menu that opens leaves it where it is).
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                FinishEditing();
         }
         return false;
     }

@@ -19,7 +19,10 @@ class TimePickerPresenter;
 // that opens a 24-hour clock. Two digits typed in the hours or minutes move on to the next
 // part; Left and Right cross between parts at their ends; Tab and Shift+Tab leave the
 // picker from any part, and Shift+Tab into the picker lands on the hours. Ctrl+V takes a
-// whole time ("7:05", "23:59:59"); a copy gives the whole time ("08:15:00").
+// whole time ("7:05", "23:59:59"); a copy gives the whole time ("08:15:00"). The edit ends
+// (EditingFinished) when the focus leaves the picker, on Enter, when a command asks for it
+// (EditHandOver), and with each whole time pasted or chosen on the clock: a binding that
+// writes then never sees half-typed parts.
 class TimeBoxPicker : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TimeBoxPicker)
@@ -48,11 +51,16 @@ public:
 signals:
     // The user changed the time (typing, pasting or the clock).
     void SelectedTimeChanged(std::optional<QTime> time);
+    // An edit ended: the time shown is the one to keep.
+    void EditingFinished();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each part shows its two digits, within its range; the edit ends.
+    void FinishEditing();
     int PartIndex(QObject* object) const;
     void UpdateTimeParts();
     void OnPartEdited();

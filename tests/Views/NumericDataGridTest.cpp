@@ -4,12 +4,15 @@
 
 #include <QHeaderView>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTest>
 
 #include "viewmodels/DegreeListModel.h"
 #include "Views/NumericDataGrid.h"
+#include "controls/EditHandOver.h"
 #include "controls/InputError.h"
 #include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
@@ -187,6 +190,52 @@ TEST_P(NumericDataGridTypingTest, ACellShowsTheCulturesFormAndAnEditReadsTheComm
     QTest::keyClick(editor, Qt::Key_Return);
     test::RunPosted();
     EXPECT_EQ(values, (std::vector<double>{12.5, 45.75}));
+}
+
+// A cell edit the list refuses keeps its editor open with the text and the reason, as the
+// entry box keeps its text; a command's hand-over finds the same refusal; Escape gives the
+// edit up and a corrected text is taken.
+TEST_P(NumericDataGridTypingTest, ARefusedCellEditKeepsItsEditorOpenWithTheReason)
+{
+    QTableView* table = grid->Grid();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    for (const Refused& refused :
+         {Refused{"4a5", "not a number"}, Refused{"90", "already"}, Refused{"1.000,5", "Group separators"}}) {
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(refused.Typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        test::RunPosted();
+        ASSERT_NE(editor, nullptr) << refused.Typed;
+        EXPECT_TRUE(editor->isVisible()) << refused.Typed;
+        EXPECT_EQ(editor->text().toStdString(), refused.Typed);
+        EXPECT_TRUE(InputError::Has(editor)) << refused.Typed;
+        EXPECT_TRUE(InputError::Reason(editor).contains(QString::fromLatin1(refused.Because)))
+            << InputError::Reason(editor).toStdString();
+        EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::Refused) << refused.Typed;
+        EXPECT_EQ(values, (std::vector<double>{0.0, 90.0}));
+    }
+    QTest::keyClick(editor, Qt::Key_Escape);
+    test::RunPosted();
+    EXPECT_TRUE(editor == nullptr || !editor->isVisible()) << "Escape gives the edit up";
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0}));
+
+    QTest::keyClick(table, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("4a5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("45"));
+    EXPECT_FALSE(InputError::Has(editor)) << "a correction takes the reason away";
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::RunPosted();
+    EXPECT_EQ(values, (std::vector<double>{45.0, 90.0}));
+    EXPECT_TRUE(editor == nullptr || !editor->isVisible());
 }
 
 TEST_P(NumericDataGridTypingTest, TabAndShiftTabLeaveTheList)

@@ -175,6 +175,25 @@ TEST_P(DateBoxTypingTest, TypingAfterAClickReplacesTheDate)
     EXPECT_FALSE(InputError::Has(picker));
 }
 
+// A click into the box that already has the focus (Tab put it there, its text selected) is a
+// click like the one that brings the focus: typing then starts a new date instead of going
+// after the old one ("01/01/203002022025").
+TEST_P(DateBoxTypingTest, AClickIntoTheFocusedBoxAlsoStartsANewDate)
+{
+    QLineEdit* box = picker->TextBox();
+    after->setFocus();
+    QTest::keyClick(after, Qt::Key_Backtab);
+    test::RunPosted();
+    ASSERT_TRUE(box->hasFocus());
+    ASSERT_TRUE(box->hasSelectedText());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 10, box->height() / 2));
+    ASSERT_FALSE(box->hasSelectedText());
+    QTest::keyClicks(box, Typed(QDate(2025, 2, 2), true));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(picker->DateTime(), QDate(2025, 2, 2)) << box->text().toStdString();
+    EXPECT_FALSE(InputError::Has(picker));
+}
+
 TEST_P(DateBoxTypingTest, DigitsWithoutSeparatorsAreReadInTheCulturesOrder)
 {
     ClickIntoText();

@@ -7,6 +7,8 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include "controls/EditHandOver.h"
+#include "controls/InputError.h"
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/WidgetTestWindow.h"
@@ -118,6 +120,25 @@ TEST_F(ItemsEditorDataGridTest, ARefusedValueStaysInItsCellAndSaysWhy)
     test::RunPosted();
     EXPECT_EQ(model.item(0, 1)->text().toStdString(), "45.5");
     EXPECT_EQ(grid->currentIndex(), model.index(0, 2));
+}
+
+// A command that asks for the cell in edit (Save pressed while typing) gets its value, the cell
+// staying in edit; a value the model refuses is not handed over and the cell says why.
+TEST_F(ItemsEditorDataGridTest, ACommandsHandOverCommitsTheCellAndLeavesItInEdit)
+{
+    EditCell(0, 1);
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClicks(Editor(), QStringLiteral("45"));
+    EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::HandedOver);
+    EXPECT_EQ(model.item(0, 1)->text().toStdString(), "45");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_TRUE(grid->IsEditing());
+    QTest::keyClick(Editor(), Qt::Key_End);
+    QTest::keyClicks(Editor(), QStringLiteral("x"));
+    EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::Refused);
+    EXPECT_EQ(model.item(0, 1)->text().toStdString(), "45");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(InputError::Reason(Editor()).toStdString(), "\"45x\" is not a valid Latitude.");
 }
 
 TEST_F(ItemsEditorDataGridTest, TabInTheLastCellAddsARowInEdit)

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "base/Culture.h"
+#include "controls/EditHandOver.h"
 #include "controls/InputError.h"
 #include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
@@ -30,13 +31,30 @@ protected:
     QLineEdit* other = nullptr;
 };
 
-TEST_F(NumericTextBoxTest, CommitsEachValidChangeAsTyped)
+// The number typed is the box's once the edit ends, not on the way: "1", "12" and "12." are
+// never numbers of the box. Enter, the focus leaving and a command's hand-over each end it.
+TEST_F(NumericTextBoxTest, TheNumberTypedIsCommittedWhenTheEditEnds)
 {
     QSignalSpy changed(box, &NumericTextBox::NumberChanged);
     QTest::keyClicks(box, QStringLiteral("12.5"));
+    EXPECT_EQ(box->Number(), std::nullopt);
+    EXPECT_EQ(changed.count(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->Number(), 12.5);
     EXPECT_EQ(box->text().toStdString(), "12.5");
-    // "1", "12", "12." (still 12) and "12.5".
+    ASSERT_EQ(changed.count(), 1);
+
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("8"));
+    other->setFocus();
+    EXPECT_EQ(box->Number(), 8.0);
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("9.25"));
+    EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::HandedOver);
+    EXPECT_EQ(box->Number(), 9.25);
+    EXPECT_TRUE(box->hasFocus()) << "the hand-over leaves the keyboard where it is";
     EXPECT_EQ(changed.count(), 3);
 }
 
@@ -125,7 +143,6 @@ protected:
 TEST_P(NumericTextBoxTypingTest, ACommaAndAPointAreBothTheDecimalPoint)
 {
     QTest::keyClicks(box, QStringLiteral("90,5"));
-    EXPECT_EQ(box->Number(), 90.5);
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->Number(), 90.5);
     EXPECT_EQ(box->text(), QLocale().toString(90.5)) << "the culture's own form";
@@ -139,6 +156,7 @@ TEST_P(NumericTextBoxTypingTest, ACommaAndAPointAreBothTheDecimalPoint)
 TEST_P(NumericTextBoxTypingTest, ExponentsAreRead)
 {
     QTest::keyClicks(box, QStringLiteral("1e300"));
+    QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->Number(), 1e300);
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("1e2"));
@@ -153,15 +171,36 @@ TEST_P(NumericTextBoxTypingTest, AStrayKeyIsNeverDroppedAndTheBoxSaysWhy)
     EXPECT_EQ(box->text().toStdString(), "1x5") << "not 15";
     EXPECT_TRUE(InputError::Has(box));
     EXPECT_TRUE(box->toolTip().contains(QStringLiteral("is not a number")));
-    EXPECT_EQ(box->Number(), 1.0) << "only the number typed before the stray key";
+    EXPECT_EQ(box->Number(), 7.0) << "not even the number typed before the stray key";
     other->setFocus();
     EXPECT_EQ(box->text().toStdString(), "1x5");
     EXPECT_TRUE(InputError::Has(box)) << "until corrected";
+    EXPECT_EQ(box->Number(), 7.0);
     box->setFocus();
     box->setCursorPosition(2);
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->Number(), 15.0);
     EXPECT_FALSE(InputError::Has(box));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Number(), 15.0);
+}
+
+// A text the box refuses is never handed over, not even its valid beginning: a command that
+// asks for the edit finds the refusal, and the box keeps the last number it accepted.
+TEST_P(NumericTextBoxTypingTest, ARefusedTextIsNeverHandedOver)
+{
+    QSignalSpy changed(box, &NumericTextBox::NumberChanged);
+    for (const char* refused : {"7x", "1.000,5", "1,000.5"}) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(refused));
+        EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::Refused) << refused;
+        EXPECT_EQ(box->Number(), 7.0) << refused;
+        EXPECT_EQ(box->text().toStdString(), refused) << "the text stays for correction";
+        EXPECT_TRUE(InputError::Has(box)) << refused;
+        other->setFocus();
+        EXPECT_EQ(box->Number(), 7.0) << refused;
+        box->setFocus();
+    }
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_P(NumericTextBoxTypingTest, AnUnfinishedNumberIsAnErrorOnlyWhenEditingEnds)
@@ -170,7 +209,7 @@ TEST_P(NumericTextBoxTypingTest, AnUnfinishedNumberIsAnErrorOnlyWhenEditingEnds)
     EXPECT_FALSE(InputError::Has(box)) << "the exponent is still being typed";
     other->setFocus();
     EXPECT_TRUE(InputError::Has(box));
-    EXPECT_EQ(box->Number(), 2.0);
+    EXPECT_EQ(box->Number(), 7.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, NumericTextBoxTypingTest, testing::ValuesIn(test::InputLocales),

@@ -20,13 +20,12 @@
 // connection goes into the form's bindings, which drop them when the form stops showing the
 // study. The controls it knows: text boxes (text), number boxes (a number; an edit that is
 // no number writes nothing), date boxes (the date, keeping the study's time of day) and time
-// boxes (a time of day, written when the focus leaves the box) and the filter editor.
+// boxes (a time of day), each written when its edit ends, and the filter editor.
 
 #include <functional>
 #include <optional>
 #include <type_traits>
 
-#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QPointer>
@@ -114,15 +113,11 @@ struct ControlValue<TimeBoxPicker> {
     template <typename Current, typename Write>
     static QMetaObject::Connection Edited(TimeBoxPicker* box, QObject* context, Current, Write write)
     {
-        // The time typed reaches the study when the focus leaves the box (a click on Run
-        // takes the focus first), so half-typed parts never do.
-        return QObject::connect(qApp, &QApplication::focusChanged, context,
-                                [box = QPointer<TimeBoxPicker>(box), write](QWidget* old, QWidget* now) {
-            if (box == nullptr)
-                return;
-            const bool left = old != nullptr && (old == box || box->isAncestorOf(old)) &&
-                              (now == nullptr || (now != box && !box->isAncestorOf(now)));
-            if (!left || !box->SelectedTime())
+        // The time typed reaches the study when the edit ends (the focus leaves the box, or a
+        // command asks for it), so half-typed parts never do.
+        return QObject::connect(box, &TimeBoxPicker::EditingFinished, context,
+                                [box = QPointer<TimeBoxPicker>(box), write] {
+            if (box == nullptr || !box->SelectedTime())
                 return;
             const QTime time = *box->SelectedTime();
             write(std::chrono::duration_cast<Ticks>(std::chrono::milliseconds(time.msecsSinceStartOfDay())));

@@ -13,6 +13,9 @@
 
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
+#include "controls/EditHandOver.h"
+#include "controls/InputError.h"
+#include "controls/InputErrorSignal.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
@@ -30,6 +33,7 @@
 #include "Views/EventsDataGrid.h"
 #include "Views/FittedTabWidget.h"
 #include "Views/FormWidgets.h"
+#include "Views/NumericDataGrid.h"
 #include "Views/Forms/FormBinder.h"
 #include "Views/Forms/LocationCell.h"
 #include "Views/Forms/PaneKinds.h"
@@ -60,17 +64,16 @@ void AddTab(QTabWidget* tabs, QWidget* page, const QString& header, const QStrin
     tabs->addTab(page, text.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
-// A button runs its command; it is enabled while the command can run and `extra` holds.
-// `before` runs first (the pending edit that Run must see).
-void BindCommand(FormBinder& bind, QPushButton* button, ICommand* command, std::function<bool()> extra = {},
-                 std::function<void()> before = {})
+// A button runs its command; it is enabled while the command can run and `extra` holds. The
+// edit under way is handed over first, so the command and `extra` see what the boxes show (a
+// refusal the hand-over finds keeps the command from running).
+void BindCommand(FormBinder& bind, QPushButton* button, ICommand* command, std::function<bool()> extra = {})
 {
     if (command == nullptr)
         return;
-    bind.Add(QObject::connect(button, &QPushButton::clicked, &bind.Study(), [command, before] {
-        if (before)
-            before();
-        if (command->CanExecute({}))
+    bind.Add(QObject::connect(button, &QPushButton::clicked, &bind.Study(), [command, extra] {
+        EditHandOver::HandOver();
+        if ((!extra || extra()) && command->CanExecute({}))
             command->Execute({});
     }));
     bind.Bindings().OneWay(command, &ICommand::CanExecuteChanged, button,
@@ -111,11 +114,21 @@ StudyForm::StudyForm(StudyFormDescription description, QWidget* parent)
     for (const QString& name : description_->WithoutAutomationId)
         for (QWidget* named : findChildren<QWidget*>(name))
             named->setAccessibleName(QString());
+    // A box of the form that starts or stops refusing its value, or says another reason:
+    // Run, Find and the reason beside them follow.
+    refusalWatch_ = connect(&InputErrorSignal::Instance(), &InputErrorSignal::Changed, this, [this](QWidget* box) {
+        if (EditHandOver::IsWithin(box, this))
+            UpdateRefusals();
+    });
 }
 
 // The base's clean-up moves the focus, and the form's own part is gone by then: the run bar's
-// focus keeper must not hear of it.
-StudyForm::~StudyForm() { disconnect(keepFocusInRunBar_); }
+// focus keeper and the refusal watch must not hear of it.
+StudyForm::~StudyForm()
+{
+    disconnect(keepFocusInRunBar_);
+    disconnect(refusalWatch_);
+}
 
 QWidget* StudyForm::Input(SettingKind kind) const
 {
@@ -313,14 +326,22 @@ QWidget* StudyForm::BuildButtonBar()
     find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
     export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
     unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
+    // The reason a box refuses its value, for the keyboard user as well as the mouse's.
+    refusal_ = FormWidgets::Named(new QLabel, QStringLiteral("RefusalText"), QStringLiteral("refusalText"));
+    refusal_->setWordWrap(true);
+    refusal_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    refusal_->hide();
     for (QWidget* widget : std::initializer_list<QWidget*>{run_, cancel_, progress_, findDate_, find_})
         layout->addWidget(widget);
-    layout->addStretch(1);
+    layout->addWidget(refusal_, 1);
+    layout->addStretch(0);
     layout->addWidget(export_);
     layout->addWidget(unlock_);
 
-    connect(find_, &QPushButton::clicked, this, [this] { grid_->FindNearestEventCmd()->Execute({}); });
-    connect(export_, &QPushButton::clicked, this, [this] { OnExportButtonClick(grid_); });
+    connect(export_, &QPushButton::clicked, this, [this] {
+        EditHandOver::HandOver();
+        OnExportButtonClick(grid_);
+    });
     return bar;
 }
 
@@ -394,14 +415,10 @@ void StudyForm::BindFilterAndRun(FormBinder& bind)
             });
     }
 
-    // Run sees the edit still under way in a focused box, and is not offered while a number
-    // box shows text that is no number: the study would run on a value the user no longer sees.
-    BindCommand(
-        bind, run_, vm->GenerateEventsCmd(), [this, vm] { return !vm->IsLocked() && !HasInvalidNumber(); },
-        [this] { CommitPendingEdit(); });
-    for (const BuiltRow& row : rows_)
-        if (auto* box = qobject_cast<NumericTextBox*>(row.Input))
-            bind.Add(connect(box, &QLineEdit::textChanged, this, [this, vm] { UpdateRunState(*vm); }));
+    // Run and Find are not offered while a box shows a text it refuses: they would work on a
+    // value the user no longer sees.
+    BindCommand(bind, run_, vm->GenerateEventsCmd(), [this, vm] { return !vm->IsLocked() && RefusedInput() == nullptr; });
+    BindCommand(bind, find_, grid_->FindNearestEventCmd(), [this] { return !InputError::Has(findDate_); });
     BindCommand(bind, cancel_, vm->CancelEventGenerationCmd());
     BindCommand(bind, unlock_, vm->UnlockStudyCmd(), [vm] { return vm->IsLocked(); });
     bind.OneWay(&Study::PercentCompleteChanged, progress_,
@@ -417,7 +434,7 @@ void StudyForm::UpdateRunState(GeneratorStudyViewModel& study)
     const bool running = study.IsRunning();
     const bool complete = study.IsRunComplete();
     run_->setVisible(!complete);
-    run_->setEnabled(!locked && !HasInvalidNumber() && study.GenerateEventsCmd()->CanExecute({}));
+    run_->setEnabled(!locked && RefusedInput() == nullptr && study.GenerateEventsCmd()->CanExecute({}));
     cancel_->setVisible(running);
     progress_->setVisible(running);
     progress_->SetIsRunning(running);
@@ -427,6 +444,29 @@ void StudyForm::UpdateRunState(GeneratorStudyViewModel& study)
     export_->setEnabled(complete);
     unlock_->setEnabled(locked && study.UnlockStudyCmd()->CanExecute({}));
     compile_->setEnabled(!locked);
+    ShowRefusal();
+}
+
+void StudyForm::UpdateRefusals()
+{
+    auto* study = qobject_cast<GeneratorStudyViewModel*>(DataContext());
+    if (study == nullptr) {
+        ShowRefusal();
+        return;
+    }
+    UpdateRunState(*study);
+    find_->setEnabled(!InputError::Has(findDate_) && grid_->FindNearestEventCmd()->CanExecute({}));
+}
+
+void StudyForm::ShowRefusal()
+{
+    const QWidget* refused = RefusedInput();
+    if (refused == nullptr && findDate_->isVisibleTo(this) && InputError::Has(findDate_))
+        refused = findDate_;
+    const QString reason = refused != nullptr ? InputError::Reason(refused) : QString();
+    refusal_->setText(reason);
+    refusal_->setToolTip(reason);
+    refusal_->setVisible(!reason.isEmpty());
 }
 
 void StudyForm::KeepFocusInRunBar()
@@ -438,12 +478,18 @@ void StudyForm::KeepFocusInRunBar()
         }
 }
 
-bool StudyForm::HasInvalidNumber() const
+QWidget* StudyForm::RefusedInput() const
 {
     for (const BuiltRow& row : rows_)
-        if (auto* box = qobject_cast<NumericTextBox*>(row.Input); box != nullptr && box->HasInvalidText())
-            return true;
-    return false;
+        if (InputError::Has(row.Input))
+            return row.Input;
+    // A list's value edited in place and refused keeps its editor open with the reason.
+    for (const BuiltPane& pane : panes_)
+        if (auto* list = qobject_cast<NumericDataGrid*>(pane.Control))
+            for (QWidget* editor : list->Grid()->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (InputError::Has(editor))
+                    return editor;
+    return nullptr;
 }
 
 void StudyForm::UpdateColumnHeaders(GeneratorStudyViewModel& study)

@@ -6,8 +6,8 @@
 // (StudyFormDescription): the settings rows in the description's order (plain, or "Study
 // Name" above a tab control of the ephemeris and natal settings), the kind's lists, the
 // "Event Filter" area (the editor, Compile and the filter presets), the events grid with its
-// layout button, the statistics and the run bar (Run, Cancel, progress, Find date, Find,
-// Export, Unlock), all bound to the study:
+// layout button, the statistics and the run bar (Run, Cancel, progress, Find date, Find, the
+// reason a box refuses its value, Export, Unlock), all bound to the study:
 //
 //     auto* form = new StudyForm(*StudyFormDescriptions::ByStem("NodalTransits"), parent);
 //     form->SetDataContext(study);                           // binds everything; Cleanup unbinds
@@ -25,6 +25,7 @@
 #include "Views/GeneratorStudyViewBase.h"
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -113,6 +114,8 @@ public:
     QPushButton* FindButton() const { return find_; }
     QPushButton* ExportButton() const { return export_; }
     QPushButton* UnlockButton() const { return unlock_; }
+    // Why a box refuses its value, beside Run (hidden while nothing is refused).
+    QLabel* RefusalText() const { return refusal_; }
 
 protected:
     void Bind(StudyViewModel& study) override;
@@ -131,8 +134,13 @@ private:
     void UpdateRunState(GeneratorStudyViewModel& study);
     // Gives the keyboard to the first control of the run bar that can take it.
     void KeepFocusInRunBar();
-    // Whether a number box of the settings shows text that is no number.
-    bool HasInvalidNumber() const;
+    // The first input of the settings or the lists that refuses the text it shows (an
+    // orb that is no number, a date past the last day, an end before the start), or null.
+    QWidget* RefusedInput() const;
+    // Run, Find and the reason beside them after a box's refusal came or went.
+    void UpdateRefusals();
+    // The reason of the first refusal, beside Run (or Find), while there is one.
+    void ShowRefusal();
 
     std::shared_ptr<const StudyFormDescription> description_;
     std::vector<BuiltRow> rows_;
@@ -141,6 +149,7 @@ private:
     std::vector<QWidget*> parts_;
     FormTabOrder tabOrder_{{}};
     QMetaObject::Connection keepFocusInRunBar_;
+    QMetaObject::Connection refusalWatch_;
     QTabWidget* settingsTabs_ = nullptr;
     QTabWidget* kindTabs_ = nullptr;
     EventFilterEditor* filterEditor_ = nullptr;
@@ -157,6 +166,7 @@ private:
     QPushButton* find_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* unlock_ = nullptr;
+    QLabel* refusal_ = nullptr;
 };
 
 }  // namespace orbalt

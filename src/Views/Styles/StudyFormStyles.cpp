@@ -231,6 +231,10 @@ QTableView[styleClass~="numericDataGrid"] QLineEdit:focus, QTableView[styleClass
     background: ${SystemChromeAltLowColor};
     color: ${TextFillColorPrimary};
 }
+QTableView[styleClass~="numericDataGrid"] QLineEdit[inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+    padding: 0px 4px 0px 8px;
+}
 QTableView[styleClass~="numericDataGrid"] QHeaderView::section {
     background: ${SystemChromeMediumColor};
     color: ${TextFillColorPrimary};

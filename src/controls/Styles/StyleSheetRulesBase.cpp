@@ -26,6 +26,11 @@ QLabel[styleClass~="titleLabel"] {
 QLabel[styleClass~="titleLabel"]:disabled {
     color: ${TextFillColorDisabled};
 }
+/* Why a box's value is refused, where the keyboard user reads it (beside Run). */
+QLabel[styleClass~="refusalText"] {
+    color: ${SystemControlErrorTextForegroundBrush};
+    padding: ${LabelPadding};
+}
 
 /* A headed list: the frame around it, the line under its header and the header strip. */
 QWidget[styleClass~="containerBorder"] {

@@ -108,6 +108,7 @@ protected:
             auto* orb = form.findChild<NumericTextBox*>(QString::fromLatin1(run.OrbBox));
             ASSERT_NE(orb, nullptr) << run.OrbBox;
             TypeNumber(orb, QString::fromLatin1(run.Orb));
+            QTest::keyClick(orb, Qt::Key_Return);
             EXPECT_DOUBLE_EQ(orb->Number().value_or(-1.0), QString::fromLatin1(run.Orb).toDouble());
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -65,6 +66,17 @@ protected:
         QTest::keyClicks(box, text);
     }
 
+    // The bodies and degrees the study needs to run, and an orb of 3.
+    void MakeRunnable() const
+    {
+        for (BodySelectionList* list : study->BodyLists())
+            list->SetSelected(0, true);
+        for (DegreeListRole role : {DegreeListRole::Aspects, DegreeListRole::HotspotDegrees})
+            if (DegreeListModel* list = study->DegreeList(role))
+                list->Replace({0.0, 90.0});
+        study->SetTransitOrb(3.0);
+    }
+
     // The culture's decimal point, as the user types it.
     static QString Point() { return QLocale().decimalPoint(); }
 
@@ -88,16 +100,80 @@ TEST_P(FormRefusalsTest, AnOrbOutOfRangeMarksItsBoxUntilCorrected)
     for (const QString& refused : {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("400"),
                                    QStringLiteral("360") + Point() + QStringLiteral("5")}) {
         Type(orb, refused);
+        QTest::keyClick(orb, Qt::Key_Return);
         EXPECT_FALSE(study->IsOrbValid(OrbRole::Transit)) << refused.toStdString();
         EXPECT_TRUE(InputError::Has(orb)) << refused.toStdString();
         EXPECT_TRUE(InputError::Reason(orb).contains(QStringLiteral("above 0"))) << InputError::Reason(orb).toStdString();
         // Leaving the box keeps the number and its reason.
-        QTest::keyClick(orb, Qt::Key_Return);
+        QTest::keyClick(orb, Qt::Key_Tab);
         EXPECT_TRUE(InputError::Has(orb)) << refused.toStdString();
     }
     Type(orb, QStringLiteral("2") + Point() + QStringLiteral("5"));
+    QTest::keyClick(orb, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(study->TransitOrb(), 2.5);
     EXPECT_FALSE(InputError::Has(orb));
+}
+
+// A text the orb box refuses never reaches the study, not even its valid beginning ("7x" is
+// no 7, a German "1.000,5" no 1, an English "1,000.5" no 1), and Run waits for the text to be
+// corrected: a click on Run runs nothing. Escape brings the study's orb back.
+TEST_P(FormRefusalsTest, ARefusedOrbTextLeavesTheStudysOrbAndRunWaits)
+{
+    auto* orb = form->findChild<NumericTextBox*>(QStringLiteral("TransitOrbNumericTextBox"));
+    ASSERT_NE(orb, nullptr);
+    MakeRunnable();
+    ASSERT_TRUE(form->RunButton()->isEnabled());
+    for (const char* refused : {"7x", "1.000,5", "1,000.5"}) {
+        Type(orb, QString::fromLatin1(refused));
+        EXPECT_EQ(study->TransitOrb(), 3.0) << refused;
+        EXPECT_FALSE(form->RunButton()->isEnabled()) << refused;
+        QTest::mouseClick(form->RunButton(), Qt::LeftButton);
+        EXPECT_FALSE(study->IsRunning()) << refused;
+        EXPECT_EQ(study->TransitOrb(), 3.0) << refused;
+        EXPECT_TRUE(InputError::Has(orb)) << refused;
+        QTest::keyClick(orb, Qt::Key_Escape);
+        EXPECT_EQ(orb->text(), QLocale().toString(3.0));
+        EXPECT_TRUE(form->RunButton()->isEnabled()) << refused;
+    }
+}
+
+// A value that keeps Run disabled says why beside Run too, where a keyboard user reads it, for
+// as long as it is refused: an end before the start, a date past the last day the ephemeris
+// covers (still there after Tab), an orb that is no number.
+TEST_P(FormRefusalsTest, TheReasonARefusalKeepsRunDisabledShowsBesideRun)
+{
+    QLabel* reason = form->RefusalText();
+    ASSERT_NE(reason, nullptr);
+    DateBoxPicker* end = form->EndDateBoxPicker();
+    const auto typeEnd = [end](const QDate& date, Qt::Key key) {
+        Type(end->TextBox(), date.toString(end->ShortDateFormat()));
+        QTest::keyClick(end->TextBox(), key);
+    };
+    MakeRunnable();
+    ASSERT_TRUE(form->RunButton()->isEnabled());
+    EXPECT_FALSE(reason->isVisibleTo(form.get()));
+
+    typeEnd(QDate(2023, 6, 1), Qt::Key_Return);
+    EXPECT_TRUE(reason->isVisibleTo(form.get()));
+    EXPECT_EQ(reason->text(), "The end date must come after the start date.");
+    EXPECT_FALSE(form->RunButton()->isEnabled());
+
+    typeEnd(QDate(3600, 1, 1), Qt::Key_Tab);
+    EXPECT_FALSE(end->TextBox()->hasFocus());
+    EXPECT_TRUE(reason->isVisibleTo(form.get()));
+    EXPECT_TRUE(reason->text().contains(QDate(3499, 12, 31).toString(end->ShortDateFormat()))) << reason->text().toStdString();
+    EXPECT_FALSE(form->RunButton()->isEnabled());
+
+    typeEnd(QDate(2024, 3, 1), Qt::Key_Return);
+    EXPECT_FALSE(reason->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->RunButton()->isEnabled());
+
+    auto* orb = form->findChild<NumericTextBox*>(QStringLiteral("TransitOrbNumericTextBox"));
+    Type(orb, QStringLiteral("7x"));
+    EXPECT_TRUE(reason->isVisibleTo(form.get()));
+    EXPECT_TRUE(reason->text().contains(QStringLiteral("not a number"))) << reason->text().toStdString();
+    QTest::keyClick(orb, Qt::Key_Escape);
+    EXPECT_FALSE(reason->isVisibleTo(form.get()));
 }
 
 // An end date before the start keeps Run disabled: the end date box says so until the

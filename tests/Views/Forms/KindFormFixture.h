@@ -141,12 +141,13 @@ public:
         QTest::keyClick(list->EntryBox(), Qt::Key_Return);
     }
 
-    // Replaces the text of a number box as typing does.
+    // Replaces the text of a number box as typing does, and ends the edit with Enter.
     static void TypeNumber(NumericTextBox* box, const QString& text)
     {
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
     }
 
     // Whether an input refuses the user's edits: locked by its own lock, or disabled.

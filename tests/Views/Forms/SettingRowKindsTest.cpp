@@ -45,13 +45,19 @@ struct RowCase {
     std::function<void(StudyForm& form, QWidget* input, Kind& study)> ShowsAndWrites;
 };
 
+// The orb typed reaches the study when the edit ends (Enter), not before.
 void Orb(QWidget* input, Kind& study, double (Kind::*get)() const, void (Kind::*set)(double))
 {
     auto* box = qobject_cast<NumericTextBox*>(input);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Number(), std::optional<double>((study.*get)()));
+    const double before = (study.*get)();
+    ASSERT_NE(before, 7.5);
+    EXPECT_EQ(box->Number(), std::optional<double>(before));
+    box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "7.5");
+    EXPECT_EQ((study.*get)(), before);
+    QTest::keyClick(box, Qt::Key_Return);
     EXPECT_DOUBLE_EQ((study.*get)(), 7.5);
     (study.*set)(3.25);
     EXPECT_EQ(box->Number(), std::optional<double>(3.25));

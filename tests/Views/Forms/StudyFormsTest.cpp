@@ -127,6 +127,7 @@ protected:
         if (auto* orb = form->findChild<NumericTextBox*>(QStringLiteral("TransitOrbNumericTextBox"))) {
             orb->setText(QStringLiteral("2"));
             emit orb->textEdited(QStringLiteral("2"));
+            QTest::keyClick(orb, Qt::Key_Return);
             EXPECT_DOUBLE_EQ(study->TransitOrb(), 2.0);
         }
         if (run.PhaseRow >= 0) {

@@ -32,6 +32,7 @@
 #include "controls/LocaleScope.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
+#include "controls/InputError.h"
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/NumericTextBox.h"
 #include "controls/Styles/ThemeManager.h"
@@ -50,11 +51,13 @@
 namespace orbalt {
 namespace {
 
-// Types a number over what a number box shows, as after a click that selects its text.
+// Types a number over what a number box shows, as after a click that selects its text, and
+// ends the edit with Enter.
 void TypeOver(QLineEdit* box, const QString& text)
 {
     box->selectAll();
     QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // The application with its real windows and window service, offscreen.
@@ -265,6 +268,26 @@ TEST_P(DateAddTypingTest, APeriodTypedWithEitherDecimalPointAddsThatManyDays)
         EXPECT_EQ(view.EndDateBox(0)->DateTime(), QDate(2024, 1, 3)) << typed;
         TypeOver(view.PeriodBox(0), QStringLiteral("3"));
         ASSERT_EQ(dateAdd.Period(0), 3.0) << typed;
+    }
+}
+
+// A period the box refuses moves no date, not even by its valid beginning: "7x" is no 7 days,
+// a German "1.000,5" and an English "1,000.5" no 1 day. The date stays where the last period
+// the box accepted put it.
+TEST_P(DateAddTypingTest, ARefusedPeriodLeavesTheDateWhereItWas)
+{
+    const test::LocaleScope culture(GetParam());
+    DateAddView view;
+    DateAddViewModel& dateAdd = *view.ViewModel();
+    dateAdd.SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1));
+    emit view.TimeUnitDropdown()->SelectedIndexChanged(static_cast<int>(CalculatorTimeUnit::Days));
+    TypeOver(view.PeriodBox(0), QStringLiteral("3"));
+    const LocalDateTime reached = dateAdd.EndDateTime(0).value();
+    for (const char* refused : {"7x", "1.000,5", "1,000.5"}) {
+        TypeOver(view.PeriodBox(0), QString::fromLatin1(refused));
+        EXPECT_EQ(dateAdd.Period(0), 3.0) << refused;
+        EXPECT_EQ(dateAdd.EndDateTime(0), reached) << refused;
+        EXPECT_TRUE(InputError::Has(view.PeriodBox(0))) << refused;
     }
 }
 

@@ -108,6 +108,10 @@ void DateBoxPicker::ShowDate()
 {
     textBox_->setText(dateTime_ ? DateFieldFormats::FormatShortDate(*dateTime_, shortDateFormat_) : QString());
     UpdateError(false);
+    // The box shows its date again (Enter took the edit, Escape gave it up): the next click
+    // is a first click again.
+    clickedSinceFocus_ = false;
+    editedSinceFocus_ = false;
 }
 
 void DateBoxPicker::Commit()
@@ -213,9 +217,10 @@ bool DateBoxPicker::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        // The first click after the focus arrived, whether it brought the focus or came after
-        // a Tab, starts a new date at the first key typed; a later click, or one after typing,
-        // places the caret where the user wants to edit.
+        // The first click after the focus arrived (whether it brought the focus or came after
+        // a Tab) or after the box showed its date again starts a new date at the first key
+        // typed; a later click, or one after typing, places the caret where the user wants to
+        // edit.
         replaceOnType_ = !std::exchange(clickedSinceFocus_, true) && !editedSinceFocus_;
     } else if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

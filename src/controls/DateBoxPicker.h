@@ -25,8 +25,8 @@ class EditHandOverEvent;
 // and the expected form until it is corrected (Escape brings the date back), so the date
 // never takes a value the user did not type and a refusal is never silent. A click into
 // the box and typing replaces its text: the first key typed after the first click since the
-// box took the focus (by that click or by Tab) starts a new date rather than going into the
-// middle of the old one. The date is committed when the edit ends: Enter, the focus leaving,
+// box took the focus (by that click or by Tab), or since it showed its date again after Enter,
+// starts a new date rather than going into the middle of the old one. The date is committed when the edit ends: Enter, the focus leaving,
 // or a command asking for it (EditHandOver).
 class DateBoxPicker : public QWidget {
     Q_OBJECT
@@ -94,7 +94,8 @@ private:
     QDate firstDay_;
     QDate lastDay_;
     QString refusal_;
-    // Set by the first click since the focus arrived: the next typed character replaces the text.
+    // Set by the first click since the focus arrived or the date was shown again: the next
+    // typed character replaces the text.
     bool replaceOnType_ = false;
     bool clickedSinceFocus_ = false;
     bool editedSinceFocus_ = false;

@@ -192,6 +192,17 @@ TEST_P(DateBoxTypingTest, AClickIntoTheFocusedBoxAlsoStartsANewDate)
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_EQ(picker->DateTime(), QDate(2025, 2, 2)) << box->text().toStdString();
     EXPECT_FALSE(InputError::Has(picker));
+
+    // Enter shows the date typed: the next click into the box, still focused, is a first one.
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 10, box->height() / 2));
+    QTest::keyClicks(box, Typed(QDate(1999, 1, 1), true));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(picker->DateTime(), QDate(1999, 1, 1)) << box->text().toStdString();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 10, box->height() / 2));
+    QTest::keyClicks(box, Typed(QDate(2030, 6, 7), true));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(picker->DateTime(), QDate(2030, 6, 7)) << box->text().toStdString();
 }
 
 TEST_P(DateBoxTypingTest, DigitsWithoutSeparatorsAreReadInTheCulturesOrder)

@@ -5,6 +5,7 @@
 
 #include "DocumentFixtures.h"
 #include "TestSupport.h"
+#include "base/Json/JsonError.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
 #include "documents/DateTimeUtcJson.h"
@@ -77,6 +78,12 @@ TEST(DateTimeUtcJson, RefusesATextTooShortANonNumberAndAnImpossibleInstant)
                              "2000-01-01T24:00:00.000", "+000-01-01T12:00:00.000", "2000-0x-01T12:00:00.000",
                              "2000-01-01T12:00:0a.000"})
         EXPECT_FALSE(DateTimeUtcJson::Parse(text)) << text;
+}
+
+TEST(DateTimeUtcJson, ANullInstantIsADocumentError)
+{
+    JsonReader reader("null");
+    EXPECT_THROW(DateTimeUtcJson::Read(reader), JsonError);
 }
 
 TEST(DefaultSettingsJson, WritesAndReadsTheSettingsFile)

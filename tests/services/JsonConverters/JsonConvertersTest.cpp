@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Errors.h"
 #include "base/Json/JsonError.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
 #include "services/JsonConverters/BodyJsonConverter.h"
-#include "services/JsonConverters/BodyPositionJsonConverter.h"
-#include "services/JsonConverters/DateTimeUTCJsonConverter.h"
 #include "services/JsonConverters/LocationJsonConverter.h"
 #include "services/JsonConverters/NatalRecordJsonConverter.h"
 #include "TestSupport.h"
@@ -72,34 +69,6 @@ TEST(JsonConvertersTest, ABodyTypeThatNamesNoClassIsKept)
     EXPECT_EQ(static_cast<int>(ReadBack<BodyJsonConverter>(R"({"Nbr":1,"BodyType":90})").BodyType()), 90);
     EXPECT_EQ(ReadBack<BodyJsonConverter>(R"({"Nbr":1})").BodyType(), BodyType::CardinalPoint);
     EXPECT_THROW(ReadBack<BodyJsonConverter>(R"({"Nbr":1,"BodyType":"Planet"})"), JsonError);
-}
-
-TEST(JsonConvertersTest, APositionReadsBackToTheSameDoubles)
-{
-    BodyPosition position{4, 123.456789012345, -1.0000000000000002, 0.3871, 1e-17, -4.5e300, 0.1 + 0.2};
-
-    BodyPosition read = ReadBack<BodyPositionJsonConverter>(Written<BodyPositionJsonConverter>(position));
-
-    EXPECT_EQ(read.BodyNbr, 4);
-    EXPECT_EQ(read.Longitude, position.Longitude);
-    EXPECT_EQ(read.Latitude, position.Latitude);
-    EXPECT_EQ(read.Distance, position.Distance);
-    EXPECT_EQ(read.LongitudeSpeed, position.LongitudeSpeed);
-    EXPECT_EQ(read.LatitudeSpeed, position.LatitudeSpeed);
-    EXPECT_EQ(read.DistanceSpeed, position.DistanceSpeed);
-    EXPECT_THROW(ReadBack<BodyPositionJsonConverter>(R"({"Latitude":"1"})"), JsonError);
-}
-
-TEST(JsonConvertersTest, ADateTimeIsItsFixedWidthText)
-{
-    DateTimeUTC time(2024, 4, 8, 18, 17, 15.9996);
-
-    std::string text = Written<DateTimeUTCJsonConverter>(time);
-    DateTimeUTC read = ReadBack<DateTimeUTCJsonConverter>(text);
-
-    EXPECT_EQ(text, "\"2024-04-08T18:17:15.999\"");
-    EXPECT_EQ(read.ToString(), "2024-04-08T18:17:15.999");
-    EXPECT_THROW(ReadBack<DateTimeUTCJsonConverter>("null"), ArgumentOutOfRangeError);
 }
 
 TEST(JsonConvertersTest, ALocationMayBeAbsent)

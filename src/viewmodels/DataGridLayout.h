@@ -10,17 +10,10 @@
 #include <vector>
 
 #include <QObject>
-#include <QString>
+
+#include "viewmodels/ColumnLayout.h"
 
 namespace orbalt {
-
-struct ColumnLayout {
-    QString Identifier;
-    int DisplayIndex = 0;
-    bool IsVisible = true;
-
-    bool operator==(const ColumnLayout&) const = default;
-};
 
 class DataGridLayout final : public QObject {
     Q_OBJECT

@@ -16,7 +16,7 @@ set(order
   base/ base/Json/ ephemeris/ filter_script/ events/ events/factories/ events/generators/ time_zone_lookup/
   # the application layer: QtCore only
   services/ services/Localization/ services/Mvvm/ services/Dialogs/ services/AppData/ services/Files/
-  services/JsonConverters/ services/Collections/ services/GridLayouts/ services/Activity/ services/Theme/
+  services/JsonConverters/ services/Collections/ services/Activity/ services/Theme/
   services/RecentFiles/ services/Presets/ services/CommandManagers/
   natal_locations/ models/ documents/ viewmodels/Services/ viewmodels/ viewmodels/Tools/ workspace/
   # the widget layer

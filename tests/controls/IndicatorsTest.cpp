@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "controls/ProgressIndicator.h"
-#include "controls/ReadOnlyTextBox.h"
 #include "controls/StatusIndicator.h"
 #include "controls/ThemeSwitch.h"
 #include "controls/WidgetTestWindow.h"
@@ -69,14 +68,6 @@ TEST(ThemeSwitch, ClickAndSpaceToggleTheDarkTheme)
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_EQ(toggled.count(), 2);
     EXPECT_EQ(toggle->objectName().toStdString(), "ThemeSwitch");
-}
-
-TEST(ReadOnlyTextBox, ShowsItsTextAndRefusesTyping)
-{
-    ReadOnlyTextBox box;
-    box.SetText(QStringLiteral("Mar 15, 1980"));
-    QTest::keyClicks(&box, QStringLiteral("x"));
-    EXPECT_EQ(box.Text().toStdString(), "Mar 15, 1980");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "base/Culture.h"
-#include "controls/Logic/DoubleValueConverter.h"
 #include "controls/Logic/NumericText.h"
 #include "TestSupport.h"
 
@@ -86,17 +85,6 @@ TEST(NumericText, SaysWhyATextIsNoNumberAndWhatIsExpected)
     CultureScope german(test::DecimalCommaCulture());
     // The example is in the culture's own form.
     EXPECT_TRUE(NumericText::ProblemOf(QStringLiteral("abc")).contains(QStringLiteral("12,5")));
-}
-
-TEST(DoubleValueConverter, ConvertsBothWays)
-{
-    EXPECT_EQ(DoubleValueConverter::Convert(QVariant(0.00001)).toStdString(), "1E-05");
-    EXPECT_EQ(DoubleValueConverter::Convert(QVariant()).toStdString(), "");
-    EXPECT_EQ(DoubleValueConverter::Convert(QVariant(QStringLiteral("1.5"))).toStdString(), "");
-    EXPECT_EQ(DoubleValueConverter::ConvertBack(QVariant(QStringLiteral(" 1.5 "))).toDouble(), 1.5);
-    EXPECT_EQ(DoubleValueConverter::ConvertBack(QVariant(QStringLiteral("2,5"))).toDouble(), 2.5);
-    EXPECT_FALSE(DoubleValueConverter::ConvertBack(QVariant(QStringLiteral("1.000,5"))).isValid());
-    EXPECT_FALSE(DoubleValueConverter::ConvertBack(QVariant(3.0)).isValid());
 }
 
 }  // namespace

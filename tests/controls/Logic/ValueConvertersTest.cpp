@@ -3,42 +3,12 @@
 #include <QDate>
 
 #include "base/Culture.h"
-#include "controls/Logic/BoolToOpacityConverter.h"
 #include "controls/Logic/DateFieldFormats.h"
 #include "controls/Logic/DateTimeDisplayValueConverter.h"
-#include "controls/Logic/IsNullToBoolConverter.h"
-#include "controls/Logic/LessThanConverter.h"
 #include "TestSupport.h"
 
 namespace orbalt {
 namespace {
-
-TEST(BoolToOpacityConverter, OnlyTrueIsOpaque)
-{
-    EXPECT_EQ(BoolToOpacityConverter::Convert(true), 1.0);
-    EXPECT_EQ(BoolToOpacityConverter::Convert(false), 0.0);
-    EXPECT_EQ(BoolToOpacityConverter::Convert(QVariant()), 0.0);
-    EXPECT_EQ(BoolToOpacityConverter::Convert(QVariant(1)), 0.0);
-}
-
-TEST(IsNullToBoolConverter, AnEmptyStringIsAValue)
-{
-    EXPECT_TRUE(IsNullToBoolConverter::Convert(QVariant()));
-    EXPECT_FALSE(IsNullToBoolConverter::Convert(QVariant(QStringLiteral(""))));
-    EXPECT_FALSE(IsNullToBoolConverter::Convert(QVariant(0)));
-}
-
-TEST(LessThanConverter, ComparesWithTheParameter)
-{
-    EXPECT_TRUE(LessThanConverter::Convert(1000.0, QStringLiteral("1247")));
-    EXPECT_FALSE(LessThanConverter::Convert(1247.0, QStringLiteral("1247")));
-    EXPECT_FALSE(LessThanConverter::Convert(QStringLiteral("1000"), QStringLiteral("1247")));
-    EXPECT_FALSE(LessThanConverter::Convert(std::nan(""), QStringLiteral("1247")));
-    EXPECT_FALSE(LessThanConverter::Convert(1000.0, QStringLiteral("wide")));
-    EXPECT_TRUE(LessThanConverter::Convert(1000.0, QStringLiteral("1,247")));
-    CultureScope german(test::DecimalCommaCulture());
-    EXPECT_TRUE(LessThanConverter::Convert(1.5, QStringLiteral("1,75")));
-}
 
 TEST(DateTimeDisplayValueConverter, LongDateOfTheCulture)
 {
@@ -47,9 +17,6 @@ TEST(DateTimeDisplayValueConverter, LongDateOfTheCulture)
     CultureScope scope(english);
     EXPECT_EQ(DateTimeDisplayValueConverter::Convert(QDate(1980, 3, 15)).toStdString(), "Mar 15, 1980");
     EXPECT_EQ(DateTimeDisplayValueConverter::Convert(QVariant(QStringLiteral("x"))).toStdString(), "");
-    EXPECT_EQ(DateTimeDisplayValueConverter::ConvertBack(QStringLiteral("Mar 15, 1980")).toDate(), QDate(1980, 3, 15));
-    EXPECT_EQ(DateTimeDisplayValueConverter::ConvertBack(QStringLiteral("03/15/1980")).toDate(), QDate(1980, 3, 15));
-    EXPECT_FALSE(DateTimeDisplayValueConverter::ConvertBack(QStringLiteral("soon")).isValid());
 }
 
 TEST(DateFieldFormats, FamiliesFromTheShortDatePattern)

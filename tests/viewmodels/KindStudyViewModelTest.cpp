@@ -315,7 +315,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DegreeCase{"AlmostFullCircle", DegreeListKind::ZodiacDegrees, 359.99, 359.99},
                       DegreeCase{"FullCircle", DegreeListKind::ZodiacDegrees, 360.0, 0.0},
                       DegreeCase{"MinusOne", DegreeListKind::ZodiacDegrees, -1.0, 359.0},
+                      DegreeCase{"TwoTurnsAndFive", DegreeListKind::ZodiacDegrees, 725.0, 5.0},
+                      DegreeCase{"MinusTwoTurnsAndFive", DegreeListKind::ZodiacDegrees, -725.0, 355.0},
+                      DegreeCase{"TinyNegative", DegreeListKind::ZodiacDegrees, -1e-20, 0.0},
                       DegreeCase{"NotANumber", DegreeListKind::ZodiacDegrees, std::nan(""), std::nullopt},
+                      DegreeCase{"Infinite", DegreeListKind::ZodiacDegrees, HUGE_VAL, std::nullopt},
+                      DegreeCase{"ArcInfinite", DegreeListKind::Arcs, HUGE_VAL, std::nullopt},
                       DegreeCase{"ArcZero", DegreeListKind::Arcs, 0.0, std::nullopt},
                       DegreeCase{"ArcNegative", DegreeListKind::Arcs, -30.0, std::nullopt},
                       DegreeCase{"ArcBeyondCircle", DegreeListKind::Arcs, 400.0, 400.0}),
@@ -371,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"NotANumber", DegreeListRole::Aspects, std::nan(""), false},
                       AddCase{"ArcZero", DegreeListRole::Arcs, 0.0, false},
                       AddCase{"ArcNegative", DegreeListRole::Arcs, -5.0, false},
-                      AddCase{"ArcBeyondCircle", DegreeListRole::Arcs, 400.0, true}),
+                      AddCase{"ArcBeyondCircle", DegreeListRole::Arcs, 400.0, true},
+                      AddCase{"ArcInfinite", DegreeListRole::Arcs, HUGE_VAL, false}),
     [](const ::testing::TestParamInfo<AddCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(KindStudyViewModelTest, ACellEditGoesThroughTheEntryRoutineAndTheHeaderSortsTheList)

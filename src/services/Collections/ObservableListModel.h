@@ -40,11 +40,13 @@ protected:
     virtual QVariant ItemData(int row, int role) const = 0;
 
     // Follows the property changes of an item that is an observable object: a view shows the
-    // change of its row, and ItemPropertyChanged lets a subclass announce more.
+    // change of its row.
     void Watch(ObservableObject* item);
     void Unwatch(ObservableObject* item);
     virtual int RowOf(const QObject* item) const = 0;
-    virtual void ItemPropertyChanged(int row);
+
+private:
+    void ItemPropertyChanged(int row);
 };
 
 }  // namespace orbalt

@@ -9,7 +9,7 @@
 //     command->Execute(CommandParameter::FromObjects(highlightedRows));
 //
 //     if (auto* preset = CommandParameter::ObjectAs<AspectsPreset>(parameter)) ...
-//     std::optional<QList<SelectableBody*>> rows = CommandParameter::ObjectsAs<SelectableBody>(parameter);
+//     std::optional<QList<ObservableLocation*>> rows = CommandParameter::ObjectsAs<ObservableLocation>(parameter);
 //
 // ObjectsAs gives no list for an empty QVariant (the "none" the can-execute tests refuse),
 // and otherwise the entries of the wanted type in order.

@@ -21,7 +21,7 @@
 // SetProperty stores the value and emits the property's own signal, then PropertyChanged with
 // the property's name, only when the value really changes: strings compare ordinally,
 // floating-point numbers count two NaNs as equal (so a NaN set over a NaN is no change).
-// PropertyChanged lets a container (ObservantCollection) or a test watch every property of an
+// PropertyChanged lets a container (ObservableCollection) or a test watch every property of an
 // object through one signal. Emit both yourself with RaisePropertyChanged when a computed
 // property changes because another one did.
 

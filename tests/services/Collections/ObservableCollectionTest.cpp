@@ -7,10 +7,7 @@
 
 #include "base/Errors.h"
 #include "services/Collections/ObservableCollection.h"
-#include "services/Collections/ObservableDouble.h"
-#include "services/Collections/ObservantCollection.h"
-#include "services/Collections/PerformantCollection.h"
-#include "services/Collections/SelectableItem.h"
+#include "services/Presets/AspectsPreset.h"
 
 namespace orbalt {
 namespace {
@@ -63,7 +60,7 @@ TEST(ObservableCollectionTest, ViewsReadTheRowsAsTheListHoldsThem)
 
 TEST(ObservableCollectionTest, AddRangeIsOneResetWhateverItsSize)
 {
-    PerformantCollection<int> events;
+    ObservableCollection<int> events;
     QSignalSpy changed(&events, &ObservableListModel::CollectionChanged);
     QSignalSpy reset(&events, &QAbstractItemModel::modelReset);
     std::vector<int> thousand(1000);
@@ -78,55 +75,60 @@ TEST(ObservableCollectionTest, AddRangeIsOneResetWhateverItsSize)
 
 TEST(ObservableCollectionTest, AnObjectRowShowsItsNameAndChangesWithIt)
 {
-    ObservableCollection<std::shared_ptr<SelectableItem>> bodies;
-    auto moon = std::make_shared<SelectableItem>("Moon");
-    bodies.Append(moon);
-    QSignalSpy dataChanged(&bodies, &QAbstractItemModel::dataChanged);
-    QSignalSpy changed(&bodies, &ObservableListModel::CollectionChanged);
+    ObservableCollection<std::shared_ptr<AspectsPreset>> presets;
+    auto majors = std::make_shared<AspectsPreset>("Majors", std::vector<double>{0, 90});
+    presets.Append(majors);
+    QSignalSpy dataChanged(&presets, &QAbstractItemModel::dataChanged);
+    QSignalSpy changed(&presets, &ObservableListModel::CollectionChanged);
 
-    moon->SetIsSelected(true);
+    majors->SetName("Major aspects");
 
-    EXPECT_EQ(bodies.data(bodies.index(0)).toString(), "Moon");
-    EXPECT_EQ(bodies.data(bodies.index(0), ObservableListModel::ItemRole).value<QObject*>(), moon.get());
+    EXPECT_EQ(presets.data(presets.index(0)).toString(), "Major aspects");
+    EXPECT_EQ(presets.data(presets.index(0), ObservableListModel::ItemRole).value<QObject*>(), majors.get());
     EXPECT_EQ(dataChanged.count(), 1);
-    EXPECT_EQ(changed.count(), 0);  // a plain collection does not re-announce item changes
+    EXPECT_EQ(changed.count(), 0);  // an item's change is its row's, not the list's
 }
 
-TEST(ObservantCollectionTest, AnItemEditIsAResetOfTheListUntilTheItemLeaves)
+TEST(ObservableCollectionTest, AnItemEditShowsInItsRowUntilTheItemLeaves)
 {
-    ObservantCollection<std::shared_ptr<ObservableDouble>> degrees;
-    auto ninety = std::make_shared<ObservableDouble>(90.0);
-    degrees.Append(ninety);
-    degrees.Append(std::make_shared<ObservableDouble>(120.0));
-    QSignalSpy changed(&degrees, &ObservableListModel::CollectionChanged);
+    ObservableCollection<std::shared_ptr<AspectsPreset>> presets;
+    auto majors = std::make_shared<AspectsPreset>("Majors", std::vector<double>{0, 90});
+    presets.Append(std::make_shared<AspectsPreset>("Minors", std::vector<double>{30}));
+    presets.Append(majors);
+    QSignalSpy dataChanged(&presets, &QAbstractItemModel::dataChanged);
 
-    ninety->SetValue(60.0);
-    ninety->SetValue(60.0);
-    ASSERT_EQ(ActionsOf(changed), std::vector<Action>{Action::Reset});
+    majors->SetIsDefault(true);
+    majors->SetIsDefault(true);
+    ASSERT_EQ(dataChanged.count(), 1);
+    EXPECT_EQ(dataChanged.at(0).at(0).value<QModelIndex>().row(), 1);
 
-    degrees.Remove(ninety);
-    changed.clear();
-    ninety->SetValue(30.0);
-    EXPECT_EQ(changed.count(), 0);
+    presets.Remove(majors);
+    dataChanged.clear();
+    majors->SetIsDefault(false);
+    EXPECT_EQ(dataChanged.count(), 0);
 }
 
-TEST(ObservantCollectionTest, AnItemListedTwiceIsFollowedUntilItsLastEntryGoes)
+TEST(ObservableCollectionTest, AnItemListedTwiceIsFollowedUntilItsLastEntryGoes)
 {
-    ObservantCollection<std::shared_ptr<ObservableDouble>> degrees;
-    auto value = std::make_shared<ObservableDouble>(90.0);
-    degrees.ResetTo({value, value});
-    QSignalSpy changed(&degrees, &ObservableListModel::CollectionChanged);
+    ObservableCollection<std::shared_ptr<AspectsPreset>> presets;
+    auto preset = std::make_shared<AspectsPreset>("Majors", std::vector<double>{0, 90});
+    presets.ResetTo({preset, preset});
+    QSignalSpy dataChanged(&presets, &QAbstractItemModel::dataChanged);
 
-    value->SetValue(1.0);
-    EXPECT_EQ(changed.count(), 1);  // one announcement, not one per entry
-    degrees.RemoveAt(0);
-    changed.clear();
-    value->SetValue(2.0);
-    EXPECT_EQ(changed.count(), 1);
-    degrees.ResetTo({value});
-    changed.clear();
-    value->SetValue(3.0);
-    EXPECT_EQ(changed.count(), 1);
+    preset->SetName("One");
+    EXPECT_EQ(dataChanged.count(), 1);  // one announcement, not one per entry
+    presets.RemoveAt(0);
+    dataChanged.clear();
+    preset->SetName("Two");
+    EXPECT_EQ(dataChanged.count(), 1);
+    presets.ResetTo({preset});
+    dataChanged.clear();
+    preset->SetName("Three");
+    EXPECT_EQ(dataChanged.count(), 1);
+    presets.Clear();
+    dataChanged.clear();
+    preset->SetName("Four");
+    EXPECT_EQ(dataChanged.count(), 0);
 }
 
 }  // namespace

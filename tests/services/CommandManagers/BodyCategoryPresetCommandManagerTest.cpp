@@ -9,8 +9,7 @@
 namespace orbalt {
 namespace {
 
-// The rule both kinds of body list apply a preset by: the study view models' lists and the
-// selectable bodies of the services.
+// The rule a body list applies a preset by, whatever holds the list's ticks.
 struct TickCase {
     const char* name;
     std::vector<int> offered;

@@ -3,22 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "services/AppData/AppDataService.h"
 #include "services/CommandManagers/DateAddPresetCommandManager.h"
-#include "services/CommandManagers/DoubleItemsPresetCommandManager.h"
 #include "services/CommandManagers/EphemerisPresetCommandManager.h"
 #include "services/CommandManagers/FilterScriptPresetCommandManager.h"
-#include "services/CommandManagers/SelectableBodiesPresetCommandManager.h"
-#include "services/Presets/AspectsPreset.h"
 #include "services/Presets/JsonFilePresetStorage.h"
 #include "services/Presets/PresetManager.h"
 #include "support/Await.h"
-#include "support/ErrorSinkRecorder.h"
 #include "support/ScriptedDialogService.h"
 
 namespace orbalt {
@@ -65,120 +58,22 @@ protected:
         return manager;
     }
 
-    std::vector<double> Values() const
-    {
-        std::vector<double> values;
-        for (const auto& item : aspects_)
-            values.push_back(item->Value());
-        return values;
-    }
-
-    void SetValues(const std::vector<double>& values)
-    {
-        std::vector<std::shared_ptr<ObservableDouble>> items;
-        for (double value : values)
-            items.push_back(std::make_shared<ObservableDouble>(value));
-        aspects_.ResetTo(items);
-    }
-
     QTemporaryDir root_;
     std::shared_ptr<AppDataService> appData_ = std::make_shared<AppDataService>("Orbalt", "VexoData", root_.path());
     std::shared_ptr<test::ScriptedDialogService> user_ = std::make_shared<test::ScriptedDialogService>();
-    bool locked_ = false;
-    NumericItems aspects_;
-    std::shared_ptr<PresetManager<AspectsPreset>> aspectPresets_ = Manager<AspectsPreset>("AspectPresets");
-    DoubleItemsPresetCommandManager<AspectsPreset> aspectCommands_{
-        [this] { return locked_; }, aspectPresets_, aspects_, user_, user_,
-        [](const QString& name, std::vector<double> items) { return std::make_shared<AspectsPreset>(name, std::move(items)); }};
 };
-
-TEST_F(PresetCommandManagersTest, NewStoresTheListAscendingUnderTheNameTheUserGives)
-{
-    SetValues({120, 60, 90});
-    user_->EnterName("Trines and squares");
-
-    Await(aspectCommands_.ExecuteNewPresetCmd());
-
-    ASSERT_EQ(aspectPresets_->Presets().size(), 1);
-    EXPECT_EQ(aspectPresets_->Presets()[0]->Name(), "Trines and squares");
-    EXPECT_EQ(aspectPresets_->Presets()[0]->Items().value(), (std::vector<double>{60, 90, 120}));
-    EXPECT_EQ(user_->CallsOf(DialogKind::NameEntry)[0].Prefill, "");
-}
-
-TEST_F(PresetCommandManagersTest, ACancelledNameMakesNoPreset)
-{
-    SetValues({90});
-
-    Await(aspectCommands_.ExecuteNewPresetCmd());
-
-    EXPECT_EQ(user_->CountOf(DialogKind::NameEntry), 1);
-    EXPECT_TRUE(aspectPresets_->Presets().empty());
-}
-
-TEST_F(PresetCommandManagersTest, ApplyAddsThePresetsNumbersAndRemovesNone)
-{
-    SetValues({45, 90});
-    AspectsPreset preset("Quarters", std::vector<double>{0, 90});
-
-    aspectCommands_.ExecuteApplyPresetCmd(&preset);
-
-    EXPECT_EQ(Values(), (std::vector<double>{0, 45, 90}));
-}
-
-TEST_F(PresetCommandManagersTest, APresetWithoutItsListIsReportedAndChangesNothing)
-{
-    SetValues({90, 45});
-    AspectsPreset old("Old", std::nullopt);
-
-    aspectCommands_.ExecuteApplyPresetCmd(&old);
-    test::ProcessEvents();
-
-    EXPECT_EQ(Values(), (std::vector<double>{90, 45}));
-    ASSERT_EQ(user_->CountOf(DialogKind::Info), 1);
-    EXPECT_EQ(user_->Calls().back().Title, "Incompatible Preset");
-}
-
-TEST_F(PresetCommandManagersTest, ReplaceAsksAndOnYesStoresTheListInTheChosenPreset)
-{
-    SetValues({90});
-    user_->EnterName("Mine");
-    Await(aspectCommands_.ExecuteNewPresetCmd());
-    auto chosen = aspectPresets_->Presets()[0];
-    SetValues({60, 30});
-
-    user_->AnswerYesNo(MessageDialogResponse::No);
-    Await(aspectCommands_.ExecuteReplacePresetCmd(chosen.get()));
-    EXPECT_EQ(aspectPresets_->Presets()[0]->Items().value(), std::vector<double>{90});
-
-    user_->AnswerYesNo(MessageDialogResponse::Yes);
-    Await(aspectCommands_.ExecuteReplacePresetCmd(chosen.get()));
-    EXPECT_EQ(aspectPresets_->Presets()[0]->Items().value(), (std::vector<double>{30, 60}));
-    EXPECT_EQ(aspectPresets_->Presets()[0]->Name(), "Mine");
-}
-
-TEST_F(PresetCommandManagersTest, RenamingToTheSameNameWritesTheFileAgain)
-{
-    user_->EnterName("Mine");
-    Await(aspectCommands_.ExecuteNewPresetCmd());
-    QString path = QDir(appData_->AppFolder()).filePath("AspectPresets.json");
-    QFile::remove(path);
-    user_->EnterName("Mine");
-
-    Await(aspectCommands_.ExecuteRenamePresetCmd(aspectPresets_->Presets()[0].get()));
-
-    EXPECT_EQ(user_->CallsOf(DialogKind::NameEntry).back().Prefill, "Mine");
-    EXPECT_TRUE(QFile::exists(path));
-}
 
 TEST_F(PresetCommandManagersTest, ALockedStudyRefusesEveryCommandTheCalculatorNone)
 {
-    locked_ = true;
+    Study study;
+    study.locked = true;
+    EphemerisPresetCommandManager ephemeris(study, Manager<EphemerisPreset>("EphemerisPresets"), user_);
     DateAddTab tab;
     DateAddPresetCommandManager calculator(tab, Manager<DateAddPreset>("DateAddPresets"), user_);
 
-    EXPECT_FALSE(aspectCommands_.CanExecuteNewPresetCmd());
-    EXPECT_FALSE(aspectCommands_.CanExecuteApplyPresetCmd());
-    EXPECT_FALSE(aspectCommands_.CanExecuteDeletePresetCmd());
+    EXPECT_FALSE(ephemeris.CanExecuteNewPresetCmd());
+    EXPECT_FALSE(ephemeris.CanExecuteApplyPresetCmd());
+    EXPECT_FALSE(ephemeris.CanExecuteDeletePresetCmd());
     EXPECT_TRUE(calculator.CanExecuteNewPresetCmd());
     EXPECT_TRUE(calculator.CanExecuteReplacePresetCmd());
 }
@@ -225,86 +120,6 @@ TEST_F(PresetCommandManagersTest, EphemerisAndFilterPresetsComeFromTheStudyAndGo
     study.locked = true;
     EXPECT_FALSE(ephemeris.CanExecuteApplyPresetCmd());
     EXPECT_FALSE(filter.CanExecuteNewPresetCmd());
-}
-
-class BodyPresetCommandsTest : public PresetCommandManagersTest {
-protected:
-    void Fill(SelectableBodies& list, const std::vector<int>& numbers)
-    {
-        std::vector<std::shared_ptr<SelectableBody>> rows;
-        for (int number : numbers)
-            rows.push_back(std::make_shared<SelectableBody>(Body(number, "Body" + std::to_string(number), "B", BodyType::Planet, true)));
-        list.ResetTo(rows);
-    }
-
-    static std::vector<int> Ticked(const SelectableBodies& list)
-    {
-        std::vector<int> ticked;
-        for (const auto& row : list)
-            if (row->IsSelected())
-                ticked.push_back(row->Body().Nbr());
-        return ticked;
-    }
-
-    std::shared_ptr<PresetManager<SelectableBodiesPreset>> bodyPresets_ = Manager<SelectableBodiesPreset>("SelectableBodiesPresets");
-};
-
-TEST_F(BodyPresetCommandsTest, ApplyTicksExactlyThePresetsBodiesTakingTheEarthForTheSun)
-{
-    SelectableBodies helio;
-    Fill(helio, {14, 2, 3, 4});
-    helio[3]->SetIsSelected(true);
-    SelectableBodiesPresetCommandManager commands([] { return false; }, bodyPresets_, helio, user_, BodyListCategory::Single);
-    SelectableBodiesPreset inner("Inner", std::vector<int>{0, 2, 3}, BodyListCategory::Single);
-    QSignalSpy untouched(helio[1].get(), &SelectableItem::IsSelectedChanged);
-
-    commands.ExecuteApplyPresetCmd(&inner);
-    EXPECT_EQ(Ticked(helio), (std::vector<int>{14, 2, 3}));
-    EXPECT_EQ(untouched.count(), 1);
-
-    SelectableBodies geo;
-    Fill(geo, {0, 1});
-    SelectableBodiesPresetCommandManager geoCommands([] { return false; }, bodyPresets_, geo, user_, BodyListCategory::Single);
-    SelectableBodiesPreset earth("Earth", std::vector<int>{14}, BodyListCategory::Single);
-    geoCommands.ExecuteApplyPresetCmd(&earth);
-    EXPECT_EQ(Ticked(geo), std::vector<int>{0});
-}
-
-TEST_F(BodyPresetCommandsTest, DefaultsAreKeptPerCategory)
-{
-    SelectableBodies innerList;
-    SelectableBodies outerList;
-    Fill(innerList, {0, 1});
-    Fill(outerList, {5, 6});
-    SelectableBodiesPresetCommandManager inner([] { return false; }, bodyPresets_, innerList, user_, BodyListCategory::DualInner);
-    SelectableBodiesPresetCommandManager outer([] { return false; }, bodyPresets_, outerList, user_, BodyListCategory::DualOuter);
-    innerList[0]->SetIsSelected(true);
-    outerList[1]->SetIsSelected(true);
-    user_->EnterName("Inner one");
-    user_->EnterName("Outer one");
-    user_->EnterName("Inner two");
-    Await(inner.ExecuteNewPresetCmd());
-    Await(outer.ExecuteNewPresetCmd());
-    Await(inner.ExecuteNewPresetCmd());
-    auto find = [this](const QString& name) {
-        for (const auto& preset : bodyPresets_->Presets())
-            if (preset->Name() == name)
-                return preset;
-        return std::shared_ptr<SelectableBodiesPreset>();
-    };
-
-    Await(outer.ExecuteSetDefaultPresetCmd(find("Outer one").get()));
-    Await(inner.ExecuteSetDefaultPresetCmd(find("Inner one").get()));
-    Await(inner.ExecuteSetDefaultPresetCmd(find("Inner two").get()));
-    EXPECT_FALSE(find("Inner one")->IsDefault());
-    EXPECT_TRUE(find("Inner two")->IsDefault());
-    EXPECT_TRUE(find("Outer one")->IsDefault());
-    EXPECT_EQ(find("Outer one")->BodyNumbers().value(), std::vector<int>{6});
-    EXPECT_EQ(find("Inner one")->Category(), BodyListCategory::DualInner);
-
-    Await(inner.ExecuteClearDefaultPresetCmd());
-    EXPECT_FALSE(find("Inner two")->IsDefault());
-    EXPECT_TRUE(find("Outer one")->IsDefault());
 }
 
 }  // namespace

@@ -1,0 +1,172 @@
+#include "viewmodels/DegreeListPresetCommandManager.h"
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "services/AppData/AppDataService.h"
+#include "services/Presets/AspectsPreset.h"
+#include "services/Presets/JsonFilePresetStorage.h"
+#include "services/Presets/PresetManager.h"
+#include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
+#include "support/ScriptedDialogService.h"
+
+namespace orbalt::test {
+namespace {
+
+// The list after a preset is applied: both sides folded as the list keeps its values, each
+// value once, ascending; none when either side holds a value the list refuses.
+struct MergeCase {
+    const char* Name;
+    DegreeListKind Kind;
+    std::vector<double> Current;
+    std::optional<std::vector<double>> Items;
+    std::optional<std::vector<double>> Merged;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.Name; }
+
+const MergeCase MergeCases[] = {
+    {"UnionAscending", DegreeListKind::ZodiacDegrees, {45, 90}, std::vector<double>{0, 90}, std::vector<double>{0, 45, 90}},
+    {"RepeatInThePresetOnce", DegreeListKind::ZodiacDegrees, {}, std::vector<double>{30, 30}, std::vector<double>{30}},
+    {"StoredPastOneTurnMeetsThePresetsDegree", DegreeListKind::ZodiacDegrees, {370, 20}, std::vector<double>{10},
+     std::vector<double>{10, 20}},
+    {"StoredBelowZeroFolded", DegreeListKind::ZodiacDegrees, {-90}, std::vector<double>{}, std::vector<double>{270}},
+    {"PresetPastOneTurnFolded", DegreeListKind::ZodiacDegrees, {}, std::vector<double>{360, 450},
+     std::vector<double>{0, 90}},
+    {"ArcsKeepTheirSize", DegreeListKind::Arcs, {400}, std::vector<double>{40, 400}, std::vector<double>{40, 400}},
+    {"PresetWithoutItsList", DegreeListKind::ZodiacDegrees, {90}, std::nullopt, std::nullopt},
+    {"PresetValueRefused", DegreeListKind::Arcs, {30}, std::vector<double>{45, -1}, std::nullopt},
+    {"StoredValueRefused", DegreeListKind::Arcs, {-5, 30}, std::vector<double>{45}, std::nullopt},
+    {"StoredNotANumber", DegreeListKind::ZodiacDegrees, {std::numeric_limits<double>::quiet_NaN()},
+     std::vector<double>{45}, std::nullopt},
+};
+
+class DegreeListMergeTest : public testing::TestWithParam<MergeCase> {};
+
+TEST_P(DegreeListMergeTest, FoldsBothSidesAlike)
+{
+    const MergeCase& c = GetParam();
+    EXPECT_EQ(DegreeListPresetCommandManager<AspectsPreset>::Merge(c.Current, c.Items, c.Kind), c.Merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DegreeListMergeTest, testing::ValuesIn(MergeCases),
+                         [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.Name); });
+
+// The aspect list of a study and its presets menu.
+class DegreeListPresetCommandManagerTest : public testing::Test {
+protected:
+    QTemporaryDir root_;
+    std::shared_ptr<AppDataService> appData_ = std::make_shared<AppDataService>("Orbalt", "VexoData", root_.path());
+    std::shared_ptr<ScriptedDialogService> user_ = std::make_shared<ScriptedDialogService>();
+    bool locked_ = false;
+    std::vector<double> values_;
+    DegreeListModel aspects_{DegreeListRole::Aspects, values_, [this] { return locked_; }};
+    std::shared_ptr<PresetManager<AspectsPreset>> presets_ = [this] {
+        auto manager = std::make_shared<PresetManager<AspectsPreset>>(
+            std::make_shared<JsonFilePresetStorage<AspectsPreset>>("AspectPresets", *appData_, false));
+        manager->SetConfirmationRequested(
+            [this](QString title, QString message) { return user_->ShowYesNoDialogAsync(title, message); });
+        return manager;
+    }();
+    DegreeListPresetCommandManager<AspectsPreset> commands_{aspects_, [this] { return locked_; }, presets_, user_, user_};
+};
+
+TEST_F(DegreeListPresetCommandManagerTest, NewStoresTheListAscendingUnderTheNameTheUserGives)
+{
+    aspects_.Replace({120, 60, 90});
+    user_->EnterName("Trines and squares");
+
+    Await(commands_.ExecuteNewPresetCmd());
+
+    ASSERT_EQ(presets_->Presets().size(), 1);
+    EXPECT_EQ(presets_->Presets()[0]->Name(), "Trines and squares");
+    EXPECT_EQ(presets_->Presets()[0]->Items().value(), (std::vector<double>{60, 90, 120}));
+    EXPECT_EQ(user_->CallsOf(DialogKind::NameEntry)[0].Prefill, "");
+    EXPECT_EQ(values_, (std::vector<double>{120, 60, 90})) << "the list keeps its own order";
+}
+
+TEST_F(DegreeListPresetCommandManagerTest, ACancelledNameMakesNoPreset)
+{
+    aspects_.Replace({90});
+
+    Await(commands_.ExecuteNewPresetCmd());
+
+    EXPECT_EQ(user_->CountOf(DialogKind::NameEntry), 1);
+    EXPECT_TRUE(presets_->Presets().empty());
+}
+
+TEST_F(DegreeListPresetCommandManagerTest, APresetTheListCannotTakeIsReportedAndChangesNothing)
+{
+    aspects_.Replace({90, 45});
+    AspectsPreset old("Old", std::nullopt);
+    ErrorSinkRecorder errors;
+
+    commands_.ExecuteApplyPresetCmd(&old);
+    ProcessEvents();
+
+    EXPECT_EQ(values_, (std::vector<double>{90, 45}));
+    ASSERT_EQ(user_->CountOf(DialogKind::Info), 1);
+    EXPECT_EQ(user_->Calls().back().Title, "Incompatible Preset");
+    EXPECT_TRUE(errors.Errors().empty());
+}
+
+TEST_F(DegreeListPresetCommandManagerTest, ReplaceAsksAndOnYesStoresTheListInTheChosenPreset)
+{
+    aspects_.Replace({90});
+    user_->EnterName("Mine");
+    Await(commands_.ExecuteNewPresetCmd());
+    auto chosen = presets_->Presets()[0];
+    aspects_.Replace({60, 30});
+
+    user_->AnswerYesNo(MessageDialogResponse::No);
+    Await(commands_.ExecuteReplacePresetCmd(chosen.get()));
+    EXPECT_EQ(presets_->Presets()[0]->Items().value(), std::vector<double>{90});
+
+    user_->AnswerYesNo(MessageDialogResponse::Yes);
+    Await(commands_.ExecuteReplacePresetCmd(chosen.get()));
+    EXPECT_EQ(presets_->Presets()[0]->Items().value(), (std::vector<double>{30, 60}));
+    EXPECT_EQ(presets_->Presets()[0]->Name(), "Mine");
+}
+
+TEST_F(DegreeListPresetCommandManagerTest, RenamingToTheSameNameWritesTheFileAgain)
+{
+    user_->EnterName("Mine");
+    Await(commands_.ExecuteNewPresetCmd());
+    const QString path = QDir(appData_->AppFolder()).filePath("AspectPresets.json");
+    QFile::remove(path);
+    user_->EnterName("Mine");
+
+    Await(commands_.ExecuteRenamePresetCmd(presets_->Presets()[0].get()));
+
+    EXPECT_EQ(user_->CallsOf(DialogKind::NameEntry).back().Prefill, "Mine");
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(DegreeListPresetCommandManagerTest, ALockedListRefusesEveryCommand)
+{
+    locked_ = true;
+
+    EXPECT_FALSE(commands_.CanExecuteNewPresetCmd());
+    EXPECT_FALSE(commands_.CanExecuteApplyPresetCmd());
+    EXPECT_FALSE(commands_.CanExecuteSetDefaultPresetCmd());
+    EXPECT_FALSE(commands_.CanExecuteClearDefaultPresetCmd());
+    EXPECT_FALSE(commands_.CanExecuteRenamePresetCmd());
+    EXPECT_FALSE(commands_.CanExecuteReplacePresetCmd());
+    EXPECT_FALSE(commands_.CanExecuteDeletePresetCmd());
+    locked_ = false;
+    EXPECT_TRUE(commands_.CanExecuteApplyPresetCmd());
+}
+
+}  // namespace
+}  // namespace orbalt::test

@@ -5,8 +5,8 @@
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "viewmodels/BodiesPresetFilterModel.h"
-#include "viewmodels/BodyListPresetCommandManager.h"
-#include "viewmodels/DegreeListPresetCommandManager.h"
+#include "viewmodels/DoubleItemsPresetCommandManager.h"
+#include "viewmodels/SelectableBodiesPresetCommandManager.h"
 #include "models/MundaneArcsStudy.h"
 #include "models/StudyRunCopy.h"
 
@@ -135,11 +135,13 @@ void KindStudyViewModel::CreatePresetCommands()
     const bool hasMiddleList = BodyList(BodyListRole::Middle) != nullptr;
     const auto bodyPresets = stored(services.SelectableBodiesPresets);
     for (const BodyListEntry& entry : bodyLists_) {
-        const BodyListCategory category = BodyListPresetCommandManager::CategoryOf(entry.List->Role(), hasMiddleList);
+        const BodyListCategory category =
+            SelectableBodiesPresetCommandManager::CategoryOf(entry.List->Role(), hasMiddleList);
         auto* menu = bodyPresets ? new BodiesPresetFilterModel(category, &bodyPresets->Presets(), this) : nullptr;
         bodiesPresets_[entry.List->Role()] = std::make_unique<PresetCommandSet<SelectableBodiesPreset>>(
             bodyPresets,
-            std::make_unique<BodyListPresetCommandManager>(*entry.List, category, locked, bodyPresets, services.Windows),
+            std::make_unique<SelectableBodiesPresetCommandManager>(*entry.List, category, locked, bodyPresets,
+                                                                   services.Windows),
             this, menu);
     }
     aspectsPresets_ = DegreePresetCommands(DegreeListRole::Aspects, stored(services.AspectsPresets));
@@ -156,8 +158,8 @@ std::unique_ptr<PresetCommandSet<T>> KindStudyViewModel::DegreePresetCommands(
         return nullptr;
     return std::make_unique<PresetCommandSet<T>>(
         presets,
-        std::make_unique<DegreeListPresetCommandManager<T>>(*list, [this] { return IsLocked(); }, presets,
-                                                            Services().Windows, Services().Dialogs),
+        std::make_unique<DoubleItemsPresetCommandManager<T>>(*list, [this] { return IsLocked(); }, presets,
+                                                             Services().Windows, Services().Dialogs),
         this);
 }
 

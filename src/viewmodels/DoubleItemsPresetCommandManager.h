@@ -18,11 +18,12 @@ namespace orbalt {
 // values to the list, removing none, and sorts it. A preset without its list, or a value of
 // either the preset or the list that the list refuses, changes nothing and the user is told.
 template <typename T>
-class DegreeListPresetCommandManager final : public PresetCommandManager<T> {
+class DoubleItemsPresetCommandManager final : public PresetCommandManager<T> {
 public:
-    DegreeListPresetCommandManager(DegreeListModel& list, std::function<bool()> isLocked,
-                                   std::shared_ptr<IPresetManager<T>> presets, std::shared_ptr<IShowWindowService> windows,
-                                   std::shared_ptr<IShowMessageDialogService> dialogs)
+    DoubleItemsPresetCommandManager(DegreeListModel& list, std::function<bool()> isLocked,
+                                    std::shared_ptr<IPresetManager<T>> presets,
+                                    std::shared_ptr<IShowWindowService> windows,
+                                    std::shared_ptr<IShowMessageDialogService> dialogs)
         : PresetCommandManager<T>(std::move(presets), std::move(windows), std::move(isLocked)), list_(list),
           dialogs_(std::move(dialogs))
     {

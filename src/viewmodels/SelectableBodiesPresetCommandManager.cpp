@@ -1,4 +1,4 @@
-#include "viewmodels/BodyListPresetCommandManager.h"
+#include "viewmodels/SelectableBodiesPresetCommandManager.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 
 namespace orbalt {
 
-BodyListPresetCommandManager::BodyListPresetCommandManager(
+SelectableBodiesPresetCommandManager::SelectableBodiesPresetCommandManager(
     BodySelectionList& list, BodyListCategory category, std::function<bool()> isLocked,
     std::shared_ptr<IPresetManager<SelectableBodiesPreset>> presets, std::shared_ptr<IShowWindowService> windows)
     : BodyCategoryPresetCommandManager(std::move(presets), std::move(windows), std::move(isLocked), category),
@@ -14,7 +14,7 @@ BodyListPresetCommandManager::BodyListPresetCommandManager(
 {
 }
 
-BodyListCategory BodyListPresetCommandManager::CategoryOf(BodyListRole role, bool hasMiddleList)
+BodyListCategory SelectableBodiesPresetCommandManager::CategoryOf(BodyListRole role, bool hasMiddleList)
 {
     switch (role) {
     case BodyListRole::Inner:
@@ -30,8 +30,11 @@ BodyListCategory BodyListPresetCommandManager::CategoryOf(BodyListRole role, boo
     }
 }
 
-std::vector<int> BodyListPresetCommandManager::SelectedBodyNumbers() const { return list_.SelectedNumbers(); }
+std::vector<int> SelectableBodiesPresetCommandManager::SelectedBodyNumbers() const { return list_.SelectedNumbers(); }
 
-void BodyListPresetCommandManager::TickBodies(const std::vector<int>& presetNumbers) { list_.ApplyPreset(presetNumbers); }
+void SelectableBodiesPresetCommandManager::TickBodies(const std::vector<int>& presetNumbers)
+{
+    list_.ApplyPreset(presetNumbers);
+}
 
 }  // namespace orbalt

@@ -1,4 +1,4 @@
-#include "viewmodels/DegreeListPresetCommandManager.h"
+#include "viewmodels/DoubleItemsPresetCommandManager.h"
 
 #include <limits>
 #include <memory>
@@ -52,19 +52,19 @@ const MergeCase MergeCases[] = {
      std::vector<double>{45}, std::nullopt},
 };
 
-class DegreeListMergeTest : public testing::TestWithParam<MergeCase> {};
+class DoubleItemsMergeTest : public testing::TestWithParam<MergeCase> {};
 
-TEST_P(DegreeListMergeTest, FoldsBothSidesAlike)
+TEST_P(DoubleItemsMergeTest, FoldsBothSidesAlike)
 {
     const MergeCase& c = GetParam();
-    EXPECT_EQ(DegreeListPresetCommandManager<AspectsPreset>::Merge(c.Current, c.Items, c.Kind), c.Merged);
+    EXPECT_EQ(DoubleItemsPresetCommandManager<AspectsPreset>::Merge(c.Current, c.Items, c.Kind), c.Merged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DegreeListMergeTest, testing::ValuesIn(MergeCases),
+INSTANTIATE_TEST_SUITE_P(Cases, DoubleItemsMergeTest, testing::ValuesIn(MergeCases),
                          [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.Name); });
 
 // The aspect list of a study and its presets menu.
-class DegreeListPresetCommandManagerTest : public testing::Test {
+class DoubleItemsPresetCommandManagerTest : public testing::Test {
 protected:
     QTemporaryDir root_;
     std::shared_ptr<AppDataService> appData_ = std::make_shared<AppDataService>("Orbalt", "VexoData", root_.path());
@@ -79,10 +79,11 @@ protected:
             [this](QString title, QString message) { return user_->ShowYesNoDialogAsync(title, message); });
         return manager;
     }();
-    DegreeListPresetCommandManager<AspectsPreset> commands_{aspects_, [this] { return locked_; }, presets_, user_, user_};
+    DoubleItemsPresetCommandManager<AspectsPreset> commands_{aspects_, [this] { return locked_; }, presets_, user_,
+                                                             user_};
 };
 
-TEST_F(DegreeListPresetCommandManagerTest, NewStoresTheListAscendingUnderTheNameTheUserGives)
+TEST_F(DoubleItemsPresetCommandManagerTest, NewStoresTheListAscendingUnderTheNameTheUserGives)
 {
     aspects_.Replace({120, 60, 90});
     user_->EnterName("Trines and squares");
@@ -96,7 +97,7 @@ TEST_F(DegreeListPresetCommandManagerTest, NewStoresTheListAscendingUnderTheName
     EXPECT_EQ(values_, (std::vector<double>{120, 60, 90})) << "the list keeps its own order";
 }
 
-TEST_F(DegreeListPresetCommandManagerTest, ACancelledNameMakesNoPreset)
+TEST_F(DoubleItemsPresetCommandManagerTest, ACancelledNameMakesNoPreset)
 {
     aspects_.Replace({90});
 
@@ -106,7 +107,7 @@ TEST_F(DegreeListPresetCommandManagerTest, ACancelledNameMakesNoPreset)
     EXPECT_TRUE(presets_->Presets().empty());
 }
 
-TEST_F(DegreeListPresetCommandManagerTest, APresetTheListCannotTakeIsReportedAndChangesNothing)
+TEST_F(DoubleItemsPresetCommandManagerTest, APresetTheListCannotTakeIsReportedAndChangesNothing)
 {
     aspects_.Replace({90, 45});
     AspectsPreset old("Old", std::nullopt);
@@ -121,7 +122,7 @@ TEST_F(DegreeListPresetCommandManagerTest, APresetTheListCannotTakeIsReportedAnd
     EXPECT_TRUE(errors.Errors().empty());
 }
 
-TEST_F(DegreeListPresetCommandManagerTest, ReplaceAsksAndOnYesStoresTheListInTheChosenPreset)
+TEST_F(DoubleItemsPresetCommandManagerTest, ReplaceAsksAndOnYesStoresTheListInTheChosenPreset)
 {
     aspects_.Replace({90});
     user_->EnterName("Mine");
@@ -139,7 +140,7 @@ TEST_F(DegreeListPresetCommandManagerTest, ReplaceAsksAndOnYesStoresTheListInThe
     EXPECT_EQ(presets_->Presets()[0]->Name(), "Mine");
 }
 
-TEST_F(DegreeListPresetCommandManagerTest, RenamingToTheSameNameWritesTheFileAgain)
+TEST_F(DoubleItemsPresetCommandManagerTest, RenamingToTheSameNameWritesTheFileAgain)
 {
     user_->EnterName("Mine");
     Await(commands_.ExecuteNewPresetCmd());
@@ -153,7 +154,7 @@ TEST_F(DegreeListPresetCommandManagerTest, RenamingToTheSameNameWritesTheFileAga
     EXPECT_TRUE(QFile::exists(path));
 }
 
-TEST_F(DegreeListPresetCommandManagerTest, ALockedListRefusesEveryCommand)
+TEST_F(DoubleItemsPresetCommandManagerTest, ALockedListRefusesEveryCommand)
 {
     locked_ = true;
 

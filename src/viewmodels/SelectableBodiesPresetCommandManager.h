@@ -12,11 +12,12 @@ class BodySelectionList;
 
 // The presets of one body list of a study view model, whose ticks are a BodySelectionList (see
 // BodyCategoryPresetCommandManager for the rules of the category and the Sun and the Earth).
-class BodyListPresetCommandManager final : public BodyCategoryPresetCommandManager {
+class SelectableBodiesPresetCommandManager final : public BodyCategoryPresetCommandManager {
 public:
-    BodyListPresetCommandManager(BodySelectionList& list, BodyListCategory category, std::function<bool()> isLocked,
-                                 std::shared_ptr<IPresetManager<SelectableBodiesPreset>> presets,
-                                 std::shared_ptr<IShowWindowService> windows);
+    SelectableBodiesPresetCommandManager(BodySelectionList& list, BodyListCategory category,
+                                         std::function<bool()> isLocked,
+                                         std::shared_ptr<IPresetManager<SelectableBodiesPreset>> presets,
+                                         std::shared_ptr<IShowWindowService> windows);
 
     // The category of a study's list: the single and transiting lists share Single; the
     // inner and outer lists are Triple* in a study with a middle list, else Dual*.

@@ -6,7 +6,10 @@
 
 #include "Views/EventsDataGridBase.h"
 #include "base/LocalDateTime.h"
+#include "controls/CommandBinding.h"
 #include "controls/DateBoxPicker.h"
+#include "controls/InputError.h"
+#include "controls/InputErrorSignal.h"
 #include "controls/Logic/ControlCommand.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
@@ -58,6 +61,15 @@ DateBoxPicker* FormWidgets::FindDateBox(EventsDataGridBase* grid, int width)
     });
     box->SetEnterCommand(ControlCommand::From(grid->FindNearestEventCmd()));
     return box;
+}
+
+void FormWidgets::BindFindButton(QAbstractButton* find, DateBoxPicker* box, EventsDataGridBase* grid)
+{
+    CommandBinding::Bind(find, grid->FindNearestEventCmd(), {}, [box] { return !InputError::Has(box); });
+    QObject::connect(&InputErrorSignal::Instance(), &InputErrorSignal::Changed, find, [find, box](QWidget* changed) {
+        if (changed == box)
+            CommandBinding::Refresh(find);
+    });
 }
 
 }  // namespace orbalt

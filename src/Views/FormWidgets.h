@@ -5,6 +5,7 @@
 
 #include "controls/Styles/StyleClass.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QVariant;
@@ -44,6 +45,9 @@ public:
     // date, gives the grid the date picked (none when cleared), and on Enter finds the event
     // nearest to it. It belongs to the grid, so it works with or without a study.
     static DateBoxPicker* FindDateBox(EventsDataGridBase* grid, int width);
+    // Find beside that box: the grid's search for the date the box shows. It waits while the box
+    // refuses its text (a find from a date the user no longer sees).
+    static void BindFindButton(QAbstractButton* find, DateBoxPicker* box, EventsDataGridBase* grid);
 
     // The rows a list box hands its commands: the highlighted rows' numbers.
     static QList<int> RowsOf(const QVariant& parameter);

@@ -106,7 +106,7 @@ QWidget* TimelineStudyView::BuildButtonBar()
     layout->addWidget(export_);
     layout->addWidget(unlock_);
 
-    CommandBinding::Bind(find_, grid_->FindNearestEventCmd());
+    FormWidgets::BindFindButton(find_, findDate_, grid_);
     CommandBinding::Bind(load_, nullptr);
     CommandBinding::Bind(export_, nullptr);
     CommandBinding::Bind(unlock_, nullptr);

@@ -115,7 +115,7 @@ StudyForm::StudyForm(StudyFormDescription description, QWidget* parent)
         for (QWidget* named : findChildren<QWidget*>(name))
             named->setAccessibleName(QString());
     // A box of the form that starts or stops refusing its value, or says another reason:
-    // Run, Find and the reason beside them follow.
+    // Run and the reason beside it follow.
     refusalWatch_ = connect(&InputErrorSignal::Instance(), &InputErrorSignal::Changed, this, [this](QWidget* box) {
         if (EditHandOver::IsWithin(box, this))
             UpdateRefusals();
@@ -331,6 +331,7 @@ QWidget* StudyForm::BuildButtonBar()
     refusal_->setWordWrap(true);
     refusal_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     refusal_->hide();
+    FormWidgets::BindFindButton(find_, findDate_, grid_);
     for (QWidget* widget : std::initializer_list<QWidget*>{run_, cancel_, progress_, findDate_, find_})
         layout->addWidget(widget);
     layout->addWidget(refusal_, 1);
@@ -415,10 +416,9 @@ void StudyForm::BindFilterAndRun(FormBinder& bind)
             });
     }
 
-    // Run and Find are not offered while a box shows a text it refuses: they would work on a
-    // value the user no longer sees.
+    // Run is not offered while a box shows a text it refuses: it would work on a value the user
+    // no longer sees.
     BindCommand(bind, run_, vm->GenerateEventsCmd(), [this, vm] { return !vm->IsLocked() && RefusedInput() == nullptr; });
-    BindCommand(bind, find_, grid_->FindNearestEventCmd(), [this] { return !InputError::Has(findDate_); });
     BindCommand(bind, cancel_, vm->CancelEventGenerationCmd());
     BindCommand(bind, unlock_, vm->UnlockStudyCmd(), [vm] { return vm->IsLocked(); });
     bind.OneWay(&Study::PercentCompleteChanged, progress_,
@@ -455,7 +455,6 @@ void StudyForm::UpdateRefusals()
         return;
     }
     UpdateRunState(*study);
-    find_->setEnabled(!InputError::Has(findDate_) && grid_->FindNearestEventCmd()->CanExecute({}));
 }
 
 void StudyForm::ShowRefusal()

@@ -137,7 +137,7 @@ private:
     // The first input of the settings or the lists that refuses the text it shows (an
     // orb that is no number, a date past the last day, an end before the start), or null.
     QWidget* RefusedInput() const;
-    // Run, Find and the reason beside them after a box's refusal came or went.
+    // Run and the reason beside it after a box's refusal came or went.
     void UpdateRefusals();
     // The reason of the first refusal, beside Run (or Find), while there is one.
     void ShowRefusal();

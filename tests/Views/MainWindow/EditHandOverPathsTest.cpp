@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
@@ -271,6 +272,30 @@ TEST_F(FindPathTest, FindSearchesFromTheDateTheBoxShows)
     QTest::mouseClick(form_->FindButton(), Qt::LeftButton);
     EXPECT_EQ(study_->SelectedEvent(), june);
     EXPECT_EQ(form_->Grid()->SearchDateTime(), LocalDateTime::FromFields(2024, 6, 14));
+}
+
+// A text the find box refuses finds nothing: Find waits, and the reason shows beside it.
+TEST_F(FindPathTest, FindWaitsWhileTheBoxRefusesItsText)
+{
+    TypeFindDate(QDate(2024, 6, 14));
+    QTest::keyClick(form_->FindDateBoxPicker()->TextBox(), Qt::Key_Return);
+    const std::shared_ptr<const Event> june = study_->SelectedEvent();
+    form_->Grid()->selectRow(0);
+    const std::shared_ptr<const Event> first = study_->SelectedEvent();
+    ASSERT_NE(first, june);
+    QLineEdit* box = form_->FindDateBoxPicker()->TextBox();
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("soon"));
+    QTest::mouseClick(form_->FindButton(), Qt::LeftButton);
+    EXPECT_EQ(study_->SelectedEvent(), first) << "no search from the date before";
+    EXPECT_EQ(form_->Grid()->SearchDateTime(), LocalDateTime::FromFields(2024, 6, 14));
+    EXPECT_FALSE(form_->FindButton()->isEnabled());
+    EXPECT_TRUE(form_->RefusalText()->isVisibleTo(form_));
+    EXPECT_TRUE(form_->RefusalText()->text().contains(QStringLiteral("is not a date")));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(form_->FindButton()->isEnabled());
+    EXPECT_FALSE(form_->RefusalText()->isVisibleTo(form_));
 }
 
 }  // namespace

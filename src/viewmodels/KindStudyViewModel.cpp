@@ -356,22 +356,6 @@ QString KindStudyViewModel::NatalRecordText() const
     return HasNatalRecord() ? QString::fromStdString(natalModel_->NatalRecord().Name()) : QString();
 }
 
-void KindStudyViewModel::SetNatalRecord(const orbalt::NatalRecord& record)
-{
-    if (!natalModel_)
-        return;
-    const LocalDateTime dateBefore = natalModel_->NatalDate();
-    const Ticks timeBefore = natalModel_->NatalTime();
-    natalModel_->AssignNatalRecord(orbalt::NatalRecord(record));
-    RaisePropertyChanged(&KindStudyViewModel::NatalRecordChanged, "NatalRecord");
-    // The date and the time announce a change only when the record brought another one.
-    if (natalModel_->NatalDate() != dateBefore)
-        RaisePropertyChanged(&KindStudyViewModel::NatalDateChanged, "NatalDate");
-    if (natalModel_->NatalTime() != timeBefore)
-        RaisePropertyChanged(&KindStudyViewModel::NatalTimeChanged, "NatalTime");
-    SetIsDirty(true);
-}
-
 namespace {
 
 bool SameRecord(const NatalRecord& one, const NatalRecord& other)
@@ -383,6 +367,28 @@ bool SameRecord(const NatalRecord& one, const NatalRecord& other)
 
 }  // namespace
 
+void KindStudyViewModel::SetNatalRecord(const orbalt::NatalRecord& record)
+{
+    if (!natalModel_)
+        return;
+    const bool sameRecord = natalModel_->HasNatalRecord() && SameRecord(record, natalModel_->NatalRecord());
+    const LocalDateTime dateBefore = natalModel_->NatalDate();
+    const Ticks timeBefore = natalModel_->NatalTime();
+    natalModel_->AssignNatalRecord(orbalt::NatalRecord(record));
+    // Each of the three announces a change, and marks the study changed, only when it took
+    // another value: the record the study holds, with its own birth, changes nothing.
+    const bool dateChanged = natalModel_->NatalDate() != dateBefore;
+    const bool timeChanged = natalModel_->NatalTime() != timeBefore;
+    if (!sameRecord)
+        RaisePropertyChanged(&KindStudyViewModel::NatalRecordChanged, "NatalRecord");
+    if (dateChanged)
+        RaisePropertyChanged(&KindStudyViewModel::NatalDateChanged, "NatalDate");
+    if (timeChanged)
+        RaisePropertyChanged(&KindStudyViewModel::NatalTimeChanged, "NatalTime");
+    if (!sameRecord || dateChanged || timeChanged)
+        SetIsDirty(true);
+}
+
 void KindStudyViewModel::SetSelectedNatalRecordRow(int row)
 {
     ObservableCollection<orbalt::NatalRecord>* records = NatalRecords();
@@ -393,13 +399,13 @@ void KindStudyViewModel::SetSelectedNatalRecordRow(int row)
         ForgetNatalRecordPick();
         return;
     }
-    if (row == selectedNatalRecordRow_)
-        return;
-    selectedNatalRecordRow_ = row;
-    RaisePropertyChanged(&KindStudyViewModel::SelectedNatalRecordChanged, "SelectedNatalRecordRow");
-    const orbalt::NatalRecord& picked = records->at(row);
-    if (!HasNatalRecord() || !SameRecord(picked, natalModel_->NatalRecord()))
-        SetNatalRecord(picked);
+    if (row != selectedNatalRecordRow_) {
+        selectedNatalRecordRow_ = row;
+        RaisePropertyChanged(&KindStudyViewModel::SelectedNatalRecordChanged, "SelectedNatalRecordRow");
+    }
+    // Every pick writes the record's birth date and time, also a pick of the record the study
+    // already holds: choosing it again is how a user takes back an edited natal date or time.
+    SetNatalRecord(records->at(row));
 }
 
 void KindStudyViewModel::ForgetNatalRecordPick()

@@ -138,7 +138,8 @@ public:
     bool HasNatalRecord() const { return natalModel_ && natalModel_->HasNatalRecord(); }
     std::optional<orbalt::NatalRecord> NatalRecord() const;
     QString NatalRecordText() const;
-    // Takes a copy of the record and its birth date and time of day.
+    // Takes a copy of the record and its birth date and time of day; announces, and marks the
+    // study changed by, only what took another value.
     void SetNatalRecord(const orbalt::NatalRecord& record);
     LocalDateTime NatalDate() const { return natalModel_ ? natalModel_->NatalDate() : LocalDateTime(); }
     void SetNatalDate(const LocalDateTime& value);
@@ -147,9 +148,11 @@ public:
     // The shared natal records a form offers (the study services' list); null without one.
     ObservableCollection<orbalt::NatalRecord>* NatalRecords() const { return Services().NatalRecords.get(); }
     // The row of NatalRecords() last picked; -1 for none (a form opens without a pick and
-    // names the study's own record). A pick whose record differs from the study's takes a copy
-    // of it (SetNatalRecord); an emptied pick, or the record the study has, changes nothing.
-    // Nothing changes while the study is locked. A change of the shared list forgets the pick.
+    // names the study's own record). Every pick, also of the row picked before or of the
+    // record the study holds, takes a copy of the record with its birth date and time
+    // (SetNatalRecord), and so takes back a natal date or time edited since; an emptied pick
+    // changes nothing. Nothing changes while the study is locked. A change of the shared list
+    // forgets the pick.
     int SelectedNatalRecordRow() const { return selectedNatalRecordRow_; }
     void SetSelectedNatalRecordRow(int row);
 

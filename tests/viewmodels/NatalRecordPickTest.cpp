@@ -1,4 +1,6 @@
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -62,20 +64,71 @@ TEST_F(NatalRecordPickTest, APickTakesACopyOfTheRecordWithItsBirthDateAndTimeOfD
     EXPECT_EQ(study->NatalDate().Year(), 1990);
 }
 
-TEST_F(NatalRecordPickTest, PickingTheRecordTheStudyHasOrNoneChangesNothing)
-{
-    auto study = NewStudy();
-    study->SetNatalRecord(Record("Alice", 1980, 8));
-    study->SetIsDirty(false);
-    study->SetSelectedNatalRecordRow(0);
-    EXPECT_EQ(study->SelectedNatalRecordRow(), 0);
-    EXPECT_FALSE(study->IsDirty()) << "the same record again";
+// What a pick of Alice's row does to a study that holds Alice's chart, after the natal date or
+// time may have been edited: every pick writes her birth date and time again, an emptied pick
+// keeps what the study holds, and only a value that changes marks the study changed.
+struct RepickCase {
+    const char* Name;
+    bool PickedBefore;  // the row was picked in this form before (else the study opened holding her)
+    bool DateEdited;
+    bool TimeEdited;
+    int Pick;  // the row picked, -1 for an emptied pick
+    bool Restores;
+    bool Changed;
+};
 
-    study->SetSelectedNatalRecordRow(-1);
-    EXPECT_EQ(study->SelectedNatalRecordRow(), -1);
+const RepickCase RepickCases[] = {
+    {"UneditedRecordPickedOnOpening", false, false, false, 0, true, false},
+    {"UneditedRowPickedAgain", true, false, false, 0, true, false},
+    {"EditedTimePickedOnOpening", false, false, true, 0, true, true},
+    {"EditedDatePickedOnOpening", false, true, false, 0, true, true},
+    {"EditedDateAndTimeRowPickedAgain", true, true, true, 0, true, true},
+    {"EditedTimeEmptiedPick", true, false, true, -1, false, false},
+    {"EditedDateEmptiedPickOnOpening", false, true, false, -1, false, false},
+};
+
+std::string RepickName(const testing::TestParamInfo<RepickCase>& info) { return info.param.Name; }
+void PrintTo(const RepickCase& row, std::ostream* out) { *out << row.Name; }
+
+class NatalRecordRepickTest : public NatalRecordPickTest, public testing::WithParamInterface<RepickCase> {};
+
+TEST_P(NatalRecordRepickTest, APickWritesTheRecordsBirthAgainAndAnEmptiedPickKeepsTheEdits)
+{
+    const RepickCase& row = GetParam();
+    auto study = NewStudy();
+    if (row.PickedBefore)
+        study->SetSelectedNatalRecordRow(0);
+    else
+        study->SetNatalRecord(Record("Alice", 1980, 8));
+    const LocalDateTime birthDate = LocalDateTime::FromFields(1980, 5, 17);
+    const Ticks birthTime = std::chrono::hours(8) + std::chrono::minutes(30) + std::chrono::seconds(15);
+    ASSERT_EQ(study->NatalDate(), birthDate);
+    ASSERT_EQ(study->NatalTime(), birthTime);
+    const LocalDateTime editedDate = LocalDateTime::FromFields(1985, 2, 3);
+    const Ticks editedTime = std::chrono::hours(9);
+    if (row.DateEdited)
+        study->SetNatalDate(editedDate);
+    if (row.TimeEdited)
+        study->SetNatalTime(editedTime);
+    study->SetIsDirty(false);
+    int recordTold = 0, dateTold = 0, timeTold = 0;
+    QObject::connect(study.get(), &KindStudyViewModel::NatalRecordChanged, [&recordTold] { ++recordTold; });
+    QObject::connect(study.get(), &KindStudyViewModel::NatalDateChanged, [&dateTold] { ++dateTold; });
+    QObject::connect(study.get(), &KindStudyViewModel::NatalTimeChanged, [&timeTold] { ++timeTold; });
+
+    study->SetSelectedNatalRecordRow(row.Pick);
+
+    EXPECT_EQ(study->SelectedNatalRecordRow(), row.Pick);
     EXPECT_EQ(study->NatalRecordText(), "Alice");
-    EXPECT_FALSE(study->IsDirty());
+    EXPECT_EQ(recordTold, 0) << "the study holds that record already";
+    EXPECT_EQ(study->NatalDate(), row.DateEdited && !row.Restores ? editedDate : birthDate);
+    EXPECT_EQ(study->NatalTime(), row.TimeEdited && !row.Restores ? editedTime : birthTime);
+    EXPECT_EQ(dateTold, row.DateEdited && row.Restores ? 1 : 0);
+    EXPECT_EQ(timeTold, row.TimeEdited && row.Restores ? 1 : 0);
+    EXPECT_EQ(study->IsDirty(), row.Changed);
 }
+
+INSTANTIATE_TEST_SUITE_P(AlicesRow, NatalRecordRepickTest, testing::ValuesIn(RepickCases), RepickName);
 
 TEST_F(NatalRecordPickTest, ALockedStudyRefusesAPick)
 {

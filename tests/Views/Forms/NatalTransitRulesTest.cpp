@@ -202,6 +202,34 @@ TEST_P(NatalTransitRulesTest, APickFillsTheNatalDateAndTimeAndTheSameRecordAgain
     EXPECT_EQ(study->NatalTime(), std::chrono::hours(14) + std::chrono::minutes(30));
 }
 
+// The study's own record chosen again in the box takes back a natal date and time edited
+// since: on a form just opened (the box only names the record) and after a pick of its row.
+TEST_P(NatalTransitRulesTest, ChoosingTheStudysOwnRecordAgainTakesBackAnEditedNatalDateAndTime)
+{
+    KindStudyViewModel* study = Open(StoredModel());
+    ASSERT_NE(Show(study), nullptr);
+    auto* date = form->InputAs<DateBoxPicker>(SettingKind::NatalDate);
+    auto* time = form->InputAs<TimeBoxPicker>(SettingKind::NatalTime);
+    ASSERT_NE(date, nullptr);
+    ASSERT_NE(time, nullptr);
+    for (const char* moment : {"on opening", "after a pick of its row"}) {
+        SCOPED_TRACE(moment);
+        emit date->DateTimeChanged(QDate(1985, 2, 3));
+        study->SetNatalTime(std::chrono::hours(9));
+        ASSERT_EQ(date->DateTime(), QDate(1985, 2, 3));
+        ASSERT_EQ(time->SelectedTime(), QTime(9, 0));
+        study->SetIsDirty(false);
+
+        PickRecord(*form, "Bob");
+        EXPECT_EQ(study->NatalRecordText(), "Bob");
+        EXPECT_EQ(date->DateTime(), QDate(1990, 5, 17));
+        EXPECT_EQ(time->SelectedTime(), QTime(14, 30));
+        EXPECT_EQ(study->NatalDate(), LocalDateTime::FromFields(1990, 5, 17));
+        EXPECT_EQ(study->NatalTime(), std::chrono::hours(14) + std::chrono::minutes(30));
+        EXPECT_TRUE(study->IsDirty());
+    }
+}
+
 // A locked study keeps its own record: the box refuses a pick, and an edit of the shared record
 // (as the natal-records editor makes it) never reaches the study.
 TEST_P(NatalTransitRulesTest, ALockedStudyKeepsItsRecordWhateverTheSharedListBecomes)

@@ -64,6 +64,8 @@ public:
 
     std::vector<std::thread> workers;
     std::atomic<bool> initialized{false};
+    std::mutex observerMutex;
+    std::function<void()> startWaitObserver;
     std::atomic<int> readyCount{0};
 
     ~PoolState() { SwissEphemerisThreadPool::Shutdown(); }
@@ -173,9 +175,26 @@ int SwissEphemerisThreadPool::WorkerCount()
     return static_cast<int>(state.workers.size());
 }
 
+void SwissEphemerisThreadPool::SetStartWaitObserver(std::function<void()> observer)
+{
+    PoolState& state = State();
+    std::lock_guard lock(state.observerMutex);
+    state.startWaitObserver = std::move(observer);
+}
+
 void SwissEphemerisThreadPool::EnsureInitialized()
 {
     using namespace std::chrono_literals;
+    if (IsInitialized())
+        return;
+    std::function<void()> observer;
+    {
+        PoolState& state = State();
+        std::lock_guard lock(state.observerMutex);
+        observer = state.startWaitObserver;
+    }
+    if (observer)
+        observer();
     for (int sleeps = 0; !IsInitialized(); ++sleeps) {
         if (sleeps == 600)
             throw InvalidOperationError(

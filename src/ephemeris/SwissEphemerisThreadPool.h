@@ -56,6 +56,11 @@ public:
     // be started again.
     static void Shutdown();
 
+    // Called on the queueing thread when a queueing call finds the pool not started and begins
+    // to wait for the start (up to 30 s): lets a caller, a test above all, start the pool only
+    // once such a call is waiting. An empty function removes it.
+    static void SetStartWaitObserver(std::function<void()> observer);
+
     // "SwissEphemeris-Worker-<index>" on a worker thread, empty elsewhere.
     static const std::string& CurrentWorkerName();
 

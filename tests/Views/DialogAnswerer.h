@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "controls/Dialogs/MessageDialog.h"
+#include "support/HangGuard.h"
 
 namespace orbalt::test {
 
@@ -83,6 +84,29 @@ bool WaitUntil(Condition condition)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+// Runs the event loop until everything posted so far has run, a marker posted now being the
+// last: what a step queued (a window's close, a flow resumed after a dialog) has happened or
+// never will from that step. For checking that a step changed nothing, without a wait by the
+// clock.
+inline void RunPostedEvents()
+{
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        qApp, [&reached] { reached = true; }, Qt::QueuedConnection);
+    WaitOrAbort([&reached] { return reached; }, "a marker posted behind the step's events");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// How many message dialogs show now, answered or not.
+inline int ShownMessageDialogs()
+{
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<MessageDialog*>(widget); dialog != nullptr && dialog->isVisible())
+            ++shown;
+    return shown;
 }
 
 }  // namespace orbalt::test

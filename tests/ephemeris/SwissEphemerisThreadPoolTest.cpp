@@ -175,10 +175,24 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemsQueuedWhileThePoolShutsDownFailInstead
     shutdown.get();
 }
 
+// The pool starts only once the queueing call has found it stopped and waits for it; a call
+// that gives up instead lets the start go ahead too, and then fails the test with its error.
 TEST_F(SwissEphemerisThreadPoolTest, QueueingWaitsForAStartOnAnotherThread)
 {
-    auto queued = std::async(std::launch::async, [] { return SwissEphemerisThreadPool::RunAsync([] { return 5; }).get(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    std::latch waiting(1);
+    std::once_flag told;
+    const auto tell = [&] { std::call_once(told, [&] { waiting.count_down(); }); };
+    SwissEphemerisThreadPool::SetStartWaitObserver(tell);
+    auto queued = std::async(std::launch::async, [&] {
+        try {
+            return SwissEphemerisThreadPool::RunAsync([] { return 5; }).get();
+        } catch (...) {
+            tell();
+            throw;
+        }
+    });
+    waiting.wait();
+    SwissEphemerisThreadPool::SetStartWaitObserver({});
     SwissEphemerisThreadPool::InitializeAsync(1).get();
     EXPECT_EQ(queued.get(), 5);
 }

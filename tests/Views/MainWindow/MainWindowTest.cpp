@@ -33,6 +33,7 @@
 #include "controls/Styles/OpacityFader.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/ThemeSwitch.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/ICommand.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
@@ -597,6 +598,26 @@ TEST_F(MainWindowTest, ScreenshotsAtTheMinimumAndNarrowSizesInBothThemes)
 class MainWindowExitTest : public MainWindowTest {
 protected:
     bool UsesScriptedDialogs() const override { return false; }
+
+    // A refused close starts no exit flow, asks nothing and requests no close, neither at once
+    // nor through anything it queued. A question it wrongly asked is answered Cancel, so that
+    // it shows here instead of holding the test in its dialog.
+    void CloseAndExpectTheRefusal()
+    {
+        AsyncRelayCommand* exit = app_->MainViewModel()->ExitApplicationCmd();
+        int flows = 0, requests = 0;
+        QObject listening;
+        QObject::connect(exit, &AsyncRelayCommand::IsRunningChanged, &listening, [&flows] { ++flows; });
+        QObject::connect(app_->MainViewModel(), &MainViewModel::CloseRequested, &listening, [&requests] { ++requests; });
+        test::DialogAnswerer answers;
+        answers.Click(QStringLiteral("Cancel"));
+        window_->close();
+        test::RunPostedEvents();
+        EXPECT_EQ(flows, 0);
+        EXPECT_EQ(requests, 0);
+        EXPECT_TRUE(answers.Asked().empty());
+        EXPECT_TRUE(window_->isVisible());
+    }
 };
 
 TEST_F(MainWindowExitTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
@@ -607,8 +628,12 @@ TEST_F(MainWindowExitTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
     answers.Click(QStringLiteral("Cancel"));
     window_->close();
     ASSERT_TRUE(test::WaitUntil([&] { return answers.Asked().size() == 1u; }));
-    QTest::qWait(50);
+    // The exit flow ends with the answer; a close or a question it would still make comes
+    // before that end or is queued behind it.
+    ASSERT_TRUE(test::WaitUntil([this] { return !app_->MainViewModel()->ExitApplicationCmd()->IsRunning(); }));
+    test::RunPostedEvents();
     ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(test::ShownMessageDialogs(), 0);
     EXPECT_EQ(answers.Asked()[0].Message, "Would you like to save your changes before exiting?");
     EXPECT_TRUE(window_->isVisible());
 
@@ -640,20 +665,16 @@ TEST_F(MainWindowExitTest, ClosingWhileAStudyRunsIsRefusedSilently)
 {
     window_->show();
     Run(AddHeldStudy());
-    test::DialogAnswerer answers;
-    window_->close();
-    QTest::qWait(50);
-    EXPECT_TRUE(window_->isVisible());
-    EXPECT_TRUE(answers.Asked().empty());
+    ASSERT_TRUE(Workspace().IsDirty()) << "a close let through would ask about the unsaved study";
+    CloseAndExpectTheRefusal();
 }
 
 TEST_F(MainWindowExitTest, ClosingWhileLockedIsRefusedSilently)
 {
     window_->show();
+    AddStudy(QStringLiteral("LunarPhases"));
     Workspace().SetIsLocked(true);
-    window_->close();
-    QTest::qWait(50);
-    EXPECT_TRUE(window_->isVisible());
+    CloseAndExpectTheRefusal();
 }
 
 }  // namespace

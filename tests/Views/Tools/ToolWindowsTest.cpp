@@ -473,9 +473,13 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsCloseBoxAsksAboutUnsavedEdits)
     editor->close();
     ASSERT_TRUE(test::WaitUntil([&] { return answers.Asked().size() == 1u; }));
     EXPECT_EQ(answers.Asked()[0].Title, "Unsaved Changes");
-    QTest::qWait(50);
+    // The close flow ends with the answer; a close it asked for would be queued behind it.
+    ASSERT_TRUE(test::WaitUntil([&] { return editor == nullptr || !editor->ViewModel()->CloseCommand()->IsRunning(); }));
+    test::RunPostedEvents();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(test::ShownMessageDialogs(), 0);
+    EXPECT_TRUE(editor->ViewModel()->ApplicationSettings()->IsDirty());
     answers.Click(QStringLiteral("No"));
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_TRUE(test::WaitUntil([&] { return editor == nullptr || !editor->isVisible(); }));

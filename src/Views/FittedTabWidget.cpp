@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QStyleOptionTabWidgetFrame>
+
 namespace orbalt {
 
 namespace {
@@ -39,6 +41,14 @@ QSize FittedTabWidget::minimumSizeHint() const
     QSize size = QTabWidget::minimumSizeHint();
     size.rheight() -= ExcessHeight(*this, [](const QWidget& page) { return page.minimumSizeHint().height(); });
     return size;
+}
+
+int FittedTabWidget::PageFrameWidth() const
+{
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    const QRect page = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+    return option.rect.width() - page.width();
 }
 
 }  // namespace orbalt

@@ -16,6 +16,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // How much wider the tab widget is than a page, by the frame the style draws around it.
+    int PageFrameWidth() const;
 };
 
 }  // namespace orbalt

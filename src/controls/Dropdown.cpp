@@ -1,5 +1,7 @@
 #include "controls/Dropdown.h"
 
+#include <algorithm>
+
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -25,6 +27,19 @@ void Dropdown::SetItemsSource(QAbstractItemModel* items)
     const QSignalBlocker block(this);
     setModel(items != nullptr ? items : new QStandardItemModel(this));
     setCurrentIndex(-1);
+    // A list that fits its longest name asks for another width when its names change.
+    for (const QMetaObject::Connection& connection : itemConnections_)
+        disconnect(connection);
+    const auto fit = [this] {
+        if (fitsLongestItem_)
+            updateGeometry();
+    };
+    QAbstractItemModel* source = model();
+    itemConnections_ = {connect(source, &QAbstractItemModel::modelReset, this, fit),
+                        connect(source, &QAbstractItemModel::rowsInserted, this, fit),
+                        connect(source, &QAbstractItemModel::rowsRemoved, this, fit),
+                        connect(source, &QAbstractItemModel::dataChanged, this, fit)};
+    fit();
     update();
 }
 
@@ -56,11 +71,46 @@ void Dropdown::paintEvent(QPaintEvent*)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     // The text is drawn here rather than as the combo box's label: the style sheet hides the
     // label, since what shows is the name of the stored value, not the selected item.
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect text = TextRect(option);
     // The sheet makes the combo box's own text colour transparent: take the theme's.
     painter.setPen(ThemeManager::CurrentColor(isEnabled() ? ThemeColor::TextFillColorPrimary : ThemeColor::TextFillColorDisabled));
-    painter.drawText(field.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text_, Qt::ElideRight, field.width() - 6));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text_, Qt::ElideRight, text.width()));
+}
+
+QRect Dropdown::TextRect(const QStyleOptionComboBox& option) const
+{
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return field.adjusted(4, 0, -2, 0);
+}
+
+int Dropdown::TextRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return TextRect(option).width();
+}
+
+void Dropdown::SetFitsLongestItem(bool fits)
+{
+    fitsLongestItem_ = fits;
+    updateGeometry();
+}
+
+QSize Dropdown::minimumSizeHint() const
+{
+    QSize hint = QComboBox::minimumSizeHint();
+    if (!fitsLongestItem_ || model() == nullptr)
+        return hint;
+    int longest = 0;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        longest = std::max(longest, fontMetrics().horizontalAdvance(model()->index(row, 0).data(Qt::DisplayRole).toString()));
+    // What the frame, the padding and the arrow take beside the text, at any width.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const int probe = std::max(width(), 1000);
+    option.rect = QRect(0, 0, probe, std::max(height(), minimumHeight()));
+    hint.setWidth(std::max(hint.width(), longest + probe - TextRect(option).width()));
+    return hint;
 }
 
 }  // namespace orbalt

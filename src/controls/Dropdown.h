@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include <QComboBox>
+
+class QStyleOptionComboBox;
 
 namespace orbalt {
 
@@ -28,6 +32,13 @@ public:
     bool IsLocked() const { return isLocked_; }
     void SetIsLocked(bool locked);
 
+    // The width the text is drawn in; a longer one is cut with an ellipsis.
+    int TextRoom() const;
+    // A list of fixed names (not the user's own) asks, as its smallest width, for the room
+    // to show its longest name whole.
+    void SetFitsLongestItem(bool fits);
+    QSize minimumSizeHint() const override;
+
 signals:
     // The user picked a row.
     void SelectedIndexChanged(int row);
@@ -36,8 +47,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the text is drawn, inside the field the style leaves beside the arrow.
+    QRect TextRect(const QStyleOptionComboBox& option) const;
+
     QString text_;
     bool isLocked_ = false;
+    bool fitsLongestItem_ = false;
+    std::vector<QMetaObject::Connection> itemConnections_;
 };
 
 }  // namespace orbalt

@@ -39,6 +39,8 @@ QWidget* MakeEnumDropdown()
 {
     auto* dropdown = new Dropdown;
     dropdown->SetItemsSource(new EnumOptionListModel(dropdown));
+    // The names are the program's own: each shows whole.
+    dropdown->SetFitsLongestItem(true);
     return dropdown;
 }
 

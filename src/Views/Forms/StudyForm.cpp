@@ -1,5 +1,7 @@
 #include "Views/Forms/StudyForm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -101,6 +104,7 @@ StudyForm::StudyForm(StudyFormDescription description, QWidget* parent)
     left->viewport()->setAutoFillBackground(false);
     left->widget()->setAutoFillBackground(false);
     left->setFixedWidth(LeftPanelWidth);
+    settingsColumn_ = left;
     root->addWidget(left);
     root->addWidget(BuildRightPanel(), 1);
     tabOrder_ = FormTabOrder(parts_);
@@ -371,6 +375,25 @@ void StudyForm::Bind(StudyViewModel& study)
     OnEventsGridReady(grid_);
     // The lists made for the study join the Tab chain where their panes are.
     tabOrder_.Apply();
+    // The settings' lists hold their names now.
+    FitSettingsColumn();
+}
+
+void StudyForm::FitSettingsColumn()
+{
+    // Worked out from the rows rather than asked of the column's layout: a tab not shown has
+    // not laid out its rows yet, and the column keeps one width whichever tab shows.
+    int content = 0;
+    for (const BuiltRow& row : rows_)
+        if (auto* list = qobject_cast<Dropdown*>(row.Input)) {
+            const bool onTab = settingsTabs_ != nullptr && settingsTabs_->isAncestorOf(list);
+            const int frame = onTab ? settingsTabs_->PageFrameWidth() : 0;
+            content = std::max(content, LabelColumnWidth + list->minimumSizeHint().width() + frame);
+        }
+    // Room for the scrollbar of a window too low for the whole column, so that a taller
+    // window does not change the width.
+    const int scrollBar = settingsColumn_->verticalScrollBar()->sizeHint().width();
+    settingsColumn_->setFixedWidth(std::max(LeftPanelWidth, content + scrollBar));
 }
 
 QWidget* StudyForm::FirstInput() const

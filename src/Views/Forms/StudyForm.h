@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "Views/FittedTabWidget.h"
 #include "Views/FormTabOrder.h"
 #include "Views/Forms/StudyFormDescription.h"
 #include "Views/GeneratorStudyViewBase.h"
@@ -28,6 +29,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -49,6 +51,8 @@ class StudyForm : public GeneratorStudyViewBase {
     Q_DISABLE_COPY_MOVE(StudyForm)
 
 public:
+    // The settings column's width, unless a list of fixed names needs more to show its
+    // longest name whole.
     static constexpr int LeftPanelWidth = 300;
     static constexpr int PanelGap = 15;
     static constexpr int LabelColumnWidth = 90;
@@ -141,6 +145,9 @@ private:
     void UpdateRefusals();
     // The reason of the first refusal, beside Run (or Find), while there is one.
     void ShowRefusal();
+    // Widens the settings column past LeftPanelWidth where a list of fixed names needs it
+    // to show its longest name whole.
+    void FitSettingsColumn();
 
     std::shared_ptr<const StudyFormDescription> description_;
     std::vector<BuiltRow> rows_;
@@ -148,9 +155,10 @@ private:
     // Top to bottom: the settings, the kind's lists, the filter, the run bar, the grid.
     std::vector<QWidget*> parts_;
     FormTabOrder tabOrder_{{}};
+    QScrollArea* settingsColumn_ = nullptr;
     QMetaObject::Connection keepFocusInRunBar_;
     QMetaObject::Connection refusalWatch_;
-    QTabWidget* settingsTabs_ = nullptr;
+    FittedTabWidget* settingsTabs_ = nullptr;
     QTabWidget* kindTabs_ = nullptr;
     EventFilterEditor* filterEditor_ = nullptr;
     QPushButton* compile_ = nullptr;

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
@@ -200,12 +199,14 @@ TEST_F(StudyViewModelRunTest, ProgressReachesThePercentOnTheUiThreadAndIsZeroAft
     };
     std::vector<int> seen;
     bool offUiThread = false;
-    // Connected directly: the handler runs on whichever thread sets the percent.
+    // Connected directly: the handler runs on whichever thread sets the percent. The search
+    // ends once its 40 has arrived, so the run cannot overtake it.
     QObject::connect(study.get(), &GeneratorStudyViewModel::PercentCompleteChanged, [&] {
         seen.push_back(study->PercentComplete());
         offUiThread = offUiThread || QThread::currentThread() != QCoreApplication::instance()->thread();
+        if (study->PercentComplete() == 40)
+            release = true;
     });
-    QTimer::singleShot(200, [&release] { release = true; });
     Run();
     EXPECT_FALSE(offUiThread);
     ASSERT_GE(seen.size(), 2u);

@@ -45,10 +45,11 @@ QSize FittedTabWidget::minimumSizeHint() const
 
 int FittedTabWidget::PageFrameWidth() const
 {
+    // As the tab widget sizes itself around a page wider than its tabs.
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
-    const QRect page = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
-    return option.rect.width() - page.width();
+    const QSize page(1000, 1000);
+    return style()->sizeFromContents(QStyle::CT_TabWidget, &option, page, this).width() - page.width();
 }
 
 }  // namespace orbalt

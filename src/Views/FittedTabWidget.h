@@ -17,7 +17,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // How much wider the tab widget is than a page, by the frame the style draws around it.
+    // How much wider the tab widget asks to be than its widest page, by the frame the style
+    // puts around the pages.
     int PageFrameWidth() const;
 };
 

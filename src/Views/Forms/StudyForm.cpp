@@ -382,7 +382,9 @@ void StudyForm::Bind(StudyViewModel& study)
 void StudyForm::FitSettingsColumn()
 {
     // Worked out from the rows rather than asked of the column's layout: a tab not shown has
-    // not laid out its rows yet, and the column keeps one width whichever tab shows.
+    // not laid out its rows yet, and the column keeps one width whichever tab shows. The
+    // style sheet's fonts, paddings and frames count only once applied.
+    settingsColumn_->ensurePolished();
     int content = 0;
     for (const BuiltRow& row : rows_)
         if (auto* list = qobject_cast<Dropdown*>(row.Input)) {

@@ -103,6 +103,8 @@ public:
     DateBoxPicker* EndDateBoxPicker() const;
     // The tabbed form's settings tab control, and the tab control of the kind's lists.
     QTabWidget* SettingsTabs() const { return settingsTabs_; }
+    // The scrolled column of the settings, the lists and the filter.
+    QScrollArea* SettingsColumn() const { return settingsColumn_; }
     QTabWidget* KindTabs() const { return kindTabs_; }
     EventFilterEditor* FilterEditor() const { return filterEditor_; }
     QPushButton* CompileButton() const { return compile_; }

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ protected:
     {
         ThemeManager::Instance().Apply(ThemeVariant::Light);
         StopApp();
+    }
+
+    // A change of a widget's size reaches the layout around it in the next turn of the event
+    // loop, and that layout's change the one around it in the turn after: enough turns for
+    // every level of the form's nested layouts.
+    static void SettleLayouts()
+    {
+        for (int level = 0; level < 12; ++level)
+            QApplication::processEvents();
     }
 
     // The drop-downs the form shows now, the locations' left out.
@@ -81,7 +91,10 @@ TEST_P(DropdownRoomTest, EveryItemShowsWholeAtTheMinimumWindowSize)
     for (int tab = 0; tab < tabCount; ++tab) {
         if (tabs != nullptr)
             tabs->setCurrentIndex(tab);
-        QApplication::processEvents();
+        SettleLayouts();
+        // The column shows its content whole, beside the scrollbar of the low window.
+        const QScrollArea* column = form->SettingsColumn();
+        EXPECT_LE(column->widget()->width(), column->viewport()->width()) << "the settings column cuts its content";
         for (Dropdown* list : ShownLists(*form)) {
             ExpectRoomForEveryItem(*list);
             ++lists;

@@ -13,6 +13,7 @@
 #include "viewmodels/DataGridLayoutManager.h"
 #include "viewmodels/EventSelection.h"
 #include "viewmodels/EventTexts.h"
+#include "viewmodels/StudyExport.h"
 
 namespace orbalt {
 
@@ -370,28 +371,10 @@ QCoro::Task<> GeneratorStudyViewModel::ExecuteExportEventsToCsvCmd(QVariant para
     std::vector<ExportColumnSpec> columns;
     if (parameter.canConvert<std::vector<ExportColumnSpec>>())
         columns = parameter.value<std::vector<ExportColumnSpec>>();
-    QCoro::Task<std::optional<QString>> picked = services_.AskForCsvFile(QString::fromLatin1("Export Events"), Name());
-    std::optional<QString> path = co_await std::move(picked);
-    if (!path)
-        co_return;
-    services_.Busy(QStringLiteral("Exporting Events"));
-    QString failure;
-    try {
-        QCoro::Task<> exported = ExportEventsToCsv(*path, std::move(columns));
-        co_await std::move(exported);
-    } catch (const std::exception& error) {
-        failure = QString::fromStdString(error.what());
-    }
-    // Only a finished export says it is complete; a failure says so after its dialog.
-    if (failure.isNull()) {
-        services_.Idle(QStringLiteral("Export Complete"));
-        co_return;
-    }
-    const QString errorTitle = QStringLiteral("Error Message");
-    const QString message = QStringLiteral("The following error occurred while exporting the events:\r\n") + failure;
-    QCoro::Task<> shown = services_.Dialogs->ShowErrorDialogAsync(errorTitle, message);
-    co_await std::move(shown);
-    services_.Idle(QStringLiteral("Export Failed"));
+    return StudyExport::Run(this, services_, {QStringLiteral("Export Events"), QStringLiteral("Exporting Events")},
+                            Name(), [this, columns = std::move(columns)](QString path) {
+                                return ExportEventsToCsv(std::move(path), columns);
+                            });
 }
 
 QCoro::Task<> GeneratorStudyViewModel::CopyEventText(QVariant parameter, bool withTime)

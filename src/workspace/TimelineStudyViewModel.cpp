@@ -1,6 +1,7 @@
 #include "workspace/TimelineStudyViewModel.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QCoro/QCoroFuture>
 
@@ -11,6 +12,7 @@
 #include "workspace/StudyWorkspaceBase.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
 #include "viewmodels/EventTexts.h"
+#include "viewmodels/StudyExport.h"
 
 namespace orbalt {
 
@@ -319,31 +321,17 @@ QCoro::Task<> TimelineStudyViewModel::ExecuteCopyEventDescriptionsCmd(QVariant p
 
 QCoro::Task<> TimelineStudyViewModel::ExecuteExportEventsToCsvCmd()
 {
-    QPointer<TimelineStudyViewModel> self(this);
-    QCoro::Task<std::optional<QString>> picked =
-        services_.AskForCsvFile(QString::fromLatin1("Export Timeline Events"), Name());
-    std::optional<QString> path = co_await std::move(picked);
-    if (!self || !path)
-        co_return;
-    services_.Busy(QStringLiteral("Exporting Timeline"));
-    QString failure;
-    try {
-        if (!services_.ExportTimeline)
-            throw std::runtime_error("No events exporter is available.");
-        QCoro::Task<> written = services_.ExportTimeline(*path, events_->Events());
-        co_await std::move(written);
-    } catch (...) {
-        failure = ApplicationErrorSink::Describe(std::current_exception());
-    }
-    if (failure.isNull()) {
-        services_.Idle(QStringLiteral("Export Complete"));
-        co_return;
-    }
-    const QString errorTitle = QStringLiteral("Error Message");
-    const QString message = QStringLiteral("The following error occurred while exporting the events:\r\n") + failure;
-    QCoro::Task<> shown = services_.Dialogs->ShowErrorDialogAsync(errorTitle, message);
-    co_await std::move(shown);
-    services_.Idle(QStringLiteral("Export Failed"));
+    return StudyExport::Run(this, services_,
+                            {QStringLiteral("Export Timeline Events"), QStringLiteral("Exporting Timeline")}, Name(),
+                            [this](QString path) { return WriteTimeline(std::move(path)); });
+}
+
+QCoro::Task<> TimelineStudyViewModel::WriteTimeline(QString path)
+{
+    if (!services_.ExportTimeline)
+        throw std::runtime_error("No events exporter is available.");
+    QCoro::Task<> written = services_.ExportTimeline(std::move(path), events_->Events());
+    co_await std::move(written);
 }
 
 void TimelineStudyViewModel::Dispose()

@@ -95,6 +95,8 @@ private:
     void OnOwnPropertyChanged(const QString& propertyName);
     QCoro::Task<> ExecuteLoadEventsCmd();
     QCoro::Task<> ExecuteExportEventsToCsvCmd();
+    // The list as it is now, to the file; the study is not touched once the write is under way.
+    QCoro::Task<> WriteTimeline(QString path);
     QCoro::Task<> CopyEventText(QVariant parameter, bool withTime);
     QCoro::Task<> ExecuteCopyEventDescriptionsCmd(QVariant parameter);
     void SetSelected(const QVariant& rows, bool selected);

@@ -144,6 +144,44 @@ TEST_F(GeneratorStudyViewModelTest, AnExportWhoseFileIsNotChosenSaysNothingAndWr
     EXPECT_EQ(recording.Dialogs->CountOf(DialogKind::Error), 0);
 }
 
+// An export hook may throw anything: what is not a standard error still fails the export
+// with the dialog and the status, not only with the program's last-resort report.
+TEST_F(GeneratorStudyViewModelTest, AnExportThatThrowsSomethingElseThanAnErrorFailsAndSaysSo)
+{
+    StudyServices services = recording.Bundle();
+    services.ExportByMetrics = [](QString, std::vector<EventMetric>, EventList) -> QCoro::Task<> {
+        throw 42;
+        co_return;
+    };
+    auto failingModel = std::make_shared<ScriptedStudy>();
+    failingModel->Search = [](const std::stop_token&, const ProgressCallback&) { return DailyEvents(2); };
+    ScriptedStudyViewModel failing(failingModel, services);
+    Await(failing.GenerateEventsCmd()->ExecuteAsync(QVariant()));
+    recording.Dialogs->ChooseSaveFile(QStringLiteral("/tmp/out.csv"));
+    Await(failing.ExportEventsToCsvCmd()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(recording.Statuses->back(), "Export Failed");
+    ASSERT_EQ(recording.Dialogs->CountOf(DialogKind::Error), 1);
+    EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::Error).front().Message,
+              "The following error occurred while exporting the events:\r\nAn unknown error occurred.");
+}
+
+// The workspace may delete the study while its file picker is open: the export then ends
+// without a word and writes nothing.
+TEST_F(GeneratorStudyViewModelTest, AStudyDeletedWhileItsExportFileIsChosenWritesNothing)
+{
+    RunWith(2);
+    const QStringList statuses = *recording.Statuses;
+    recording.Dialogs->ChooseSaveFile(QStringLiteral("/tmp/out.csv"));
+    QCoro::Task<> exporting = study->ExportEventsToCsvCmd()->ExecuteAsync(QVariant());
+    study->Dispose();
+    study.reset();
+    Await(std::move(exporting));
+    EXPECT_EQ(*recording.Statuses, statuses);
+    EXPECT_TRUE(recording.Exported->empty());
+    EXPECT_EQ(recording.Dialogs->CountOf(DialogKind::SaveFile), 1);
+    EXPECT_EQ(recording.Dialogs->CountOf(DialogKind::Error), 0);
+}
+
 TEST_F(GeneratorStudyViewModelTest, DisposingTwiceDoesNothingTheSecondTime)
 {
     RunWith(2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoro/QCoroFuture>
+#include <QPromise>
 #include <QTest>
 
 #include "support/Await.h"
@@ -14,6 +16,13 @@ namespace {
 std::shared_ptr<const Event> EventAt(double julianDay, const std::string& zone, const std::string& text)
 {
     return std::make_shared<const Event>(DateTimeUTC(julianDay), zone, EventType{}, text, std::vector<std::string>{});
+}
+
+// An export that writes once the gate opens.
+QCoro::Task<> WriteWhenOpened(QFuture<void> gate, std::shared_ptr<std::vector<EventList>> exported, EventList events)
+{
+    co_await gate;
+    exported->push_back(std::move(events));
 }
 
 class TimelineStudyViewModelTest : public ::testing::Test {
@@ -265,6 +274,35 @@ TEST_F(TimelineStudyViewModelTest, ExportSaysCompleteOnlyAfterSuccess)
     EXPECT_EQ(recording.Exported->front().size(), 1u);
     EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::SaveFile).front().Prefill, "Timeline");
 }
+
+// The workspace may delete the timeline while its file is written: the file is still
+// written, and the status still says how the export ended.
+TEST_F(TimelineStudyViewModelTest, ATimelineDeletedWhileItsFileIsWrittenStillSaysHowTheExportEnded)
+{
+    auto* source = AddSource({EventAt(JulianDay(2024, 1, 1), "UTC", "a")});
+    RunStudy(source);
+    QPromise<void> gate;
+    gate.start();
+    StudyServices services = recording.Bundle();
+    services.ExportTimeline = [exported = recording.Exported, opened = gate.future()](QString, EventList events) {
+        return WriteWhenOpened(opened, exported, std::move(events));
+    };
+    auto timeline = std::make_unique<TimelineStudyViewModel>(std::make_shared<TimelineStudy>("Timeline"), services);
+    timeline->SetWorkspace(&workspace);
+    timeline->SelectStudiesCmd()->Execute(Rows({0}));
+    Load(timeline.get());
+    recording.Dialogs->ChooseSaveFile(QStringLiteral("/tmp/timeline.csv"));
+    QCoro::Task<> exporting = timeline->ExportEventsToCsvCmd()->ExecuteAsync(QVariant());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return recording.Statuses->contains("Exporting Timeline"); }, 60000));
+    timeline->Dispose();
+    timeline.reset();
+    gate.finish();
+    Await(std::move(exporting));
+    EXPECT_EQ(recording.Statuses->back(), "Export Complete");
+    ASSERT_EQ(recording.Exported->size(), 1u);
+    EXPECT_EQ(recording.Exported->front().size(), 1u);
+}
+
 
 }  // namespace
 }  // namespace orbalt::test

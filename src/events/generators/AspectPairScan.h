@@ -7,6 +7,7 @@
 
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/ZodiacMath.h"
+#include "events/generators/AdaptiveWalk.h"
 #include "events/generators/BodyPair.h"
 #include "events/generators/BodyPairPositions.h"
 #include "events/generators/CrossingHorizon.h"
@@ -31,35 +32,7 @@ namespace orbalt {
 class AspectPairScan {
 public:
     AspectPairScan(TwoBodyAspectGeneratorBase& generator, std::vector<BodyPair> pairs, std::span<const double> angles,
-                   double start)
-        : generator_(generator), pairs_(std::move(pairs)), angles_(angles.begin(), angles.end())
-    {
-        for (double angle : angles_)
-            normalizedAngles_.push_back(ZodiacMath::Norm360(angle));
-        previous_ = generator_.GetBodyPairPositions(start, pairs_, generator_.GetLocation());
-        current_ = previous_;
-        const Ephemeris& ephemeris = generator_.GetEphemeris();
-        for (std::size_t i = 0; i < pairs_.size(); ++i) {
-            Track track{start, start, 0.0, 0};
-            if (generator_.ScanMode() == ScanMode::Adaptive) {
-                const Body& first = pairs_[i].First;
-                const Body& second = pairs_[i].Second;
-                const double firstBound = CrossingHorizon::LongitudeSpeedBound(ephemeris, first);
-                const double secondBound = CrossingHorizon::LongitudeSpeedBound(ephemeris, second);
-                if (firstBound > 0 && secondBound > 0) {
-                    track.SpeedBound = firstBound + secondBound;
-                    // With the Moon against a slower body the separation only ever grows (or
-                    // only shrinks), and only the angles ahead of it (or behind) can be met.
-                    if (CrossingHorizon::MinForwardSpeed(ephemeris, first) > secondBound)
-                        track.Direction = 1;
-                    else if (CrossingHorizon::MinForwardSpeed(ephemeris, second) > firstBound)
-                        track.Direction = -1;
-                }
-            }
-            track.QuietUntil = start + QuietDays(previous_[i], track);
-            tracks_.push_back(track);
-        }
-    }
+                   double start);
 
     // How the directed separation of a pair moved in one step. This is the crossing test
     // of StepFunction::AspectOccurred split in two, so that a pair's separations are
@@ -100,25 +73,9 @@ public:
     {
         Ephemeris& ephemeris = generator_.GetEphemeris();
         const Location& observer = generator_.GetLocation();
-        for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        walk_.Step(t0, t, SampleOf(), QuietDaysOf(), [&](std::size_t i, const BodyPairPositions& now,
+                                                         const BodyPairPositions& before) {
             const BodyPair& pair = pairs_[i];
-            Track& track = tracks_[i];
-            if (t < track.QuietUntil)
-                continue;
-            BodyPairPositions& before = previous_[i];
-            if (track.SampledAt != t0) {
-                before.First = ephemeris.GetBodyPos(pair.First.Nbr(), t0, observer);
-                before.Second = ephemeris.GetBodyPos(pair.Second.Nbr(), t0, observer);
-                track.SampledAt = t0;
-                track.QuietUntil = t0 + QuietDays(before, track);
-                if (t < track.QuietUntil)
-                    continue;
-            }
-            BodyPairPositions& now = current_[i];
-            now.First = ephemeris.GetBodyPos(pair.First.Nbr(), t, observer);
-            now.Second = ephemeris.GetBodyPos(pair.Second.Nbr(), t, observer);
-            track.SampledAt = t;
-            track.QuietUntil = t + QuietDays(now, track);
             SeparationStep step = Separations(before.First.Longitude, before.Second.Longitude, now.First.Longitude,
                                               now.Second.Longitude);
             for (std::size_t k = 0; step.Moved && k < angles_.size(); ++k) {
@@ -131,37 +88,92 @@ public:
                 BodyPosition outer = ephemeris.GetBodyPos(pair.Second.Nbr(), eventTime, observer);
                 found(pair, angles_[k], eventTime, inner, outer);
             }
-            before = now;
-        }
+        });
     }
 
 private:
-    // Where a pair was last sampled and until when it needs no sample.
-    struct Track {
-        double SampledAt;
-        double QuietUntil;
-        double SpeedBound;  // of the separation, degrees a day; 0 when none is known
-        int Direction;      // 1 when the separation only grows, -1 when it only shrinks, else 0
+    // How fast a pair's separation can move, degrees a day.
+    struct SeparationBound {
+        double Speed = 0.0;  // 0 when none is known
+        int Direction = 0;   // 1 when the separation only grows, -1 when it only shrinks, else 0
     };
 
-    double QuietDays(const BodyPairPositions& positions, const Track& track) const
+    static std::vector<double> Normalized(const std::vector<double>& angles)
     {
-        if (!(track.SpeedBound > 0))
-            return 0.0;
-        const double separation = ZodiacMath::Norm360(positions.First.Longitude - positions.Second.Longitude);
-        const double gap = track.Direction > 0   ? CrossingHorizon::GapAhead(separation, normalizedAngles_)
-                           : track.Direction < 0 ? CrossingHorizon::GapBehind(separation, normalizedAngles_)
-                                                 : CrossingHorizon::GapToNearest(separation, normalizedAngles_);
-        return CrossingHorizon::QuietDays(gap, track.SpeedBound);
+        std::vector<double> normalized;
+        normalized.reserve(angles.size());
+        for (double angle : angles)
+            normalized.push_back(ZodiacMath::Norm360(angle));
+        return normalized;
+    }
+
+    // None known in the fixed-grid mode, which samples every pair at every step.
+    static std::vector<SeparationBound> BoundsOf(const TwoBodyAspectGeneratorBase& generator,
+                                                 const std::vector<BodyPair>& pairs)
+    {
+        std::vector<SeparationBound> bounds(pairs.size());
+        if (generator.ScanMode() == ScanMode::Adaptive)
+            for (std::size_t i = 0; i < pairs.size(); ++i)
+                bounds[i] = BoundOf(generator.GetEphemeris(), pairs[i]);
+        return bounds;
+    }
+
+    static SeparationBound BoundOf(const Ephemeris& ephemeris, const BodyPair& pair)
+    {
+        const double firstBound = CrossingHorizon::LongitudeSpeedBound(ephemeris, pair.First);
+        const double secondBound = CrossingHorizon::LongitudeSpeedBound(ephemeris, pair.Second);
+        SeparationBound bound;
+        if (firstBound > 0 && secondBound > 0) {
+            bound.Speed = firstBound + secondBound;
+            // With the Moon against a slower body the separation only ever grows (or
+            // only shrinks), and only the angles ahead of it (or behind) can be met.
+            if (CrossingHorizon::MinForwardSpeed(ephemeris, pair.First) > secondBound)
+                bound.Direction = 1;
+            else if (CrossingHorizon::MinForwardSpeed(ephemeris, pair.Second) > firstBound)
+                bound.Direction = -1;
+        }
+        return bound;
+    }
+
+    // Both bodies of pair i, seen from the generator's location.
+    auto SampleOf()
+    {
+        return [this](std::size_t i, double julDayNbr) {
+            return generator_.GetBodyPairPositions(julDayNbr, pairs_[i], generator_.GetLocation());
+        };
+    }
+
+    auto QuietDaysOf() const
+    {
+        return [this](std::size_t i, const BodyPairPositions& positions, double) {
+            const SeparationBound& bound = bounds_[i];
+            if (!(bound.Speed > 0))
+                return 0.0;
+            const double separation = ZodiacMath::Norm360(positions.First.Longitude - positions.Second.Longitude);
+            const double gap = bound.Direction > 0   ? CrossingHorizon::GapAhead(separation, normalizedAngles_)
+                               : bound.Direction < 0 ? CrossingHorizon::GapBehind(separation, normalizedAngles_)
+                                                     : CrossingHorizon::GapToNearest(separation, normalizedAngles_);
+            return CrossingHorizon::QuietDays(gap, bound.Speed);
+        };
     }
 
     TwoBodyAspectGeneratorBase& generator_;
     std::vector<BodyPair> pairs_;
     std::vector<double> angles_;
     std::vector<double> normalizedAngles_;
-    std::vector<BodyPairPositions> previous_;
-    std::vector<BodyPairPositions> current_;
-    std::vector<Track> tracks_;
+    std::vector<SeparationBound> bounds_;
+    AdaptiveWalk<BodyPairPositions> walk_;
 };
+
+inline AspectPairScan::AspectPairScan(TwoBodyAspectGeneratorBase& generator, std::vector<BodyPair> pairs,
+                                      std::span<const double> angles, double start)
+    : generator_(generator),
+      pairs_(std::move(pairs)),
+      angles_(angles.begin(), angles.end()),
+      normalizedAngles_(Normalized(angles_)),
+      bounds_(BoundsOf(generator_, pairs_)),
+      walk_(start, pairs_.size(), SampleOf(), QuietDaysOf())
+{
+}
 
 }  // namespace orbalt

@@ -34,18 +34,12 @@ std::vector<BodyPosition> EventGeneratorBase::GetBodyPositions(double julDayNbr,
     return positions;
 }
 
-std::vector<BodyPairPositions> EventGeneratorBase::GetBodyPairPositions(double julDayNbr,
-                                                                        std::span<const BodyPair> pairs,
-                                                                        const ILocation& observer)
+BodyPairPositions EventGeneratorBase::GetBodyPairPositions(double julDayNbr, const BodyPair& pair,
+                                                          const ILocation& observer)
 {
-    std::vector<BodyPairPositions> positions;
-    positions.reserve(pairs.size());
-    for (const BodyPair& pair : pairs) {
-        BodyPosition first = ephemeris_->GetBodyPos(pair.First.Nbr(), julDayNbr, observer);
-        BodyPosition second = ephemeris_->GetBodyPos(pair.Second.Nbr(), julDayNbr, observer);
-        positions.push_back({first, second});
-    }
-    return positions;
+    BodyPosition first = ephemeris_->GetBodyPos(pair.First.Nbr(), julDayNbr, observer);
+    BodyPosition second = ephemeris_->GetBodyPos(pair.Second.Nbr(), julDayNbr, observer);
+    return {first, second};
 }
 
 std::vector<BodyPairPositions> EventGeneratorBase::GetTransitingBodyPairPositions(

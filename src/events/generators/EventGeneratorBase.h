@@ -23,6 +23,7 @@
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/Event.h"
+#include "events/generators/AdaptiveWalk.h"
 #include "events/generators/BodyPair.h"
 #include "events/generators/BodyPairPositions.h"
 #include "events/generators/CrossingHorizon.h"
@@ -74,8 +75,7 @@ public:
     // Positions, all from Ephemeris::GetBodyPos at one Julian day.
     std::vector<BodyPosition> GetBodyPositions(double julDayNbr, std::span<const Body> bodies,
                                                const ILocation& observer);
-    std::vector<BodyPairPositions> GetBodyPairPositions(double julDayNbr, std::span<const BodyPair> pairs,
-                                                        const ILocation& observer);
+    BodyPairPositions GetBodyPairPositions(double julDayNbr, const BodyPair& pair, const ILocation& observer);
     // The transiting body at the Julian day, the natal body from the dictionary.
     std::vector<BodyPairPositions> GetTransitingBodyPairPositions(
         double julDayNbr, const std::unordered_map<int, BodyPosition>& natalPositions, std::span<const BodyPair> pairs,
@@ -237,15 +237,12 @@ protected:
         ScanBodies(piece, bodies, [](double, double) {}, visit);
     }
 
-    // ScanBodies that leaves out the samples a body does not need. quietDays(i, position),
-    // or quietDays(i, position, julDayNbr) with the instant of the sample, tells for how
-    // many days from the sample of that position body i cannot have made a crossing (0 when
-    // nothing can be said). A step that ends inside a body's quiet span is
-    // not visited for it; any other step is visited with the body's positions at both of
-    // its grid samples, the earlier taken afresh when the body skipped it. So every step in
-    // which the fixed grid finds a crossing is visited with the very same positions, and the
-    // events, their order and their instants are the grid's. beforeStep runs only at the
-    // steps that visit a body. The fixed-grid mode visits every step.
+    // ScanBodies that leaves out the samples a body does not need, walking the piece with an
+    // AdaptiveWalk over the bodies. quietDays(i, position), or quietDays(i, position,
+    // julDayNbr) with the instant of the sample, tells for how many days from the sample of
+    // that position body i cannot have made a crossing (0 when nothing can be said). The
+    // events, their order and their instants are the fixed grid's. beforeStep runs only at
+    // the steps that visit a body. The fixed-grid mode visits every step.
     template <typename BeforeStep, typename QuietDays, typename Visit>
     void ScanBodiesSkipping(const ScanPiece& piece, std::span<const Body> bodies, BeforeStep&& beforeStep,
                             QuietDays&& quietDays, Visit&& visit);
@@ -440,44 +437,22 @@ void EventGeneratorBase::ScanBodiesSkipping(const ScanPiece& piece, std::span<co
         ScanBodies(piece, bodies, beforeStep, visit);
         return;
     }
-    struct Track {
-        double SampledAt;
-        double QuietUntil;
-        BodyPosition Position;
-    };
     auto quietFrom = [&](std::size_t i, const BodyPosition& position, double julDayNbr) {
         if constexpr (std::is_invocable_v<QuietDays&, std::size_t, const BodyPosition&, double>)
-            return julDayNbr + quietDays(i, position, julDayNbr);
+            return quietDays(i, position, julDayNbr);
         else
-            return julDayNbr + quietDays(i, position);
+            return quietDays(i, position);
     };
-    std::vector<Track> tracks;
-    tracks.reserve(bodies.size());
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        const BodyPosition position = ephemeris_->GetBodyPos(bodies[i].Nbr(), piece.First(), location_);
-        tracks.push_back({piece.First(), quietFrom(i, position, piece.First()), position});
-    }
+    auto sample = [&](std::size_t i, double julDayNbr) {
+        return ephemeris_->GetBodyPos(bodies[i].Nbr(), julDayNbr, location_);
+    };
+    AdaptiveWalk<BodyPosition> walk(piece.First(), bodies.size(), sample, quietFrom);
     piece.Scan([&](double t0, double t) {
-        bool stepBegun = false;
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            Track& track = tracks[i];
-            if (t < track.QuietUntil)
-                continue;
-            if (track.SampledAt != t0) {
-                track.Position = ephemeris_->GetBodyPos(bodies[i].Nbr(), t0, location_);
-                track.SampledAt = t0;
-                track.QuietUntil = quietFrom(i, track.Position, t0);
-                if (t < track.QuietUntil)
-                    continue;
-            }
-            if (!stepBegun) {
-                beforeStep(t0, t);
-                stepBegun = true;
-            }
-            const BodyPosition current = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
-            visit(t0, t, i, current, track.Position);
-            track = {t, quietFrom(i, current, t), current};
-        }
+        walk.Step(
+            t0, t, sample, quietFrom, [&] { beforeStep(t0, t); },
+            [&](std::size_t i, const BodyPosition& current, const BodyPosition& previous) {
+                visit(t0, t, i, current, previous);
+            });
     });
 }
 

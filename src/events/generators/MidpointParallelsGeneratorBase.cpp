@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ephemeris/ZodiacMath.h"
+#include "events/generators/AdaptiveWalk.h"
 #include "events/generators/BodyPairsFactory.h"
 #include "events/generators/BodySampleCache.h"
 
@@ -64,24 +65,19 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
     // a step share their bodies' positions at both of its ends.
     const bool sampleThird = scanMode_ == orbalt::ScanMode::FixedGrid;
     BodySampleCache samples(*ephemeris_, location_);
-    auto positionsAt = [&](const BodyTriad& triad, double t) {
+    auto sample = [&](std::size_t i, double t) {
+        const BodyTriad& triad = triads[i];
         if (!sampleThird)
             return TriadPositions{samples.At(triad.First.Nbr(), t), samples.At(triad.Second.Nbr(), t), BodyPosition{}};
         return TriadPositions{ephemeris_->GetBodyPos(triad.First.Nbr(), t, location_),
                               ephemeris_->GetBodyPos(triad.Second.Nbr(), t, location_),
                               ephemeris_->GetBodyPos(triad.Third.Nbr(), t, location_)};
     };
-    std::vector<TriadPositions> previous;
-    previous.reserve(triads.size());
-    for (const BodyTriad& triad : triads)
-        previous.push_back(positionsAt(triad, start));
-    std::vector<TriadPositions> current = previous;
 
     // In the adaptive mode a triad is not sampled while the declinations of its first two
     // bodies cannot have met (the third counts only at the exact instant): their difference
     // and their sum move at most by the two bodies' declination speed bounds added
-    // (CrossingHorizon::LatitudeSpeedBound). A step that ends later is tested with the
-    // positions at both of its grid samples.
+    // (CrossingHorizon::LatitudeSpeedBound).
     std::vector<double> bounds(triads.size(), 0.0);
     if (scanMode_ == orbalt::ScanMode::Adaptive)
         for (std::size_t i = 0; i < triads.size(); ++i) {
@@ -91,51 +87,32 @@ void MidpointParallelsGeneratorBase::FindEvents(const std::vector<Body>& innerBo
                 bounds[i] = first + second;
         }
     const ParallelSelection selection = Selection();
-    auto quietUntil = [&](std::size_t i, double julDayNbr, const TriadPositions& positions) {
+    auto quietDays = [&](std::size_t i, const TriadPositions& positions, double) {
         const double toParallel = std::abs(positions[0].Latitude - positions[1].Latitude);
         const double toContraparallel = std::abs(positions[0].Latitude + positions[1].Latitude);
         const double gap = selection == ParallelSelection::ParallelsOnly        ? toParallel
                            : selection == ParallelSelection::ContraparallelsOnly ? toContraparallel
                                                                                   : std::min(toParallel, toContraparallel);
-        return julDayNbr + CrossingHorizon::QuietDays(gap, bounds[i]);
+        return CrossingHorizon::QuietDays(gap, bounds[i]);
     };
-    struct Track {
-        double SampledAt;
-        double QuietUntil;
-    };
-    std::vector<Track> tracks;
-    tracks.reserve(triads.size());
-    for (std::size_t i = 0; i < triads.size(); ++i)
-        tracks.push_back({start, quietUntil(i, start, previous[i])});
+    AdaptiveWalk<TriadPositions> walk(start, triads.size(), sample, quietDays);
 
     piece.Scan([&](double previousTime, double t) {
-        for (std::size_t i = 0; i < triads.size(); ++i) {
-            const BodyTriad& triad = triads[i];
-            Track& track = tracks[i];
-            if (t < track.QuietUntil)
-                continue;
-            if (track.SampledAt != previousTime) {
-                previous[i] = positionsAt(triad, previousTime);
-                track = {previousTime, quietUntil(i, previousTime, previous[i])};
-                if (t < track.QuietUntil)
-                    continue;
-            }
-            current[i] = positionsAt(triad, t);
-            track = {t, quietUntil(i, t, current[i])};
-            const TriadPositions& now = current[i];
-            const TriadPositions& before = previous[i];
-            ForSelectedCrossing(before[0].Latitude, before[1].Latitude, now[0].Latitude, now[1].Latitude,
-                                [&](bool parallel) {
-                                    const double eventTime = ComputeEventTimeForCrossing(
-                                        parallel, previousTime, t, triad.First.Nbr(), triad.Second.Nbr(),
-                                        before[0].Latitude, before[1].Latitude, location_);
-                                    AddEventIfOnMidpoint(eventTime,
-                                                         parallel ? EventType::MidpointParallel
-                                                                  : EventType::MidpointContraparallel,
-                                                         triad.First, triad.Second, triad.Third, factory, events);
-                                });
-            previous[i] = current[i];
-        }
+        walk.Step(previousTime, t, sample, quietDays,
+                  [&](std::size_t i, const TriadPositions& now, const TriadPositions& before) {
+                      const BodyTriad& triad = triads[i];
+                      ForSelectedCrossing(before[0].Latitude, before[1].Latitude, now[0].Latitude, now[1].Latitude,
+                                          [&](bool parallel) {
+                                              const double eventTime = ComputeEventTimeForCrossing(
+                                                  parallel, previousTime, t, triad.First.Nbr(), triad.Second.Nbr(),
+                                                  before[0].Latitude, before[1].Latitude, location_);
+                                              AddEventIfOnMidpoint(eventTime,
+                                                                   parallel ? EventType::MidpointParallel
+                                                                            : EventType::MidpointContraparallel,
+                                                                   triad.First, triad.Second, triad.Third, factory,
+                                                                   events);
+                                          });
+                  });
     });
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "events/generators/AdaptiveWalk.h"
 #include "events/generators/BodyPair.h"
 #include "events/generators/BodyPairPositions.h"
 #include "events/generators/BodySampleCache.h"
@@ -31,28 +32,7 @@ namespace orbalt {
 class ParallelPairScan {
 public:
     ParallelPairScan(EventGeneratorBase& generator, std::vector<BodyPair> pairs, double start,
-                     ParallelSelection selection)
-        : generator_(generator),
-          pairs_(std::move(pairs)),
-          selection_(selection),
-          samples_(generator.GetEphemeris(), generator.GetLocation()),
-          adaptive_(generator.ScanMode() == ScanMode::Adaptive)
-    {
-        previous_ = generator_.GetBodyPairPositions(start, pairs_, generator_.GetLocation());
-        current_ = previous_;
-        const Ephemeris& ephemeris = generator_.GetEphemeris();
-        for (std::size_t i = 0; i < pairs_.size(); ++i) {
-            Track track{start, start, 0.0};
-            if (adaptive_) {
-                const double firstBound = CrossingHorizon::LatitudeSpeedBound(ephemeris, pairs_[i].First);
-                const double secondBound = CrossingHorizon::LatitudeSpeedBound(ephemeris, pairs_[i].Second);
-                if (firstBound > 0 && secondBound > 0)
-                    track.SpeedBound = firstBound + secondBound;
-            }
-            track.QuietUntil = start + QuietDays(previous_[i], track);
-            tracks_.push_back(track);
-        }
-    }
+                     ParallelSelection selection);
 
     // Samples at t the pairs that may have met since the sample at t0 and calls
     // visit(pair, current, previous) for each, pair by pair; in the fixed-grid mode, every
@@ -60,37 +40,41 @@ public:
     template <typename Visit>
     void Step(double t0, double t, Visit&& visit)
     {
-        for (std::size_t i = 0; i < pairs_.size(); ++i) {
-            const BodyPair& pair = pairs_[i];
-            Track& track = tracks_[i];
-            if (t < track.QuietUntil)
-                continue;
-            BodyPairPositions& before = previous_[i];
-            if (track.SampledAt != t0) {
-                before.First = Sample(pair.First, t0);
-                before.Second = Sample(pair.Second, t0);
-                track.SampledAt = t0;
-                track.QuietUntil = t0 + QuietDays(before, track);
-                if (t < track.QuietUntil)
-                    continue;
-            }
-            BodyPairPositions& now = current_[i];
-            now.First = Sample(pair.First, t);
-            now.Second = Sample(pair.Second, t);
-            track.SampledAt = t;
-            track.QuietUntil = t + QuietDays(now, track);
-            visit(pair, std::as_const(now), std::as_const(before));
-            before = now;
-        }
+        auto sample = [this](std::size_t i, double julDayNbr) {
+            return BodyPairPositions{Sample(pairs_[i].First, julDayNbr), Sample(pairs_[i].Second, julDayNbr)};
+        };
+        walk_.Step(t0, t, sample, QuietDaysOf(),
+                   [&](std::size_t i, const BodyPairPositions& now, const BodyPairPositions& before) {
+                       visit(pairs_[i], now, before);
+                   });
     }
 
 private:
-    // Where a pair was last sampled and until when it needs no sample.
-    struct Track {
-        double SampledAt;
-        double QuietUntil;
-        double SpeedBound;  // of either declination sum or difference, degrees a day; 0 when none is known
-    };
+    // Of either declination sum or difference, degrees a day, for each pair: the two bodies'
+    // bounds added; 0 when none is known, and in the fixed-grid mode.
+    static std::vector<double> BoundsOf(const EventGeneratorBase& generator, const std::vector<BodyPair>& pairs,
+                                        bool adaptive)
+    {
+        std::vector<double> bounds(pairs.size(), 0.0);
+        if (!adaptive)
+            return bounds;
+        const Ephemeris& ephemeris = generator.GetEphemeris();
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const double firstBound = CrossingHorizon::LatitudeSpeedBound(ephemeris, pairs[i].First);
+            const double secondBound = CrossingHorizon::LatitudeSpeedBound(ephemeris, pairs[i].Second);
+            if (firstBound > 0 && secondBound > 0)
+                bounds[i] = firstBound + secondBound;
+        }
+        return bounds;
+    }
+
+    // The pairs at the scan's first sample, straight from the ephemeris.
+    auto FirstSample()
+    {
+        return [this](std::size_t i, double julDayNbr) {
+            return generator_.GetBodyPairPositions(julDayNbr, pairs_[i], generator_.GetLocation());
+        };
+    }
 
     // The fixed grid, kept as the reference, asks the ephemeris for every pair.
     BodyPosition Sample(const Body& body, double julDayNbr)
@@ -100,26 +84,39 @@ private:
         return generator_.GetEphemeris().GetBodyPos(body.Nbr(), julDayNbr, generator_.GetLocation());
     }
 
-    double QuietDays(const BodyPairPositions& positions, const Track& track) const
+    auto QuietDaysOf() const
     {
-        if (!(track.SpeedBound > 0))
-            return 0.0;
-        const double difference = std::abs(positions.First.Latitude - positions.Second.Latitude);
-        const double sum = std::abs(positions.First.Latitude + positions.Second.Latitude);
-        const double gap = selection_ == ParallelSelection::ParallelsOnly        ? difference
-                           : selection_ == ParallelSelection::ContraparallelsOnly ? sum
-                                                                                  : std::min(difference, sum);
-        return CrossingHorizon::QuietDays(gap, track.SpeedBound);
+        return [this](std::size_t i, const BodyPairPositions& positions, double) {
+            if (!(bounds_[i] > 0))
+                return 0.0;
+            const double difference = std::abs(positions.First.Latitude - positions.Second.Latitude);
+            const double sum = std::abs(positions.First.Latitude + positions.Second.Latitude);
+            const double gap = selection_ == ParallelSelection::ParallelsOnly        ? difference
+                               : selection_ == ParallelSelection::ContraparallelsOnly ? sum
+                                                                                      : std::min(difference, sum);
+            return CrossingHorizon::QuietDays(gap, bounds_[i]);
+        };
     }
 
     EventGeneratorBase& generator_;
     std::vector<BodyPair> pairs_;
     ParallelSelection selection_;
-    std::vector<BodyPairPositions> previous_;
-    std::vector<BodyPairPositions> current_;
-    std::vector<Track> tracks_;
     BodySampleCache samples_;
     bool adaptive_;
+    std::vector<double> bounds_;
+    AdaptiveWalk<BodyPairPositions> walk_;
 };
+
+inline ParallelPairScan::ParallelPairScan(EventGeneratorBase& generator, std::vector<BodyPair> pairs, double start,
+                                          ParallelSelection selection)
+    : generator_(generator),
+      pairs_(std::move(pairs)),
+      selection_(selection),
+      samples_(generator.GetEphemeris(), generator.GetLocation()),
+      adaptive_(generator.ScanMode() == ScanMode::Adaptive),
+      bounds_(BoundsOf(generator_, pairs_, adaptive_)),
+      walk_(start, pairs_.size(), FirstSample(), QuietDaysOf())
+{
+}
 
 }  // namespace orbalt

@@ -4,6 +4,7 @@
 
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/TransitingAspectEventFactory.h"
+#include "events/generators/AdaptiveWalk.h"
 #include "events/generators/BodyPairsFactory.h"
 #include "events/generators/StepFunction.h"
 
@@ -41,67 +42,52 @@ void TransitingAspectsGenerator::FindEvents(const NatalRecord& natalRecord, cons
     auto natalPositions = CalculateNatalPositionsDictFrom(natalRecord, natalBodies, natalInstant.JulianDayNbr());
 
     // Only the transiting side of each entry changes; the natal side is fixed.
-    std::vector<BodyPairPositions> previous =
+    const std::vector<BodyPairPositions> first =
         GetTransitingBodyPairPositions(piece.First(), natalPositions, pairs, location_);
+    auto sample = [&](std::size_t i, double julDayNbr) {
+        return BodyPairPositions{ephemeris_->GetBodyPos(pairs[i].First.Nbr(), julDayNbr, location_), first[i].Second};
+    };
 
     // A pair is sampled only once its transiting body could have reached an aspect angle from
     // the natal point (CrossingHorizon); a step that needs it is tested on both of its grid
     // samples, so the aspects are those of the fixed grid.
-    struct Track {
-        double SampledAt;
-        double QuietUntil;
-    };
     std::vector<LongitudeHorizons> horizons;
-    std::vector<Track> tracks;
     horizons.reserve(pairs.size());
-    tracks.reserve(pairs.size());
+    for (const BodyPair& pair : pairs)
+        horizons.emplace_back(*this, std::span<const Body>(&pair.First, 1), aspectAngles);
     // The separation from the natal point moves as the transiting body does.
-    auto quietDays = [&](std::size_t i, const BodyPairPositions& positions) {
+    auto quietDays = [&](std::size_t i, const BodyPairPositions& positions, double) {
         BodyPosition separation = positions.First;
         separation.Longitude = ZodiacMath::Norm360(positions.First.Longitude - positions.Second.Longitude);
         return horizons[i](0, separation);
     };
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        horizons.emplace_back(*this, std::span<const Body>(&pairs[i].First, 1), aspectAngles);
-        tracks.push_back({piece.First(), piece.First() + quietDays(i, previous[i])});
-    }
+    AdaptiveWalk<BodyPairPositions> walk(
+        piece.First(), pairs.size(), [&](std::size_t i, double) { return first[i]; }, quietDays);
 
     piece.Scan([&](double t0, double t) {
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            const BodyPair& pair = pairs[i];
-            Track& track = tracks[i];
-            if (t < track.QuietUntil)
-                continue;
-            if (track.SampledAt != t0) {
-                previous[i].First = ephemeris_->GetBodyPos(pair.First.Nbr(), t0, location_);
-                track.SampledAt = t0;
-                track.QuietUntil = t0 + quietDays(i, previous[i]);
-                if (t < track.QuietUntil)
-                    continue;
-            }
-            const BodyPosition current = ephemeris_->GetBodyPos(pair.First.Nbr(), t, location_);
-            double longitude0 = previous[i].First.Longitude;
-            double longitude1 = current.Longitude;
-            const BodyPosition& natal = previous[i].Second;
-            for (double angle : aspectAngles) {
-                if (!StepFunction::AspectOccurred(longitude0, natal.Longitude, longitude1, natal.Longitude, angle))
-                    continue;
-                double eventTime = ComputeEventTimeForTransitingAspect(t0, t, pair.First.Nbr(), angle, longitude0,
-                                                                       natal.Longitude, location_);
-                BodyPosition transiting = ephemeris_->GetBodyPos(pair.First.Nbr(), eventTime, location_);
-                if (HasFilter()) {
-                    const BodyPosition positions[] = {transiting, natal};
-                    if (!ApplyFilter(eventTime, location_, positions))
-                        continue;
-                }
-                events.push_back(factory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(),
-                                                    EventType::TransitingAspect, pair.First, transiting, angle,
-                                                    pair.Second, natal));
-            }
-            previous[i].First = current;
-            track.SampledAt = t;
-            track.QuietUntil = t + quietDays(i, previous[i]);
-        }
+        walk.Step(t0, t, sample, quietDays,
+                  [&](std::size_t i, const BodyPairPositions& current, const BodyPairPositions& previous) {
+                      const BodyPair& pair = pairs[i];
+                      const double longitude0 = previous.First.Longitude;
+                      const double longitude1 = current.First.Longitude;
+                      const BodyPosition& natal = previous.Second;
+                      for (double angle : aspectAngles) {
+                          if (!StepFunction::AspectOccurred(longitude0, natal.Longitude, longitude1, natal.Longitude,
+                                                            angle))
+                              continue;
+                          double eventTime = ComputeEventTimeForTransitingAspect(t0, t, pair.First.Nbr(), angle,
+                                                                                 longitude0, natal.Longitude, location_);
+                          BodyPosition transiting = ephemeris_->GetBodyPos(pair.First.Nbr(), eventTime, location_);
+                          if (HasFilter()) {
+                              const BodyPosition positions[] = {transiting, natal};
+                              if (!ApplyFilter(eventTime, location_, positions))
+                                  continue;
+                          }
+                          events.push_back(factory.BuildEvent(DateTimeUTC(eventTime), location_.TimeZoneId(),
+                                                              EventType::TransitingAspect, pair.First, transiting,
+                                                              angle, pair.Second, natal));
+                      }
+                  });
     });
 }
 

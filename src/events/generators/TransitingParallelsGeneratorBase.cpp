@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "events/generators/AdaptiveWalk.h"
 #include "events/generators/BodyPairsFactory.h"
 #include "events/generators/BodySampleCache.h"
 
@@ -36,8 +37,8 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
 
     const auto natalPositions = CalculateNatalPositionsDictFrom(natalRecord, natalBodies, natalMoment.JulianDayNbr());
 
-    std::vector<BodyPairPositions> previous = GetTransitingBodyPairPositions(start, natalPositions, pairs, location_);
-    std::vector<BodyPairPositions> current = previous;
+    const std::vector<BodyPairPositions> first =
+        GetTransitingBodyPairPositions(start, natalPositions, pairs, location_);
 
     // In the adaptive mode a pair is not sampled while the transiting declination is too far
     // from the natal one (or from its negative, for a contraparallel) to reach it at the
@@ -50,60 +51,42 @@ void TransitingParallelsGeneratorBase::FindEvents(const NatalRecord& natalRecord
         for (std::size_t i = 0; i < pairs.size(); ++i)
             bounds[i] = CrossingHorizon::LatitudeSpeedBound(*ephemeris_, pairs[i].First);
     const ParallelSelection selection = Selection();
-    auto quietUntil = [&](std::size_t i, double julDayNbr, double declination) {
-        const double natal = previous[i].Second.Latitude;
-        const double toParallel = std::abs(declination - natal);
-        const double toContraparallel = std::abs(declination + natal);
+    auto quietDays = [&](std::size_t i, const BodyPosition& transiting, double) {
+        const double natal = first[i].Second.Latitude;
+        const double toParallel = std::abs(transiting.Latitude - natal);
+        const double toContraparallel = std::abs(transiting.Latitude + natal);
         const double gap = selection == ParallelSelection::ParallelsOnly        ? toParallel
                            : selection == ParallelSelection::ContraparallelsOnly ? toContraparallel
                                                                                   : std::min(toParallel, toContraparallel);
-        return julDayNbr + CrossingHorizon::QuietDays(gap, bounds[i]);
+        return CrossingHorizon::QuietDays(gap, bounds[i]);
     };
     BodySampleCache samples(*ephemeris_, location_);
-    auto transitingAt = [&](const Body& body, double julDayNbr) {
+    auto sample = [&](std::size_t i, double julDayNbr) {
         if (scanMode_ == orbalt::ScanMode::Adaptive)
-            return samples.At(body.Nbr(), julDayNbr);
-        return ephemeris_->GetBodyPos(body.Nbr(), julDayNbr, location_);
+            return samples.At(pairs[i].First.Nbr(), julDayNbr);
+        return ephemeris_->GetBodyPos(pairs[i].First.Nbr(), julDayNbr, location_);
     };
-    struct Track {
-        double SampledAt;
-        double QuietUntil;
-    };
-    std::vector<Track> tracks;
-    tracks.reserve(pairs.size());
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        tracks.push_back({start, quietUntil(i, start, previous[i].First.Latitude)});
+    AdaptiveWalk<BodyPosition> walk(
+        start, pairs.size(), [&](std::size_t i, double) { return first[i].First; }, quietDays);
 
     piece.Scan([&](double previousTime, double t) {
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            const BodyPair& pair = pairs[i];
-            Track& track = tracks[i];
-            if (t < track.QuietUntil)
-                continue;
-            if (track.SampledAt != previousTime) {
-                previous[i].First = transitingAt(pair.First, previousTime);
-                track = {previousTime, quietUntil(i, previousTime, previous[i].First.Latitude)};
-                if (t < track.QuietUntil)
-                    continue;
-            }
-            current[i].First = transitingAt(pair.First, t);
-            track = {t, quietUntil(i, t, current[i].First.Latitude)};
-            const BodyPosition& natal = current[i].Second;
-            const BodyPosition& before = previous[i].First;
-            ForSelectedCrossing(before.Latitude, natal.Latitude, current[i].First.Latitude, natal.Latitude,
-                                [&](bool parallel) {
-                                    // A contraparallel is the transiting declination reaching
-                                    // the natal one's negative.
-                                    const double eventTime = ComputeThresholdTime(
-                                        previousTime, t, pair.First, parallel ? natal.Latitude : -natal.Latitude,
-                                        before);
-                                    AddEvent(eventTime,
-                                             parallel ? EventType::TransitingParallel
-                                                      : EventType::TransitingContraparallel,
-                                             pair.First, pair.Second, natal, factory, events);
-                                });
-            previous[i].First = current[i].First;
-        }
+        walk.Step(previousTime, t, sample, quietDays,
+                  [&](std::size_t i, const BodyPosition& current, const BodyPosition& before) {
+                      const BodyPair& pair = pairs[i];
+                      const BodyPosition& natal = first[i].Second;
+                      ForSelectedCrossing(before.Latitude, natal.Latitude, current.Latitude, natal.Latitude,
+                                          [&](bool parallel) {
+                                              // A contraparallel is the transiting declination
+                                              // reaching the natal one's negative.
+                                              const double eventTime = ComputeThresholdTime(
+                                                  previousTime, t, pair.First,
+                                                  parallel ? natal.Latitude : -natal.Latitude, before);
+                                              AddEvent(eventTime,
+                                                       parallel ? EventType::TransitingParallel
+                                                                : EventType::TransitingContraparallel,
+                                                       pair.First, pair.Second, natal, factory, events);
+                                          });
+                  });
     });
 }
 

@@ -141,18 +141,6 @@ protected:
                               });
     }
 
-    // The same for the searches over one list of bodies, whose work item is
-    // `findEvents(bodies, events, progress, token)`.
-    template <typename FindEvents>
-    std::future<std::vector<Event>> RunBodiesSearch(std::vector<Body> bodies, ProgressCallback progress,
-                                                    std::stop_token token, FindEvents findEvents)
-    {
-        return RunSearch([bodies = std::move(bodies), progress = std::move(progress), token,
-                          findEvents = std::move(findEvents)](
-                             std::vector<Event>& events) mutable { findEvents(bodies, events, progress, token); },
-                         token);
-    }
-
     // A split search that relates transits to a natal chart, on the grid of `step`: the
     // natal instant is resolved first (NatalMoment::Resolve), and a refused one fails the
     // returned future before anything is queued; then
@@ -202,33 +190,10 @@ protected:
     // When the token has fired: empties the events and raises the cancellation.
     static void ThrowIfCancelled(const std::stop_token& token, std::vector<Event>& events);
 
-    // The fixed-step scan of a window: samples t from start + step to end, the last step
-    // cut short to land on the end, calling sample(previousT, t) for each step; after each
-    // sample checks the token and reports the whole percent when it grew.
-    template <typename Sample>
-    void ScanSteps(double step, std::vector<Event>& events, const ProgressCallback& progress,
-                   const std::stop_token& token, Sample&& sample);
-    // The same over [first, last]; when the token has fired, calls cancel() and raises the
-    // cancellation.
-    template <typename Cancel, typename Sample>
-    void ScanWindow(double first, double last, double step, const ProgressCallback& progress,
-                    const std::stop_token& token, Cancel&& cancel, Sample&& sample);
-
-    // The scan of one list of bodies over the window: the bodies' positions at the start,
-    // then at every sample beforeStep(t0, t) and one position per body, calling
-    // visit(t0, t, body index, current position, previous position) in list order.
-    template <typename BeforeStep, typename Visit>
-    void ScanBodies(std::span<const Body> bodies, double step, std::vector<Event>& events,
-                    const ProgressCallback& progress, const std::stop_token& token, BeforeStep&& beforeStep,
-                    Visit&& visit);
-    template <typename Visit>
-    void ScanBodies(std::span<const Body> bodies, double step, std::vector<Event>& events,
-                    const ProgressCallback& progress, const std::stop_token& token, Visit&& visit)
-    {
-        ScanBodies(bodies, step, events, progress, token, [](double, double) {}, visit);
-    }
-
-    // The same over one piece of a split search.
+    // The scan of one list of bodies over one piece of a split search: the bodies' positions
+    // at the piece's first sample, then at every sample beforeStep(t0, t) and one position
+    // per body, calling visit(t0, t, body index, current position, previous position) in
+    // list order.
     template <typename BeforeStep, typename Visit>
     void ScanBodies(const ScanPiece& piece, std::span<const Body> bodies, BeforeStep&& beforeStep, Visit&& visit);
     template <typename Visit>
@@ -371,46 +336,6 @@ auto EventGeneratorBase::SeenFromNatalPlace(const NatalRecord& natalRecord, Comp
     if (ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric)
         move.emplace(*this, natalRecord);
     return compute();
-}
-
-template <typename Sample>
-void EventGeneratorBase::ScanSteps(double step, std::vector<Event>& events, const ProgressCallback& progress,
-                                   const std::stop_token& token, Sample&& sample)
-{
-    ScanWindow(start_.JulianDayNbr(), end_.JulianDayNbr(), step, progress, token, [&] { events.clear(); }, sample);
-}
-
-template <typename Cancel, typename Sample>
-void EventGeneratorBase::ScanWindow(double first, double last, double step, const ProgressCallback& progress,
-                                    const std::stop_token& token, Cancel&& cancel, Sample&& sample)
-{
-    const ScanGrid grid(first, last, step);
-    ProgressReporter reporter(first, last, progress);
-    for (ScanGrid::Step s = grid.FirstStep(); grid.Holds(s); s = grid.Next(s)) {
-        sample(s.From, s.To);
-        if (token.stop_requested()) {
-            cancel();
-            throw OperationCanceledError();
-        }
-        reporter.Report(s.To);
-    }
-}
-
-template <typename BeforeStep, typename Visit>
-void EventGeneratorBase::ScanBodies(std::span<const Body> bodies, double step, std::vector<Event>& events,
-                                    const ProgressCallback& progress, const std::stop_token& token,
-                                    BeforeStep&& beforeStep, Visit&& visit)
-{
-    std::vector<BodyPosition> previous = GetBodyPositions(start_.JulianDayNbr(), bodies, location_);
-    std::vector<BodyPosition> current = previous;
-    ScanSteps(step, events, progress, token, [&](double t0, double t) {
-        beforeStep(t0, t);
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            current[i] = ephemeris_->GetBodyPos(bodies[i].Nbr(), t, location_);
-            visit(t0, t, i, current[i], previous[i]);
-        }
-        std::swap(previous, current);
-    });
 }
 
 template <typename BeforeStep, typename Visit>

@@ -29,7 +29,8 @@ Event EventAt(double julianDay)
     return Event(DateTimeUTC(julianDay), "Etc/UTC", EventType::SignIngress, "", {"a"});
 }
 
-// Records the samples of the shared scan; one event at every sample.
+// Records the samples of the scan the searches share, over the window as one piece; one
+// event at every sample.
 class SamplingGenerator : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
@@ -40,17 +41,16 @@ public:
     std::future<std::vector<Event>> GetAsync(double step, std::stop_token token, int cancelAfter = -1,
                                              std::stop_source* source = nullptr)
     {
-        return RunSearch(
-            [this, step, token, cancelAfter, source](std::vector<Event>& events) {
-                ScanSteps(step, events, [this](int percent) { Percents.push_back(percent); }, token,
-                          [&](double, double t) {
-                              Samples.push_back(t);
-                              events.push_back(EventAt(t));
-                              if (static_cast<int>(Samples.size()) == cancelAfter)
-                                  source->request_stop();
-                          });
-            },
-            token);
+        SetSplit(SearchSplit::SinglePiece());
+        return RunSplitSearch(step, [this](int percent) { Percents.push_back(percent); }, std::move(token),
+                              [this, cancelAfter, source](const ScanPiece& piece, std::vector<Event>& events) {
+                                  piece.Scan([&](double, double t) {
+                                      Samples.push_back(t);
+                                      events.push_back(EventAt(t));
+                                      if (static_cast<int>(Samples.size()) == cancelAfter)
+                                          source->request_stop();
+                                  });
+                              });
     }
 };
 

@@ -41,13 +41,15 @@ public:
                               });
     }
 
-    std::future<std::vector<Event>> Whole(double step)
+    // What a single walk of the whole grid finds: an event at every sample, with intervals.
+    std::vector<Event> Whole(double step) const
     {
-        return RunSearch(
-            [this, step](std::vector<Event>& events) {
-                ScanSteps(step, events, {}, {}, [&](double, double t) { events.push_back(EventAt(t)); });
-            },
-            {});
+        std::vector<Event> events;
+        const ScanGrid grid(Start().JulianDayNbr(), End().JulianDayNbr(), step);
+        for (ScanGrid::Step s = grid.FirstStep(); grid.Holds(s); s = grid.Next(s))
+            events.push_back(EventAt(s.To));
+        PostProcessEvents(events);
+        return events;
     }
 
     static Event EventAt(double julianDay)
@@ -78,7 +80,7 @@ class SplitSearchRunTest : public PoolTest {};
 TEST_F(SplitSearchRunTest, PiecesGiveTheWholeScansListWithItsIntervals)
 {
     auto search = Search();
-    const std::vector<Event> whole = Await(search->Whole(Step));
+    const std::vector<Event> whole = search->Whole(Step);
     ASSERT_GT(whole.size(), 2000u);
     const std::vector<Event> split = Await(search->Split(Step, IgnoreProgress(), {}));
     const ScanGrid grid(search->Start().JulianDayNbr(), search->End().JulianDayNbr(), Step);
@@ -135,7 +137,7 @@ TEST_F(SplitSearchRunTest, AnErrorInOnePieceFailsTheRunWithThatErrorAndThePoolSe
         EXPECT_STREQ(error.what(), "no ephemeris for this day");
     }
     auto next = Search();
-    EXPECT_EQ(Await(next->Split(Step, IgnoreProgress(), {})).size(), Await(next->Whole(Step)).size());
+    EXPECT_EQ(Await(next->Split(Step, IgnoreProgress(), {})).size(), next->Whole(Step).size());
 }
 
 TEST_F(SplitSearchRunTest, AnErrorOfTheProgressCallbackFailsTheRun)

@@ -319,8 +319,11 @@ QWidget* StudyForm::BuildRightPanel()
 QWidget* StudyForm::BuildButtonBar()
 {
     auto* bar = new QWidget;
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 7, 0, 0);
+    auto* barLayout = new QVBoxLayout(bar);
+    barLayout->setContentsMargins(0, 7, 0, 0);
+    barLayout->setSpacing(5);
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(7);
     run_ = FormWidgets::Button(QStringLiteral("RunButton"), QStringLiteral("Run"), QStringLiteral("runButton"));
     cancel_ = FormWidgets::Button(QStringLiteral("CancelButton"), QStringLiteral("Cancel"), QStringLiteral("regularButton"));
@@ -330,7 +333,9 @@ QWidget* StudyForm::BuildButtonBar()
     find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
     export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
     unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
-    // The reason a box refuses its value, for the keyboard user as well as the mouse's.
+    // The reason a box refuses its value, for the keyboard user as well as the mouse's: a line
+    // of its own over the buttons, as wide as the grid, so that a long reason (a date typed in
+    // the wrong form) reads in one or two lines instead of a narrow column beside Find.
     refusal_ = FormWidgets::Named(new QLabel, QStringLiteral("RefusalText"), QStringLiteral("refusalText"));
     refusal_->setWordWrap(true);
     refusal_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -338,10 +343,11 @@ QWidget* StudyForm::BuildButtonBar()
     FormWidgets::BindFindButton(find_, findDate_, grid_);
     for (QWidget* widget : std::initializer_list<QWidget*>{run_, cancel_, progress_, findDate_, find_})
         layout->addWidget(widget);
-    layout->addWidget(refusal_, 1);
-    layout->addStretch(0);
+    layout->addStretch(1);
     layout->addWidget(export_);
     layout->addWidget(unlock_);
+    barLayout->addWidget(refusal_);
+    barLayout->addLayout(layout);
 
     connect(export_, &QPushButton::clicked, this, [this] {
         EditHandOver::HandOver();

@@ -120,7 +120,7 @@ public:
     QPushButton* FindButton() const { return find_; }
     QPushButton* ExportButton() const { return export_; }
     QPushButton* UnlockButton() const { return unlock_; }
-    // Why a box refuses its value, beside Run (hidden while nothing is refused).
+    // Why a box refuses its value, over the run bar's buttons (hidden while nothing is refused).
     QLabel* RefusalText() const { return refusal_; }
 
 protected:
@@ -145,7 +145,7 @@ private:
     QWidget* RefusedInput() const;
     // Run and the reason beside it after a box's refusal came or went.
     void UpdateRefusals();
-    // The reason of the first refusal, beside Run (or Find), while there is one.
+    // The reason of the first refusal, over Run (or Find), while there is one.
     void ShowRefusal();
     // Widens the settings column past LeftPanelWidth where a list of fixed names needs it
     // to show its longest name whole.

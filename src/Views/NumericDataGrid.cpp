@@ -231,6 +231,13 @@ bool NumericDataGrid::AddEntry()
     return true;
 }
 
+bool NumericDataGrid::AddPendingEntry()
+{
+    if (entry_->text().trimmed().isEmpty() || isLocked_)
+        return true;
+    return AddEntry();
+}
+
 void NumericDataGrid::DeleteSelected()
 {
     if (!list_ || isLocked_)
@@ -264,6 +271,16 @@ bool NumericDataGrid::EditValue(int row, double value)
 
 bool NumericDataGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    // A number typed into the entry box and not yet added is an edit under way like any
+    // other: a command, or leaving the box, adds it; a text the list refuses stays in the
+    // box with the reason, and the command is told so.
+    if (watched == entry_ && event->type() == EditHandOverEvent::Type()) {
+        static_cast<EditHandOverEvent*>(event)->Answer(AddPendingEntry());
+        return true;
+    }
+    if (watched == entry_ && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        AddPendingEntry();
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (watched == entry_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {

@@ -4,7 +4,8 @@
 // ----------
 // The editable list of degree values of a study form (aspects, hotspot degrees, arcs): a
 // one-column grid headed by the list's title over the study's DegreeListModel, with the
-// entry box under it. Enter in the box adds the number it shows (the list's AddItemCmd); a
+// entry box under it. Enter in the box adds the number it shows (the list's AddItemCmd), and
+// so do leaving the box and any command that takes the edit under way (EditHandOver); a
 // value the list refuses (outside [0, 360), an arc not above 0, one already listed, a text
 // that is no number) stays in the box for correction with the reason in its error state.
 // Delete removes the selected values (DeleteItemCmd), a click on the header sorts the list
@@ -69,6 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Adds what the entry box shows, if anything; false when the list refuses it.
+    bool AddPendingEntry();
+
     QTableView* grid_;
     NumericTextBox* entry_;
     PresetsFlyoutMenu* presets_;

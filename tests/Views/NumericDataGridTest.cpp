@@ -171,6 +171,38 @@ TEST_P(NumericDataGridTypingTest, EscapeEmptiesTheEntryBox)
     EXPECT_EQ(values, (std::vector<double>{0.0, 90.0}));
 }
 
+// A number typed into the entry box and not yet added is the edit under way: a command's
+// hand-over or a click elsewhere adds it; a text the list refuses stays with its reason, and
+// the hand-over says it was refused.
+TEST_P(NumericDataGridTypingTest, ANumberLeftInTheEntryBoxIsAddedByACommandOrByLeavingTheBox)
+{
+    NumericTextBox* entry = grid->EntryBox();
+    QTest::keyClicks(entry, QStringLiteral("45"));
+    EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::HandedOver);
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0, 45.0}));
+    EXPECT_EQ(entry->text().toStdString(), "");
+
+    QTest::keyClicks(entry, QStringLiteral("60"));
+    before->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0, 45.0, 60.0}));
+    EXPECT_EQ(entry->text().toStdString(), "");
+
+    for (const Refused& refused : {Refused{"4x", "not a number"}, Refused{"90", "already"}}) {
+        entry->setFocus(Qt::MouseFocusReason);
+        entry->selectAll();
+        QTest::keyClicks(entry, QString::fromLatin1(refused.Typed));
+        EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::Refused) << refused.Typed;
+        before->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(entry->text().toStdString(), refused.Typed);
+        EXPECT_TRUE(InputError::Reason(entry).contains(QString::fromLatin1(refused.Because)))
+            << InputError::Reason(entry).toStdString();
+    }
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0, 45.0, 60.0}));
+    entry->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(entry, Qt::Key_Escape);
+    EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::HandedOver) << "an empty entry box has nothing to hand over";
+}
+
 TEST_P(NumericDataGridTypingTest, ACellShowsTheCulturesFormAndAnEditReadsTheComma)
 {
     values = {12.5, 90.0};

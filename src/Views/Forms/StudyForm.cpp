@@ -513,12 +513,16 @@ QWidget* StudyForm::RefusedInput() const
     for (const BuiltRow& row : rows_)
         if (InputError::Has(row.Input))
             return row.Input;
-    // A list's value edited in place and refused keeps its editor open with the reason.
+    // A list's value edited in place and refused keeps its editor open with the reason; a
+    // value its entry box refuses to add stays in the box with the reason.
     for (const BuiltPane& pane : panes_)
-        if (auto* list = qobject_cast<NumericDataGrid*>(pane.Control))
+        if (auto* list = qobject_cast<NumericDataGrid*>(pane.Control)) {
             for (QWidget* editor : list->Grid()->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (InputError::Has(editor))
                     return editor;
+            if (InputError::Has(list->EntryBox()))
+                return list->EntryBox();
+        }
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "controls/InputError.h"
 #include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
+#include "Views/NumericDataGrid.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "Views/Forms/StudyForm.h"
 #include "Views/Forms/StudyFormDescriptions.h"
@@ -174,6 +175,36 @@ TEST_P(FormRefusalsTest, TheReasonARefusalKeepsRunDisabledShowsBesideRun)
     EXPECT_TRUE(reason->text().contains(QStringLiteral("not a number"))) << reason->text().toStdString();
     QTest::keyClick(orb, Qt::Key_Escape);
     EXPECT_FALSE(reason->isVisibleTo(form.get()));
+}
+
+// An angle typed into a list's entry box is added when the user leaves the box or clicks Run;
+// one the list refuses stays in the box, keeps Run disabled and says why beside Run, until it
+// is corrected or given up with Escape.
+TEST_P(FormRefusalsTest, AnAngleLeftInTheEntryBoxIsAddedOrKeepsRunWaiting)
+{
+    MakeRunnable();
+    auto* aspects = form->findChild<NumericDataGrid*>();
+    ASSERT_NE(aspects, nullptr);
+    ASSERT_EQ(aspects->ItemsSource(), study->DegreeList(DegreeListRole::Aspects));
+    NumericTextBox* entry = aspects->EntryBox();
+    Type(entry, QStringLiteral("60"));
+    QTest::keyClick(entry, Qt::Key_Tab);
+    EXPECT_EQ(study->Aspects()->Values(), (std::vector<double>{0.0, 90.0, 60.0}));
+    EXPECT_TRUE(entry->text().isEmpty());
+
+    for (const char* refused : {"4x", "90", "1.000,5"}) {
+        Type(entry, QString::fromLatin1(refused));
+        QTest::mouseClick(form->RunButton(), Qt::LeftButton);
+        EXPECT_FALSE(study->IsRunning()) << refused;
+        EXPECT_EQ(entry->text().toStdString(), refused);
+        EXPECT_EQ(study->Aspects()->Values(), (std::vector<double>{0.0, 90.0, 60.0})) << refused;
+        EXPECT_FALSE(form->RunButton()->isEnabled()) << refused;
+        EXPECT_TRUE(form->RefusalText()->isVisibleTo(form.get())) << refused;
+        EXPECT_EQ(form->RefusalText()->text(), InputError::Reason(entry)) << refused;
+        QTest::keyClick(entry, Qt::Key_Escape);
+        EXPECT_TRUE(form->RunButton()->isEnabled()) << refused;
+        EXPECT_FALSE(form->RefusalText()->isVisibleTo(form.get())) << refused;
+    }
 }
 
 // An end date before the start keeps Run disabled: the end date box says so until the

@@ -79,6 +79,9 @@ const BoxKind Boxes[] = {
          TypeOverBoxText(editor, QStringLiteral("45"));
      },
      [](const KindStudyViewModel& study) { return study.Aspects()->Values().front() == 45.0; }},
+    {"AngleEntry",
+     [](StudyForm& form) { TypeOverBoxText(form.findChild<NumericDataGrid*>()->EntryBox(), QStringLiteral("60")); },
+     [](const KindStudyViewModel& study) { return study.Aspects()->Values() == std::vector<double>{0.0, 90.0, 60.0}; }},
     {"Name",
      [](StudyForm& form) { TypeOverBoxText(form.StudyNameTextBox(), QStringLiteral("Bob's transits")); },
      [](const KindStudyViewModel& study) { return study.Name() == "Bob's transits"; }},

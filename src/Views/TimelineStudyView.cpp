@@ -10,6 +10,7 @@
 #include "controls/CommandBinding.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/Logic/ControlCommand.h"
+#include "controls/RefusalLine.h"
 #include "controls/Styles/StyleClass.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
@@ -83,6 +84,9 @@ QWidget* TimelineStudyView::BuildEventsColumn()
     layout->setSpacing(0);
     grid_ = new TimelineDataGrid;
     layout->addWidget(grid_, 1);
+    // Why the name or the find date refuses its text, over the buttons.
+    refusal_ = new RefusalLine(this);
+    layout->addWidget(refusal_);
     layout->addWidget(BuildButtonBar());
     return column;
 }
@@ -111,6 +115,11 @@ QWidget* TimelineStudyView::BuildButtonBar()
     CommandBinding::Bind(export_, nullptr);
     CommandBinding::Bind(unlock_, nullptr);
     return bar;
+}
+
+QLabel* TimelineStudyView::RefusalText() const
+{
+    return refusal_;
 }
 
 void TimelineStudyView::SetDataContext(TimelineStudyViewModel* timeline)

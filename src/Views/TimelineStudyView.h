@@ -21,6 +21,7 @@
 #include "Views/FormBindings.h"
 #include "workspace/TimelineStudyViewModel.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,6 +29,7 @@ namespace orbalt {
 
 class DateBoxPicker;
 class SelectableTypesListBox;
+class RefusalLine;
 class TimelineDataGrid;
 
 class TimelineStudyView final : public QWidget {
@@ -55,6 +57,8 @@ public:
     QPushButton* FindButton() const { return find_; }
     QPushButton* ExportButton() const { return export_; }
     QPushButton* UnlockButton() const { return unlock_; }
+    // Why the name or the find date refuses its text, over the buttons while one does.
+    QLabel* RefusalText() const;
 
 private:
     QWidget* BuildSourceColumn();
@@ -73,6 +77,7 @@ private:
     QPushButton* find_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* unlock_ = nullptr;
+    RefusalLine* refusal_ = nullptr;
 };
 
 }  // namespace orbalt

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -237,6 +238,24 @@ TEST_F(TimelineStudyViewTest, FindSelectsTheEventNearestNoonOfTheDate)
     EXPECT_EQ(view->Grid()->SelectedRows(), std::vector<int>{2});
 }
 
+// A find date the box refuses says why over the buttons until it is given up.
+TEST_F(TimelineStudyViewTest, ARefusedFindDateSaysWhyOverTheButtons)
+{
+    Tick(0, true);
+    Load();
+    QLineEdit* box = view->FindDateBoxPicker()->TextBox();
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("soon"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(view->FindButton()->isEnabled());
+    EXPECT_TRUE(view->RefusalText()->isVisibleTo(view));
+    EXPECT_TRUE(view->RefusalText()->text().contains(QStringLiteral("is not a date")))
+        << view->RefusalText()->text().toStdString();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(view->RefusalText()->isVisibleTo(view));
+}
+
 TEST_F(TimelineStudyViewTest, TheRowMenuCopiesTheSelectedEventsAsThePartsSay)
 {
     Tick(0, true);
@@ -435,6 +454,9 @@ TEST_F(TimelineStudyViewTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
     QTest::keyClick(name, Qt::Key_Backspace);
     EXPECT_EQ(timeline->Name(), "Timeline");
     EXPECT_EQ(InputError::Reason(name), StudyNameBinding::EmptyNameReason);
+    // The reason reads over the buttons too, where the keyboard user sees it.
+    EXPECT_TRUE(view->RefusalText()->isVisibleTo(view));
+    EXPECT_EQ(view->RefusalText()->text(), StudyNameBinding::EmptyNameReason);
     QTest::keyClicks(name, QStringLiteral("  "));
     EXPECT_EQ(timeline->Name(), "Timeline");
     EXPECT_TRUE(InputError::Has(name));
@@ -442,6 +464,7 @@ TEST_F(TimelineStudyViewTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
     EXPECT_FALSE(name->hasFocus());
     EXPECT_EQ(name->text(), "Timeline");
     EXPECT_FALSE(InputError::Has(name));
+    EXPECT_FALSE(view->RefusalText()->isVisibleTo(view));
 
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Spring"));

@@ -19,6 +19,7 @@
 #include "controls/EditHandOver.h"
 #include "controls/InputError.h"
 #include "controls/InputErrorSignal.h"
+#include "controls/RefusalLine.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
@@ -132,6 +133,7 @@ StudyForm::~StudyForm()
 {
     disconnect(keepFocusInRunBar_);
     disconnect(refusalWatch_);
+    refusal_->Detach();
 }
 
 QWidget* StudyForm::Input(SettingKind kind) const
@@ -336,10 +338,7 @@ QWidget* StudyForm::BuildButtonBar()
     // The reason a box refuses its value, for the keyboard user as well as the mouse's: a line
     // of its own over the buttons, as wide as the grid, so that a long reason (a date typed in
     // the wrong form) reads in one or two lines instead of a narrow column beside Find.
-    refusal_ = FormWidgets::Named(new QLabel, QStringLiteral("RefusalText"), QStringLiteral("refusalText"));
-    refusal_->setWordWrap(true);
-    refusal_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    refusal_->hide();
+    refusal_ = new RefusalLine(this, [this] { return ShownRefusal(); });
     FormWidgets::BindFindButton(find_, findDate_, grid_);
     for (QWidget* widget : std::initializer_list<QWidget*>{run_, cancel_, progress_, findDate_, find_})
         layout->addWidget(widget);
@@ -475,28 +474,21 @@ void StudyForm::UpdateRunState(GeneratorStudyViewModel& study)
     export_->setEnabled(complete);
     unlock_->setEnabled(locked && study.UnlockStudyCmd()->CanExecute({}));
     compile_->setEnabled(!locked);
-    ShowRefusal();
+    refusal_->Refresh();
 }
 
 void StudyForm::UpdateRefusals()
 {
-    auto* study = qobject_cast<GeneratorStudyViewModel*>(DataContext());
-    if (study == nullptr) {
-        ShowRefusal();
-        return;
-    }
-    UpdateRunState(*study);
+    if (auto* study = qobject_cast<GeneratorStudyViewModel*>(DataContext()))
+        UpdateRunState(*study);
 }
 
-void StudyForm::ShowRefusal()
+const QWidget* StudyForm::ShownRefusal() const
 {
     const QWidget* refused = RefusedInput();
     if (refused == nullptr && findDate_->isVisibleTo(this) && InputError::Has(findDate_))
         refused = findDate_;
-    const QString reason = refused != nullptr ? InputError::Reason(refused) : QString();
-    refusal_->setText(reason);
-    refusal_->setToolTip(reason);
-    refusal_->setVisible(!reason.isEmpty());
+    return refused;
 }
 
 void StudyForm::KeepFocusInRunBar()

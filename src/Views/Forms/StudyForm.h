@@ -24,6 +24,7 @@
 #include "Views/FormTabOrder.h"
 #include "Views/Forms/StudyFormDescription.h"
 #include "Views/GeneratorStudyViewBase.h"
+#include "controls/RefusalLine.h"
 
 class QGridLayout;
 class QLabel;
@@ -145,8 +146,9 @@ private:
     QWidget* RefusedInput() const;
     // Run and the reason beside it after a box's refusal came or went.
     void UpdateRefusals();
-    // The reason of the first refusal, over Run (or Find), while there is one.
-    void ShowRefusal();
+    // The box whose reason shows over the run bar: the first refused input, else a refused
+    // find date while Find shows.
+    const QWidget* ShownRefusal() const;
     // Widens the settings column past LeftPanelWidth where a list of fixed names needs it
     // to show its longest name whole.
     void FitSettingsColumn();
@@ -176,7 +178,7 @@ private:
     QPushButton* find_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* unlock_ = nullptr;
-    QLabel* refusal_ = nullptr;
+    RefusalLine* refusal_ = nullptr;
 };
 
 }  // namespace orbalt

@@ -16,6 +16,7 @@
 #include "controls/DateBoxPicker.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
+#include "controls/RefusalLine.h"
 #include "controls/Styles/StyleClass.h"
 #include "viewmodels/Tools/CalculatorDates.h"
 #include "viewmodels/Tools/CalculatorTab.h"
@@ -72,6 +73,9 @@ CalculatorTabView::CalculatorTabView(CalculatorTab* tab, const Setup& setup, QWi
         AddResultRows(column, setup);
     else
         AddTypedRows(column, setup);
+    // Why a date or a number is refused, under the rows.
+    refusal_ = new RefusalLine(this);
+    column->addWidget(refusal_);
 
     connect(receiver_, &QCheckBox::toggled, tab_, &CalculatorTab::SetIsReceiverOn);
     connect(tab_, &CalculatorTab::IsReceiverOnChanged, this, &CalculatorTabView::ShowReceiver);
@@ -108,6 +112,11 @@ CalculatorTabView::CalculatorTabView(CalculatorTab* tab, const Setup& setup, QWi
 CalculatorTabView::~CalculatorTabView()
 {
     tab_->Dispose();
+}
+
+QLabel* CalculatorTabView::RefusalText() const
+{
+    return refusal_;
 }
 
 void CalculatorTabView::AddSettingRow(const QString& label, QWidget* control)

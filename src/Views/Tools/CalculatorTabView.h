@@ -10,6 +10,7 @@
 class QAbstractItemModel;
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 
 namespace orbalt {
@@ -19,6 +20,7 @@ class DateBoxPicker;
 class DateDisplayCopyBox;
 class NumericTextBox;
 class PresetsFlyoutMenu;
+class RefusalLine;
 
 // The form the date calculator's three tabs share, bound to their shared core (CalculatorTab):
 // the Receiver switch and the dates in a 70-pixel label column, then five rows. Where the rows'
@@ -65,6 +67,8 @@ public:
     PresetsFlyoutMenu* PresetsMenu() const { return presetsMenu_; }
     // Result rows only (null otherwise).
     QLineEdit* Result(int row) const { return results_[static_cast<std::size_t>(row)]; }
+    // Why a date or a number is refused, under the rows while one is.
+    QLabel* RefusalText() const;
 
 protected:
     // tab: made by the tab's view; the view takes it as its child.
@@ -93,6 +97,7 @@ private:
     std::array<NumericTextBox*, RowCount> numbers_{};
     std::array<DateDisplayCopyBox*, RowCount> dates_{};
     std::array<QLineEdit*, RowCount> results_{};
+    RefusalLine* refusal_ = nullptr;
 };
 
 }  // namespace orbalt

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -288,7 +289,12 @@ TEST_P(DateAddTypingTest, ARefusedPeriodLeavesTheDateWhereItWas)
         EXPECT_EQ(dateAdd.Period(0), 3.0) << refused;
         EXPECT_EQ(dateAdd.EndDateTime(0), reached) << refused;
         EXPECT_TRUE(InputError::Has(view.PeriodBox(0))) << refused;
+        // The reason reads under the rows, where the keyboard user sees it.
+        EXPECT_TRUE(view.RefusalText()->isVisibleTo(&view)) << refused;
+        EXPECT_EQ(view.RefusalText()->text(), InputError::Reason(view.PeriodBox(0))) << refused;
     }
+    TypeOver(view.PeriodBox(0), QStringLiteral("4"));
+    EXPECT_FALSE(view.RefusalText()->isVisibleTo(&view));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, DateAddTypingTest, testing::ValuesIn(test::InputLocales),

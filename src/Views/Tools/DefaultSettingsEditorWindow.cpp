@@ -1,5 +1,6 @@
 #include "Views/Tools/DefaultSettingsEditorWindow.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/Dropdown.h"
 #include "controls/NumericTextBox.h"
+#include "controls/RefusalLine.h"
 #include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
 #include "viewmodels/EnumOption.h"
@@ -29,15 +31,19 @@ namespace {
 
 using Settings = DefaultSettingsViewModel;
 
-constexpr const char* InvalidProperty = "invalidInput";
+constexpr auto OrbReason = "An orb lies between 0 and 360 degrees.";
+constexpr auto StartReason = "The start date must not be after the end date.";
+constexpr auto EndReason = "The end date must not be before the start date.";
 
-void Mark(QWidget* field, bool invalid)
+constexpr int WindowWidth = 700;
+constexpr int WindowHeight = 430;
+// The height of the gap over the buttons, where a refusal's reason reads.
+constexpr int RefusalRowHeight = 30;
+
+// The reason while `refused`, else none.
+QString ReasonIf(bool refused, const char* reason)
 {
-    if (field->property(InvalidProperty).toBool() == invalid)
-        return;
-    field->setProperty(InvalidProperty, invalid);
-    field->setStyleSheet(invalid ? QStringLiteral("border: 1px solid #C42B1C;") : QString());
-    field->setToolTip(invalid ? field->property("invalidReason").toString() : QString());
+    return refused ? QString::fromLatin1(reason) : QString();
 }
 
 // The time of day is kept: the box edits only the date.
@@ -95,38 +101,35 @@ void BindEnum(QWidget* input, Settings& settings)
     }, Changed);
 }
 
-// An orb outside a circle is refused and its box marked.
+// An orb outside a circle is refused and its box says why.
 template <double (Settings::*Get)() const, void (Settings::*Set)(double)>
 void BindOrb(QWidget* input, Settings& settings)
 {
     auto* box = static_cast<NumericTextBox*>(input);
     box->SetNumber((settings.*Get)());
-    box->setProperty("invalidReason", QStringLiteral("An orb lies between 0 and 360 degrees."));
     QObject::connect(box, &NumericTextBox::NumberChanged, &settings, [box, &settings](std::optional<double> number) {
         const bool valid = number && *number >= 0.0 && *number <= DefaultSettingsEditorWindow::MaximumOrb;
-        Mark(box, !valid && number.has_value());
+        box->SetRefusal(ReasonIf(!valid && number.has_value(), OrbReason));
         if (valid)
             (settings.*Set)(*number);
     });
 }
 
-// A date that would put the end before the start is refused and its box marked; a date taken
-// clears the other box's mark.
+// A date that would put the end before the start is refused and its box says why; a date taken
+// clears the other box's refusal.
 void BindDateRange(DateBoxPicker* start, DateBoxPicker* end, Settings& settings)
 {
     const auto date = [](const LocalDateTime& value) { return QDate(value.Year(), value.Month(), value.Day()); };
     start->SetDateTime(date(settings.StartDateTime()));
     end->SetDateTime(date(settings.EndDateTime()));
-    start->setProperty("invalidReason", QStringLiteral("The start date must not be after the end date."));
-    end->setProperty("invalidReason", QStringLiteral("The end date must not be before the start date."));
     QObject::connect(start, &DateBoxPicker::DateTimeChanged, &settings, [&settings, start, end](std::optional<QDate> date) {
         if (!date)
             return;
         const LocalDateTime value = WithDate(settings.StartDateTime(), *date);
         const bool valid = !(settings.EndDateTime() < value);
-        Mark(start, !valid);
+        start->SetRefusal(ReasonIf(!valid, StartReason));
         if (valid) {
-            Mark(end, false);
+            end->SetRefusal(QString());
             settings.SetStartDateTime(value);
         }
     });
@@ -135,9 +138,9 @@ void BindDateRange(DateBoxPicker* start, DateBoxPicker* end, Settings& settings)
             return;
         const LocalDateTime value = WithDate(settings.EndDateTime(), *date);
         const bool valid = !(value < settings.StartDateTime());
-        Mark(end, !valid);
+        end->SetRefusal(ReasonIf(!valid, EndReason));
         if (valid) {
-            Mark(start, false);
+            start->SetRefusal(QString());
             settings.SetEndDateTime(value);
         }
     });
@@ -214,7 +217,6 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
     setObjectName(QStringLiteral("DefaultSettingsEditorView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Default Settings Editor"));
-    setFixedSize(700, 430);
     viewModel_ = makeViewModel(this);
     viewModel_->setParent(this);
 
@@ -227,7 +229,14 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
     blocks->addWidget(BuildBlock(QStringLiteral("Workspace Defaults"), QStringLiteral("Ws"),
                                  viewModel_->WorkspaceSettings()), 1, Qt::AlignTop);
     layout->addLayout(blocks, 1);
-    layout->addSpacing(30);
+    // Why a box refuses its text, on a line of its own in the gap over the buttons: its room
+    // stays when there is none, so that nothing moves.
+    auto* refusal = new RefusalLine(this);
+    QSizePolicy keepRoom = refusal->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    refusal->setSizePolicy(keepRoom);
+    refusal->setFixedHeight(RefusalRowHeight);
+    layout->addWidget(refusal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     saveButton_ = new QPushButton(QStringLiteral("Save"), this);
@@ -241,6 +250,10 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
+    // 700 by 430, or as high as the rows need where the boxes are taller, so that no row is
+    // squeezed into its neighbour.
+    ensurePolished();
+    setFixedSize(WindowWidth, std::max(WindowHeight, layout->sizeHint().height()));
     CommandBinding::Bind(saveButton_, viewModel_->SaveCommand());
     CommandBinding::Bind(closeButton_, viewModel_->CloseCommand());
     connect(viewModel_, &DefaultSettingsEditorViewModel::CloseRequested, this, [this] {
@@ -283,11 +296,6 @@ QWidget* DefaultSettingsEditorWindow::BuildBlock(const QString& title, const QSt
     }
     BindDateRange(dates[0], dates[1], *settings);
     return block;
-}
-
-bool DefaultSettingsEditorWindow::IsMarkedInvalid(const QWidget* field)
-{
-    return field != nullptr && field->property(InvalidProperty).toBool();
 }
 
 void DefaultSettingsEditorWindow::closeEvent(QCloseEvent* event)

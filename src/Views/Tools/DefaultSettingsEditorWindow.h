@@ -34,9 +34,6 @@ public:
     QPushButton* SaveButton() const { return saveButton_; }
     QPushButton* CloseButton() const { return closeButton_; }
 
-    // The marking of a refused field.
-    static bool IsMarkedInvalid(const QWidget* field);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

@@ -350,9 +350,14 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnEndBeforeTheStartAndMar
     const QDate beforeStart = QDate(start.Year(), start.Month(), start.Day()).addDays(-1);
     emit endBox->DateTimeChanged(beforeStart);
     EXPECT_EQ(settings->EndDateTime(), end);
-    EXPECT_TRUE(DefaultSettingsEditorWindow::IsMarkedInvalid(endBox));
+    EXPECT_TRUE(InputError::Has(endBox));
+    auto* reason = editor->findChild<QLabel*>(QStringLiteral("RefusalText"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisibleTo(editor));
+    EXPECT_EQ(reason->text(), "The end date must not be before the start date.");
     emit endBox->DateTimeChanged(QDate(start.Year(), start.Month(), start.Day()).addDays(10));
-    EXPECT_FALSE(DefaultSettingsEditorWindow::IsMarkedInvalid(endBox));
+    EXPECT_FALSE(InputError::Has(endBox));
+    EXPECT_FALSE(reason->isVisibleTo(editor));
     EXPECT_TRUE(settings->IsDirty());
 }
 
@@ -427,6 +432,29 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsDropDownsChooseForTheirOwnBlock
 }
 
 // The twenty fields and the two buttons carry their names as automation ids.
+// The window is 700 by 430 where its rows fit and higher where they need it: its layout is
+// never squeezed (the last row's box once lost its lower edge), and every field lies above
+// the buttons.
+TEST_F(ToolWindowsTest, NoFieldOfTheDefaultSettingsEditorIsSqueezed)
+{
+    ViewModel().OpenDefaultSettingsEditorCmd()->Execute({});
+    DefaultSettingsEditorWindow* editor = Opened<DefaultSettingsEditorWindow>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    EXPECT_EQ(editor->width(), 700);
+    EXPECT_GE(editor->height(), 430);
+    EXPECT_GE(editor->height(), editor->layout()->minimumSize().height());
+    for (const char* prefix : {"App", "Ws"})
+        for (const char* field : {"LocationDropdown", "StartDateBoxPicker", "AspectOrbNumericTextBox", "NatalRecordDropdown",
+                                  "TransitOrbNumericTextBox"}) {
+            const QString name = QString::fromLatin1(prefix) + QString::fromLatin1(field);
+            auto* box = editor->findChild<QWidget*>(name);
+            ASSERT_NE(box, nullptr) << name.toStdString();
+            EXPECT_GE(box->height(), box->sizeHint().height()) << name.toStdString();
+            EXPECT_LE(box->mapTo(editor, QPoint(0, box->height())).y(), editor->SaveButton()->y()) << name.toStdString();
+        }
+}
+
 TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsFieldsCarryTheirNames)
 {
     ViewModel().OpenDefaultSettingsEditorCmd()->Execute({});
@@ -460,11 +488,18 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnOrbOutsideACircle)
     for (double refused : {-1.0, 400.0}) {
         emit box->NumberChanged(refused);
         EXPECT_EQ(settings->AspectOrb(), orb) << refused;
-        EXPECT_TRUE(DefaultSettingsEditorWindow::IsMarkedInvalid(box)) << refused;
+        EXPECT_EQ(InputError::Reason(box), "An orb lies between 0 and 360 degrees.") << refused;
     }
     emit box->NumberChanged(7.5);
     EXPECT_EQ(settings->AspectOrb(), 7.5);
-    EXPECT_FALSE(DefaultSettingsEditorWindow::IsMarkedInvalid(box));
+    EXPECT_FALSE(InputError::Has(box));
+    // A text that is no number leaves the orb, and its reason reads over the buttons.
+    TypeOver(box, QStringLiteral("7x"));
+    EXPECT_EQ(settings->AspectOrb(), 7.5);
+    auto* reason = editor->findChild<QLabel*>(QStringLiteral("RefusalText"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisibleTo(editor));
+    EXPECT_TRUE(reason->text().contains(QStringLiteral("not a number"))) << reason->text().toStdString();
 }
 
 TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsCloseBoxAsksAboutUnsavedEdits)

@@ -123,6 +123,8 @@ protected:
     {
         if (hint != QAbstractItemDelegate::RevertModelCache && InputError::Has(editor))
             return;
+        // An edit given up refuses nothing any more.
+        InputError::Clear(editor);
         QTableView::closeEditor(editor, hint);
     }
 };

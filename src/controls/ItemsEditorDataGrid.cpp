@@ -122,6 +122,8 @@ void ItemsEditorDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::En
         editor->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // An edit that ends, taken or given up, refuses nothing any more.
+    InputError::Clear(editor);
     if (!moving || !IsCoupled()) {
         QTableView::closeEditor(editor, hint);
         return;

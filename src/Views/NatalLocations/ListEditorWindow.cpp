@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "controls/CommandBinding.h"
+#include "controls/RefusalLine.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/Logic/ControlCommand.h"
@@ -54,7 +55,12 @@ ListEditorWindow::ListEditorWindow(const QString& title, const QString& iconKey,
     closeButton_ = NewButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), this);
     buttons->addWidget(addButton_);
     buttons->addWidget(deleteButton_);
-    buttons->addStretch(1);
+    // Why a cell refuses its text, between the buttons; its room stays when there is none.
+    auto* refusal = new RefusalLine(this);
+    QSizePolicy keepRoom = refusal->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    refusal->setSizePolicy(keepRoom);
+    buttons->addWidget(refusal, 1);
     buttons->addWidget(saveButton_);
     buttons->addWidget(closeButton_);
     content_->addLayout(buttons);

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include "controls/DateBoxPicker.h"
 #include "controls/InputError.h"
 #include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
+#include "controls/WidgetTestWindow.h"
 #include "Views/NumericDataGrid.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "Views/Forms/StudyForm.h"
@@ -205,6 +207,32 @@ TEST_P(FormRefusalsTest, AnAngleLeftInTheEntryBoxIsAddedOrKeepsRunWaiting)
         EXPECT_TRUE(form->RunButton()->isEnabled()) << refused;
         EXPECT_FALSE(form->RefusalText()->isVisibleTo(form.get())) << refused;
     }
+}
+
+// An angle edited in place and refused keeps Run disabled with the reason beside it; Escape
+// gives the edit up, and Run and the line come back as they were.
+TEST_P(FormRefusalsTest, ARefusedAngleCellKeepsRunWaitingUntilTheEditIsGivenUp)
+{
+    MakeRunnable();
+    QTableView* table = form->findChild<NumericDataGrid*>()->Grid();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("4a5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::RunPosted();
+    EXPECT_FALSE(form->RunButton()->isEnabled());
+    EXPECT_TRUE(form->RefusalText()->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("not a number")))
+        << form->RefusalText()->text().toStdString();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    test::RunPosted();
+    EXPECT_TRUE(form->RunButton()->isEnabled());
+    EXPECT_FALSE(form->RefusalText()->isVisibleTo(form.get()));
+    EXPECT_EQ(study->Aspects()->Values(), (std::vector<double>{0.0, 90.0}));
 }
 
 // An end date before the start keeps Run disabled: the end date box says so until the

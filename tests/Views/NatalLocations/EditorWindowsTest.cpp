@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 
 #include "Views/DialogAnswerer.h"
 #include "controls/Dialogs/ShowMessageDialogService.h"
+#include "controls/InputError.h"
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/LocaleScope.h"
 #include "controls/Logic/DateFieldFormats.h"
@@ -289,8 +291,14 @@ protected:
             ASSERT_NE(CellEditor(), nullptr);
             EXPECT_EQ(CellEditor()->text(), "1.000,5") << "the text stays for correction";
             EXPECT_EQ(row->property(cell.Property).toDouble(), 40.5) << cell.Property;
+            // The reason reads between the buttons too, until the edit is given up.
+            auto* reason = editor.findChild<QLabel*>(QStringLiteral("RefusalText"));
+            ASSERT_NE(reason, nullptr);
+            EXPECT_TRUE(reason->isVisibleTo(&editor)) << cell.Property;
+            EXPECT_EQ(reason->text(), InputError::Reason(CellEditor())) << cell.Property;
             QTest::keyClick(CellEditor(), Qt::Key_Escape);
             test::RunPosted();
+            EXPECT_FALSE(reason->isVisibleTo(&editor)) << cell.Property;
         }
     }
 };

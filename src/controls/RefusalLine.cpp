@@ -38,6 +38,13 @@ void RefusalLine::Detach()
     scope_ = nullptr;
 }
 
+void RefusalLine::KeepRoomWhenHidden()
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+}
+
 const QWidget* RefusalLine::FirstRefusedWithin(const QWidget* scope)
 {
     if (scope == nullptr)

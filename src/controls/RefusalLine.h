@@ -35,6 +35,9 @@ public:
     void Refresh();
     // Stops following the view's boxes.
     void Detach();
+    // Keeps the line's room in its layout while it is hidden, so that nothing moves when a
+    // reason comes or goes.
+    void KeepRoomWhenHidden();
 
     // The first box within `scope` that refuses its value and is not hidden, or null.
     static const QWidget* FirstRefusedWithin(const QWidget* scope);

@@ -57,9 +57,7 @@ ListEditorWindow::ListEditorWindow(const QString& title, const QString& iconKey,
     buttons->addWidget(deleteButton_);
     // Why a cell refuses its text, between the buttons; its room stays when there is none.
     auto* refusal = new RefusalLine(this);
-    QSizePolicy keepRoom = refusal->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    refusal->setSizePolicy(keepRoom);
+    refusal->KeepRoomWhenHidden();
     buttons->addWidget(refusal, 1);
     buttons->addWidget(saveButton_);
     buttons->addWidget(closeButton_);

@@ -232,9 +232,7 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
     // Why a box refuses its text, on a line of its own in the gap over the buttons: its room
     // stays when there is none, so that nothing moves.
     auto* refusal = new RefusalLine(this);
-    QSizePolicy keepRoom = refusal->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    refusal->setSizePolicy(keepRoom);
+    refusal->KeepRoomWhenHidden();
     refusal->setFixedHeight(RefusalRowHeight);
     layout->addWidget(refusal);
     auto* buttons = new QHBoxLayout;

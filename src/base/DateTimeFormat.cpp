@@ -68,6 +68,41 @@ bool ReadFixedText(std::string_view text, std::size_t& at, std::string_view lite
     return true;
 }
 
+// Walks a date pattern: each run of one field letter (or of '/' or ':') goes to `field` with
+// its length, each literal (quoted text, an escaped character, a run of any other character)
+// to `literal`. Either answering false ends the walk, and the walk answers false.
+template <typename Field, typename Literal>
+bool WalkPattern(std::string_view pattern, Field field, Literal literal)
+{
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        if (c == '\'' || c == '"') {
+            std::size_t close = pattern.find(c, i + 1);
+            if (close == std::string_view::npos)
+                close = pattern.size();
+            if (!literal(pattern.substr(i + 1, close - i - 1)))
+                return false;
+            i = close + 1;
+            continue;
+        }
+        if (c == '\\') {
+            if (i + 1 < pattern.size() && !literal(pattern.substr(i + 1, 1)))
+                return false;
+            i += 2;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
+        const bool isField = std::string_view("yMdHhmsft/:").find(c) != std::string_view::npos;
+        if (!(isField ? field(c, run) : literal(pattern.substr(i, run))))
+            return false;
+        i += run;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<LocalDateTime> DateTimeFormat::Parse(std::string_view text, std::string_view pattern,
@@ -75,20 +110,13 @@ std::optional<LocalDateTime> DateTimeFormat::Parse(std::string_view text, std::s
 {
     int fields[6] = {1, 1, 1, 0, 0, 0};  // year, month, day, hour, minute, second
     std::size_t at = 0;
-    std::size_t i = 0;
-    while (i < pattern.size()) {
-        const char c = pattern[i];
-        std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c)
-            ++run;
+    const auto readField = [&](char c, std::size_t run) {
         std::optional<int> number;
-        int* field = nullptr;
-        bool read = true;
         switch (c) {
         case 'y':
-            read = run == 4 && (number = ReadFieldDigits(text, at, 4));
-            field = &fields[0];
-            break;
+            if (run == 4 && (number = ReadFieldDigits(text, at, 4)))
+                fields[0] = *number;
+            return number.has_value();
         case 'M':
             if (run >= 4)
                 number = ReadMonthName(text, at, culture.MonthNames);
@@ -96,46 +124,31 @@ std::optional<LocalDateTime> DateTimeFormat::Parse(std::string_view text, std::s
                 number = ReadMonthName(text, at, culture.AbbreviatedMonthNames);
             else if (run == 2)
                 number = ReadFieldDigits(text, at, 2);
-            read = number.has_value();
-            field = &fields[1];
-            break;
+            if (number)
+                fields[1] = *number;
+            return number.has_value();
         case 'd':
         case 'H':
         case 'm':
         case 's':
-            read = run == 2 && (number = ReadFieldDigits(text, at, 2));
-            field = &fields[c == 'd' ? 2 : c == 'H' ? 3 : c == 'm' ? 4 : 5];
-            break;
+            if (run == 2 && (number = ReadFieldDigits(text, at, 2)))
+                fields[c == 'd' ? 2 : c == 'H' ? 3 : c == 'm' ? 4 : 5] = *number;
+            return number.has_value();
         case '/':
-        case ':':
+        case ':': {
+            bool read = true;
             for (std::size_t k = 0; read && k < run; ++k)
                 read = ReadFixedText(text, at, c == '/' ? culture.DateSeparator : culture.TimeSeparator);
-            break;
-        case '\'':
-        case '"': {
-            std::size_t close = pattern.find(c, i + 1);
-            if (close == std::string_view::npos)
-                close = pattern.size();
-            if (!ReadFixedText(text, at, pattern.substr(i + 1, close - i - 1)))
-                return std::nullopt;
-            i = close + 1;
-            continue;
+            return read;
         }
-        case '\\':
-            if (i + 1 < pattern.size() && !ReadFixedText(text, at, pattern.substr(i + 1, 1)))
-                return std::nullopt;
-            i += 2;
-            continue;
         default:
-            read = ReadFixedText(text, at, pattern.substr(i, run));
-            break;
+            // Hours of twelve, fractions and designators are never read: the letters stand as written.
+            return ReadFixedText(text, at, std::string(run, c));
         }
-        if (!read)
-            return std::nullopt;
-        if (field != nullptr)
-            *field = *number;
-        i += run;
-    }
+    };
+    const auto readLiteral = [&](std::string_view literal) { return ReadFixedText(text, at, literal); };
+    if (!WalkPattern(pattern, readField, readLiteral))
+        return std::nullopt;
     if (at != text.size())
         return std::nullopt;
     try {
@@ -148,12 +161,7 @@ std::optional<LocalDateTime> DateTimeFormat::Parse(std::string_view text, std::s
 std::string DateTimeFormat::Format(const LocalDateTime& value, std::string_view pattern, const Culture& culture)
 {
     std::string text;
-    std::size_t i = 0;
-    while (i < pattern.size()) {
-        char c = pattern[i];
-        std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c)
-            ++run;
+    const auto writeField = [&](char c, std::size_t run) {
         switch (c) {
         case 'y':
             if (run <= 2)
@@ -209,26 +217,13 @@ std::string DateTimeFormat::Format(const LocalDateTime& value, std::string_view 
             for (std::size_t k = 0; k < run; ++k)
                 text += culture.TimeSeparator;
             break;
-        case '\'':
-        case '"': {
-            std::size_t close = pattern.find(c, i + 1);
-            if (close == std::string_view::npos)
-                close = pattern.size();
-            text += pattern.substr(i + 1, close - i - 1);
-            i = close + 1;
-            continue;
         }
-        case '\\':
-            if (i + 1 < pattern.size())
-                text += pattern[i + 1];
-            i += 2;
-            continue;
-        default:
-            text.append(run, c);
-            break;
-        }
-        i += run;
-    }
+        return true;
+    };
+    WalkPattern(pattern, writeField, [&](std::string_view literal) {
+        text += literal;
+        return true;
+    });
     return text;
 }
 

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 #include "Views/Forms/StudyForm.h"
@@ -73,6 +74,15 @@ public:
     }
 
     void StopApp() { app_.reset(); }
+
+    // Makes the main window the active window, as after a click on it, and waits until it is
+    // shown; false when it never is.
+    bool ActivateWindow() const
+    {
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_);
+        return QTest::qWaitForWindowExposed(window_);
+    }
 
     // Creates a study through the named menu or drop-down entry; the form the window shows.
     StudyForm* Create(const QString& actionName)

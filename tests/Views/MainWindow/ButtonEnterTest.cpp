@@ -45,9 +45,7 @@ public:
     void SetUp() override
     {
         StartApp();
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        ASSERT_TRUE(ActivateWindow());
     }
     void TearDown() override
     {
@@ -168,9 +166,7 @@ protected:
     void SetUp() override
     {
         StartApp();
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        ASSERT_TRUE(ActivateWindow());
         form_ = Create(QStringLiteral("LunarPhasesMenuItem"));
         ASSERT_NE(form_, nullptr);
         // The new study's name box takes the keyboard once the menu's queued work is done.

@@ -118,9 +118,7 @@ protected:
         auto records = app_->Services().GetRequiredService<INatalRecordsDataService>();
         records->NatalRecords().Append(NatalRecord("Bob", LocalDateTime::FromFields(1990, 5, 17, 14, 30),
                                                    "America/New_York", "New York", 40.7128, -74.0060, 10.0));
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        ASSERT_TRUE(ActivateWindow());
         form_ = Create(QStringLiteral("TransitingAspectsMenuItem"));
         ASSERT_NE(form_, nullptr);
         study_->SetSelectedNatalRecordRow(0);
@@ -236,9 +234,7 @@ protected:
     void SetUp() override
     {
         StartApp();
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        ASSERT_TRUE(ActivateWindow());
         form_ = Create(QStringLiteral("LunarPhasesMenuItem"));
         ASSERT_NE(form_, nullptr);
         study_->SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1));

@@ -24,9 +24,7 @@ protected:
             QApplication::setStyle(new OrbaltStyle);
         }
         StartApp();
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        ASSERT_TRUE(ActivateWindow());
     }
     void TearDown() override
     {

@@ -25,9 +25,7 @@ protected:
     void SetUp() override
     {
         StartApp();
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        ASSERT_TRUE(ActivateWindow());
     }
     void TearDown() override { StopApp(); }
 };

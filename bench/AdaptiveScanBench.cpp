@@ -310,10 +310,5 @@ int main(int argc, char** argv)
 {
     orbalt::bench::Initialize(argv[0], 8);
     benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orbalt::bench::RunRegistered(argc, argv);
 }

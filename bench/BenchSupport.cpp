@@ -31,6 +31,16 @@ void Initialize(const char* programPath, int workers)
         SwissEphemerisThreadPool::InitializeAsync().get();
 }
 
+int RunRegistered(int argc, char** argv)
+{
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}
+
 std::vector<SwissEphemerisCall> RecordCalls(const std::function<void()>& work)
 {
     SwissEphemerisCallLog log;

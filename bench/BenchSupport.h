@@ -20,6 +20,9 @@ namespace orbalt::bench {
 // worker pool with `workers` workers (0: one per core, at most 8).
 void Initialize(const char* programPath, int workers = 0);
 
+// Runs the registered benchmarks with the command line's options; the exit code of main().
+int RunRegistered(int argc, char** argv);
+
 // Runs `work` once with a call log installed and returns every library call it made.
 std::vector<SwissEphemerisCall> RecordCalls(const std::function<void()>& work);
 
@@ -48,14 +51,9 @@ std::vector<Body> GeocentricBodies(int first, int last);
 
 // main() of a benchmark program: initialises the ephemeris and the pool, then runs the
 // registered benchmarks.
-#define ORBALT_BENCHMARK_MAIN()                                    \
-    int main(int argc, char** argv)                                \
-    {                                                              \
-        orbalt::bench::Initialize(argv[0]);                        \
-        ::benchmark::Initialize(&argc, argv);                      \
-        if (::benchmark::ReportUnrecognizedArguments(argc, argv))  \
-            return 1;                                              \
-        ::benchmark::RunSpecifiedBenchmarks();                     \
-        ::benchmark::Shutdown();                                   \
-        return 0;                                                  \
+#define ORBALT_BENCHMARK_MAIN()                               \
+    int main(int argc, char** argv)                           \
+    {                                                         \
+        orbalt::bench::Initialize(argv[0]);                   \
+        return orbalt::bench::RunRegistered(argc, argv);      \
     }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "Views/Controls/EventFilterEditor.h"
+#include "BenchSupport.h"
 
 namespace orbalt {
 namespace {
@@ -57,10 +58,5 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return orbalt::bench::RunRegistered(argc, argv);
 }

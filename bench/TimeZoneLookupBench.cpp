@@ -16,6 +16,7 @@
 
 #include "time_zone_lookup/TimeZoneIndex.h"
 #include "time_zone_lookup/TimeZoneLookup.h"
+#include "BenchSupport.h"
 
 namespace {
 
@@ -199,10 +200,5 @@ BENCHMARK(BM_RandomLandPoints)->Arg(0)->Arg(1)->ArgNames({"warm"})->Unit(benchma
 int main(int argc, char** argv)
 {
     dataFolder = TimeZoneLookup::DataFolderBeside(std::filesystem::absolute(argv[0]));
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return orbalt::bench::RunRegistered(argc, argv);
 }

@@ -385,10 +385,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     orbalt::bench::Initialize(argv[0]);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return orbalt::bench::RunRegistered(argc, argv);
 }

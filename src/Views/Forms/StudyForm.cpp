@@ -19,7 +19,6 @@
 #include "controls/EditHandOver.h"
 #include "controls/InputError.h"
 #include "controls/InputErrorSignal.h"
-#include "controls/RefusalLine.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"

@@ -19,7 +19,7 @@ int DropDownEntriesOf(const StudyKind& kind)
 {
     int entries = 0;
     for (const StudyGroup& dropDown : MainCommands::Toolbar().DropDowns)
-        for (const StudyEntry& entry : dropDown.Entries)
+        for (const StudyMenuEntry& entry : dropDown.Entries)
             if (entry.Stem == kind.Stem)
                 ++entries;
     return entries;
@@ -30,7 +30,7 @@ int MenuEntriesOf(const StudyKind& kind)
     int entries = 0;
     for (const StudyMenu& menu : MainCommands::StudyMenus())
         for (const StudyGroup& group : menu.Groups)
-            for (const StudyEntry& entry : group.Entries)
+            for (const StudyMenuEntry& entry : group.Entries)
                 if (entry.Stem == kind.Stem)
                     ++entries;
     return entries;
@@ -43,7 +43,7 @@ TEST_P(StudyKindTablesTest, TheKindHasItsIconMenuEntryAndDropDownEntry)
     EXPECT_FALSE(StudyTypeToGeometryConverter::Convert(&kind).isEmpty()) << kind.IconKey();
 
     EXPECT_EQ(MenuEntriesOf(kind), 1);
-    const StudyEntry* entry = MainCommands::MenuEntry(kind.Stem);
+    const StudyMenuEntry* entry = MainCommands::MenuEntry(kind.Stem);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->CommandName().toStdString(), kind.CommandName());
     EXPECT_EQ(entry->IconKey().toStdString(), kind.IconKey());

@@ -70,31 +70,31 @@ constexpr MainMenuEntry kHelpMenu[] = {
 };
 
 // The menus' study entries.
-constexpr StudyEntry kAspects[] = {
+constexpr StudyMenuEntry kAspects[] = {
     {"&Mundane Aspects", "MundaneAspects"}, {"&Aspect Hotspots", "AspectHotspots"}, {"&Lunar Phases", "LunarPhases"}};
-constexpr StudyEntry kAspectPatterns[] = {
+constexpr StudyMenuEntry kAspectPatterns[] = {
     {"&Grand Trines", "GrandTrines"}, {"&Stelliums", "Stelliums"}, {"&T-Squares", "TSquares"}, {"&Yods", "Yods"}};
-constexpr StudyEntry kParallels[] = {{"&Mundane Parallels", "MundaneParallels"},
+constexpr StudyMenuEntry kParallels[] = {{"&Mundane Parallels", "MundaneParallels"},
                                      {"&Balanced Parallels", "BalancedParallels"},
                                      {"M&idpoint Parallels", "MidpointParallels"}};
-constexpr StudyEntry kStations[] = {{"&Mundane Stations", "MundaneStations"},
+constexpr StudyMenuEntry kStations[] = {{"&Mundane Stations", "MundaneStations"},
                                     {"&Retrograde Cycles", "RetrogradeCycles"},
                                     {"&Station Hotspots", "StationHotspots"}};
-constexpr StudyEntry kPlanetaryCycles[] = {{"&Inferior Planetary Cycles", "InferiorPlanetaryCycles"},
+constexpr StudyMenuEntry kPlanetaryCycles[] = {{"&Inferior Planetary Cycles", "InferiorPlanetaryCycles"},
                                            {"&Superior Planetary Cycles", "SuperiorPlanetaryCycles"}};
-constexpr StudyEntry kCriticalDegrees[] = {{"&Hotspot Transits", "HotspotTransits"},
+constexpr StudyMenuEntry kCriticalDegrees[] = {{"&Hotspot Transits", "HotspotTransits"},
                                            {"&Sign Ingresses", "SignIngresses"}};
-constexpr StudyEntry kDeclination[] = {{"&Nodal Transits", "NodalTransits"},
+constexpr StudyMenuEntry kDeclination[] = {{"&Nodal Transits", "NodalTransits"},
                                        {"&Latitude Extrema", "LatitudeExtrema"},
                                        {"&Solar Limit Transits", "SolarLimitTransits"},
                                        {"&Heliacal Phenomenon", "HeliacalPhenomenon"}};
-constexpr StudyEntry kLongitudinal[] = {
+constexpr StudyMenuEntry kLongitudinal[] = {
     {"&Speed Extrema", "SpeedExtrema"}, {"&Maximum Elongations", "MaximumElongations"}, {"M&undane Arcs", "MundaneArcs"}};
-constexpr StudyEntry kEclipses[] = {{"&Solar Eclipses", "SolarEclipses"},
+constexpr StudyMenuEntry kEclipses[] = {{"&Solar Eclipses", "SolarEclipses"},
                                     {"S&olar Eclipse Hotspots", "SolarEclipseHotspots"},
                                     {"&Lunar Eclipses", "LunarEclipses"},
                                     {"L&unar Eclipse Hotspots", "LunarEclipseHotspots"}};
-constexpr StudyEntry kTransits[] = {
+constexpr StudyMenuEntry kTransits[] = {
     {"&Transiting Aspects", "TransitingAspects", G::Type4},
     {"&Aspect Activations", "AspectActivations", G::Type4},
     {"&Conjunction Activations", "ConjunctionActivations", G::Type4},
@@ -110,7 +110,7 @@ constexpr StudyEntry kTransits[] = {
     {"S&olar Eclipse Activations", "SolarEclipseActivations", G::Type4},
     {"&Lunar Eclipse Activations", "LunarEclipseActivations", G::Type4},
 };
-constexpr StudyEntry kOther[] = {{"&Timeline Study", "Timeline", G::Type5}};
+constexpr StudyMenuEntry kOther[] = {{"&Timeline Study", "Timeline", G::Type5}};
 
 constexpr StudyGroup kMundaneGroups[] = {
     {"&Aspects", kAspects},
@@ -191,21 +191,21 @@ QString Text(std::string_view text)
 
 }  // namespace
 
-QString StudyEntry::CommandName() const
+QString StudyMenuEntry::CommandName() const
 {
     return QString::fromStdString(StudyKind::Named(Stem).CommandName());
 }
 
-QString StudyEntry::IconKey() const
+QString StudyMenuEntry::IconKey() const
 {
     return QString::fromStdString(StudyKind::Named(Stem).IconKey());
 }
 
-const StudyEntry* MainCommands::MenuEntry(std::string_view stem)
+const StudyMenuEntry* MainCommands::MenuEntry(std::string_view stem)
 {
     for (const StudyMenu& menu : kStudyMenus)
         for (const StudyGroup& group : menu.Groups)
-            for (const StudyEntry& entry : group.Entries)
+            for (const StudyMenuEntry& entry : group.Entries)
                 if (entry.Stem == stem)
                     return &entry;
     return nullptr;
@@ -219,12 +219,12 @@ std::span<const StudyMenu> MainCommands::StudyMenus() { return kStudyMenus; }
 ToolbarLayout MainCommands::Toolbar()
 {
     // Each drop-down's entries are its kinds' menu entries, gathered once.
-    static const std::vector<std::vector<StudyEntry>> entries = [] {
-        std::vector<std::vector<StudyEntry>> all;
+    static const std::vector<std::vector<StudyMenuEntry>> entries = [] {
+        std::vector<std::vector<StudyMenuEntry>> all;
         for (const DropDown& dropDown : kDropDowns) {
-            std::vector<StudyEntry>& group = all.emplace_back();
+            std::vector<StudyMenuEntry>& group = all.emplace_back();
             for (std::string_view stem : dropDown.Stems)
-                if (const StudyEntry* entry = MenuEntry(stem))
+                if (const StudyMenuEntry* entry = MenuEntry(stem))
                     group.push_back(*entry);
         }
         return all;
@@ -239,7 +239,7 @@ ToolbarLayout MainCommands::Toolbar()
 }
 std::span<const std::string_view> MainCommands::DropDownToolTips() { return kDropDownToolTips; }
 
-ICommand* MainCommands::StudyCommand(const MainViewModel& mainViewModel, const StudyEntry& entry)
+ICommand* MainCommands::StudyCommand(const MainViewModel& mainViewModel, const StudyMenuEntry& entry)
 {
     orbalt::WorkspaceViewModel* workspace = mainViewModel.WorkspaceViewModel();
     return workspace ? workspace->NewStudyCmd(entry.CommandName()) : nullptr;

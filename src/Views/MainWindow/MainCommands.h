@@ -42,7 +42,7 @@ struct MainMenuEntry {
 };
 
 // One study kind in a menu or a toolbar drop-down (a drop-down shows its kinds' menu entries).
-struct StudyEntry {
+struct StudyMenuEntry {
     std::string_view Header;  // with its access key (a drop-down shows it without)
     std::string_view Stem;    // "LunarPhases": the command "NewLunarPhasesStudyCmd", the icon "LunarPhasesStudyGeometry"
     GlyphClass Glyph = GlyphClass::Type3;
@@ -55,7 +55,7 @@ struct StudyEntry {
 // Studies", "Other Studies") or a toolbar drop-down.
 struct StudyGroup {
     std::string_view Header;  // the submenu's header, or the drop-down's object name
-    std::span<const StudyEntry> Entries;
+    std::span<const StudyMenuEntry> Entries;
 };
 
 struct StudyMenu {
@@ -98,9 +98,9 @@ public:
     static std::span<const std::string_view> DropDownToolTips();
 
     // The menu entry of a study kind, or null for a kind no menu lists.
-    static const StudyEntry* MenuEntry(std::string_view stem);
+    static const StudyMenuEntry* MenuEntry(std::string_view stem);
     // The workspace's command of a study entry, or null without a workspace.
-    static ICommand* StudyCommand(const MainViewModel& mainViewModel, const StudyEntry& entry);
+    static ICommand* StudyCommand(const MainViewModel& mainViewModel, const StudyMenuEntry& entry);
     // The header without its access-key mark ("S&ave As" gives "Save As").
     static QString PlainText(std::string_view header);
 };

@@ -219,7 +219,7 @@ void MainWindow::BuildMenus()
                 target = menu->addMenu(IconLibrary::Icon(group.Entries.front().IconKey().toStdString(), GlyphClass::Type3),
                                        WindowText(group.Header));
             }
-            for (const StudyEntry& entry : group.Entries) {
+            for (const StudyMenuEntry& entry : group.Entries) {
                 QAction* action = target->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph),
                                                     WindowText(entry.Header));
                 action->setObjectName(WindowText(entry.Stem) + QStringLiteral("MenuItem"));
@@ -265,7 +265,7 @@ QWidget* MainWindow::BuildToolbar()
                           WindowText(MainCommands::DropDownToolTips()[index]), true);
         button->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(button);
-        for (const StudyEntry& entry : group.Entries) {
+        for (const StudyMenuEntry& entry : group.Entries) {
             QAction* action = menu->addAction(IconLibrary::Icon(entry.IconKey().toStdString(), entry.Glyph),
                                               MainCommands::PlainText(entry.Header));
             action->setObjectName(WindowText(entry.Stem) + QStringLiteral("FlyoutMenuItem"));

@@ -13,10 +13,8 @@
 #include "events/generators/TwoBodyAspectGeneratorBase.h"
 
 namespace orbalt {
-class LunarPhaseEventFactory;
-}
 
-namespace orbalt {
+class LunarPhaseEventFactory;
 
 // Finds the instants at which the Moon's angle ahead of the Sun reaches the selected
 // phase angles (multiples of 45 degrees). Each phase carries the Moon's illuminated

@@ -38,8 +38,8 @@ inline QByteArray BytesOf(const QString& path)
 }
 
 // The save fails with an IOError that names the file and says it is read-only, and the file
-// keeps its bytes and its mode. (The mode, not a failed write, is what refuses it: the same
-// holds for a user whom the system would let write anyway.)
+// keeps its bytes and its mode. (The file's permissions, not a failed write, are what refuse
+// it: a file with no write bit at all is refused to the administrator too.)
 inline void ExpectSaveRefused(const QString& path, const std::function<void()>& save)
 {
     const QByteArray before = BytesOf(path);

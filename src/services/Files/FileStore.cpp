@@ -9,7 +9,6 @@
 #include <mutex>
 #include <set>
 #include <system_error>
-#include <vector>
 
 #include <QCoro/QCoroFuture>
 #include <QDateTime>
@@ -25,11 +24,11 @@
 #include <io.h>
 #else
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "base/Errors.h"
+#include "services/Files/FileAccess.h"
 #include "services/Files/FilePieceQueue.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
@@ -97,40 +96,6 @@ bool SyncToDisk(QFile& file)
 #endif
 }
 
-#ifndef Q_OS_WIN
-bool UserIsInGroup(gid_t group)
-{
-    if (group == ::getegid())
-        return true;
-    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
-    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
-    groups.resize(static_cast<std::size_t>(std::max(count, 0)));
-    return std::find(groups.begin(), groups.end(), group) != groups.end();
-}
-#endif
-
-// Whether the file's own permissions keep the user from changing it: the write bit of the
-// class the user falls in (owner, group or others), or the read-only attribute. The rename
-// that completes a write needs only the folder's permission, so the file's own must be asked;
-// and they are read, not tried, so that a user with every right (the administrator) is held
-// to what the file's owner set too.
-bool IsWriteProtected(const QString& target)
-{
-#ifdef Q_OS_WIN
-    const QFileInfo info(target);
-    return info.exists() && !info.isWritable();
-#else
-    struct stat status {};
-    if (::stat(QFile::encodeName(target).constData(), &status) != 0)
-        return false;
-    if (status.st_uid == ::geteuid())
-        return (status.st_mode & S_IWUSR) == 0;
-    if (UserIsInGroup(status.st_gid))
-        return (status.st_mode & S_IWGRP) == 0;
-    return (status.st_mode & S_IWOTH) == 0;
-#endif
-}
-
 // Removes what earlier writes of the file left behind when they were cut short (the program
 // ended mid-write). Best effort: a leftover that cannot be removed stays for the next save.
 void RemoveLeftovers(const QString& target)
@@ -184,24 +149,27 @@ void WriteNow(const QString& path, const WriteRequest& request)
     auto failure = [&path](const QString& reason) {
         return IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(reason));
     };
-    // A link is followed: the file it names is replaced, the link stays.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    if (IsWriteProtected(target))
+    // The links are followed: the file they lead to is replaced, and they stay links.
+    const std::optional<QString> finalTarget = FileAccess::FinalTarget(path);
+    if (!finalTarget)
+        throw failure(QStringLiteral("the links that lead to it form a loop, so there is no file to write"));
+    const QString& target = *finalTarget;
+    if (FileAccess::IsWriteProtected(target))
         throw failure(QStringLiteral("the file is read-only (its permissions do not allow it to be changed)"));
     QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
         throw IOError("Could not create the folder '" + Utf8(QDir::toNativeSeparators(folder)) + "'.");
+    if (FileAccess::FolderRefusesNewFiles(folder))
+        throw failure(QStringLiteral("the folder '%1' cannot be written (its permissions do not allow new files in it)")
+                          .arg(QDir::toNativeSeparators(folder)));
 
     QTemporaryFile file(target + TemporaryInfix + QStringLiteral("XXXXXX"));
     if (!file.open())
         throw failure(file.errorString());
-    // The file keeps its permissions; a new one may be read by others, as the program's files
-    // always could (the temporary file starts readable by its owner alone).
-    file.setPermissions(QFileInfo::exists(target) ? QFile::permissions(target)
-                                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                        QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The replacement is a new file: it is given what the old one had, so that the save
+    // changes who may use the file no more than a write into it would.
+    if (const std::optional<QString> lost = FileAccess::TakeOverAccess(target, file))
+        throw failure(*lost);
     const bool written = request.Pieces ? WritePieces(file, *request.Pieces)
                                         : file.write(request.Content) == request.Content.size();
     if (!written || !SyncToDisk(file))

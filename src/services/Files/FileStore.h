@@ -17,10 +17,16 @@
 //   the order they were asked for, so the last one asked for wins; a failure is an IOError of
 //   that write's task. WriteAll is the blocking form, for the few files written synchronously
 //   (any thread may block in it: the writes run on a pool of their own).
-// - A file the user may not change (its own permissions deny them writing, or it is marked
-//   read-only) is never replaced, although the folder would allow the rename: the write
-//   fails with an IOError naming the file and why, and the file keeps its bytes. Such a file
-//   may still be read.
+// - A path that is a link, or a chain of links, is followed to the file it finally names:
+//   that file is replaced, in its own folder, and the links stay links. Links in a loop are
+//   refused. The replacement keeps the file's permission bits and access list (and its owner
+//   and group where the system allows).
+// - A file the user may not change (the system denies them writing it, through its
+//   permission bits or its access list; or it is marked read-only; or it has no write bit at
+//   all, which holds for the administrator too) is never replaced, although the folder would
+//   allow the rename: the write fails with an IOError naming the file and why, and the file
+//   keeps its bytes. Such a file may still be read. A folder that refuses the user new files
+//   is named in the IOError.
 // - A file whose content cannot be used (malformed) is never overwritten: SetAside renames it
 //   with a dated suffix ("Presets.json.unreadable-20260501-103000"), tells the user once through
 //   ApplicationErrorSink, and the caller starts empty. When even the rename fails, the store

@@ -161,8 +161,8 @@ struct ModeCase {
 
 class FileStoreModeTest : public FileStoreTest, public testing::WithParamInterface<ModeCase> {};
 
-// The file's own mode decides, not whether the system would let the write through (it does for
-// the administrator, and the rename needs only the folder's permission).
+// The mode decides, not whether the rename would go through (it needs only the folder's
+// permission); a file with no write bit at all is kept even from the administrator.
 TEST_P(FileStoreModeTest, AFileIsReplacedOnlyWhenItsModeLetsTheUserWriteIt)
 {
     const QString path = PathOf("Locations.json");

@@ -81,11 +81,7 @@ EventsDataGrid::EventsDataGrid(QWidget* parent) : EventsDataGridBase(parent)
         if (!arranging_)
             QMetaObject::invokeMethod(this, &EventsDataGrid::OnColumnMoved, Qt::QueuedConnection);
     });
-    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int newSize) {
-        if (!arranging_)
-            KeepWithinLimits(column, newSize);
-        UpdateHeaderHeight();
-    });
+    connect(header, &QHeaderView::sectionResized, this, &EventsDataGrid::UpdateHeaderHeight);
 
 }
 
@@ -99,10 +95,8 @@ void EventsDataGrid::SetColumns(std::vector<EventsGridColumn> columns, Reference
             modelColumns.push_back({column.Identifier, column.HeaderOn(plane)});
         events->SetColumns(std::move(modelColumns));
     }
-    arranging_ = true;
     for (std::size_t column = 0; column < columns_.size(); ++column)
         setColumnHidden(static_cast<int>(column), !columns_[column].Visible);
-    arranging_ = false;
     ApplyWidths();
 }
 
@@ -263,13 +257,11 @@ QMenu* EventsDataGrid::CreateColumnChooser()
 void EventsDataGrid::ApplyWidths()
 {
     const QFontMetrics metrics(font());
-    arranging_ = true;
     for (std::size_t i = 0; i < columns_.size() && static_cast<int>(i) < ColumnCount(); ++i) {
         const ColumnWidthLimit limits = columns_[i].Limits();
         const int header = metrics.horizontalAdvance(columns_[i].Header) + HeaderHorizontalPadding + 2;
         horizontalHeader()->resizeSection(static_cast<int>(i), std::clamp(header, limits.Min, limits.Max.value_or(std::max(limits.Min, header))));
     }
-    arranging_ = false;
     UpdateHeaderHeight();
 }
 
@@ -284,7 +276,6 @@ void EventsDataGrid::FitColumnsToContent()
         return;
     fittedToContent_ = true;
     // Only the rows on screen are measured, so this costs the same for any number of events.
-    arranging_ = true;
     for (std::size_t i = 0; i < columns_.size() && static_cast<int>(i) < ColumnCount(); ++i) {
         const int column = static_cast<int>(i);
         if (isColumnHidden(column))
@@ -293,21 +284,15 @@ void EventsDataGrid::FitColumnsToContent()
         const int wanted = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSize(column));
         horizontalHeader()->resizeSection(column, std::clamp(wanted, limits.Min, limits.Max.value_or(std::max(limits.Min, wanted))));
     }
-    arranging_ = false;
     UpdateHeaderHeight();
 }
 
-void EventsDataGrid::KeepWithinLimits(int column, int newSize)
+EventsDataGrid::WidthLimits EventsDataGrid::ColumnWidthLimits(int column) const
 {
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size())
-        return;
+        return {};
     const ColumnWidthLimit limits = columns_[static_cast<std::size_t>(column)].Limits();
-    const int kept = std::max(limits.Min, limits.Max ? std::min(*limits.Max, newSize) : newSize);
-    if (kept == newSize)
-        return;
-    arranging_ = true;
-    horizontalHeader()->resizeSection(column, kept);
-    arranging_ = false;
+    return {limits.Min, limits.Max};
 }
 
 void EventsDataGrid::UpdateHeaderHeight()

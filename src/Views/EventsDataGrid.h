@@ -76,12 +76,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    WidthLimits ColumnWidthLimits(int column) const override;
 
 private:
     void ApplyWidths();
     void FitColumnsToContent();
     void UpdateHeaderHeight();
-    void KeepWithinLimits(int column, int newSize);
     int TimeColumn() const;
     void ShowError(const QString& title, const QString& text);
 
@@ -89,7 +89,7 @@ private:
     QPointer<GeneratorStudyViewModel> study_;
     DataGridLayoutManager* layoutManager_ = nullptr;
     ReferencePlane plane_ = ReferencePlane::Ecliptic;
-    // Set while the grid moves or resizes columns itself, so that only the user's moves save.
+    // Set while the grid moves columns itself, so that only the user's moves save.
     bool arranging_ = false;
     bool fittedToContent_ = false;
     QMetaObject::Connection fitConnection_;

@@ -63,6 +63,8 @@ EventsDataGridBase::EventsDataGridBase(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(RowHeight);
     verticalHeader()->setDefaultSectionSize(RowHeight);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int newSize) { KeepColumnWithinLimits(column, newSize); });
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -349,6 +351,23 @@ void EventsDataGridBase::showEvent(QShowEvent* event)
         if (found != all.end())
             CentreRow(static_cast<int>(found - all.begin()));
     });
+}
+
+EventsDataGridBase::WidthLimits EventsDataGridBase::ColumnWidthLimits(int) const
+{
+    return {};
+}
+
+void EventsDataGridBase::KeepColumnWithinLimits(int column, int newSize)
+{
+    // The header hides a section by first sizing it to nothing. Widened to its minimum then,
+    // the hidden column would keep that room: an empty strip in the header and in every row.
+    if (newSize == 0 || isColumnHidden(column))
+        return;
+    const WidthLimits limits = ColumnWidthLimits(column);
+    const int kept = std::max(limits.Min, limits.Max ? std::min(*limits.Max, newSize) : newSize);
+    if (kept != newSize)
+        horizontalHeader()->resizeSection(column, kept);
 }
 
 bool EventsDataGridBase::IsBeyondDragThreshold(const QPointF& from, const QPointF& to)

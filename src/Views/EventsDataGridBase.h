@@ -18,7 +18,10 @@
 //   - rows dragged out as tab-delimited text: a move of more than 4 pixels along either axis
 //     after a left press on a row drags the selected rows when the pressed one is selected,
 //     else that row alone; a press on one of several selected rows keeps them selected.
-// Derived grids say what a cell's text is for the copies (GetValueForColumn).
+//   - each column's width held within its limits after every resize, the user's or Qt's;
+//     a hidden column takes no room, in the header and the rows alike.
+// Derived grids say what a cell's text is for the copies (GetValueForColumn) and the
+// limits of each column's width (ColumnWidthLimits).
 //
 //     grid->SetItemsSource(study->Events());
 //     grid->SetCopyEventDateCmd(ControlCommand::From(study->CopyEventDateCmd()));
@@ -138,7 +141,16 @@ signals:
     void SearchDateTimeChanged();
 
 protected:
+    // The narrowest and widest a column may be (no maximum: any width above the minimum).
+    struct WidthLimits {
+        int Min = 0;
+        std::optional<int> Max;
+    };
+
     explicit EventsDataGridBase(QWidget* parent = nullptr);
+
+    // By default any width.
+    virtual WidthLimits ColumnWidthLimits(int column) const;
 
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -154,6 +166,7 @@ private:
     void OnEventsChanged();
     void AnnounceSelectedRange();
     void StartRowDrag(const std::vector<int>& rows);
+    void KeepColumnWithinLimits(int column, int newSize);
 
     QPointer<EventsTableModel> events_;
     ViewServices services_;

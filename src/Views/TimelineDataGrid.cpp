@@ -44,10 +44,6 @@ TimelineDataGrid::TimelineDataGrid(QWidget* parent) : EventsDataGridBase(parent)
         if (!arranging_)
             QMetaObject::invokeMethod(this, &TimelineDataGrid::KeepTimeColumnFirst, Qt::QueuedConnection);
     });
-    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int newSize) {
-        if (!arranging_)
-            KeepWithinLimits(column, newSize);
-    });
 }
 
 TimelineDataGrid::ColumnLimits TimelineDataGrid::DateTimeLimits()
@@ -95,7 +91,6 @@ void TimelineDataGrid::ApplyWidths()
 {
     if (model() == nullptr)
         return;
-    arranging_ = true;
     for (int column = 0; column < model()->columnCount(); ++column) {
         const ColumnLimits limits = LimitsOf(column);
         int width = limits.Width;
@@ -108,20 +103,14 @@ void TimelineDataGrid::ApplyWidths()
         }
         horizontalHeader()->resizeSection(column, std::clamp(width, limits.Min, limits.Max));
     }
-    arranging_ = false;
 }
 
-void TimelineDataGrid::KeepWithinLimits(int column, int newSize)
+EventsDataGridBase::WidthLimits TimelineDataGrid::ColumnWidthLimits(int column) const
 {
     if (model() == nullptr || column < 0 || column >= model()->columnCount())
-        return;
+        return {};
     const ColumnLimits limits = LimitsOf(column);
-    const int kept = std::clamp(newSize, limits.Min, limits.Max);
-    if (kept == newSize)
-        return;
-    arranging_ = true;
-    horizontalHeader()->resizeSection(column, kept);
-    arranging_ = false;
+    return {limits.Min, limits.Max};
 }
 
 void TimelineDataGrid::KeepTimeColumnFirst()

@@ -41,9 +41,11 @@ public:
     QString GetValueForColumn(const Event& event, int column) const override;
     static QString ValueForIdentifier(const Event& event, const QString& identifier);
 
+protected:
+    WidthLimits ColumnWidthLimits(int column) const override;
+
 private:
     void ApplyWidths();
-    void KeepWithinLimits(int column, int newSize);
     void KeepTimeColumnFirst();
     ColumnLimits LimitsOf(int column) const;
 

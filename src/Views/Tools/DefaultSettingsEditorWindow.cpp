@@ -115,35 +115,50 @@ void BindOrb(QWidget* input, Settings& settings)
     });
 }
 
-// A date that would put the end before the start is refused and its box says why; a date taken
-// clears the other box's refusal.
-void BindDateRange(DateBoxPicker* start, DateBoxPicker* end, Settings& settings)
+// One box of a block's date pair: the date it edits and why it refuses one.
+struct DateEnd {
+    DateBoxPicker* Box;
+    const LocalDateTime& (Settings::*Get)() const;
+    void (Settings::*Set)(const LocalDateTime&);
+    const char* Reason;
+    bool IsStart;
+};
+
+// The block takes the date when it fits the other end's; otherwise the box keeps it, marked
+// with the reason, and the block keeps the date it had.
+bool Offer(const DateEnd& self, const DateEnd& other, Settings& settings, const QDate& date)
+{
+    const LocalDateTime value = WithDate((settings.*self.Get)(), date);
+    const LocalDateTime bound = (settings.*other.Get)();
+    const bool fits = self.IsStart ? !(bound < value) : !(value < bound);
+    self.Box->SetRefusal(ReasonIf(!fits, self.Reason));
+    if (fits)
+        (settings.*self.Set)(value);
+    return fits;
+}
+
+// A date that would put the end before the start is refused and its box says why. A date
+// taken may make the other box's refused date fit: the block then takes that date too, so
+// that a box without a mark always shows the date the block holds.
+void BindDateRange(DateBoxPicker* startBox, DateBoxPicker* endBox, Settings& settings)
 {
     const auto date = [](const LocalDateTime& value) { return QDate(value.Year(), value.Month(), value.Day()); };
-    start->SetDateTime(date(settings.StartDateTime()));
-    end->SetDateTime(date(settings.EndDateTime()));
-    QObject::connect(start, &DateBoxPicker::DateTimeChanged, &settings, [&settings, start, end](std::optional<QDate> date) {
-        if (!date)
-            return;
-        const LocalDateTime value = WithDate(settings.StartDateTime(), *date);
-        const bool valid = !(settings.EndDateTime() < value);
-        start->SetRefusal(ReasonIf(!valid, StartReason));
-        if (valid) {
-            end->SetRefusal(QString());
-            settings.SetStartDateTime(value);
-        }
-    });
-    QObject::connect(end, &DateBoxPicker::DateTimeChanged, &settings, [&settings, start, end](std::optional<QDate> date) {
-        if (!date)
-            return;
-        const LocalDateTime value = WithDate(settings.EndDateTime(), *date);
-        const bool valid = !(value < settings.StartDateTime());
-        end->SetRefusal(ReasonIf(!valid, EndReason));
-        if (valid) {
-            start->SetRefusal(QString());
-            settings.SetEndDateTime(value);
-        }
-    });
+    startBox->SetDateTime(date(settings.StartDateTime()));
+    endBox->SetDateTime(date(settings.EndDateTime()));
+    const DateEnd start{startBox, &Settings::StartDateTime, &Settings::SetStartDateTime, StartReason, true};
+    const DateEnd end{endBox, &Settings::EndDateTime, &Settings::SetEndDateTime, EndReason, false};
+    const auto bind = [&settings](const DateEnd& self, const DateEnd& other) {
+        QObject::connect(self.Box, &DateBoxPicker::DateTimeChanged, &settings,
+                         [&settings, self, other](std::optional<QDate> typed) {
+            if (!typed || !Offer(self, other, settings, *typed))
+                return;
+            // Only a date the other box shows: a text there that is no date is never taken.
+            if (!other.Box->Refusal().isEmpty() && other.Box->DateTime() && !other.Box->HasInvalidText())
+                Offer(other, self, settings, *other.Box->DateTime());
+        });
+    };
+    bind(start, end);
+    bind(end, start);
 }
 
 QWidget* PlainDropdown() { return new Dropdown; }

@@ -16,8 +16,9 @@ class NumericTextBox;
 // column of ten fields, with Save and Close. Open it with open() over the main window (modal);
 // it closes itself on the view model's CloseRequested, its close box and Escape ask the Close
 // command's question, and it deletes itself when it closes. An end date before the start
-// date, or an orb outside 0 to 360 degrees, is refused: the field is marked and keeps the
-// value it had.
+// date, or an orb outside 0 to 360 degrees, is refused: the field is marked and the block
+// keeps the value it had. A refused date that a change of the other date makes fit is taken
+// as the box shows it.
 class DefaultSettingsEditorWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DefaultSettingsEditorWindow)

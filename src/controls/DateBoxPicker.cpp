@@ -1,17 +1,19 @@
 #include "controls/DateBoxPicker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
 #include "controls/ControlGlyphs.h"
+#include "controls/DropDownCalendar.h"
 #include "controls/EditHandOver.h"
 #include "controls/EditHandOverEvent.h"
 #include "controls/InputError.h"
@@ -68,7 +70,7 @@ void DateBoxPicker::SetDateRange(const QDate& first, const QDate& last)
     firstDay_ = first;
     lastDay_ = last;
     if (calendar_ != nullptr)
-        calendar_->setDateRange(first, last);
+        calendar_->SetDateRange(first, last);
     UpdateError(false);
 }
 
@@ -170,23 +172,34 @@ void DateBoxPicker::OpenCalendar()
     popup_->setAttribute(Qt::WA_DeleteOnClose);
     popup_->setObjectName(QStringLiteral("PART_Popup"));
     auto* layout = new QHBoxLayout(popup_);
-    layout->setContentsMargins(1, 1, 1, 1);
-    calendar_ = new QCalendarWidget(popup_);
-    calendar_->setObjectName(QStringLiteral("PART_Calendar"));
-    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar_->setGridVisible(false);
-    calendar_->setDateRange(firstDay_, lastDay_);
-    const QDate shown = dateTime_.value_or(QDate::currentDate());
-    calendar_->setSelectedDate(shown);
-    calendar_->setCurrentPage(shown.year(), shown.month());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    calendar_ = new DropDownCalendar(popup_);
+    calendar_->SetDateRange(firstDay_, lastDay_);
+    calendar_->SetSelectedDate(dateTime_.value_or(QDate::currentDate()));
     layout->addWidget(calendar_);
-    connect(calendar_, &QCalendarWidget::clicked, this, &DateBoxPicker::Pick);
-    connect(calendar_, &QCalendarWidget::activated, this, &DateBoxPicker::Pick);
+    connect(calendar_, &DropDownCalendar::DatePicked, this, &DateBoxPicker::Pick);
     popup_->installEventFilter(this);
     popup_->adjustSize();
-    popup_->move(mapToGlobal(QPoint(0, height())));
+    popup_->move(PopupPosition(popup_->size()));
     popup_->show();
     calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+// Under the box, or over it where the screen has no room below; never past the screen's
+// sides, so the whole calendar shows.
+QPoint DateBoxPicker::PopupPosition(const QSize& size) const
+{
+    const QRect box(mapToGlobal(QPoint(0, 0)), this->size());
+    QPoint position(box.left(), box.bottom() + 1);
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr)
+        return position;
+    const QRect room = shownOn->availableGeometry();
+    if (position.y() + size.height() > room.bottom() + 1 && box.top() - size.height() >= room.top())
+        position.setY(box.top() - size.height());
+    position.setX(std::clamp(position.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    return position;
 }
 
 void DateBoxPicker::CloseCalendar()

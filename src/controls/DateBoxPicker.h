@@ -3,13 +3,12 @@
 #include <optional>
 
 #include <QDate>
-#include <QCalendarWidget>
 #include <QPointer>
 #include <QWidget>
 
+#include "controls/DropDownCalendar.h"
 #include "controls/Logic/ControlCommand.h"
 
-class QCalendarWidget;
 class QLineEdit;
 class QToolButton;
 
@@ -62,7 +61,7 @@ public:
     QLineEdit* TextBox() const { return textBox_; }
     QToolButton* CalendarButton() const { return button_; }
     // The drop-down calendar, while it is open (else null).
-    QCalendarWidget* Calendar() const { return calendar_; }
+    DropDownCalendar* Calendar() const { return calendar_; }
 
     void OpenCalendar();
     void CloseCalendar();
@@ -82,13 +81,14 @@ private:
     void UpdateError(bool popUp);
     void Pick(const QDate& date);
     void ShowDate();
+    QPoint PopupPosition(const QSize& size) const;
 
     QLineEdit* textBox_;
     QToolButton* button_;
     // Guarded: the popup deletes itself on close, and goes with the box's children when the
     // box is destroyed, when no handler of the box may run any more.
     QPointer<QWidget> popup_;
-    QPointer<QCalendarWidget> calendar_;
+    QPointer<DropDownCalendar> calendar_;
     std::optional<QDate> dateTime_;
     QString shortDateFormat_;
     QDate firstDay_;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include "controls/DateBoxPicker.h"
+#include "controls/DropDownCalendar.h"
 #include "controls/InputError.h"
 #include "controls/LocaleScope.h"
 #include "controls/Logic/DateFieldFormats.h"
@@ -96,9 +96,10 @@ TEST_F(DateBoxPickerTest, CalendarOpensOnTheDateAndAPickCloses)
     QSignalSpy changed(picker, &DateBoxPicker::DateTimeChanged);
     QTest::mouseClick(picker->CalendarButton(), Qt::LeftButton);
     ASSERT_NE(picker->Calendar(), nullptr);
-    EXPECT_EQ(picker->Calendar()->yearShown(), 1980);
-    EXPECT_EQ(picker->Calendar()->monthShown(), 3);
-    emit picker->Calendar()->clicked(QDate(1980, 3, 20));
+    EXPECT_EQ(picker->Calendar()->YearShown(), 1980);
+    EXPECT_EQ(picker->Calendar()->MonthShown(), 3);
+    EXPECT_EQ(picker->Calendar()->SelectedDate(), QDate(1980, 3, 15));
+    QTest::mouseClick(picker->Calendar(), Qt::LeftButton, {}, picker->Calendar()->DayRect(QDate(1980, 3, 20)).center());
     test::RunPosted();
     EXPECT_EQ(picker->Calendar(), nullptr);
     EXPECT_EQ(picker->DateTime(), QDate(1980, 3, 20));
@@ -278,7 +279,7 @@ TEST_P(DateBoxTypingTest, ADatePastTheEphemerisIsRefusedWithItsLastDayNamed)
     EXPECT_EQ(picker->DateTime(), QDate(3499, 12, 31));
     picker->OpenCalendar();
     ASSERT_NE(picker->Calendar(), nullptr);
-    EXPECT_EQ(picker->Calendar()->maximumDate(), QDate(3499, 12, 31));
+    EXPECT_EQ(picker->Calendar()->MaximumDate(), QDate(3499, 12, 31));
     picker->CloseCalendar();
 }
 

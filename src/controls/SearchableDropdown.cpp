@@ -7,17 +7,49 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStringListModel>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
 
-#include "controls/ControlGlyphs.h"
 #include "controls/EditHandOver.h"
 #include "controls/EditHandOverEvent.h"
+#include "controls/InsetItemDelegate.h"
 #include "controls/Logic/FuzzySearch.h"
+#include "controls/Styles/ControlSizes.h"
+#include "controls/Styles/IconLibrary.h"
+#include "controls/Styles/StyleClass.h"
 
 namespace orbalt {
+namespace {
+
+// Set while the box has the focus and its list is closed: the sheet then frames the whole
+// box as it frames a focused drop-down (while a search is typed, the text box shows its own).
+constexpr const char* FocusAtRestProperty = "focusAtRest";
+
+// The arrow as the plain drop-down draws it; the sheet's padding of the arrow button puts
+// it where that one is drawn, at the right of the arrow column.
+constexpr QSize ArrowSize{10, 5};
+constexpr int ArrowColumnWidth = 30;
+// The plain drop-down sets its text this much further in than the line edit's padding does.
+constexpr int TextIndent = 3;
+
+bool IsMouseEvent(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
 
 SearchableDropdown::SearchableDropdown(QWidget* parent)
     : QWidget(parent), textBox_(new QLineEdit(this)), button_(new QToolButton(this)),
@@ -25,19 +57,25 @@ SearchableDropdown::SearchableDropdown(QWidget* parent)
 {
     setObjectName(QStringLiteral("SearchableDropdownControl"));
     setProperty("styleClass", QStringLiteral("dropdownComboBox"));
+    // The frame and fill follow the pointer as a drop-down's do.
+    setAttribute(Qt::WA_Hover);
     textBox_->setObjectName(QStringLiteral("SearchableTextBox"));
     textBox_->setProperty("styleClass", QStringLiteral("dropdownTextBox"));
     textBox_->setReadOnly(true);
     textBox_->setMinimumHeight(24);
+    textBox_->setTextMargins(TextIndent, 0, 0, 0);
     textBox_->installEventFilter(this);
     button_->setObjectName(QStringLiteral("SearchableDropButton"));
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setAutoRaise(true);
-    button_->setFixedWidth(30);
-    button_->setIcon(ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Down));
+    button_->setFixedWidth(ArrowColumnWidth);
+    button_->setIcon(IconLibrary::Icon(ControlGeometry::ChevronDown, ThemeColor::TextFillColorPrimary));
+    button_->setIconSize(ArrowSize);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The text box lies on the frame, which shows through it; its accent frame while a
+    // search is typed covers the box's own.
     layout->addWidget(textBox_, 1);
     layout->addWidget(button_);
     setFocusProxy(textBox_);
@@ -51,6 +89,8 @@ SearchableDropdown::SearchableDropdown(QWidget* parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setModel(listModel_);
+    // Rows as the plain drop-down's: the sheet gives their height, the delegate their inset.
+    list_->setItemDelegate(new InsetItemDelegate(ControlSizes::DropdownItemPadding, list_));
     list_->installEventFilter(this);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { Pick(index.row()); });
 
@@ -142,14 +182,27 @@ void SearchableDropdown::OpenList()
     textBox_->setReadOnly(false);
     textBox_->clear();
     AllRows();
-    const QPoint below = mapToGlobal(QPoint(0, height()));
-    const int rowHeight = std::max(list_->sizeHintForRow(0), 20);
-    list_->setFixedWidth(width());
-    list_->setFixedHeight(std::clamp(rowHeight * static_cast<int>(filtered_.size()) + 4, rowHeight + 4, rowHeight * 10 + 4));
-    list_->move(below);
+    FitList();
+    list_->setAttribute(Qt::WA_NoMouseReplay, false);
+    pressInTextBox_ = false;
     list_->show();
     textBox_->setFocus(Qt::PopupFocusReason);
     textBox_->selectAll();
+    UpdateFocusLook();
+}
+
+void SearchableDropdown::FitList()
+{
+    list_->ensurePolished();
+    const int rowHeight = std::max(list_->sizeHintForRow(0), ControlSizes::DropdownItemHeight);
+    const int rows = std::clamp(static_cast<int>(filtered_.size()), 1, MaxListRows);
+    const QSize size(width(), rowHeight * rows + 2 * list_->frameWidth());
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    const QScreen* screen = this->screen();
+    if (screen != nullptr && at.y() + size.height() > screen->availableGeometry().bottom() + 1)
+        at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+    list_->setFixedSize(size);
+    list_->move(at);
 }
 
 void SearchableDropdown::CloseList()
@@ -167,13 +220,14 @@ void SearchableDropdown::PerformSearch()
     const QString query = textBox_->text().trimmed();
     if (query.isEmpty()) {
         AllRows();
-        return;
+    } else {
+        QStringList names;
+        const int count = items_->rowCount();
+        for (int row = 0; row < count; ++row)
+            names << NameOf(row);
+        UpdateFilteredItems(FuzzySearch::FuzzyMatch(query, names));
     }
-    QStringList names;
-    const int count = items_->rowCount();
-    for (int row = 0; row < count; ++row)
-        names << NameOf(row);
-    UpdateFilteredItems(FuzzySearch::FuzzyMatch(query, names));
+    FitList();
 }
 
 void SearchableDropdown::Pick(int filteredIndex)
@@ -197,11 +251,61 @@ void SearchableDropdown::ExitEditMode()
     AllRows();
     if (isVisible())
         textBox_->setFocus(Qt::OtherFocusReason);
+    UpdateFocusLook();
+}
+
+void SearchableDropdown::UpdateFocusLook()
+{
+    const bool framed = textBox_->hasFocus() && !editing_;
+    if (property(FocusAtRestProperty).toBool() == framed)
+        return;
+    setProperty(FocusAtRestProperty, framed);
+    StyleClass::Repolish(this);
+}
+
+void SearchableDropdown::paintEvent(QPaintEvent*)
+{
+    // A widget of its own class draws the sheet's frame and fill only when asked to.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+bool SearchableDropdown::FilterOutsideMouse(QMouseEvent* mouse)
+{
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (mouse->type() == QEvent::MouseButtonPress)
+        pressInTextBox_ = textBox_->rect().contains(textBox_->mapFromGlobal(global));
+    if (pressInTextBox_) {
+        // The search text stays editable with the mouse: placing the cursor, selecting.
+        QMouseEvent forwarded(mouse->type(), textBox_->mapFromGlobal(mouse->globalPosition()), mouse->globalPosition(),
+                              mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        QApplication::sendEvent(textBox_, &forwarded);
+        if (mouse->type() == QEvent::MouseButtonRelease)
+            pressInTextBox_ = false;
+        return true;
+    }
+    if (mouse->type() != QEvent::MouseButtonPress && mouse->type() != QEvent::MouseButtonDblClick)
+        return false;
+    // A press on the arrow only closes the list: given to the arrow as well, it would open
+    // the list again.
+    if (button_->rect().contains(button_->mapFromGlobal(global)))
+        list_->setAttribute(Qt::WA_NoMouseReplay);
+    CloseList();
+    return true;
 }
 
 bool SearchableDropdown::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == list_) {
+        // The list takes every press while it is open; one outside it gives the search up.
+        if (IsMouseEvent(event) && editing_) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (pressInTextBox_ || !list_->rect().contains(mouse->position().toPoint()))
+                return FilterOutsideMouse(mouse);
+            return false;
+        }
         if (event->type() == QEvent::Hide && editing_) {
             QTimer::singleShot(0, this, &SearchableDropdown::ExitEditMode);
             return false;
@@ -239,6 +343,8 @@ bool SearchableDropdown::eventFilter(QObject* watched, QEvent* event)
         static_cast<EditHandOverEvent*>(event)->HandedOver();
         return true;
     }
+    if (watched == textBox_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        UpdateFocusLook();
     if (watched != textBox_ || editing_)
         return false;
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

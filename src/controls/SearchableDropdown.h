@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAbstractItemModel;
+class QMouseEvent;
 class QLineEdit;
 class QListView;
 class QStringListModel;
@@ -18,13 +19,16 @@ namespace orbalt {
 // drop-down; opened (a click, Alt+Down, F4, or typing), its text becomes an input box over
 // the whole list, and 300 ms after the last keystroke the list shows the 7 names that fit
 // the typed text best. Down (or Enter) picks the best; a click picks any; Escape, a click
-// outside, or a command that asks for the edit (EditHandOver) restores the text shown before.
+// outside the list (its own arrow included), or a command that asks for the edit
+// (EditHandOver) restores the text shown before. Closed, it has the plain drop-down's frame.
 class SearchableDropdown : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SearchableDropdown)
 
 public:
     static constexpr int SearchDelayMs = 300;
+    // The open list grows with its entries up to this many rows, then scrolls.
+    static constexpr int MaxListRows = 10;
 
     explicit SearchableDropdown(QWidget* parent = nullptr);
     ~SearchableDropdown() override;
@@ -62,6 +66,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString NameOf(int row) const;
@@ -69,6 +74,12 @@ private:
     void AllRows();
     void Pick(int filteredIndex);
     void ExitEditMode();
+    // Sizes the open list to the entries it shows and keeps it on the screen: below the box,
+    // or above it where the screen ends first.
+    void FitList();
+    // Mouse events that reach the open list from outside it.
+    bool FilterOutsideMouse(QMouseEvent* mouse);
+    void UpdateFocusLook();
 
     QLineEdit* textBox_;
     QToolButton* button_;
@@ -81,6 +92,9 @@ private:
     int selectedIndex_ = -1;
     bool editing_ = false;
     bool isLocked_ = false;
+    // A press in the search text while the list is open: the text box takes it and the
+    // moves and release that follow.
+    bool pressInTextBox_ = false;
 };
 
 }  // namespace orbalt

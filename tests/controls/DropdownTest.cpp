@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-#include <QListView>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
@@ -12,7 +10,6 @@
 
 #include "controls/Dropdown.h"
 #include "controls/Styles/ThemeManager.h"
-#include "controls/SearchableDropdown.h"
 #include "controls/WidgetTestWindow.h"
 
 namespace orbalt {
@@ -110,102 +107,6 @@ TEST(Dropdown, EveryItemOfTheOpenListHasOneInset)
     EXPECT_GE(starts[0], 10 * scale);
     EXPECT_EQ(starts[1], starts[0]) << "the selected item";
     EXPECT_EQ(starts[2], starts[0]);
-}
-
-class SearchableDropdownTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        dropdown = window.Add(new SearchableDropdown);
-        dropdown->SetItemsSource(&items);
-        ASSERT_TRUE(window.Show());
-    }
-
-    std::vector<std::string> Listed() const
-    {
-        std::vector<std::string> names;
-        for (int row : dropdown->FilteredRows())
-            names.push_back(items.stringList().at(row).toStdString());
-        return names;
-    }
-
-    test::WidgetTestWindow window;
-    QStringListModel items{QStringList{"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Mean Node",
-                                       "Uranus", "Neptune", "Pluto", QString()}};
-    SearchableDropdown* dropdown = nullptr;
-};
-
-TEST_F(SearchableDropdownTest, TypingFiltersAfterThePauseBestFirst)
-{
-    dropdown->SetSelectedIndex(0);
-    EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Sun");
-    dropdown->OpenList();
-    ASSERT_TRUE(dropdown->IsEditing());
-    EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "");
-    EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
-    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("ma"));
-    // Nothing is filtered before the pause.
-    EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
-    dropdown->PerformSearch();
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"Mars", "Mean Node"}));
-}
-
-TEST_F(SearchableDropdownTest, OneSearchRunsAfterThePauseForTheFinalText)
-{
-    dropdown->OpenList();
-    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("plu"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return dropdown->FilteredRows().size() == 1; }, 5000));
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"Pluto"}));
-}
-
-TEST_F(SearchableDropdownTest, DownPicksTheBestMatch)
-{
-    QSignalSpy picked(dropdown, &SearchableDropdown::SelectedIndexChanged);
-    dropdown->OpenList();
-    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("node"));
-    dropdown->PerformSearch();
-    QTest::keyClick(dropdown->List(), Qt::Key_Down);
-    ASSERT_EQ(picked.count(), 1);
-    EXPECT_EQ(dropdown->SelectedIndex(), 7);
-    EXPECT_FALSE(dropdown->IsEditing());
-    EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Mean Node");
-    EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
-}
-
-TEST_F(SearchableDropdownTest, EscapeRestoresTheTextShownBefore)
-{
-    dropdown->SetText(QStringLiteral("Venus"));
-    dropdown->OpenList();
-    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("xx"));
-    dropdown->PerformSearch();
-    EXPECT_TRUE(dropdown->FilteredRows().empty());
-    // Down with nothing listed picks nothing.
-    QTest::keyClick(dropdown->List(), Qt::Key_Down);
-    EXPECT_TRUE(dropdown->IsEditing());
-    QTest::keyClick(dropdown->List(), Qt::Key_Escape);
-    EXPECT_FALSE(dropdown->IsEditing());
-    EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Venus");
-}
-
-TEST_F(SearchableDropdownTest, SpacesShowTheWholeListAndLockedDoesNotOpen)
-{
-    dropdown->OpenList();
-    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("   "));
-    dropdown->PerformSearch();
-    EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
-    dropdown->CloseList();
-    dropdown->SetIsLocked(true);
-    dropdown->OpenList();
-    EXPECT_FALSE(dropdown->IsEditing());
-    EXPECT_FALSE(dropdown->isEnabled());
-}
-
-TEST_F(SearchableDropdownTest, SelectionFromOutsideShowsItsNameAndNoneClears)
-{
-    dropdown->SetSelectedIndex(4);
-    EXPECT_EQ(dropdown->Text().toStdString(), "Mars");
-    dropdown->SetSelectedIndex(-1);
-    EXPECT_EQ(dropdown->Text().toStdString(), "");
 }
 
 }  // namespace

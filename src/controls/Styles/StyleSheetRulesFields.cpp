@@ -110,23 +110,49 @@ QComboBox::down-arrow {
 QComboBox::down-arrow:disabled {
     image: ${image:ChevronDown:TextFillColorDisabled:10x5};
 }
-QComboBox QAbstractItemView {
+QComboBox QAbstractItemView, orbalt--SearchableDropdown QListView {
     background: ${ComboBoxDropDownBackground};
     border: 1px solid ${ComboBoxDropDownBorderBrush};
     color: ${TextFillColorPrimary};
     padding: 2px;
 }
-QComboBox QAbstractItemView::item {
+QComboBox QAbstractItemView::item, orbalt--SearchableDropdown QListView::item {
     min-height: ${DropdownItemHeight}px;
     padding: ${DropdownItemPadding};
     color: ${TextFillColorPrimary};
 }
-QComboBox QAbstractItemView::item:hover {
+QComboBox QAbstractItemView::item:hover, orbalt--SearchableDropdown QListView::item:hover {
     background: ${SubtleFillColorSecondary};
 }
-QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:selected:hover {
+QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:selected:hover,
+orbalt--SearchableDropdown QListView::item:selected, orbalt--SearchableDropdown QListView::item:selected:hover {
     background: ${SystemAccentColorLight2/60/ComboBoxDropDownBackground};
     color: ${TextFillColorPrimary};
+}
+
+/* The searchable drop-down: framed, filled and hovered as a drop-down, its arrow a bare glyph. */
+orbalt--SearchableDropdown {
+    background: ${ControlFillColorDefault};
+    border: 1px solid ${ControlStrokeColorDefault};
+    border-radius: ${FieldCornerRadius}px;
+}
+orbalt--SearchableDropdown:hover {
+    background: ${ControlFillColorSecondary};
+    border-color: ${ControlStrokeColorSecondary};
+}
+orbalt--SearchableDropdown[focusAtRest="true"] {
+    background: ${ControlFillColorDefault};
+    border: 2px solid ${SystemAccentColor};
+}
+orbalt--SearchableDropdown:disabled {
+    background: ${ControlFillColorDisabled};
+    border: 1px solid ${ControlStrokeColorDisabled};
+}
+orbalt--SearchableDropdown QToolButton, orbalt--SearchableDropdown QToolButton:hover,
+orbalt--SearchableDropdown QToolButton:pressed {
+    background: transparent;
+    border: none;
+    padding: 0px 1px 0px 13px;
 }
 
 /* The text box laid over a drop-down's combo box: inert, borderless and transparent,
@@ -137,7 +163,7 @@ QLineEdit[styleClass~="dropdownTextBox"] {
     color: ${TextFillColorPrimary};
     padding: ${DropdownTextBoxPadding};
 }
-QLineEdit[styleClass~="dropdownTextBox"]:focus {
+QLineEdit[styleClass~="dropdownTextBox"]:focus:!read-only {
     background: ${ControlFillColorSecondary};
     border: 2px solid ${SystemAccentColor};
     border-radius: ${FieldCornerRadius}px;

@@ -319,7 +319,14 @@ bool FileStore::WaitForWrites(int msecs)
 
 void FileStore::WriteAll(const QString& path, const QByteArray& content)
 {
-    StartWrite(path, content).waitForFinished();
+    // A failed write hands over its error, which the caller reads: the wait that throws it
+    // takes it over as well.
+    try {
+        StartWrite(path, content).waitForFinished();
+    } catch (...) {
+        ThreadHandOff::Acquire();
+        throw;
+    }
     ThreadHandOff::Acquire();
 }
 

@@ -181,7 +181,7 @@ void DateBoxPicker::OpenCalendar()
     connect(calendar_, &DropDownCalendar::DatePicked, this, &DateBoxPicker::Pick);
     popup_->installEventFilter(this);
     popup_->adjustSize();
-    popup_->move(PopupPosition(popup_->size()));
+    popup_->setGeometry(QRect(PopupPosition(popup_->size()), popup_->size()));
     popup_->show();
     calendar_->setFocus(Qt::PopupFocusReason);
 }

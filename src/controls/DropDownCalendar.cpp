@@ -310,17 +310,8 @@ void DropDownCalendar::ShowPage(Mode mode, const QDate& month)
 
 void DropDownCalendar::Turn(int pages)
 {
-    switch (mode_) {
-    case Mode::Month:
-        ShowPage(mode_, shown_.addMonths(pages));
-        return;
-    case Mode::Year:
-        ShowPage(mode_, shown_.addYears(pages));
-        return;
-    case Mode::Decade:
-        ShowPage(mode_, shown_.addYears(10 * pages));
-        return;
-    }
+    const int monthsPerPage = mode_ == Mode::Month ? 1 : mode_ == Mode::Year ? 12 : 120;
+    ShowPage(mode_, shown_.addMonths(pages * monthsPerPage));
 }
 
 void DropDownCalendar::ZoomOut()

@@ -276,6 +276,27 @@ TEST_F(CalendarKeysTest, DaysBeyondTheEphemerisCannotBePicked)
     picker_->CloseCalendar();
 }
 
+// A box near the screen's bottom right corner opens its calendar over itself, inside the
+// screen, instead of below the screen's edge.
+TEST_F(CalendarKeysTest, TheCalendarShowsWholeOnTheScreenFromABoxInItsCorner)
+{
+    ASSERT_TRUE(window_.Show());
+    const QRect screen = window_.screen()->availableGeometry();
+    window_.move(screen.right() - window_.width() / 2, screen.bottom() - window_.height() + 20);
+    test::RunPosted();
+    const QRect box(picker_->mapToGlobal(QPoint(0, 0)), picker_->size());
+    ASSERT_GT(box.bottom() + 240, screen.bottom()) << "the box is not near the bottom";
+    DropDownCalendar* calendar = Open(QDate(2000, 1, 1));
+    ASSERT_NE(calendar, nullptr);
+    const QRect popup = calendar->window()->geometry();
+    const auto text = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
+    };
+    EXPECT_TRUE(screen.contains(popup)) << text(popup) << " on " << text(screen);
+    EXPECT_LE(popup.bottom(), box.top()) << text(popup) << " is not over the box at " << text(box);
+    picker_->CloseCalendar();
+}
+
 class CalendarThemeTest : public CalendarFixture, public testing::TestWithParam<ThemeVariant> {
 protected:
     CalendarThemeTest() : CalendarFixture("en_US") {}

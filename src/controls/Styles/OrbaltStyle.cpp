@@ -1,8 +1,6 @@
 #include "controls/Styles/OrbaltStyle.h"
 
-#include <QCalendarWidget>
 #include <QMenu>
-#include <QTextCharFormat>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -63,16 +61,6 @@ QColor ArrowColor(const QStyleOption* option, const QWidget* widget)
     return ThemeManager::CurrentColor(TextFillColorPrimary);
 }
 
-// A calendar writes every day in the primary text colour: the week-end days too, which
-// the calendar would otherwise write in red.
-void DressCalendar(QCalendarWidget* calendar)
-{
-    QTextCharFormat format;
-    format.setForeground(ThemeManager::CurrentColor(TextFillColorPrimary));
-    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
-        calendar->setWeekdayTextFormat(day, format);
-}
-
 }  // namespace
 
 OrbaltStyle::OrbaltStyle()
@@ -85,8 +73,6 @@ void OrbaltStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
     StyleClassBehaviours::Apply(widget);
-    if (auto* calendar = qobject_cast<QCalendarWidget*>(widget))
-        DressCalendar(calendar);
 }
 
 void OrbaltStyle::unpolish(QWidget* widget)

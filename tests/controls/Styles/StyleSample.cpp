@@ -1,7 +1,6 @@
 #include "StyleSample.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "controls/DropDownCalendar.h"
 #include "controls/Styles/ControlGeometry.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/IconLibrary.h"
@@ -252,11 +252,8 @@ StyleSample::StyleSample()
     layout->addWidget(Row({Tabs, Background}));
 
     Grid = test::Grid("dataGrid");
-    auto* calendar = new QCalendarWidget;
-    calendar->setSelectedDate(QDate(2024, 7, 4));
-    calendar->setGridVisible(true);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setFixedSize(260, 200);
+    auto* calendar = new DropDownCalendar;
+    calendar->SetSelectedDate(QDate(2024, 7, 4));
     layout->addWidget(Row({HeadedList(), Grid, test::Grid("editorDataGrid"), calendar}));
 }
 

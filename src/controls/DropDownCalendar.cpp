@@ -52,14 +52,13 @@ int Widest(const QFontMetrics& metrics, const QStringList& texts)
     return widest;
 }
 
-// A year written with the locale's widest digit, for measuring titles and cells.
-int WidestYear(const QFontMetrics& metrics)
+// The widest digit in the font.
+int DigitWidth(const QFontMetrics& metrics)
 {
-    QChar widest = u'0';
+    int widest = 0;
     for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
-            widest = QChar(digit);
-    return widest.digitValue() * 1111;
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return widest;
 }
 
 // The part `index` of `count` equal parts of [start, start + length), in whole pixels.
@@ -183,23 +182,27 @@ QRect DropDownCalendar::CellRect(int cell) const
     return mode_ == Mode::Month || cell < 0 || cell >= CalendarPage::Cells ? QRect() : Slot(cell);
 }
 
+// Room for the widest title and cell texts of the locale: the texts are measured with the
+// year 2000, and a year is given the room of four of the font's widest digits.
 QSize DropDownCalendar::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
     const QLocale here = locale();
-    const int year = WidestYear(metrics);
+    const QDate sample(2000, 1, 1);
+    const int digit = DigitWidth(metrics);
+    const int yearSlack = std::max(0, 4 * digit - metrics.horizontalAdvance(QString::number(sample.year())));
     QStringList titles;
-    QStringList cells;
+    QStringList months;
     for (int month = 1; month <= 12; ++month) {
-        titles.append(CalendarPage::Title(Mode::Month, QDate(year, month, 1), here));
-        cells.append(CalendarPage::CellText(Mode::Year, QDate(year, 1, 1), month - 1, here));
+        titles.append(CalendarPage::Title(Mode::Month, QDate(sample.year(), month, 1), here));
+        months.append(CalendarPage::CellText(Mode::Year, sample, month - 1, here));
     }
-    titles.append(CalendarPage::Title(Mode::Decade, QDate(year, 1, 1), here));
-    cells.append(QString::number(year));
-    const int titleWidth = Widest(metrics, titles) + kTitlePadding + kTextMargin;
-    const int dayWidth = std::max({S::CalendarDayButtonSize, Widest(metrics, CalendarPage::DayTitles(here)) + 2 * kTextMargin,
-        metrics.horizontalAdvance(QStringLiteral("00")) + 2 * kTextMargin});
-    const int cellWidth = Widest(metrics, cells) + 3 * kTextMargin;
+    const int titleText = std::max(Widest(metrics, titles) + yearSlack,
+        metrics.horizontalAdvance(CalendarPage::Title(Mode::Decade, sample, here)) + 2 * yearSlack);
+    const int titleWidth = titleText + kTitlePadding + kTextMargin;
+    const int dayWidth = std::max({S::CalendarDayButtonSize,
+        Widest(metrics, CalendarPage::DayTitles(here)) + 2 * kTextMargin, 2 * digit + 2 * kTextMargin});
+    const int cellWidth = std::max(Widest(metrics, months), 4 * digit) + 3 * kTextMargin;
     const int width = std::max({S::CalendarMinimumWidth,
         static_cast<int>(std::ceil(titleWidth * double(CalendarPage::Columns) / 5)) + 1,
         CalendarPage::Columns * (dayWidth + kGap) + kGap, CalendarPage::CellColumns * (cellWidth + kGap) + kGap});

@@ -24,7 +24,7 @@ struct SizeToken {
 using S = ControlSizes;
 
 // The sizes that the rule templates name.
-const std::array<SizeToken, 33> kSizeTokens{{
+const std::array<SizeToken, 32> kSizeTokens{{
     {"ControlContentFontSize", S::ControlContentFontSize},
     {"DataEntryControlHeight", S::DataEntryControlHeight},
     {"TitleFontSize", S::TitleFontSize},
@@ -55,7 +55,6 @@ const std::array<SizeToken, 33> kSizeTokens{{
     {"ReadOnlyTextBoxPadding", S::ReadOnlyTextBoxPadding},
     {"DatePickerPadding", S::DatePickerPadding},
     {"PickerDropDownButtonWidth", S::PickerDropDownButtonWidth},
-    {"CalendarHeaderHeight", S::CalendarHeaderHeight},
     {"TimeFieldMinimumWidth", S::TimeFieldMinimumWidth},
     {"DropDownFlyoutItemHeight", S::DropDownFlyoutItemHeight},
 }};

@@ -14,7 +14,7 @@ struct StyleSheetRules {
     static std::string_view Base();
     // Every button style class.
     static std::string_view Buttons();
-    // Text boxes, combo boxes, drop-downs, date and time pickers, calendars.
+    // Text boxes, combo boxes, drop-downs, date and time pickers.
     static std::string_view Fields();
     // Lists, grids, tabs, menus.
     static std::string_view Views();

@@ -241,46 +241,6 @@ QWidget[styleClass~="regularCalendarDatePicker"][inputError="true"][focusWithin=
 QWidget[styleClass~="regularTimeBoxPicker"][inputError="true"][focusWithin="true"] {
     border: 2px solid ${SystemControlErrorTextForegroundBrush};
 }
-
-/* Every calendar: the month header, the day grid on the stroke colour, the selected day
-   on the accent. */
-QCalendarWidget QWidget#qt_calendar_navigationbar {
-    background: ${ControlFillColorDefault};
-    min-height: ${CalendarHeaderHeight}px;
-}
-QCalendarWidget QToolButton {
-    background: transparent;
-    border: 1px solid transparent;
-    border-radius: ${FieldCornerRadius}px;
-    color: ${TextFillColorPrimary};
-    padding: 2px 8px;
-}
-QCalendarWidget QToolButton:hover {
-    border-color: ${ControlStrokeColorSecondary};
-}
-QCalendarWidget QToolButton::menu-indicator {
-    width: 0px;
-}
-QCalendarWidget QSpinBox {
-    background: ${ControlFillColorSecondary};
-    border: 1px solid ${SystemAccentColor};
-    color: ${TextFillColorPrimary};
-}
-QCalendarWidget QAbstractItemView {
-    background: ${SubtleFillColorSecondary};
-    alternate-background-color: ${ControlFillColorDefault};
-    color: ${TextFillColorPrimary};
-    gridline-color: ${ControlStrokeColorDefault};
-    selection-background-color: ${SystemAccentColorLight2/60/SubtleFillColorSecondary};
-    selection-color: ${TextFillColorPrimary};
-    font-size: ${ControlContentFontSize}px;
-}
-QCalendarWidget QAbstractItemView:disabled {
-    color: ${TextFillColorDisabled};
-}
-QCalendarWidget QMenu {
-    background: ${MenuFlyoutPresenterBackground};
-}
 )qss";
 }
 

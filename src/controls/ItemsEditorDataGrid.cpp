@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTimer>
@@ -101,29 +103,120 @@ void ItemsEditorDataGrid::GoTo(int row, int column)
     QAbstractItemView::edit(target);
 }
 
+QWidget* ItemsEditorDataGrid::RefusedEditor() const
+{
+    if (state() != EditingState || !editedCell_.isValid())
+        return nullptr;
+    QWidget* editor = indexWidget(editedCell_);
+    return InputError::Has(editor) ? editor : nullptr;
+}
+
+bool ItemsEditorDataGrid::FocusRefusedEditor()
+{
+    QWidget* editor = RefusedEditor();
+    if (editor == nullptr)
+        return false;
+    if (!editor->hasFocus())
+        editor->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ItemsEditorDataGrid::focusInEvent(QFocusEvent* event)
+{
+    // The grid's own keys would move to another cell; the keyboard belongs to the refused edit.
+    if (FocusRefusedEditor())
+        return;
+    QTableView::focusInEvent(event);
+}
+
+bool ItemsEditorDataGrid::KeepsRefusedEdit(const QMouseEvent& event)
+{
+    if (RefusedEditor() == nullptr || indexAt(event.position().toPoint()) == QModelIndex(editedCell_))
+        return false;
+    FocusRefusedEditor();
+    return true;
+}
+
+void ItemsEditorDataGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (KeepsRefusedEdit(*event))
+        event->accept();
+    else
+        QTableView::mousePressEvent(event);
+}
+
+void ItemsEditorDataGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (KeepsRefusedEdit(*event))
+        event->accept();
+    else
+        QTableView::mouseMoveEvent(event);
+}
+
+void ItemsEditorDataGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (KeepsRefusedEdit(*event))
+        event->accept();
+    else
+        QTableView::mouseReleaseEvent(event);
+}
+
+void ItemsEditorDataGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (KeepsRefusedEdit(*event))
+        event->accept();
+    else
+        QTableView::mouseDoubleClickEvent(event);
+}
+
 bool ItemsEditorDataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    // No second edit while one waits for its refused text to be corrected.
+    if (RefusedEditor() != nullptr && index != QModelIndex(editedCell_)) {
+        FocusRefusedEditor();
+        return false;
+    }
     const bool started = QTableView::edit(index, trigger, event);
-    if (started && trigger != AnyKeyPressed) {
-        if (QLineEdit* box = TextBoxIn(indexWidget(index) != nullptr ? indexWidget(index) : focusWidget())) {
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    if (started) {
+        editedCell_ = index;
+        if (trigger != AnyKeyPressed) {
+            if (QLineEdit* box = TextBoxIn(indexWidget(index) != nullptr ? indexWidget(index) : focusWidget()))
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
         }
     }
     return started;
 }
 
+void ItemsEditorDataGrid::commitData(QWidget* editor)
+{
+    delegate_->ForgetLastCommit();
+    QTableView::commitData(editor);
+    // Each commit judges the text anew: a value taken takes the reason of an earlier one away.
+    if (delegate_->LastCommitSucceeded())
+        InputError::Clear(editor);
+    else
+        ShowRefusal(editor);
+}
+
 void ItemsEditorDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    const bool moving = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
-    const bool committing = moving || hint == QAbstractItemDelegate::SubmitModelCache;
-    if (committing && !delegate_->LastCommitSucceeded()) {
-        // The model refused the value: keep the cell in edit with the text as typed and say why.
-        ShowRefusal(editor);
+    // Every end of the edit but Escape has committed it first; a refused value keeps the cell
+    // in edit with the text as typed and the reason, and the editor keeps the keyboard.
+    if (hint != QAbstractItemDelegate::RevertModelCache && InputError::Has(editor)) {
         editor->setFocus(Qt::OtherFocusReason);
+        // A window that lost the focus to another gives it back to the editor, not to the grid.
+        if (!editor->isActiveWindow()) {
+            QPointer<QWidget> kept = editor;
+            QTimer::singleShot(0, editor, [kept] {
+                if (kept != nullptr && kept->isVisible() && InputError::Has(kept))
+                    kept->setFocus(Qt::OtherFocusReason);
+            });
+        }
         return;
     }
     // An edit that ends, taken or given up, refuses nothing any more.
     InputError::Clear(editor);
+    const bool moving = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     if (!moving || !IsCoupled()) {
         QTableView::closeEditor(editor, hint);
         return;
@@ -133,9 +226,34 @@ void ItemsEditorDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::En
     QTimer::singleShot(0, this, [this, backwards] { Move(backwards); });
 }
 
+void ItemsEditorDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The change committed the edit and the model refused it: the refused cell stays current.
+    if (RefusedEditor() != nullptr && current != QModelIndex(editedCell_)) {
+        selectionModel()->setCurrentIndex(editedCell_, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        FocusRefusedEditor();
+    }
+}
+
+void ItemsEditorDataGrid::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // The row of the edit goes, and its editor with it: nothing is refused any more.
+    if (!parent.isValid() && editedCell_.isValid() && editedCell_.row() >= start && editedCell_.row() <= end)
+        InputError::Clear(indexWidget(editedCell_));
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void ItemsEditorDataGrid::reset()
+{
+    if (editedCell_.isValid())
+        InputError::Clear(indexWidget(editedCell_));
+    QTableView::reset();
+}
+
 void ItemsEditorDataGrid::ShowRefusal(QWidget* editor)
 {
-    const QModelIndex cell = currentIndex();
+    const QModelIndex cell = editedCell_.isValid() ? QModelIndex(editedCell_) : currentIndex();
     const QString column = model()->headerData(cell.column(), Qt::Horizontal).toString();
     const QString message = column.isEmpty()
         ? tr("\"%1\" is not a valid value.").arg(delegate_->LastRefusedText())
@@ -156,9 +274,7 @@ bool ItemsEditorDataGrid::event(QEvent* event)
     if (editor == nullptr)
         return QTableView::event(event);
     commitData(editor);
-    static_cast<EditHandOverEvent*>(event)->Answer(delegate_->LastCommitSucceeded());
-    if (!delegate_->LastCommitSucceeded())
-        ShowRefusal(editor);
+    static_cast<EditHandOverEvent*>(event)->Answer(!InputError::Has(editor));
     return true;
 }
 

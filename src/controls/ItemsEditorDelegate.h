@@ -25,6 +25,12 @@ public:
     // Whether the model took the last committed value, and the text that was refused.
     bool LastCommitSucceeded() const { return lastCommitSucceeded_; }
     QString LastRefusedText() const { return lastRefusedText_; }
+    // Before a commit: nothing refused until the model says so.
+    void ForgetLastCommit()
+    {
+        lastCommitSucceeded_ = true;
+        lastRefusedText_.clear();
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

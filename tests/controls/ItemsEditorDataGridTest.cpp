@@ -1,8 +1,11 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -139,6 +142,92 @@ TEST_F(ItemsEditorDataGridTest, ACommandsHandOverCommitsTheCellAndLeavesItInEdit
     EXPECT_EQ(model.item(0, 1)->text().toStdString(), "45");
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(InputError::Reason(Editor()).toStdString(), "\"45x\" is not a valid Latitude.");
+}
+
+// What takes the focus or the current cell from an edit under way.
+enum class Leaving { FocusToAnotherBox, ClickIntoAnotherCell, DoubleClickAnotherCell, ArrowKeyInTheGrid, CurrentCellSet };
+
+struct LeavingCase {
+    const char* Name;
+    Leaving How;
+};
+
+class ItemsEditorDataGridLeaving : public ItemsEditorDataGridTest, public testing::WithParamInterface<LeavingCase> {};
+
+// A value the model refuses stays in its cell's editor with the reason, however the edit is
+// left: the editor keeps the keyboard and its cell stays current; the model keeps its value.
+TEST_P(ItemsEditorDataGridLeaving, ARefusedValueKeepsItsEditorOpen)
+{
+    auto* other = window.Add(new QLineEdit);
+    test::RunPosted();
+    EditCell(0, 1);
+    QPointer<QLineEdit> editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("95"));
+    const QPoint otherCell = grid->visualRect(model.index(1, 0)).center();
+    switch (GetParam().How) {
+    case Leaving::FocusToAnotherBox: other->setFocus(Qt::MouseFocusReason); break;
+    case Leaving::ClickIntoAnotherCell: QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, otherCell); break;
+    case Leaving::DoubleClickAnotherCell:
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, otherCell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, otherCell);
+        break;
+    case Leaving::ArrowKeyInTheGrid:
+        grid->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(grid, Qt::Key_Down);
+        break;
+    case Leaving::CurrentCellSet: grid->setCurrentIndex(model.index(1, 2)); break;
+    }
+    test::RunPosted();
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->RefusedEditor(), editor.data());
+    EXPECT_EQ(QApplication::focusWidget(), editor.data());
+    EXPECT_EQ(grid->currentIndex(), model.index(0, 1));
+    EXPECT_EQ(editor->text().toStdString(), "95");
+    EXPECT_EQ(InputError::Reason(editor).toStdString(), "\"95\" is not a valid Latitude.");
+    EXPECT_EQ(model.item(0, 1)->text().toStdString(), "0");
+
+    // Corrected, the value is taken and the reason goes with the editor.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("45"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::RunPosted();
+    EXPECT_EQ(model.item(0, 1)->text().toStdString(), "45");
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->RefusedEditor(), nullptr);
+}
+
+const LeavingCase LeavingCases[] = {
+    {"FocusToAnotherBox", Leaving::FocusToAnotherBox},
+    {"ClickIntoAnotherCell", Leaving::ClickIntoAnotherCell},
+    {"DoubleClickAnotherCell", Leaving::DoubleClickAnotherCell},
+    {"ArrowKeyInTheGrid", Leaving::ArrowKeyInTheGrid},
+    {"CurrentCellSet", Leaving::CurrentCellSet},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ItemsEditorDataGridLeaving, testing::ValuesIn(LeavingCases),
+                         [](const testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.Name); });
+
+// A value a command's hand-over takes after a refusal takes the refusal's reason away, the
+// editor staying open.
+TEST_F(ItemsEditorDataGridTest, AValueTakenByAHandOverTakesTheReasonAway)
+{
+    EditCell(0, 1);
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClicks(Editor(), QStringLiteral("95"));
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    test::RunPosted();
+    ASSERT_TRUE(InputError::Has(Editor()));
+    Editor()->selectAll();
+    QTest::keyClicks(Editor(), QStringLiteral("45"));
+    EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::HandedOver);
+    EXPECT_EQ(model.item(0, 1)->text().toStdString(), "45");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_TRUE(grid->IsEditing());
+    EXPECT_FALSE(InputError::Has(Editor())) << InputError::Reason(Editor()).toStdString();
+    EXPECT_EQ(grid->RefusedEditor(), nullptr);
 }
 
 TEST_F(ItemsEditorDataGridTest, TabInTheLastCellAddsARowInEdit)

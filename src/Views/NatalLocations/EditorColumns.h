@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "controls/Logic/NumericText.h"
@@ -30,20 +32,21 @@ public:
     }
 
     // Shown in the culture's form and read as every number box reads ('.' and ',' both the
-    // decimal point, no group separators); a text that is no number, or a number the row
-    // refuses, is refused. maxWidth 0: no maximum.
+    // decimal point, no group separators); a text that is no number, a number beyond the limit
+    // either side of 0 (a latitude beyond 90 degrees), or a number the row refuses, is refused.
+    // maxWidth 0: no maximum.
     template <typename Row>
     static EditorColumn Number(const char* header, int minWidth, int maxWidth, double (Row::*read)() const,
-                               void (Row::*write)(double))
+                               void (Row::*write)(double), double limit = std::numeric_limits<double>::infinity())
     {
         EditorColumn column;
         column.Header = QString::fromLatin1(header);
         column.MinWidth = minWidth;
         column.MaxWidth = maxWidth;
         column.Display = [read](const QObject& row) { return NumericText::Format((static_cast<const Row&>(row).*read)()); };
-        column.Write = [read, write](QObject& row, const QString& text) {
+        column.Write = [read, write, limit](QObject& row, const QString& text) {
             const std::optional<double> number = NumericText::Parse(text);
-            if (!number)
+            if (!number || std::abs(*number) > limit)
                 return false;
             Row& target = static_cast<Row&>(row);
             (target.*write)(*number);

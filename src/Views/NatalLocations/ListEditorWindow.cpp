@@ -8,12 +8,14 @@
 #include <QVBoxLayout>
 
 #include "controls/CommandBinding.h"
+#include "controls/EditHandOver.h"
 #include "controls/RefusalLine.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/Styles/ThemeManager.h"
 #include "natal_locations/ListEditorViewModel.h"
+#include "services/Mvvm/ICommand.h"
 #include "Views/NatalLocations/EditorColumnSizer.h"
 #include "Views/NatalLocations/EditorTableModel.h"
 #include "services/Collections/ObservableListModel.h"
@@ -21,6 +23,36 @@
 namespace orbalt {
 
 namespace {
+
+// A command of the editor that waits while a cell refuses the text it shows: the hand-over
+// before it (CommandBinding, the window's close) has left that cell in edit with the reason on
+// the window's line, and nothing is added, deleted, written or closed until the text is
+// corrected or the edit given up with Escape.
+class WhileNoCellRefuses final : public ICommand {
+public:
+    WhileNoCellRefuses(ICommand* command, ItemsEditorDataGrid* grid, QObject* parent)
+        : ICommand(parent), command_(command), grid_(grid)
+    {
+        connect(command, &ICommand::CanExecuteChanged, this, &ICommand::NotifyCanExecuteChanged);
+    }
+
+    bool CanExecute(const QVariant& parameter) const override
+    {
+        return command_ != nullptr && command_->CanExecute(parameter);
+    }
+
+    void Execute(const QVariant& parameter) override
+    {
+        if (grid_ != nullptr && grid_->FocusRefusedEditor())
+            return;
+        if (CanExecute(parameter))
+            command_->Execute(parameter);
+    }
+
+private:
+    QPointer<ICommand> command_;
+    QPointer<ItemsEditorDataGrid> grid_;
+};
 
 QPushButton* NewButton(const QString& text, const QString& name, QWidget* parent)
 {
@@ -78,10 +110,11 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
     grid_->SetAddItemCmd(ControlCommand::From(viewModel->AddItemCmd()));
     grid_->SetDeleteItemCmd(ControlCommand::From(viewModel->DeleteItemCmd()));
 
-    CommandBinding::Bind(addButton_, viewModel->AddItemCmd());
-    CommandBinding::Bind(deleteButton_, viewModel->DeleteItemCmd(), [this] { return QVariant(grid_->SelectedRows()); });
-    CommandBinding::Bind(saveButton_, viewModel->SaveItemsCmd());
-    CommandBinding::Bind(closeButton_, viewModel->CloseWindowCmd());
+    CommandBinding::Bind(addButton_, UnlessACellRefuses(viewModel->AddItemCmd()));
+    CommandBinding::Bind(deleteButton_, UnlessACellRefuses(viewModel->DeleteItemCmd()),
+                         [this] { return QVariant(grid_->SelectedRows()); });
+    CommandBinding::Bind(saveButton_, UnlessACellRefuses(viewModel->SaveItemsCmd()));
+    CommandBinding::Bind(closeButton_, UnlessACellRefuses(viewModel->CloseWindowCmd()));
     connect(viewModel, &ListEditorViewModel::ItemAdded, this, &ListEditorWindow::OnItemAdded);
     connect(viewModel, &ListEditorViewModel::CloseRequested, this, &ListEditorWindow::CloseForGood);
 
@@ -91,6 +124,11 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { CommandBinding::Refresh(deleteButton_); });
     ShowSelection();
+}
+
+ICommand* ListEditorWindow::UnlessACellRefuses(ICommand* command)
+{
+    return new WhileNoCellRefuses(command, grid_, this);
 }
 
 void ListEditorWindow::TakeSelection()
@@ -133,6 +171,11 @@ void ListEditorWindow::OnItemAdded()
 
 void ListEditorWindow::RequestClose()
 {
+    // A refused cell edit is never closed away unseen: the window stays, the edit keeps its
+    // reason and the keyboard.
+    EditHandOver::HandOverWithin(this);
+    if (grid_->FocusRefusedEditor())
+        return;
     if (closeCommand_ != nullptr && closeCommand_->CanExecute({}))
         closeCommand_->Execute({});
 }

@@ -26,6 +26,11 @@ class ObservableListModel;
 // Every way of closing the window (the Close button, the close box, the system's close key,
 // Escape) runs the editor's Close command, which asks about unsaved changes; the window closes
 // only when the view model asks for it, so unsaved edits are never dropped unseen.
+//
+// While a cell refuses the text it shows, the editor's commands wait (Add, Delete, Save,
+// Close and the window's own): the cell stays in edit with its reason on the line between the
+// buttons, and nothing is added, deleted, written or closed until the text is corrected or the
+// edit given up with Escape.
 class ListEditorWindow : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ListEditorWindow)
@@ -60,6 +65,9 @@ protected:
         BindEditor(viewModel, rows, std::move(columns), std::move(selection));
         connect(viewModel, selectionChanged, this, &ListEditorWindow::ShowSelection);
     }
+
+    // The command as the window's controls run it: waiting while a cell refuses its text.
+    ICommand* UnlessACellRefuses(ICommand* command);
 
     // Where a window adds what is its own above the grid (the natal records' menu).
     QBoxLayout* ContentLayout() const { return content_; }

@@ -12,8 +12,8 @@ std::vector<EditorColumn> Columns()
 {
     using Row = ObservablePlaceRow;
     return {EditorColumns::Text<Row>("Name", 180, &Row::Name, &Row::SetName),
-            EditorColumns::Number<Row>("Latitude", 100, 0, &Row::Latitude, &Row::SetLatitude),
-            EditorColumns::Number<Row>("Longitude", 100, 0, &Row::Longitude, &Row::SetLongitude),
+            EditorColumns::Number<Row>("Latitude", 100, 0, &Row::Latitude, &Row::SetLatitude, 90.0),
+            EditorColumns::Number<Row>("Longitude", 100, 0, &Row::Longitude, &Row::SetLongitude, 180.0),
             EditorColumns::Number<Row>("Height (feet)", 90, 0, &Row::Height, &Row::SetHeight)};
 }
 

@@ -91,8 +91,8 @@ std::vector<EditorColumn> NatalRecordColumns()
             DateColumn(),
             TimeColumn(),
             EditorColumns::Text<Record>("Location Name", 180, &Record::LocationName, &Record::SetLocationName),
-            EditorColumns::Number<Record>("Latitude", 100, 120, &Record::Latitude, &Record::SetLatitude),
-            EditorColumns::Number<Record>("Longitude", 100, 120, &Record::Longitude, &Record::SetLongitude),
+            EditorColumns::Number<Record>("Latitude", 100, 120, &Record::Latitude, &Record::SetLatitude, 90.0),
+            EditorColumns::Number<Record>("Longitude", 100, 120, &Record::Longitude, &Record::SetLongitude, 180.0),
             EditorColumns::Number<Record>("Height (ft)", 60, 80, &Record::Height, &Record::SetHeight)};
 }
 
@@ -133,9 +133,10 @@ NatalRecordsEditorView::NatalRecordsEditorView(std::shared_ptr<INatalRecordsData
     BuildMenu();
 
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    connect(save, &QShortcut::activated, this, [this] {
-        if (viewModel_->SaveItemsCmd()->CanExecute({}))
-            viewModel_->SaveItemsCmd()->Execute({});
+    ICommand* saveItems = UnlessACellRefuses(viewModel_->SaveItemsCmd());
+    connect(save, &QShortcut::activated, this, [saveItems] {
+        if (saveItems->CanExecute({}))
+            saveItems->Execute({});
     });
 }
 
@@ -149,17 +150,17 @@ void NatalRecordsEditorView::BuildMenu()
     QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     CommandBinding::Bind(AddEntry(file, QStringLiteral("&Save"), "SaveMenuItem", "SaveGeometry", 12),
-                         viewModel_->SaveItemsCmd());
+                         UnlessACellRefuses(viewModel_->SaveItemsCmd()));
     file->addSeparator();
     CommandBinding::Bind(AddEntry(file, QStringLiteral("E&xit"), "ExitMenuItem", "ExitApplicationGeometry", 12),
-                         viewModel_->CloseWindowCmd());
+                         UnlessACellRefuses(viewModel_->CloseWindowCmd()));
 
     QMenu* data = menuBar_->addMenu(QStringLiteral("&Data"));
     data->setObjectName(QStringLiteral("DataMenu"));
     CommandBinding::Bind(AddEntry(data, QStringLiteral("Import"), "ImportMenuItem", "ImportGeometry", 0),
-                         viewModel_->ImportNatalRecordsCmd());
+                         UnlessACellRefuses(viewModel_->ImportNatalRecordsCmd()));
     CommandBinding::Bind(AddEntry(data, QStringLiteral("&Export"), "ExportMenuItem", "ExportGeometry", 0),
-                         viewModel_->ExportNatalRecordsCmd());
+                         UnlessACellRefuses(viewModel_->ExportNatalRecordsCmd()));
 
     auto* holder = new QVBoxLayout;
     holder->setContentsMargins(0, 0, 0, 5);

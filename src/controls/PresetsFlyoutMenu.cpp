@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QToolButton>
 
 #include "controls/ControlGlyphs.h"
@@ -20,9 +22,9 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
     button_->setAccessibleName(tr("Presets"));
     button_->setIcon(ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Right));
     button_->setFocusPolicy(Qt::StrongFocus);
-    button_->setPopupMode(QToolButton::InstantPopup);
-    button_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
-    button_->setMenu(menu_);
+    // The menu is the button's flyout, not a menu of its own: it opens beside the button.
+    connect(button_, &QToolButton::clicked, this, &PresetsFlyoutMenu::OpenMenu);
+    menu_->installEventFilter(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button_);
@@ -39,6 +41,34 @@ void PresetsFlyoutMenu::Rebuild()
         if (auto* sub = qobject_cast<QMenu*>(child))
             sub->deleteLater();
     builder_->AddEntries(menu_, presets_, commands_);
+}
+
+void PresetsFlyoutMenu::OpenMenu()
+{
+    menu_->setAttribute(Qt::WA_NoMouseReplay, false);
+    menu_->popup(button_->mapToGlobal(QPoint(button_->width(), 0)));
+}
+
+bool PresetsFlyoutMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != menu_)
+        return false;
+    const QRect button(button_->mapToGlobal(QPoint(0, 0)), button_->size());
+    if (event->type() == QEvent::Show) {
+        // The menu knows its size once it holds its entries. Where the screen ends before
+        // the menu does on the right, it opens on the left of the button, as a submenu turns.
+        const QScreen* screen = menu_->screen();
+        const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+        if (room.isValid() && button.right() + menu_->width() > room.right())
+            menu_->move(std::max(button.left() - menu_->width(), room.left()), menu_->y());
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        // A press on the button while the menu is open only closes the menu: given to the
+        // button as well, it would open it again.
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (!menu_->geometry().contains(at) && button.contains(at))
+            menu_->setAttribute(Qt::WA_NoMouseReplay);
+    }
+    return false;
 }
 
 double PresetsFlyoutMenu::ButtonHeight() const

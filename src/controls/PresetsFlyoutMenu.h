@@ -16,7 +16,8 @@ class PresetMenuBuilder;
 // The small presets button beside a group of settings: its menu lists the presets of one
 // kind to apply, "New Preset" and "Clear Default", and a right click on a preset offers
 // Set Default, Rename, Replace and Delete. It owns no preset logic: it forwards the user's
-// choice to the host's commands. Locked, the button is disabled.
+// choice to the host's commands. Locked, the button is disabled. A click on the button opens
+// the menu on its right, tops aligned (on its left where the screen ends first).
 class PresetsFlyoutMenu : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PresetsFlyoutMenu)
@@ -41,6 +42,11 @@ public:
     QToolButton* Button() const { return button_; }
     // The menu, filled afresh each time it opens.
     QMenu* Menu() const { return menu_; }
+    // Opens the menu beside the button, as a click on it does.
+    void OpenMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Rebuild();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "controls/PresetMenuBuilder.h"
 #include "controls/PresetsFlyoutMenu.h"
+#include "controls/WidgetTestWindow.h"
 
 namespace orbalt {
 namespace {
@@ -131,6 +135,59 @@ TEST_F(PresetsFlyoutMenuTest, NoPresetsStillOffersNewAndClear)
     Find(menu.Menu(), QStringLiteral("New Preset"))->trigger();
     EXPECT_EQ(calls.Log.size(), 1);
 }
+
+struct PlacementCase {
+    const char* Name;
+    // How far the button's right edge is from the right end of the screen.
+    int RoomOnTheRight;
+};
+
+void PrintTo(const PlacementCase& placement, std::ostream* out)
+{
+    *out << placement.Name;
+}
+
+class PresetsFlyoutMenuPlacement : public testing::TestWithParam<PlacementCase> {};
+
+// A click on the button opens the menu beside it, their tops level: on its right, or on its
+// left where the screen ends first, never over the button.
+TEST_P(PresetsFlyoutMenuPlacement, TheMenuOpensBesideTheButtonTopsAligned)
+{
+    PresetModel presets{{"Classic", false}, {"Modern", true}};
+    test::WidgetTestWindow window;
+    auto* flyout = window.Add(new PresetsFlyoutMenu);
+    flyout->SetItemsSource(&presets);
+    ASSERT_TRUE(window.Show());
+    const QRect screen = window.screen()->availableGeometry();
+    QToolButton* button = flyout->Button();
+    const int buttonRight = button->mapToGlobal(QPoint(button->width() - 1, 0)).x();
+    window.move(window.x() + screen.right() - GetParam().RoomOnTheRight - buttonRight, screen.top() + 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->mapToGlobal(QPoint(button->width() - 1, 0)).x() == screen.right() - GetParam().RoomOnTheRight; }));
+    const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+
+    // Where the menu shows, taken once it is open (and closed again, should it run a loop of its own).
+    QMenu* menu = flyout->Menu();
+    QRect opened;
+    QTimer::singleShot(0, menu, [menu, &opened] {
+        if (menu->isVisible())
+            opened = menu->geometry();
+        menu->hide();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened.isValid(); })) << "the menu did not open";
+
+    EXPECT_EQ(opened.top(), at.top());
+    const bool fitsOnTheRight = GetParam().RoomOnTheRight >= opened.width();
+    if (fitsOnTheRight)
+        EXPECT_EQ(opened.left(), at.right() + 1) << "not on the right of the button";
+    else
+        EXPECT_EQ(opened.right(), at.left() - 1) << "not on the left of the button";
+    EXPECT_TRUE(screen.contains(opened)) << "off the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PresetsFlyoutMenuPlacement,
+                         testing::Values(PlacementCase{"RoomOnTheRight", 400}, PlacementCase{"ScreenEndsOnTheRight", 20}),
+                         [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace orbalt

@@ -87,10 +87,12 @@ ListEditorWindow::ListEditorWindow(const QString& title, const QString& iconKey,
     closeButton_ = NewButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), this);
     buttons->addWidget(addButton_);
     buttons->addWidget(deleteButton_);
-    // Why a cell refuses its text, between the buttons; its room stays when there is none.
+    // Why a cell refuses its text, between the buttons and level with their captions; its room
+    // stays when there is none.
     auto* refusal = new RefusalLine(this);
     refusal->KeepRoomWhenHidden();
-    buttons->addWidget(refusal, 1);
+    refusal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    buttons->addWidget(refusal, 1, Qt::AlignVCenter);
     buttons->addWidget(saveButton_);
     buttons->addWidget(closeButton_);
     content_->addLayout(buttons);

@@ -1,5 +1,8 @@
 #include "Views/EventGeneratorStatsView.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,41 +39,79 @@ QFrame#EventStatsFrame {
 }
 )qss");
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("EventStatsFrame"));
-    figures_ = new QWidget(frame);
-    auto* row = new QHBoxLayout(figures_);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    const auto add = [&](QLabel* label) {
-        row->addWidget(label);
-        return label;
+    frame_ = new QFrame(this);
+    frame_->setObjectName(QStringLiteral("EventStatsFrame"));
+    figures_ = new QWidget(frame_);
+    // Each figure with its label (and its unit): the strip shows a figure whole or not at all.
+    const auto group = [this](std::initializer_list<QLabel*> labels) {
+        groups_.emplace_back(labels);
+        return labels.begin()[1];
     };
-    add(StatsLabel(QStringLiteral("Event Count:"), "label", 2, figures_));
-    count_ = add(StatsLabel({}, "value", 3, figures_));
-    add(StatsLabel(QStringLiteral("Avg Interval:"), "label", 10, figures_));
-    average_ = add(StatsLabel({}, "value", 3, figures_));
-    add(StatsLabel(QStringLiteral("days"), "value", 3, figures_));
-    add(StatsLabel(QStringLiteral("Min Interval:"), "label", 10, figures_));
-    minimum_ = add(StatsLabel({}, "value", 3, figures_));
-    add(StatsLabel(QStringLiteral("days"), "value", 3, figures_));
-    add(StatsLabel(QStringLiteral("Max Interval:"), "label", 10, figures_));
-    maximum_ = add(StatsLabel({}, "value", 3, figures_));
-    add(StatsLabel(QStringLiteral("days"), "value", 3, figures_));
-    row->addStretch(1);
+    count_ = group({StatsLabel(QStringLiteral("Event Count:"), "label", 2, figures_), StatsLabel({}, "value", 3, figures_)});
+    average_ = group({StatsLabel(QStringLiteral("Avg Interval:"), "label", 10, figures_), StatsLabel({}, "value", 3, figures_),
+                      StatsLabel(QStringLiteral("days"), "value", 3, figures_)});
+    minimum_ = group({StatsLabel(QStringLiteral("Min Interval:"), "label", 10, figures_), StatsLabel({}, "value", 3, figures_),
+                      StatsLabel(QStringLiteral("days"), "value", 3, figures_)});
+    maximum_ = group({StatsLabel(QStringLiteral("Max Interval:"), "label", 10, figures_), StatsLabel({}, "value", 3, figures_),
+                      StatsLabel(QStringLiteral("days"), "value", 3, figures_)});
 
-    auto* inner = new QHBoxLayout(frame);
-    inner->setContentsMargins(1, 1, 1, 0);
-    inner->addWidget(figures_);
+    // The figures are placed by hand rather than by layouts, which would ask the form for
+    // their width: the strip is as wide as the form makes it, and a figure that does not fit
+    // whole is left out (the strip's tooltip gives them all), never cut into another number.
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
-    // The strip keeps its height while the figures are hidden.
-    figures_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QSizePolicy keep = figures_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    figures_->setSizePolicy(keep);
+    layout->addWidget(frame_);
+    frame_->installEventFilter(this);
+    figures_->installEventFilter(this);
     figures_->hide();
+    PlaceFigures();
+}
+
+bool EventGeneratorStatsView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((watched == frame_ && (type == QEvent::Resize || type == QEvent::ContentsRectChange)) ||
+        (watched == figures_ && (type == QEvent::Show || type == QEvent::LayoutRequest || type == QEvent::FontChange)))
+        PlaceFigures();
+    return QWidget::eventFilter(watched, event);
+}
+
+void EventGeneratorStatsView::PlaceFigures()
+{
+    // The style sheet's fonts count before the figures first show.
+    figures_->ensurePolished();
+    int height = 0;
+    for (const std::vector<QLabel*>& labels : groups_)
+        for (const QLabel* label : labels)
+            height = std::max(height, label->sizeHint().height());
+    // One pixel inside the frame's border on the left, top and right; the strip keeps its
+    // height while the figures are hidden.
+    const QRect room = frame_->contentsRect().adjusted(1, 1, -1, 0);
+    figures_->setGeometry(room.left(), room.top(), room.width(), height);
+    const QMargins border = frame_->contentsMargins();
+    frame_->setFixedHeight(border.top() + 1 + height + border.bottom());
+
+    int x = 0;
+    bool fits = true;
+    QStringList all;
+    for (const std::vector<QLabel*>& labels : groups_) {
+        int width = 0;
+        QStringList texts;
+        for (const QLabel* label : labels) {
+            width += label->sizeHint().width();
+            texts << label->text();
+        }
+        all << texts.join(u' ');
+        fits = fits && x + width <= room.width();
+        for (QLabel* label : labels) {
+            if (fits)
+                label->setGeometry(x, 0, label->sizeHint().width(), height);
+            x += fits ? label->sizeHint().width() : 0;
+            if (label->isHidden() == fits)
+                label->setVisible(fits);
+        }
+    }
+    figures_->setToolTip(fits ? QString() : all.join(QStringLiteral(", ")));
 }
 
 void EventGeneratorStatsView::SetIsRunComplete(bool complete)
@@ -80,12 +121,35 @@ void EventGeneratorStatsView::SetIsRunComplete(bool complete)
 }
 
 QString EventGeneratorStatsView::EventCount() const { return count_->text(); }
-void EventGeneratorStatsView::SetEventCount(const QString& text) { count_->setText(text); }
+
+void EventGeneratorStatsView::SetEventCount(const QString& text)
+{
+    count_->setText(text);
+    PlaceFigures();
+}
+
 QString EventGeneratorStatsView::AvgEventInterval() const { return average_->text(); }
-void EventGeneratorStatsView::SetAvgEventInterval(const QString& text) { average_->setText(text); }
+
+void EventGeneratorStatsView::SetAvgEventInterval(const QString& text)
+{
+    average_->setText(text);
+    PlaceFigures();
+}
+
 QString EventGeneratorStatsView::MinEventInterval() const { return minimum_->text(); }
-void EventGeneratorStatsView::SetMinEventInterval(const QString& text) { minimum_->setText(text); }
+
+void EventGeneratorStatsView::SetMinEventInterval(const QString& text)
+{
+    minimum_->setText(text);
+    PlaceFigures();
+}
+
 QString EventGeneratorStatsView::MaxEventInterval() const { return maximum_->text(); }
-void EventGeneratorStatsView::SetMaxEventInterval(const QString& text) { maximum_->setText(text); }
+
+void EventGeneratorStatsView::SetMaxEventInterval(const QString& text)
+{
+    maximum_->setText(text);
+    PlaceFigures();
+}
 
 }  // namespace orbalt

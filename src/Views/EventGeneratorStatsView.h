@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 
 namespace orbalt {
@@ -9,7 +12,10 @@ namespace orbalt {
 // The one-line statistics strip under a study's events grid: after a run, the number of
 // events and the average, least and greatest interval between consecutive events in days.
 // It computes nothing: the texts arrive written by the study view model and are shown as
-// they arrive. The framed strip is always there; the figures only while IsRunComplete.
+// they arrive. The framed strip is always there; the figures only while IsRunComplete. The
+// strip is as wide as its form makes it and never widens the form, so that the end of a run
+// moves nothing beside the form: a figure that does not fit whole is left out with those
+// after it, and the strip's tooltip gives them all.
 class EventGeneratorStatsView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EventGeneratorStatsView)
@@ -32,12 +38,21 @@ public:
     // The row of labels and figures (shown while IsRunComplete).
     QWidget* Figures() const { return figures_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Places the figures that fit whole, left to right, and gives the strip their height.
+    void PlaceFigures();
+
+    QFrame* frame_;
     QWidget* figures_;
     QLabel* count_;
     QLabel* average_;
     QLabel* minimum_;
     QLabel* maximum_;
+    // Each figure's labels: its name, its value and, for an interval, its unit.
+    std::vector<std::vector<QLabel*>> groups_;
     bool isRunComplete_ = false;
 };
 

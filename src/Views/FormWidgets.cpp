@@ -1,7 +1,9 @@
 #include "Views/FormWidgets.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVariant>
 
 #include "Views/EventsDataGridBase.h"
@@ -28,6 +30,28 @@ QLabel* FormWidgets::Label(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     StyleClass::Set(label, QStringLiteral("regularLabel"));
     return label;
+}
+
+QStackedLayout* FormWidgets::Turns(QWidget* place, std::initializer_list<std::initializer_list<QWidget*>> pages, int gap)
+{
+    auto* turns = new QStackedLayout(place);
+    for (const std::initializer_list<QWidget*>& controls : pages) {
+        auto* page = new QWidget;
+        auto* row = new QHBoxLayout(page);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(gap);
+        // A control keeps its room while hidden (Cancel beside Run before a run): the view may
+        // hide a control as well as turn the page, and the place's size stays one.
+        for (QWidget* control : controls) {
+            QSizePolicy policy = control->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            control->setSizePolicy(policy);
+            row->addWidget(control);
+        }
+        row->addStretch(1);
+        turns->addWidget(page);
+    }
+    return turns;
 }
 
 QList<int> FormWidgets::RowsOf(const QVariant& parameter)

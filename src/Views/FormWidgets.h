@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QList>
 #include <QString>
 
@@ -8,6 +10,7 @@
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+class QStackedLayout;
 class QVariant;
 class QWidget;
 
@@ -48,6 +51,13 @@ public:
     // Find beside that box: the grid's search for the date the box shows. It waits while the box
     // refuses its text (a find from a date the user no longer sees).
     static void BindFindButton(QAbstractButton* find, DateBoxPicker* box, EventsDataGridBase* grid);
+
+    // The controls of a button bar that take turns in one place (Run and its progress until a
+    // run ends, the find date and Find after it): one page of controls, left to right, per
+    // turn, in a place as wide and high as its largest page, so that a turn moves nothing
+    // beside it; a control keeps its room in its page while hidden. The view shows a turn with
+    // setCurrentIndex.
+    static QStackedLayout* Turns(QWidget* place, std::initializer_list<std::initializer_list<QWidget*>> pages, int gap);
 
     // The rows a list box hands its commands: the highlighted rows' numbers.
     static QList<int> RowsOf(const QVariant& parameter);

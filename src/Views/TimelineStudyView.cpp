@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "controls/CommandBinding.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int NameLabelWidth = 90;
 constexpr int SourceListTopMargin = 10;
-constexpr int BottomRowHeight = 34;
 constexpr int ButtonBarTopMargin = 7;
 constexpr int ButtonGap = 7;
 
@@ -35,11 +35,22 @@ constexpr int ButtonGap = 7;
 TimelineStudyView::TimelineStudyView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TimelineStudyViewControl"));
-    auto* layout = new QHBoxLayout(this);
+    // The sources beside the grid, and under the grid the reason a box refuses its text and the
+    // buttons, in rows the sources leave empty: the list and the grid end level. The reason's
+    // room is there while nothing is refused too, so that the grid keeps its height.
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(ColumnGap);
-    layout->addWidget(BuildSourceColumn());
-    layout->addWidget(BuildEventsColumn(), 1);
+    layout->setHorizontalSpacing(ColumnGap);
+    layout->setVerticalSpacing(0);
+    layout->addWidget(BuildSourceColumn(), 0, 0);
+    grid_ = new TimelineDataGrid;
+    layout->addWidget(grid_, 0, 1);
+    refusal_ = new RefusalLine(this);
+    refusal_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    layout->addWidget(refusal_, 1, 1);
+    layout->addWidget(BuildButtonBar(), 2, 1);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     ShowState();
 }
 
@@ -72,22 +83,6 @@ QWidget* TimelineStudyView::BuildSourceColumn()
     sources_ = new SelectableTypesListBox(SelectableTypesListBox::Studies());
     sources_->setAccessibleName(QStringLiteral("SelectableStudiesListBox"));
     layout->addWidget(sources_, 1);
-    layout->addSpacing(BottomRowHeight);
-    return column;
-}
-
-QWidget* TimelineStudyView::BuildEventsColumn()
-{
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    grid_ = new TimelineDataGrid;
-    layout->addWidget(grid_, 1);
-    // Why the name or the find date refuses its text, over the buttons.
-    refusal_ = new RefusalLine(this);
-    layout->addWidget(refusal_);
-    layout->addWidget(BuildButtonBar());
     return column;
 }
 
@@ -102,10 +97,11 @@ QWidget* TimelineStudyView::BuildButtonBar()
     find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
     export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
     unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
-    // "Load" and the find date share the left corner: one of them shows at a time.
-    layout->addWidget(load_);
-    layout->addWidget(findDate_);
-    layout->addWidget(find_);
+    // "Load" and the find date share the left corner: one of them shows at a time, in a place
+    // as wide and high as the larger, so that loading moves nothing.
+    auto* turns = new QWidget;
+    loadTurns_ = FormWidgets::Turns(turns, {{load_}, {findDate_, find_}}, ButtonGap);
+    layout->addWidget(turns);
     layout->addStretch(1);
     layout->addWidget(export_);
     layout->addWidget(unlock_);
@@ -176,6 +172,7 @@ void TimelineStudyView::ShowState()
     load_->setVisible(!loaded);
     findDate_->setVisible(loaded);
     find_->setVisible(loaded);
+    loadTurns_->setCurrentIndex(loaded ? 1 : 0);
 }
 
 void TimelineStudyView::Cleanup()

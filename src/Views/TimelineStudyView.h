@@ -24,6 +24,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedLayout;
 
 namespace orbalt {
 
@@ -57,12 +58,12 @@ public:
     QPushButton* FindButton() const { return find_; }
     QPushButton* ExportButton() const { return export_; }
     QPushButton* UnlockButton() const { return unlock_; }
-    // Why the name or the find date refuses its text, over the buttons while one does.
+    // Why the name or the find date refuses its text, over the buttons while one does (its
+    // room kept while none does).
     QLabel* RefusalText() const;
 
 private:
     QWidget* BuildSourceColumn();
-    QWidget* BuildEventsColumn();
     QWidget* BuildButtonBar();
     void Bind(TimelineStudyViewModel& timeline);
     void ShowState();
@@ -77,6 +78,8 @@ private:
     QPushButton* find_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* unlock_ = nullptr;
+    // "Load", or the find date and "Find".
+    QStackedLayout* loadTurns_ = nullptr;
     RefusalLine* refusal_ = nullptr;
 };
 

@@ -1,5 +1,13 @@
 #include "controls/RefusalLine.h"
 
+#include <algorithm>
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
+
 #include "controls/EditHandOver.h"
 #include "controls/InputError.h"
 #include "controls/InputErrorSignal.h"
@@ -7,13 +15,47 @@
 
 namespace orbalt {
 
+namespace {
+
+// The text of each line a reason takes at the width, no more than `lines`: where the reason
+// needs more, the last line holds the rest cut short with "…".
+QStringList Wrapped(const QString& text, const QFont& font, int width, int lines)
+{
+    QStringList rows;
+    if (text.isEmpty() || width <= 0 || lines <= 0)
+        return rows;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (rows.size() == lines - 1) {
+            const QString rest = text.mid(line.textStart());
+            rows << (line.textStart() + line.textLength() < text.size()
+                         ? QFontMetrics(font).elidedText(rest.simplified(), Qt::ElideRight, width)
+                         : rest.trimmed());
+            break;
+        }
+        rows << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return rows;
+}
+
+}  // namespace
+
 RefusalLine::RefusalLine(QWidget* scope, Choice refused) : scope_(scope), refused_(std::move(refused))
 {
     setObjectName(QStringLiteral("RefusalText"));
     StyleClass::Set(this, QStringLiteral("refusalText"));
-    setWordWrap(true);
-    // As wide as the view gives it: a long reason wraps instead of widening the view.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // As wide as the view gives it (a long reason wraps instead of widening the view), and as
+    // high as its lines, shown or hidden.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hide();
     if (!refused_)
         refused_ = [this] { return FirstRefusedWithin(scope_); };
@@ -38,11 +80,53 @@ void RefusalLine::Detach()
     scope_ = nullptr;
 }
 
-void RefusalLine::KeepRoomWhenHidden()
+void RefusalLine::SetLines(int lines)
 {
-    QSizePolicy policy = sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    setSizePolicy(policy);
+    lines_ = std::max(1, lines);
+    updateGeometry();
+    update();
+}
+
+QSize RefusalLine::sizeHint() const
+{
+    ensurePolished();
+    // The frame and the padding the style sheet gives the label, around the lines.
+    const QMargins frame = contentsMargins();
+    const int around = frame.top() + frame.bottom() + 2 * margin();
+    return {QLabel::sizeHint().width(), around + lines_ * fontMetrics().lineSpacing()};
+}
+
+QSize RefusalLine::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
+
+void RefusalLine::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int lineHeight = fontMetrics().lineSpacing();
+    const QStringList rows = Wrapped(text(), font(), room.width(), lines_);
+    // The lines stand at the top of the room, or at its bottom or middle as the alignment says.
+    const int spare = room.height() - static_cast<int>(rows.size()) * lineHeight;
+    const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+    const int top = room.top() + (vertical == Qt::AlignBottom ? spare : vertical == Qt::AlignVCenter ? spare / 2 : 0);
+    QRect row(room.left(), top, room.width(), lineHeight);
+    for (const QString& text : rows) {
+        style()->drawItemText(&painter, row, Qt::AlignLeft | Qt::AlignTop, option.palette, isEnabled(), text,
+                              foregroundRole());
+        row.translate(0, lineHeight);
+    }
+}
+
+void RefusalLine::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateGeometry();
 }
 
 const QWidget* RefusalLine::FirstRefusedWithin(const QWidget* scope)

@@ -9,8 +9,15 @@
 // refuses (in the order the boxes were made, hidden boxes left out) speaks; a view that ranks
 // its boxes otherwise gives its own choice.
 //
+// The line keeps the room of its lines (DefaultLines unless the view sets another count)
+// whether it shows a reason or not, so that nothing beside it moves when a reason comes or
+// goes. A reason longer than the room wraps up to its last line, which ends in "…"; the
+// tooltip holds it whole. The lines stand at the top of the room unless the view aligns them
+// otherwise (setAlignment: at the bottom, on the buttons under the line).
+//
 //     layout->addWidget(new RefusalLine(this));                                  // any box of the view
 //     refusal_ = new RefusalLine(this, [this] { return RefusedInput(); });       // the view's own choice
+//     refusal_->SetLines(3);                                                     // a narrow view
 //
 // A view whose choice reads its own members calls Detach() in its destructor, before they go.
 
@@ -29,22 +36,35 @@ public:
     // The box whose reason the line gives, or null when no box refuses.
     using Choice = std::function<const QWidget*()>;
 
+    static constexpr int DefaultLines = 2;
+
     explicit RefusalLine(QWidget* scope, Choice refused = {});
 
     // Shows the reason of the box the choice names, or hides the line.
     void Refresh();
     // Stops following the view's boxes.
     void Detach();
-    // Keeps the line's room in its layout while it is hidden, so that nothing moves when a
-    // reason comes or goes.
-    void KeepRoomWhenHidden();
+    // The lines of text the line has room for, shown or hidden.
+    int Lines() const { return lines_; }
+    void SetLines(int lines);
+    // The line keeps its room while hidden from the start; a view may still say so.
+    void KeepRoomWhenHidden() {}
 
     // The first box within `scope` that refuses its value and is not hidden, or null.
     static const QWidget* FirstRefusedWithin(const QWidget* scope);
 
+    // The room of the lines, whatever the reason's length.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     QPointer<QWidget> scope_;
     Choice refused_;
+    int lines_ = DefaultLines;
 };
 
 }  // namespace orbalt

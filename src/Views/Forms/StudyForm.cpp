@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedLayout>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -325,7 +326,7 @@ QWidget* StudyForm::BuildButtonBar()
     barLayout->setSpacing(5);
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(7);
+    layout->setSpacing(RunBarGap);
     run_ = FormWidgets::Button(QStringLiteral("RunButton"), QStringLiteral("Run"), QStringLiteral("runButton"));
     cancel_ = FormWidgets::Button(QStringLiteral("CancelButton"), QStringLiteral("Cancel"), QStringLiteral("regularButton"));
     progress_ = new ProgressIndicator;
@@ -336,11 +337,18 @@ QWidget* StudyForm::BuildButtonBar()
     unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
     // The reason a box refuses its value, for the keyboard user as well as the mouse's: a line
     // of its own over the buttons, as wide as the grid, so that a long reason (a date typed in
-    // the wrong form) reads in one or two lines instead of a narrow column beside Find.
+    // the wrong form) reads in one or two lines instead of a narrow column beside Find. Its
+    // room is there while no box refuses too: the grid keeps its height when a reason comes.
+    // A short reason stands on the buttons it explains.
     refusal_ = new RefusalLine(this, [this] { return ShownRefusal(); });
+    refusal_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     FormWidgets::BindFindButton(find_, findDate_, grid_);
-    for (QWidget* widget : std::initializer_list<QWidget*>{run_, cancel_, progress_, findDate_, find_})
-        layout->addWidget(widget);
+    // Run with Cancel and the progress until a run ends, the find date and Find after it, in
+    // one place: the end of a run changes neither the bar's height nor the form's width. Cancel
+    // and the progress keep their room beside Run while no run is under way.
+    auto* turns = new QWidget;
+    runTurns_ = FormWidgets::Turns(turns, {{run_, cancel_, progress_}, {findDate_, find_}}, RunBarGap);
+    layout->addWidget(turns);
     layout->addStretch(1);
     layout->addWidget(export_);
     layout->addWidget(unlock_);
@@ -469,6 +477,7 @@ void StudyForm::UpdateRunState(GeneratorStudyViewModel& study)
     progress_->SetIsRunning(running);
     findDate_->setVisible(complete);
     find_->setVisible(complete);
+    runTurns_->setCurrentIndex(complete ? 1 : 0);
     stats_->SetIsRunComplete(complete);
     export_->setEnabled(complete);
     unlock_->setEnabled(locked && study.UnlockStudyCmd()->CanExecute({}));

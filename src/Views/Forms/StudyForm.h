@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QStackedLayout;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -61,6 +62,7 @@ public:
     static constexpr int TabControlTopMargin = 5;
     static constexpr int EventFilterControlHeight = 74;
     static constexpr int FilterPresetsHeight = 26;
+    static constexpr int RunBarGap = 7;
     // A tab header after the first stands this far from the one before it.
     static constexpr int LaterTabHeaderPadding = 15;
 
@@ -121,7 +123,8 @@ public:
     QPushButton* FindButton() const { return find_; }
     QPushButton* ExportButton() const { return export_; }
     QPushButton* UnlockButton() const { return unlock_; }
-    // Why a box refuses its value, over the run bar's buttons (hidden while nothing is refused).
+    // Why a box refuses its value, over the run bar's buttons (hidden while nothing is refused,
+    // its room kept).
     QLabel* RefusalText() const { return refusal_; }
 
 protected:
@@ -178,6 +181,8 @@ private:
     QPushButton* find_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* unlock_ = nullptr;
+    // Run, Cancel and the progress, or the find date and Find.
+    QStackedLayout* runTurns_ = nullptr;
     RefusalLine* refusal_ = nullptr;
 };
 

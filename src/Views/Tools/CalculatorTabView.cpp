@@ -73,8 +73,11 @@ CalculatorTabView::CalculatorTabView(CalculatorTab* tab, const Setup& setup, QWi
         AddResultRows(column, setup);
     else
         AddTypedRows(column, setup);
-    // Why a date or a number is refused, under the rows.
+    // Why a date or a number is refused, under the rows. The narrow window wraps a reason into
+    // three lines, and keeps their room while nothing is refused: a reason that comes or goes
+    // neither grows nor shrinks the window.
     refusal_ = new RefusalLine(this);
+    refusal_->SetLines(3);
     column->addWidget(refusal_);
 
     connect(receiver_, &QCheckBox::toggled, tab_, &CalculatorTab::SetIsReceiverOn);

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSplitter>
+#include <QTest>
+
+#include "Views/EventGeneratorStatsView.h"
+#include "Views/Forms/MainWindowFormFixture.h"
+#include "Views/MainWindow/StudiesListView.h"
+#include "controls/Styles/ThemeManager.h"
+
+namespace orbalt::test {
+namespace {
+
+// The main window at its narrowest, its studies list widened by the user: the form has no
+// width to spare, so a form that asked for more when a run ends would push the list narrower.
+class NothingMovesTest : public MainWindowFormFixture, public testing::Test {
+protected:
+    void SetUp() override
+    {
+        StartApp();
+        ThemeManager::Instance().Apply(ThemeVariant::Light);
+        window_->resize(MainWindow::MinimumWidth, 860);
+        auto* work = window_->findChild<QSplitter*>(QStringLiteral("WorkArea"));
+        ASSERT_NE(work, nullptr);
+        work->setSizes({300, MainWindow::MinimumWidth});
+        list_ = window_->findChild<StudiesListView*>();
+        ASSERT_NE(list_, nullptr);
+        ASSERT_TRUE(ActivateWindow());
+    }
+    void TearDown() override { StopApp(); }
+
+    // A change of a widget's size reaches the layout around it in the next turn of the event
+    // loop, and that layout's change the one around it in the turn after.
+    static void SettleLayouts()
+    {
+        for (int level = 0; level < 12; ++level)
+            QApplication::processEvents();
+    }
+
+    // Where a widget is in the main window, and how large.
+    QRect Place(const QWidget* widget) const { return {widget->mapTo(window_, QPoint()), widget->size()}; }
+
+    // Types over a box's text and leaves it with Tab, as a user does.
+    static void TypeAndLeave(QLineEdit* box, const QString& text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    StudiesListView* list_ = nullptr;
+};
+
+// A transit orb that is no number says why over the run bar, and the grid above keeps its
+// place and height while the reason shows and after it goes.
+TEST_F(NothingMovesTest, AReasonOverTheRunBarLeavesTheGridWhereItIs)
+{
+    StudyForm* form = Create(QStringLiteral("StationHotspotsMenuItem"));
+    ASSERT_NE(form, nullptr);
+    auto* orb = form->InputAs<NumericTextBox>(SettingKind::TransitOrb);
+    ASSERT_NE(orb, nullptr);
+    SettleLayouts();
+    const QRect grid = Place(form->Grid());
+    const QRect runButton = Place(form->RunButton());
+
+    TypeAndLeave(orb, QStringLiteral("5q"));
+    SettleLayouts();
+    ASSERT_TRUE(form->RefusalText()->isVisible());
+    EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("not a number")));
+    EXPECT_EQ(Place(form->Grid()), grid);
+    EXPECT_EQ(Place(form->RunButton()), runButton);
+
+    TypeAndLeave(orb, QStringLiteral("5"));
+    SettleLayouts();
+    ASSERT_FALSE(form->RefusalText()->isVisible());
+    EXPECT_EQ(Place(form->Grid()), grid);
+    EXPECT_EQ(Place(form->RunButton()), runButton);
+}
+
+// The end of a run shows the statistics and puts the find date where Run was: the studies
+// list keeps its width, the form its place and the grid its size; a find date the box
+// refuses then says why without moving the grid either.
+TEST_F(NothingMovesTest, TheEndOfARunMovesNeitherTheListNorTheForm)
+{
+    StudyForm* form = Create(QStringLiteral("SignIngressesMenuItem"));
+    ASSERT_NE(form, nullptr);
+    TypeDate(form->StartDateBoxPicker(), QDate(2024, 1, 1));
+    TypeDate(form->EndDateBoxPicker(), QDate(2024, 4, 1));
+    Tick(BodyLists(*form).front(), {0, 1});
+    SettleLayouts();
+    const int listWidth = list_->width();
+    const QRect formPlace = Place(form);
+    const QRect grid = Place(form->Grid());
+    const int formMinimum = form->minimumSizeHint().width();
+
+    RunAndWait(*form);
+    SettleLayouts();
+    ASSERT_TRUE(form->FindButton()->isVisible());
+    ASSERT_FALSE(form->StatsView()->EventCount().isEmpty());
+    EXPECT_EQ(list_->width(), listWidth);
+    EXPECT_EQ(Place(form), formPlace);
+    EXPECT_EQ(Place(form->Grid()), grid);
+    EXPECT_EQ(form->minimumSizeHint().width(), formMinimum);
+
+    TypeAndLeave(form->FindDateBoxPicker()->TextBox(), QStringLiteral("2024x"));
+    SettleLayouts();
+    ASSERT_TRUE(form->RefusalText()->isVisible());
+    EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("is not a date")));
+    EXPECT_EQ(Place(form->Grid()), grid);
+    EXPECT_EQ(list_->width(), listWidth);
+}
+
+}  // namespace
+}  // namespace orbalt::test

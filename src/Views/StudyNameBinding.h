@@ -9,7 +9,10 @@ class StudyViewModel;
 
 // The study name box of every form: what is typed names the study. An emptied box names
 // nothing, since a study without a name is a bare icon in the studies list: the box says why
-// while it is empty and shows the study's name again when editing ends.
+// while it is empty and shows the study's name again when editing ends. A name is one line:
+// a text dropped or pasted into the box with tabs or line breaks (rows dragged from an events
+// grid) names the study with each run of them made one space, none at either end. A name the
+// study already holds (an opened workspace's) shows and stays as it is stored.
 //
 //     StudyNameBinding::Bind(nameBox, study, bindings);
 class StudyNameBinding {

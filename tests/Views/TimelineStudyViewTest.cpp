@@ -472,6 +472,81 @@ TEST_F(TimelineStudyViewTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
     EXPECT_FALSE(InputError::Has(name));
 }
 
+// Neither a reason under the grid nor loading moves the grid: the reason keeps its room while
+// nothing is refused, and the find date takes Load's place in a place as large as both. The
+// source list and the grid end level.
+TEST_F(TimelineStudyViewTest, AReasonOrALoadLeavesTheGridWhereItIs)
+{
+    const auto settle = [] {
+        for (int level = 0; level < 12; ++level)
+            QApplication::processEvents();
+    };
+    const auto place = [this](const QWidget* widget) { return QRect(widget->mapTo(view, QPoint()), widget->size()); };
+    settle();
+    const QRect grid = place(view->Grid());
+    const int minimumWidth = view->minimumSizeHint().width();
+    EXPECT_EQ(place(view->SelectableStudiesListBox()).bottom(), grid.bottom());
+
+    QLineEdit* name = view->StudyNameTextBox();
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    settle();
+    ASSERT_TRUE(view->RefusalText()->isVisible());
+    EXPECT_EQ(place(view->Grid()), grid);
+    QTest::keyClicks(name, QStringLiteral("Spring"));
+    settle();
+    ASSERT_FALSE(view->RefusalText()->isVisible());
+    EXPECT_EQ(place(view->Grid()), grid);
+
+    Tick(0, true);
+    Load();
+    settle();
+    ASSERT_TRUE(view->FindButton()->isVisible());
+    EXPECT_EQ(place(view->Grid()), grid);
+    EXPECT_EQ(view->minimumSizeHint().width(), minimumWidth);
+    QLineEdit* findDate = view->FindDateBoxPicker()->TextBox();
+    findDate->setFocus(Qt::MouseFocusReason);
+    findDate->selectAll();
+    QTest::keyClicks(findDate, QStringLiteral("2024x"));
+    QTest::keyClick(findDate, Qt::Key_Tab);
+    settle();
+    ASSERT_TRUE(view->RefusalText()->isVisible());
+    EXPECT_TRUE(view->RefusalText()->text().contains(QStringLiteral("is not a date")));
+    EXPECT_EQ(place(view->Grid()), grid);
+}
+
+// A row of the grid dropped on the name box, as Qt delivers the drop: the dragged text's header
+// line, tabs and line breaks make one line of the study's name, its fields one space apart.
+TEST_F(TimelineStudyViewTest, ARowDroppedOnTheNameBoxNamesTheStudyInOneLine)
+{
+    Tick(0, true);
+    Load();
+    QMimeData dragged;
+    dragged.setText(view->Grid()->DragText({1}));
+    ASSERT_TRUE(dragged.text().contains(QLatin1Char('\t')));
+    ASSERT_TRUE(dragged.text().contains(QLatin1Char('\n')));
+    // The dragged fields, the header's and the row's, in order.
+    QStringList fields;
+    for (const QString& line : dragged.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        fields << line.split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 4);
+    ASSERT_EQ(fields.front(), "Date Time");
+    ASSERT_EQ(fields.back(), "Mars trine Saturn");
+
+    QLineEdit* name = view->StudyNameTextBox();
+    name->clear();
+    const QPoint at(name->width() - 4, name->height() / 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(name, &enter);
+    QDropEvent drop(QPointF(at), actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(name, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(timeline->Name().toStdString(), fields.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(name->text(), timeline->Name());
+}
+
 // For looking at, not for comparing: the loaded timeline in both themes, when
 // ORBALT_SCREENSHOT_DIR names a folder.
 TEST_F(TimelineStudyViewTest, ScreenshotsInBothThemes)

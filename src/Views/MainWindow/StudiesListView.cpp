@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QDrag>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "Views/ValueConverters/StudyTypeToGeometryConverter.h"
 #include "viewmodels/KindStudyViewModel.h"
@@ -28,6 +30,8 @@ StudyViewModel* StudyOf(const QModelIndex& index)
 }
 
 // A row: the kind's icon (mundane kinds glyph 3, natal kinds 4, the timeline 5) and the name.
+// A row is as wide as the list: a name too long for it ends in "…" and reads whole in the
+// row's tooltip, instead of a scrollbar that would take a row's height from the list.
 class StudyRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -42,9 +46,25 @@ protected:
         }
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), StudiesListView::RowHeight};
+        return {0, StudiesListView::RowHeight};
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QStyle* style = view->style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view);
+        if (row.fontMetrics.horizontalAdvance(row.text) > text.width())
+            QToolTip::showText(event->globalPos(), row.text, view);
+        else
+            QToolTip::hideText();
+        return true;
     }
 };
 
@@ -63,6 +83,8 @@ StudiesListView::StudiesListView(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     setAcceptDrops(true);
     setDragEnabled(false);  // the drag is started here, with the threshold of the main window
     setDropIndicatorShown(true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 
@@ -110,6 +111,26 @@ TEST_F(NothingMovesTest, TheEndOfARunMovesNeitherTheListNorTheForm)
     EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("is not a date")));
     EXPECT_EQ(Place(form->Grid()), grid);
     EXPECT_EQ(list_->width(), listWidth);
+}
+
+// A name longer than the studies list is wide ends in "…" in its row: no scrollbar comes to
+// take a row's height from the list, and the row keeps the list's width.
+TEST_F(NothingMovesTest, ALongNameLeavesTheListAsItIs)
+{
+    StudyForm* form = Create(QStringLiteral("SignIngressesMenuItem"));
+    ASSERT_NE(form, nullptr);
+    SettleLayouts();
+    const QRect viewport = Place(list_->viewport());
+    QLineEdit* name = form->StudyNameTextBox();
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Sign ingresses of the Sun and the Moon through the spring of 2024, "
+                                          "for the almanac"));
+    SettleLayouts();
+    ASSERT_GT(list_->fontMetrics().horizontalAdvance(study_->Name()), viewport.width());
+    EXPECT_FALSE(list_->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Place(list_->viewport()), viewport);
+    EXPECT_EQ(list_->visualRect(list_->model()->index(0, 0)).width(), viewport.width());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "controls/InputError.h"
@@ -68,6 +69,38 @@ TEST_F(RefusalLineTest, AViewsOwnChoiceSpeaksUntilDetached)
     ranked->Detach();
     InputError::Set(second, QStringLiteral("second, changed"));
     EXPECT_EQ(ranked->text(), "second");
+}
+
+// The line keeps the room of its lines whether it shows a reason or not, and whatever the
+// reason's length: the box under it never moves. The whole reason stays its text and tooltip.
+TEST_F(RefusalLineTest, TheLineKeepsItsRoomShownOrHidden)
+{
+    auto* below = view.Add(new QLineEdit);
+    ASSERT_TRUE(view.Show());
+    QApplication::processEvents();
+    const int height = line->height();
+    const int belowTop = below->y();
+    EXPECT_GE(height, RefusalLine::DefaultLines * line->fontMetrics().lineSpacing());
+
+    const QString longReason = QStringLiteral("\"31.02.2024x\" is not a date. Type it as dd.MM.yyyy, for example "
+                                              "15.03.2024 or 15032024, and the box takes it when you leave it.");
+    for (const QString& reason : {QStringLiteral("short"), longReason}) {
+        InputError::Set(first, reason);
+        QApplication::processEvents();
+        EXPECT_TRUE(Shows()) << reason.toStdString();
+        EXPECT_EQ(line->text(), reason);
+        EXPECT_EQ(line->toolTip(), reason);
+        EXPECT_EQ(line->height(), height) << reason.toStdString();
+        EXPECT_EQ(below->y(), belowTop) << reason.toStdString();
+    }
+    InputError::Clear(first);
+    QApplication::processEvents();
+    EXPECT_FALSE(Shows());
+    EXPECT_EQ(below->y(), belowTop);
+
+    line->SetLines(3);
+    QApplication::processEvents();
+    EXPECT_EQ(line->height(), height + line->fontMetrics().lineSpacing());
 }
 
 }  // namespace

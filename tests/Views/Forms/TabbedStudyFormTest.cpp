@@ -11,6 +11,7 @@
 
 #include "controls/Dropdown.h"
 #include "controls/SearchableDropdown.h"
+#include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/ThemeManager.h"
 #include "events/factories/SolarEclipseActivationEventFactory.h"
 #include "models/StudyKinds.h"
@@ -63,11 +64,13 @@ StudyFormDescription SolarEclipseActivations()
     return form;
 }
 
-// How much wider a tab's header is than its text.
+// How much wider a tab's header is than its text, measured in the header font the sheet gives.
 int HeaderPadding(const QTabWidget& tabs, int tab)
 {
     const QTabBar* bar = tabs.tabBar();
-    return bar->tabRect(tab).width() - bar->fontMetrics().horizontalAdvance(bar->tabText(tab).replace("&&", "&"));
+    QFont headerFont = bar->font();
+    headerFont.setPixelSize(ControlSizes::TitleFontSize);
+    return bar->tabRect(tab).width() - QFontMetrics(headerFont).horizontalAdvance(bar->tabText(tab).replace("&&", "&"));
 }
 
 class TabbedStudyFormTest : public testing::Test {
@@ -131,11 +134,14 @@ TEST_F(TabbedStudyFormTest, TheSettingsTabsAreAsTallAsTheTabShown)
     EXPECT_EQ(lists->height() - listsBelowEphemeris, ephemeris - settings->height());
 }
 
-// The first header sits flush; every later one stands 15 px from the one before.
+// The first header sits flush; every later one stands 15 px from the one before. Measured
+// under the theme, as the program shows the form (without it, the headers keep Qt's font).
 TEST_F(TabbedStudyFormTest, OnlyTheLaterTabHeadersArePadded)
 {
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    QApplication::processEvents();
     for (QTabWidget* tabs : {form->SettingsTabs(), form->KindTabs()}) {
-        // Within a pixel: the text is measured in the bar's font, the tab in the sheet's.
+        // Within a pixel: a tab's width is rounded to whole pixels.
         EXPECT_NEAR(HeaderPadding(*tabs, 1) - HeaderPadding(*tabs, 0), StudyForm::LaterTabHeaderPadding, 1);
         EXPECT_EQ(tabs->widget(1)->layout()->contentsMargins().left(), 0) << "the content is not indented";
     }

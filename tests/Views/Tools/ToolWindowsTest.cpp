@@ -36,6 +36,7 @@
 #include "controls/InputError.h"
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/NumericTextBox.h"
+#include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/ThemeManager.h"
 #include "Views/NatalLocations/LocationsEditorView.h"
 #include "Views/NatalLocations/NatalRecordsEditorView.h"
@@ -433,10 +434,12 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsDropDownsChooseForTheirOwnBlock
 
 // The twenty fields and the two buttons carry their names as automation ids.
 // The window is 700 by 430 where its rows fit and higher where they need it: its layout is
-// never squeezed (the last row's box once lost its lower edge), and every field lies above
-// the buttons.
+// never squeezed (the last row's box once lost its lower edge), every field keeps a field's
+// whole height and lies above the buttons. Measured under the theme, as the program shows
+// the window (the sheet's padding decides what a field asks for).
 TEST_F(ToolWindowsTest, NoFieldOfTheDefaultSettingsEditorIsSqueezed)
 {
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
     ViewModel().OpenDefaultSettingsEditorCmd()->Execute({});
     DefaultSettingsEditorWindow* editor = Opened<DefaultSettingsEditorWindow>();
     ASSERT_NE(editor, nullptr);
@@ -450,7 +453,7 @@ TEST_F(ToolWindowsTest, NoFieldOfTheDefaultSettingsEditorIsSqueezed)
             const QString name = QString::fromLatin1(prefix) + QString::fromLatin1(field);
             auto* box = editor->findChild<QWidget*>(name);
             ASSERT_NE(box, nullptr) << name.toStdString();
-            EXPECT_GE(box->height(), box->sizeHint().height()) << name.toStdString();
+            EXPECT_EQ(box->height(), ControlSizes::DataEntryControlHeight) << name.toStdString();
             EXPECT_LE(box->mapTo(editor, QPoint(0, box->height())).y(), editor->SaveButton()->y()) << name.toStdString();
         }
 }

@@ -47,8 +47,6 @@ public:
     // The lines of text the line has room for, shown or hidden.
     int Lines() const { return lines_; }
     void SetLines(int lines);
-    // The line keeps its room while hidden from the start; a view may still say so.
-    void KeepRoomWhenHidden() {}
 
     // The first box within `scope` that refuses its value and is not hidden, or null.
     static const QWidget* FirstRefusedWithin(const QWidget* scope);

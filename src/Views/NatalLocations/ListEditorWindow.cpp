@@ -90,7 +90,6 @@ ListEditorWindow::ListEditorWindow(const QString& title, const QString& iconKey,
     // Why a cell refuses its text, between the buttons and level with their captions; its room
     // stays when there is none.
     auto* refusal = new RefusalLine(this);
-    refusal->KeepRoomWhenHidden();
     refusal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     buttons->addWidget(refusal, 1, Qt::AlignVCenter);
     buttons->addWidget(saveButton_);

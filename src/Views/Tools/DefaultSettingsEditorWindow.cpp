@@ -247,7 +247,6 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
     // Why a box refuses its text, on a line of its own in the gap over the buttons: its room
     // stays when there is none, so that nothing moves.
     auto* refusal = new RefusalLine(this);
-    refusal->KeepRoomWhenHidden();
     refusal->setFixedHeight(RefusalRowHeight);
     layout->addWidget(refusal);
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,10 @@
 #include "natal_locations/ListEditorViewModel.h"
 
+#include <chrono>
 #include <exception>
+
+#include <QPointer>
+#include <QCoro/QCoroTimer>
 
 #include "services/Mvvm/CommandParameter.h"
 
@@ -56,8 +60,9 @@ QCoro::Task<> ListEditorViewModel::ExecuteDeleteItemCmd(QVariant selection)
     if (!isList)
         co_return;
     const QString question = removed.size() > 1 ? texts_.DeleteMany : texts_.DeleteOne;
+    QPointer<ListEditorViewModel> self(this);
     const auto answer = co_await dialogs_->ShowYesNoDialogAsync(QStringLiteral("Confirmation Request"), question, owner_);
-    if (answer != MessageDialogResponse::Yes)
+    if (!self || answer != MessageDialogResponse::Yes)
         co_return;
     RemoveRows(removed);
     SetIsDirty(true);
@@ -65,20 +70,27 @@ QCoro::Task<> ListEditorViewModel::ExecuteDeleteItemCmd(QVariant selection)
 
 QCoro::Task<bool> ListEditorViewModel::SaveAsync()
 {
+    // The window, and this view model with it, may be gone when a write ends: closed meanwhile,
+    // or with the program. The file is written all the same; only this object is left alone.
+    QPointer<ListEditorViewModel> self(this);
     if (const int unnamed = UnnamedCount(); unnamed > 0) {
         const QString message = unnamed == 1 ? texts_.UnnamedOne : texts_.UnnamedMany.arg(unnamed);
         const auto answer = co_await dialogs_->ShowYesNoDialogAsync(texts_.UnnamedTitle, message, owner_);
-        if (answer != MessageDialogResponse::Yes)
+        if (!self || answer != MessageDialogResponse::Yes)
             co_return false;
     }
     QString failure;
     try {
         co_await StoreNamedRowsAsync();
+        if (!self)
+            co_return true;
         SetIsDirty(false);
         co_return true;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
+    if (!self)
+        co_return false;
     const QString message = texts_.SaveFailure + QStringLiteral("\r\n\r\n") + failure;
     co_await dialogs_->ShowErrorDialogAsync(QStringLiteral("Error Message"), message, owner_);
     co_return false;
@@ -91,13 +103,23 @@ QCoro::Task<> ListEditorViewModel::ExecuteSaveItemsCmd()
 
 QCoro::Task<> ListEditorViewModel::ExecuteCloseWindowCmd()
 {
+    QPointer<ListEditorViewModel> self(this);
+    // A save still writing ends first: what it writes is what the user saved, and the question
+    // below is only for changes it does not hold. (A timer, not the command's signal, wakes the
+    // wait, so that it ends even when the window goes meanwhile.)
+    while (self && saveItemsCmd_->IsRunning())
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+    if (!self)
+        co_return;
     if (isDirty_) {
         const auto answer = co_await dialogs_->ShowYesNoDialogAsync(
             QStringLiteral("Unsaved Changes"), QStringLiteral("Would you like to save your changes?"), owner_);
+        if (!self)
+            co_return;
         if (answer == MessageDialogResponse::Yes) {
             // A save that did not happen keeps the editor open, so that nothing is lost unseen.
             const bool saved = co_await SaveAsync();
-            if (!saved)
+            if (!self || !saved)
                 co_return;
         }
     }

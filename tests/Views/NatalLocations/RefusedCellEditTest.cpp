@@ -283,7 +283,7 @@ TEST_P(CorrectedCellEdit, TakesTheReasonAway)
         EXPECT_FALSE(InputError::Has(cell));
     }
     if (corrected.Take == Taking::ClickSave || corrected.Take == Taking::CtrlS || corrected.Take == Taking::SaveMenu) {
-        EXPECT_TRUE(test::WaitUntil([this] { return !editor_->SaveButton()->isEnabled(); })) << "the save went through";
+        EXPECT_TRUE(test::WaitUntil([this] { return test::ContentOf(file_) != stored_; })) << "the save went through";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "natal_locations/NatalRecordsEditorViewModel.h"
 
 #include <QDate>
+#include <QPointer>
 
 namespace orbalt {
 
@@ -79,6 +80,9 @@ QCoro::Task<> NatalRecordsEditorViewModel::StoreNamedRowsAsync()
 
 QCoro::Task<> NatalRecordsEditorViewModel::ExecuteExportNatalRecordsCmd()
 {
+    // The window, and this view model with it, may be closed while the file is written: the
+    // file is written all the same, and a window that is gone is told nothing.
+    QPointer<NatalRecordsEditorViewModel> self(this);
     const std::vector<NatalRecord> records = NamedRecords();
     if (records.empty()) {
         co_await Dialogs().ShowInfoDialogAsync(
@@ -92,9 +96,11 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteExportNatalRecordsCmd()
         const QString suggested = QStringLiteral("NatalRecords_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         const std::optional<QString> path = co_await filePickers_->ShowSaveFileDialogAsync(
             title, suggested, QStringLiteral("csv"), CsvFileType, CsvPatterns, CsvMimeTypes, CsvTypeIdentifiers);
-        if (!path)
+        if (!self || !path)
             co_return;
         co_await exchange_->ExportToCsvAsync(*path, records);
+        if (!self)
+            co_return;
         const QString message =
             QStringLiteral("Successfully exported %1 natal records to:\n%2").arg(QString::number(records.size()), *path);
         co_await Dialogs().ShowInfoDialogAsync(QStringLiteral("Export Successful"), message, Owner());
@@ -102,6 +108,8 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteExportNatalRecordsCmd()
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
+    if (!self)
+        co_return;
     const QString message =
         QStringLiteral("The following error occurred while exporting natal records:") + BreakTwice + failure;
     co_await Dialogs().ShowErrorDialogAsync(QStringLiteral("Export Error"), message, Owner());
@@ -109,6 +117,9 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteExportNatalRecordsCmd()
 
 QCoro::Task<> NatalRecordsEditorViewModel::ExecuteImportNatalRecordsCmd()
 {
+    // The window, and this view model with it, may be closed while the file is read: what was
+    // read then has no rows to join.
+    QPointer<NatalRecordsEditorViewModel> self(this);
     QString failure;
     try {
         const QString title = QStringLiteral("Select CSV File to Import");
@@ -116,9 +127,11 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteImportNatalRecordsCmd()
         types.append({CsvFileType, CsvPatterns, CsvMimeTypes, CsvTypeIdentifiers});
         types.append({QStringLiteral("All Files"), {QStringLiteral("*.*")}, {}, {}});
         const std::optional<QString> path = co_await filePickers_->ShowOpenFileDialogAsync(title, types);
-        if (!path || path->isEmpty())
+        if (!self || !path || path->isEmpty())
             co_return;
         const NatalRecordsImport import = co_await exchange_->ImportFromCsvAsync(*path);
+        if (!self)
+            co_return;
         std::vector<std::shared_ptr<ObservableNatalRecord>> rows;
         for (const auto& record : import.Records)
             rows.push_back(std::make_shared<ObservableNatalRecord>(record, lookup_));
@@ -135,6 +148,8 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteImportNatalRecordsCmd()
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
+    if (!self)
+        co_return;
     const QString message =
         QStringLiteral("The following error occurred while importing natal records:") + BreakTwice + failure;
     co_await Dialogs().ShowErrorDialogAsync(QStringLiteral("Import Error"), message, Owner());

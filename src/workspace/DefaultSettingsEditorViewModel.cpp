@@ -1,6 +1,9 @@
 #include "workspace/DefaultSettingsEditorViewModel.h"
 
+#include <chrono>
 #include <utility>
+
+#include <QCoro/QCoroTimer>
 
 #include "base/Errors.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
@@ -54,6 +57,9 @@ bool DefaultSettingsEditorViewModel::CanExecuteSaveCommand() const
 
 QCoro::Task<bool> DefaultSettingsEditorViewModel::SaveAsync()
 {
+    // The editor may be gone when the write ends (its window closed meanwhile, or with the
+    // program): the defaults are written all the same, and this object is left alone.
+    QPointer<DefaultSettingsEditorViewModel> self(this);
     if (applicationSettings_->IsDirty()) {
         applicationSettings_->SaveChanges();
         QString error;
@@ -63,6 +69,8 @@ QCoro::Task<bool> DefaultSettingsEditorViewModel::SaveAsync()
         } catch (...) {
             error = ApplicationErrorSink::Describe(std::current_exception());
         }
+        if (!self)
+            co_return error.isNull();
         if (!error.isNull()) {
             // The file keeps the old values (and so does memory, the service sees to it); the
             // edits stay in the block, ready for another try.
@@ -93,15 +101,27 @@ QCoro::Task<> DefaultSettingsEditorViewModel::ExecuteSaveCommand()
 
 QCoro::Task<> DefaultSettingsEditorViewModel::ExecuteCloseCommand()
 {
+    QPointer<DefaultSettingsEditorViewModel> self(this);
+    // A save still writing ends first: a failure it meets is then shown over this window, and
+    // the question below is only for edits it does not hold. (A timer, not the command's
+    // signal, wakes the wait, so that it ends even when the editor goes meanwhile.)
+    while (self && saveCommand_->IsRunning()) {
+        QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+        co_await std::move(pause);
+    }
+    if (!self)
+        co_return;
     if (applicationSettings_->IsDirty() || workspaceSettings_->IsDirty()) {
         QCoro::Task<MessageDialogResponse> asked = dialogs_->ShowYesNoCancelDialogAsync(
             QStringLiteral("Unsaved Changes"), QStringLiteral("Would you like to save your changes before closing?"),
             owner_.data());
         const MessageDialogResponse answer = co_await std::move(asked);
+        if (!self)
+            co_return;
         if (answer == MessageDialogResponse::Yes) {
             QCoro::Task<bool> saving = SaveAsync();
             const bool saved = co_await std::move(saving);
-            if (!saved)
+            if (!self || !saved)
                 co_return;
         } else if (answer != MessageDialogResponse::No) {
             co_return;

@@ -17,7 +17,8 @@
 //
 // Save writes the application defaults to their file at once; the workspace defaults reach a
 // file when the workspace is saved (the workspace becomes dirty). A failed write is shown and
-// leaves the application block dirty, its edits kept, and the editor open.
+// leaves the application block dirty, its edits kept, and the editor open. Close waits for a
+// save that is still writing.
 
 #include <memory>
 

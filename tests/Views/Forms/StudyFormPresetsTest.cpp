@@ -169,7 +169,10 @@ TEST_F(StudyFormPresetsTest, AnAngleListsPresetsButtonStoresItsListAndAppliesItT
 
     recording.Dialogs->EnterName("Hard");
     ASSERT_TRUE(firstAspects->PresetsMenu()->Commands().NewPresetCmd.TryExecute());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aspects->Presets().rowCount() == 1; }, 60000));
+    // The preset is listed before it is written: the wait is for the command's end, so that
+    // no write of the preset file is left running when the test's folder goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first->AspectsPresets()->NewPresetCmd()->IsRunning(); }, 60000));
+    ASSERT_EQ(aspects->Presets().rowCount(), 1);
 
     NumericDataGrid* secondAspects = AngleList(*secondForm, "AspectsNumericDataGrid");
     NumericDataGrid* secondHotspots = AngleList(*secondForm, "HotspotsNumericDataGrid");

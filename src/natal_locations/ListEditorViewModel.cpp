@@ -105,9 +105,10 @@ QCoro::Task<> ListEditorViewModel::ExecuteCloseWindowCmd()
 {
     QPointer<ListEditorViewModel> self(this);
     // A save still writing ends first: what it writes is what the user saved, and the question
-    // below is only for changes it does not hold. (A timer, not the command's signal, wakes the
-    // wait, so that it ends even when the window goes meanwhile.)
-    while (self && saveItemsCmd_->IsRunning())
+    // below is only for changes it does not hold. An import or an export ends first too, so that
+    // its rows are asked about and its failure is shown over the editor. (A timer, not a
+    // command's signal, wakes the wait, so that it ends even when the window goes meanwhile.)
+    while (self && (saveItemsCmd_->IsRunning() || FileWorkRunning()))
         co_await QCoro::sleepFor(std::chrono::milliseconds(20));
     if (!self)
         co_return;

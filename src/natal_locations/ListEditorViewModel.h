@@ -73,6 +73,8 @@ protected:
     virtual int UnnamedCount() const = 0;
     // Writes the named rows, in the order of their names, to the shared list and its file.
     virtual QCoro::Task<> StoreNamedRowsAsync() = 0;
+    // True while other file work of the editor (an import, an export) is running; Close waits for it.
+    virtual bool FileWorkRunning() const { return false; }
 
 private:
     std::vector<QObject*> RowsIn(const QVariant& selection, bool& isList) const;

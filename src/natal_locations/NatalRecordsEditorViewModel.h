@@ -47,6 +47,7 @@ protected:
     void RemoveRows(const std::vector<QObject*>& rows) override;
     int UnnamedCount() const override { return rows_.UnnamedCount(); }
     QCoro::Task<> StoreNamedRowsAsync() override;
+    bool FileWorkRunning() const override { return importCmd_->IsRunning() || exportCmd_->IsRunning(); }
 
 private:
     QCoro::Task<> ExecuteImportNatalRecordsCmd();

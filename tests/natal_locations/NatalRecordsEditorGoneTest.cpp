@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPromise>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "NatalLocationsTestSupport.h"
@@ -72,6 +73,9 @@ struct GoneCase {
     const char* Name;
     FileWork Work;
     bool Fails;
+    // What a Close given while the work runs shows, in order, once the work has ended and
+    // before the window closes.
+    std::vector<test::DialogKind> ShownBeforeClosing;
 };
 
 void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.Name; }
@@ -124,11 +128,47 @@ TEST_P(NatalRecordsEditorGone, TheFileWorkEndsAndTheEditorIsLeftAlone)
     EXPECT_TRUE(errors_.Errors().empty());
 }
 
+// Close while the work runs: the window stays until the work has ended, so that its message
+// shows over the editor and the rows an import brought are asked about.
+TEST_P(NatalRecordsEditorGone, ACloseWaitsForTheFileWork)
+{
+    const GoneCase& gone = GetParam();
+    NatalRecordsEditorViewModel editor(&window_, records_, dialogs_, exchange_, dialogs_, test::Lookup());
+    QSignalSpy closed(&editor, &NatalRecordsEditorViewModel::CloseRequested);
+    const QString path = folder_.filePath("records.csv");
+    if (gone.Work == FileWork::Import) {
+        dialogs_->ChooseOpenFile(path);
+        editor.ImportNatalRecordsCmd()->Execute({});
+    } else {
+        dialogs_->ChooseSaveFile(path);
+        editor.ExportNatalRecordsCmd()->Execute({});
+    }
+    test::WaitOrAbort([this] { return step_.Started; }, "the file work to start");
+    const std::size_t asked = dialogs_->Calls().size();
+    dialogs_->AnswerYesNo(MessageDialogResponse::No);
+
+    editor.CloseWindowCmd()->Execute({});
+    for (int round = 0; round < 10; ++round)
+        test::ProcessEvents();
+    EXPECT_EQ(closed.count(), 0) << "closed before the file work ended";
+
+    step_.Fails = gone.Fails;
+    step_.End.finish();
+    test::WaitOrAbort([&] { return closed.count() == 1; }, "the editor to close");
+    std::vector<test::DialogKind> shown;
+    for (std::size_t call = asked; call < dialogs_->Calls().size(); ++call)
+        shown.push_back(dialogs_->Calls()[call].Kind);
+    EXPECT_EQ(shown, gone.ShownBeforeClosing);
+    EXPECT_TRUE(errors_.Errors().empty());
+}
+
+using test::DialogKind;
+
 INSTANTIATE_TEST_SUITE_P(Cases, NatalRecordsEditorGone,
-                         testing::Values(GoneCase{"ImportRead", FileWork::Import, false},
-                                         GoneCase{"ImportFailed", FileWork::Import, true},
-                                         GoneCase{"ExportWritten", FileWork::Export, false},
-                                         GoneCase{"ExportFailed", FileWork::Export, true}),
+                         testing::Values(GoneCase{"ImportRead", FileWork::Import, false, {DialogKind::Info, DialogKind::YesNo}},
+                                         GoneCase{"ImportFailed", FileWork::Import, true, {DialogKind::Error}},
+                                         GoneCase{"ExportWritten", FileWork::Export, false, {DialogKind::Info}},
+                                         GoneCase{"ExportFailed", FileWork::Export, true, {DialogKind::Error}}),
                          [](const testing::TestParamInfo<GoneCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

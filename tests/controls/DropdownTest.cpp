@@ -9,23 +9,12 @@
 #include <QStyleOptionComboBox>
 
 #include "controls/Dropdown.h"
+#include "controls/InkStart.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/WidgetTestWindow.h"
 
 namespace orbalt {
 namespace {
-
-// The first column, from the left, in `area` of `picture` where a pixel stands out from the
-// area's background (sampled just inside its left edge): where the area's text begins.
-int InkStart(const QImage& picture, const QRect& area)
-{
-    const auto lightness = [&picture](int x, int y) { return picture.pixelColor(x, y).lightness(); };
-    for (int x = area.left() + 3; x < area.right(); ++x)
-        for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
-            if (std::abs(lightness(x, y) - lightness(area.left() + 3, y)) > 60)
-                return x - area.left();
-    return -1;
-}
 
 TEST(Dropdown, ShowsItsTextWhateverIsSelected)
 {
@@ -101,7 +90,7 @@ TEST(Dropdown, EveryItemOfTheOpenListHasOneInset)
     std::vector<int> starts;
     for (int row = 0; row < items.rowCount(); ++row) {
         const QRect item = list->visualRect(items.index(row));
-        starts.push_back(InkStart(picture, QRect(item.topLeft() * scale, item.size() * scale)));
+        starts.push_back(test::InkStart(picture, QRect(item.topLeft() * scale, item.size() * scale)));
     }
     dropdown->hidePopup();
     EXPECT_GE(starts[0], 10 * scale);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "controls/EditHandOver.h"
+#include "controls/InkStart.h"
 #include "controls/InputError.h"
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/Styles/ThemeManager.h"
@@ -18,18 +19,6 @@
 
 namespace orbalt {
 namespace {
-
-// The first column, from the left, in `area` of `picture` where a pixel stands out from the
-// area's background (sampled just inside its left edge): where the area's text begins.
-int InkStart(const QImage& picture, const QRect& area)
-{
-    const auto lightness = [&picture](int x, int y) { return picture.pixelColor(x, y).lightness(); };
-    for (int x = area.left() + 3; x < area.right(); ++x)
-        for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
-            if (std::abs(lightness(x, y) - lightness(area.left() + 3, y)) > 60)
-                return x - area.left();
-    return -1;
-}
 
 // Rows of a name, a latitude (refuses anything that is no number from -90 to 90) and a note.
 class PlacesModel : public QStandardItemModel {
@@ -289,9 +278,9 @@ TEST_F(ItemsEditorDataGridTest, CellsSetTheirTextUnderTheTitles)
     const QRect title(headerAt, QSize(header->sectionSize(0), header->height()));
     const QRect cell(grid->viewport()->mapTo(grid, grid->visualRect(model.index(1, 0)).topLeft()),
                      grid->visualRect(model.index(1, 0)).size());
-    const int titleStart = InkStart(picture, title);
+    const int titleStart = test::InkStart(picture, title);
     ASSERT_GT(titleStart, 0);
-    EXPECT_NEAR(InkStart(picture, cell), titleStart, 1);
+    EXPECT_NEAR(test::InkStart(picture, cell), titleStart, 1);
 }
 
 TEST_F(ItemsEditorDataGridTest, DeleteRunsTheCommandOnTheSelectedRows)

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "controls/Dropdown.h"
+#include "controls/InkStart.h"
 #include "controls/SearchableDropdown.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/WidgetTestWindow.h"
@@ -332,18 +333,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LookCase{"Dark_Locked", ThemeVariant::Dark, LookState::Locked}),
     [](const testing::TestParamInfo<LookCase>& info) { return info.param.Name; });
 
-// The first column, from the left, in `area` of `picture` where a pixel stands out from the
-// area's background (sampled just inside its left edge): where the area's text begins.
-int InkStart(const QImage& picture, const QRect& area)
-{
-    const auto lightness = [&picture](int x, int y) { return picture.pixelColor(x, y).lightness(); };
-    for (int x = area.left() + 3; x < area.right(); ++x)
-        for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
-            if (std::abs(lightness(x, y) - lightness(area.left() + 3, y)) > 60)
-                return x - area.left();
-    return -1;
-}
-
 // The rows of the open list are as high as a plain drop-down's, their text set in as far.
 TEST_F(SearchableDropdownTest, ListRowsAreAsHighAndSetInAsThePlainDropdowns)
 {
@@ -357,7 +346,7 @@ TEST_F(SearchableDropdownTest, ListRowsAreAsHighAndSetInAsThePlainDropdowns)
     for (int row : {0, 1, 2}) {
         const QRect item = list->visualRect(list->model()->index(row, 0));
         EXPECT_EQ(item.height(), 26) << "row " << row;
-        const int start = InkStart(picture, QRect(item.topLeft() * scale, item.size() * scale));
+        const int start = test::InkStart(picture, QRect(item.topLeft() * scale, item.size() * scale));
         EXPECT_GE(start, 10 * scale) << "row " << row;
         EXPECT_LE(start, 13 * scale) << "row " << row;
     }

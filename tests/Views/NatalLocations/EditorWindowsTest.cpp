@@ -32,6 +32,7 @@
 #include "natal_locations/ObservableNatalRecord.h"
 #include "Views/NatalLocations/EditorColumnSizer.h"
 #include "Views/NatalLocations/EditorTableModel.h"
+#include "Views/NatalLocations/ListEditorsFixture.h"
 #include "Views/NatalLocations/LocationsEditorView.h"
 #include "Views/NatalLocations/NatalRecordsEditorView.h"
 #include "natal_locations/NatalLocationsTestSupport.h"
@@ -42,7 +43,7 @@ namespace orbalt {
 namespace {
 
 // A shown main window that owns the editor, and the real dialogs over it.
-class EditorWindows : public testing::Test {
+class EditorWindows : public test::ListEditorsFixture {
 protected:
     void SetUp() override { ASSERT_TRUE(mainWindow_.Show()); }
 
@@ -66,16 +67,6 @@ protected:
             names.push_back(location.Name());
         return names;
     }
-
-    test::WidgetTestWindow mainWindow_;
-    QTemporaryDir folder_;
-    std::shared_ptr<LocationsDataService> locations_ =
-        std::make_shared<LocationsDataService>(folder_.filePath("VexoData"), test::Lookup());
-    std::shared_ptr<NatalRecordsDataService> natalRecords_ =
-        std::make_shared<NatalRecordsDataService>(folder_.filePath("VexoData"), test::Lookup());
-    std::shared_ptr<ShowMessageDialogService> dialogs_ =
-        std::make_shared<ShowMessageDialogService>([this] { return &mainWindow_; });
-    test::DialogAnswerer answers_;
 };
 
 TEST_F(EditorWindows, TheCloseBoxOfAnUnchangedEditorClosesItAtOnce)

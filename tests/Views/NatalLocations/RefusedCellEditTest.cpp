@@ -14,6 +14,7 @@
 
 #include "Views/DialogAnswerer.h"
 #include "Views/NatalLocations/EditorTableModel.h"
+#include "Views/NatalLocations/ListEditorsFixture.h"
 #include "Views/NatalLocations/LocationsEditorView.h"
 #include "Views/NatalLocations/NatalRecordsEditorView.h"
 #include "controls/Dialogs/ShowMessageDialogService.h"
@@ -36,7 +37,7 @@ enum class Editor { NatalRecords, Locations };
 
 // A list editor over one stored row, written to its file before the editor opens, with the
 // row's name changed and taken (Enter) as the user's first edit.
-class RefusedCellFixture : public testing::Test {
+class RefusedCellFixture : public test::ListEditorsFixture {
 protected:
     // The refused cell: the natal date, or a place's latitude; both are column 1.
     static constexpr int RefusedColumn = 1;
@@ -109,15 +110,6 @@ protected:
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Grid()->visualRect(Cell(row, column)).center());
     }
 
-    test::WidgetTestWindow mainWindow_;
-    QTemporaryDir folder_;
-    std::shared_ptr<LocationsDataService> locations_ =
-        std::make_shared<LocationsDataService>(folder_.filePath("VexoData"), test::Lookup());
-    std::shared_ptr<NatalRecordsDataService> natalRecords_ =
-        std::make_shared<NatalRecordsDataService>(folder_.filePath("VexoData"), test::Lookup());
-    std::shared_ptr<ShowMessageDialogService> dialogs_ =
-        std::make_shared<ShowMessageDialogService>([this] { return &mainWindow_; });
-    test::DialogAnswerer answers_;
     QPointer<ListEditorWindow> editor_;
     QString file_;
     QByteArray stored_;

@@ -1,6 +1,7 @@
 # Runs OneDefinition.cmake over small planted trees of two files each, one tree per case, and
 # fails unless it refuses each pair that defines one name twice in one namespace and passes
-# each pair whose types are distinct.
+# each pair whose types are distinct. Each spelling the compiler takes is planted twice: once
+# with one name in both files (refused) and once with two names (allowed).
 #
 # Run as: cmake -DWORK_DIR=<scratch folder> -P OneDefinitionTest.cmake
 
@@ -8,19 +9,50 @@ cmake_minimum_required(VERSION 3.25)
 
 set(check "${CMAKE_CURRENT_LIST_DIR}/OneDefinition.cmake")
 
-# Each case: its name, whether the check must refuse it, and the text of the two files
-# (a.h, b.cpp); "\n" stands for a line break and "@" for a semicolon.
+# Each case: its name, whether the check must refuse it (for Entry defined twice, or for a
+# namespace it cannot place) or allow it, and the text of the two files
+# (a.h, b.cpp unless two extensions follow); "\n" stands for a line break and "@" for a
+# semicolon.
 set(cases
   "SameStructInOneNamespace|refused|namespace orbalt {\nstruct Entry {\n    int Size@\n}\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n    double Header@\n}\n}  // namespace orbalt"
   "ClassAndStruct|refused|namespace orbalt {\nclass Entry {\n}\n}  // namespace orbalt|namespace orbalt {\nstruct Entry final : Base {\n}\n}  // namespace orbalt"
   "BaseListOnTheNextLine|refused|namespace orbalt {\nclass Entry\n    : public Base {\n}\n}  // namespace orbalt|namespace orbalt {\nenum class Entry { A, B }\n}  // namespace orbalt"
   "TemplateOnItsLine|refused|namespace orbalt {\ntemplate <typename T> struct Entry {\n}\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {}\n}  // namespace orbalt"
   "NestedNamespaces|refused|namespace orbalt {\nnamespace detail {\nstruct Entry {\n}\n}  // namespace detail\n}  // namespace orbalt|namespace orbalt::detail {\nstruct Entry {\n}\n}  // namespace orbalt::detail"
-  "UnclosedNamespace|refused|namespace orbalt {\n}\n|namespace orbalt {\n}  // namespace orbalt"
+  "UnclosedNamespace|unplaced|namespace orbalt {\n}\n|namespace orbalt {\n}  // namespace orbalt"
   "AnonymousNamespaces|allowed|namespace orbalt {\nnamespace {\nstruct Entry {\n}\n}  // namespace\n}  // namespace orbalt|namespace {\nstruct Entry {\n}\n}  // namespace"
   "OtherNamespaces|allowed|namespace orbalt {\nstruct Entry {\n}\n}  // namespace orbalt|namespace orbalt::test {\nstruct Entry {\n}\n}  // namespace orbalt::test"
   "DeclarationsAndNestedTypes|allowed|namespace orbalt {\nstruct Entry {\n    struct Part {\n    }\n}\n}  // namespace orbalt|namespace orbalt {\nstruct Entry@\nclass Other {\n    struct Entry {\n    }\n}\nstruct Other::Part {\n}\n}  // namespace orbalt"
   "Specialisations|allowed|namespace orbalt {\nstruct Entry {\n}\n}  // namespace orbalt|template <>\nstruct std::hash<orbalt::Entry> {\n}\nnamespace std {\ntemplate <> struct hash<Other> {\n}\n}  // namespace std")
+
+# A definition after braces that only a comment, a string, a character or a raw string holds
+# is at the namespace level, not inside a body.
+list(APPEND cases
+  "DefinitionAfterBracesInTexts|refused|namespace orbalt {\nconst char* open = \"{\"@\nchar brace = '{'@\n// {\n/* { */\nconst char* raw = R\"x(\n{ )\"\n)x\"@\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "TypesInsideBodies|allowed|namespace orbalt {\n    class Holder\n    {\n        struct Entry {\n        }@\n    }@\n}  // namespace orbalt|namespace orbalt {\nvoid Fill()\n{\n    struct Entry {\n    }@\n}\n}  // namespace orbalt")
+
+# Each spelling: its name, the two files' extensions, and its text with NAME for the type's name.
+set(spellings
+  "NestedTemplateArgument|h|cpp|namespace orbalt {\ntemplate <typename T, typename A = std::vector<T>> class NAME {\n}@\n}  // namespace orbalt"
+  "Alignas|h|cpp|namespace orbalt {\nstruct alignas(16) NAME {\n    float Values[4]@\n}@\n}  // namespace orbalt"
+  "Attribute|h|cpp|namespace orbalt {\nstruct [[nodiscard]] NAME {\n}@\n}  // namespace orbalt"
+  "ExportMacro|h|cpp|namespace orbalt {\nclass SOME_EXPORT NAME final : public Base {\n}@\n}  // namespace orbalt"
+  "Indented|h|cpp|namespace orbalt {\n    namespace detail {\n        struct NAME {\n            int Size@\n        }@\n    }  // namespace detail\n}  // namespace orbalt"
+  "BraceAfterComment|h|cpp|namespace orbalt {\nstruct NAME  // one entry of the list\n{\n}@\n}  // namespace orbalt"
+  "TypedefOfUnnamedStruct|h|cpp|namespace orbalt {\ntypedef struct {\n    int Size@\n} NAME@\n}  // namespace orbalt"
+  "CcAndHhFiles|hh|cc|namespace orbalt {\nstruct NAME {\n}@\n}  // namespace orbalt"
+  "CxxAndHxxFiles|hxx|cxx|namespace orbalt {\nstruct NAME {\n}@\n}  // namespace orbalt")
+foreach(spelling ${spellings})
+  string(REPLACE "|" ";" fields "${spelling}")
+  list(GET fields 0 name)
+  list(GET fields 1 firstExtension)
+  list(GET fields 2 secondExtension)
+  list(GET fields 3 text)
+  string(REPLACE "NAME" "Entry" entry "${text}")
+  string(REPLACE "NAME" "Other" other "${text}")
+  list(APPEND cases "${name}Twice|refused|${entry}|${entry}|${firstExtension}|${secondExtension}"
+                    "${name}Distinct|allowed|${entry}|${other}|${firstExtension}|${secondExtension}")
+endforeach()
 
 set(failures "")
 foreach(case ${cases})
@@ -29,6 +61,13 @@ foreach(case ${cases})
   list(GET fields 1 expected)
   list(GET fields 2 first)
   list(GET fields 3 second)
+  set(firstExtension h)
+  set(secondExtension cpp)
+  list(LENGTH fields count)
+  if(count GREATER 4)
+    list(GET fields 4 firstExtension)
+    list(GET fields 5 secondExtension)
+  endif()
   string(REPLACE "\\n" "\n" first "${first}")
   string(REPLACE "\\n" "\n" second "${second}")
   string(REPLACE "@" ";" first "${first}")
@@ -36,14 +75,19 @@ foreach(case ${cases})
 
   set(tree "${WORK_DIR}/${name}")
   file(REMOVE_RECURSE "${tree}")
-  file(WRITE "${tree}/a.h" "#pragma once\n${first}\n")
-  file(WRITE "${tree}/b.cpp" "${second}\n")
+  file(WRITE "${tree}/a.${firstExtension}" "#pragma once\n${first}\n")
+  file(WRITE "${tree}/b.${secondExtension}" "${second}\n")
 
   execute_process(COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIRS=${tree}" -P "${check}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(expected STREQUAL "refused")
-    if(result EQUAL 0)
-      string(APPEND failures "  ${name}: not refused\n")
+    # Refused for the name defined twice, not for a file it could not read.
+    if(result EQUAL 0 OR NOT output MATCHES "::Entry: defined in [^\n]*/a\\.[a-z]+ and in [^\n]*/b\\.[a-z]+")
+      string(APPEND failures "  ${name}: not refused for Entry defined twice:\n${output}\n")
+    endif()
+  elseif(expected STREQUAL "unplaced")
+    if(result EQUAL 0 OR NOT output MATCHES "cannot be placed")
+      string(APPEND failures "  ${name}: not refused as unplaced:\n${output}\n")
     endif()
   elseif(NOT result EQUAL 0)
     string(APPEND failures "  ${name}: refused:\n${output}\n")

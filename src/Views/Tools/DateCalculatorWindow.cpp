@@ -14,8 +14,10 @@
 
 namespace orbalt {
 
+// A dialog-type window, not modal: a plain window carries no owner for the window manager,
+// which then lets the main window cover it as soon as the user works there.
 DateCalculatorWindow::DateCalculatorWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, Qt::Dialog),
       tabs_(new FittedTabWidget(this)),
       dateRange_(new DateRangeView),
       dateAdd_(new DateAddView),

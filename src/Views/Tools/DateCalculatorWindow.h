@@ -11,7 +11,7 @@ class DateRangeView;
 class TimeFactorsView;
 
 // The date calculator: a small tool window that is not modal (several may be open at once),
-// of fixed width, its tabs made with it. It deletes itself when it closes; each tab disposes
+// owned by the main window so that it stays above it, of fixed width, its tabs made with it. It deletes itself when it closes; each tab disposes
 // its view model then, which stops its receiving of study dates.
 class DateCalculatorWindow final : public QWidget {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
 #include <QTest>
 
 #include "viewmodels/Tools/DateAddViewModel.h"
@@ -160,6 +161,22 @@ TEST_F(ToolWindowsTest, EveryDateCalculatorIsANewWindowThatIsNotModal)
     EXPECT_EQ(calculator->Tabs()->tabText(1), "Date Add");
     EXPECT_EQ(calculator->Tabs()->tabText(2), "Time Factors");
     EXPECT_EQ(calculator->Tabs()->currentIndex(), 0);
+}
+
+// The main window owns every calculator, as a window manager understands an owner: a window
+// of a dialog's type held by its owner (a plain window with a parent has none), so a click
+// in a study's grid leaves the calculator above the main window.
+TEST_F(ToolWindowsTest, TheDateCalculatorIsOwnedByTheMainWindow)
+{
+    window_->show();
+    ViewModel().OpenDateCalculatorCmd()->Execute({});
+    DateCalculatorWindow* calculator = Opened<DateCalculatorWindow>();
+    ASSERT_NE(calculator, nullptr);
+    ASSERT_NE(calculator->windowHandle(), nullptr);
+    EXPECT_EQ(calculator->windowHandle()->transientParent(), window_->windowHandle());
+    EXPECT_EQ(calculator->windowHandle()->type(), Qt::Dialog);
+    EXPECT_FALSE(calculator->isModal());
+    EXPECT_EQ(calculator->windowModality(), Qt::NonModal);
 }
 
 TEST_F(ToolWindowsTest, EveryTabKeepsTakingStudyDatesWhicheverTabIsShown)

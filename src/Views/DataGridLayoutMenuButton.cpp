@@ -59,13 +59,16 @@ QCoro::Task<> DataGridLayoutMenuButton::ApplyDefaultLayout()
         co_return;
     }
     const QPointer<DataGridLayoutMenuButton> self(this);
+    // Held here, not through the button: the form, the button and its manager may go while
+    // the file is read.
+    const std::shared_ptr<DataGridLayoutManager> manager = manager_;
     auto grid = std::make_shared<GuardedEventsGrid>(grid_.data());
     auto study = std::make_shared<GuardedLayoutHolder>(study_.data());
     const ViewServices services = services_;
     bool failed = false;
     bool applied = false;
     try {
-        QCoro::Task<bool> applying = manager_->ApplyDefaultLayout(*grid, *study);
+        QCoro::Task<bool> applying = manager->ApplyDefaultLayout(*grid, *study);
         applied = co_await std::move(applying);
     } catch (...) {
         failed = true;
@@ -86,11 +89,13 @@ QCoro::Task<> DataGridLayoutMenuButton::SaveDefaultLayout()
         co_return;
     }
     const QPointer<DataGridLayoutMenuButton> self(this);
+    // Held for as long as the file is written, whatever becomes of the form meanwhile.
+    const std::shared_ptr<DataGridLayoutManager> manager = manager_;
     auto grid = std::make_shared<GuardedEventsGrid>(grid_.data());
     const ViewServices services = services_;
     QString failure;
     try {
-        QCoro::Task<> saving = manager_->SaveDefaultLayoutAsync(*grid);
+        QCoro::Task<> saving = manager->SaveDefaultLayoutAsync(*grid);
         co_await std::move(saving);
     } catch (...) {
         failure = ApplicationErrorSink::Describe(std::current_exception());

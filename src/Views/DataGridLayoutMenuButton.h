@@ -6,12 +6,16 @@
 // the grid's current column layout the default of the study kind, or puts the default back:
 //
 //     auto* button = new DataGridLayoutMenuButton(gridCell);
-//     button->SetDataGridLayoutManager(form->DataGridLayoutManager().get());
+//     button->SetDataGridLayoutManager(form->DataGridLayoutManager());
 //     button->SetDataGrid(grid);
 //     button->SetGeneratorStudyViewModel(study);
 //
 // "Apply default layout" with no default saved says so and leaves the study's layout as it
-// is; otherwise the outcome is "Layout Applied" / "Layout Saved", or an error dialog.
+// is; otherwise the outcome is "Layout Applied" / "Layout Saved", or an error dialog. The button
+// shares the manager: a form that goes while the file is read or written (a new workspace, a
+// deleted study) leaves the manager alive until the file work ends.
+
+#include <memory>
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -38,7 +42,7 @@ public:
 
     explicit DataGridLayoutMenuButton(QWidget* parent = nullptr);
 
-    void SetDataGridLayoutManager(DataGridLayoutManager* manager) { manager_ = manager; }
+    void SetDataGridLayoutManager(std::shared_ptr<DataGridLayoutManager> manager) { manager_ = std::move(manager); }
     void SetDataGrid(EventsDataGrid* grid) { grid_ = grid; }
     void SetGeneratorStudyViewModel(GeneratorStudyViewModel* study) { study_ = study; }
 
@@ -59,7 +63,7 @@ private:
     QCoro::Task<> ShowError(const char* text, QString reason = {});
 
     ViewServices services_;
-    DataGridLayoutManager* manager_ = nullptr;
+    std::shared_ptr<DataGridLayoutManager> manager_;
     QPointer<EventsDataGrid> grid_;
     QPointer<GeneratorStudyViewModel> study_;
     QAction* apply_;

@@ -301,7 +301,7 @@ QWidget* StudyForm::BuildRightPanel()
     grid_->SetColumns(std::move(columns));
     cellLayout->addWidget(grid_, 0, 0);
     layoutButton_ = new DataGridLayoutMenuButton;
-    layoutButton_->SetDataGridLayoutManager(DataGridLayoutManager().get());
+    layoutButton_->SetDataGridLayoutManager(DataGridLayoutManager());
     layoutButton_->SetDataGrid(grid_);
     // A small tab hanging from the top right corner of the grid, over its header.
     cellLayout->addWidget(layoutButton_, 0, 0, Qt::AlignTop | Qt::AlignRight);

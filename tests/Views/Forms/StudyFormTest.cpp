@@ -62,6 +62,14 @@ protected:
         form->resize(1100, 700);
     }
 
+    // Shows the study and lets the form's own layout reads end, so that only the work a test
+    // starts holds the layout manager.
+    void ShowStudyAndSettle()
+    {
+        form->SetDataContext(study.get());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->IsLayoutWorkRunning(); }, 60000));
+    }
+
     // Whether the status line has shown the text (its notices arrive through the event loop).
     bool Said(const char* text)
     {
@@ -253,6 +261,43 @@ TEST_F(StudyFormTest, SavingOverAReadOnlyDefaultLayoutSaysWhichFileAndWhy)
     EXPECT_TRUE(error.Message.contains(QDir::toNativeSeparators(path))) << error.Message.toStdString();
     EXPECT_TRUE(error.Message.contains(QStringLiteral("read-only"))) << error.Message.toStdString();
     EXPECT_EQ(test::BytesOf(path), stored);
+}
+
+// A form that goes while its layout button writes or reads the default layout (a new
+// workspace, a deleted study) leaves the manager to the file work: the file is still written
+// or read, the outcome still shown, and the manager goes when that work ends.
+TEST_F(StudyFormTest, SavingTheDefaultLayoutOutlivesTheForm)
+{
+    ShowStudyAndSettle();
+    const std::weak_ptr<DataGridLayoutManager> manager = form->DataGridLayoutManager();
+    const QString path = form->DataGridLayoutManager()->FilePath();
+    QCoro::Task<> saving = form->LayoutButton()->SaveDefaultLayout();
+    form.reset();
+    EXPECT_FALSE(manager.expired()) << "the manager went while its file was being written";
+
+    Await(std::move(saving));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(Said("Layout Saved"));
+    EXPECT_TRUE(manager.expired());
+}
+
+TEST_F(StudyFormTest, ApplyingTheDefaultLayoutOutlivesTheForm)
+{
+    form->SetDataContext(study.get());
+    Await(form->LayoutButton()->SaveDefaultLayout());
+    // A new form over a study with a layout of its own has not read the default: applying it
+    // reads the file.
+    form->Grid()->SaveLayout();
+    form = std::make_unique<StudyForm>(ScriptedDescription());
+    ShowStudyAndSettle();
+    const std::weak_ptr<DataGridLayoutManager> manager = form->DataGridLayoutManager();
+    QCoro::Task<> applying = form->LayoutButton()->ApplyDefaultLayout();
+    form.reset();
+    EXPECT_FALSE(manager.expired()) << "the manager went while its file was being read";
+
+    Await(std::move(applying));
+    EXPECT_TRUE(Said("Layout Applied"));
+    EXPECT_TRUE(manager.expired());
 }
 
 // A window lower than a form's settings, lists and filter need at their smallest: the settings

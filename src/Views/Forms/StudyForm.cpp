@@ -25,6 +25,7 @@
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/ProgressIndicator.h"
 #include "controls/StatusIndicator.h"
+#include "controls/SteadyScrollArea.h"
 #include "controls/Styles/OpacityFader.h"
 #include "controls/Styles/StyleClass.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
@@ -95,8 +96,9 @@ StudyForm::StudyForm(StudyFormDescription description, QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(PanelGap);
     // In a window too low for every setting and list at its smallest, the settings column
-    // scrolls instead of squeezing its boxes over one another.
-    auto* left = new QScrollArea;
+    // scrolls instead of squeezing its boxes over one another; the scrollbar's room is kept
+    // whether it shows or not, so a tab switch or a resize moves no box.
+    auto* left = new SteadyScrollArea;
     left->setWidget(BuildLeftPanel());
     left->setWidgetResizable(true);
     left->setFrameShape(QFrame::NoFrame);

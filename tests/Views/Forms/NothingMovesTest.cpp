@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 
 #include "Views/EventGeneratorStatsView.h"
@@ -111,6 +113,33 @@ TEST_F(NothingMovesTest, TheEndOfARunMovesNeitherTheListNorTheForm)
     EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("is not a date")));
     EXPECT_EQ(Place(form->Grid()), grid);
     EXPECT_EQ(list_->width(), listWidth);
+}
+
+// A window too low for the taller of two settings tabs: the tab switch brings the column's
+// scrollbar and takes it away, and the boxes keep their width and place meanwhile.
+TEST_F(NothingMovesTest, ATabSwitchMovesNoBoxOfTheSettings)
+{
+    window_->resize(1200, 600);
+    StudyForm* form = Create(QStringLiteral("TransitingAspectsMenuItem"));
+    ASSERT_NE(form, nullptr);
+    QTabWidget* tabs = form->SettingsTabs();
+    ASSERT_NE(tabs, nullptr);
+    QScrollBar* bar = form->SettingsColumn()->verticalScrollBar();
+    tabs->setCurrentIndex(1);
+    SettleLayouts();
+    const bool barOnSecond = bar->isVisible();
+    const QRect name = Place(form->StudyNameTextBox());
+    const QRect tabPlace = Place(tabs);
+    tabs->setCurrentIndex(0);
+    SettleLayouts();
+    // The case the test is about: the bar comes or goes with the tab.
+    ASSERT_NE(bar->isVisible(), barOnSecond);
+    EXPECT_EQ(Place(form->StudyNameTextBox()), name);
+    EXPECT_EQ(Place(tabs).width(), tabPlace.width());
+    EXPECT_EQ(Place(tabs).topLeft(), tabPlace.topLeft());
+    tabs->setCurrentIndex(1);
+    SettleLayouts();
+    EXPECT_EQ(Place(form->StudyNameTextBox()), name);
 }
 
 // A name longer than the studies list is wide ends in "…" in its row: no scrollbar comes to

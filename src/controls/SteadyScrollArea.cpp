@@ -1,0 +1,34 @@
+#include "controls/SteadyScrollArea.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+namespace orbalt {
+
+SteadyScrollArea::SteadyScrollArea(QWidget* parent) : QScrollArea(parent)
+{
+    // The bar shows when the range opens: while it is closed, the margin stands in for it.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &SteadyScrollArea::KeepScrollBarRoom);
+    KeepScrollBarRoom();
+}
+
+void SteadyScrollArea::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    // Another theme may draw the bar wider or narrower.
+    if (event->type() == QEvent::StyleChange)
+        KeepScrollBarRoom();
+}
+
+void SteadyScrollArea::KeepScrollBarRoom()
+{
+    const QScrollBar* bar = verticalScrollBar();
+    const bool barShown = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                          (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    const int room = barShown || verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar->sizeHint().width();
+    const QMargins margins = layoutDirection() == Qt::RightToLeft ? QMargins(room, 0, 0, 0) : QMargins(0, 0, room, 0);
+    if (viewportMargins() != margins)
+        setViewportMargins(margins);
+}
+
+}  // namespace orbalt

@@ -483,7 +483,9 @@ void StudyForm::UpdateRunState(GeneratorStudyViewModel& study)
     stats_->SetIsRunComplete(complete);
     export_->setEnabled(complete);
     unlock_->setEnabled(locked && study.UnlockStudyCmd()->CanExecute({}));
-    compile_->setEnabled(!locked);
+    // Compile also waits for a filter to compile: an empty or compiled one has nothing to do.
+    auto* events = qobject_cast<EventGeneratorStudyViewModel*>(&study);
+    compile_->setEnabled(!locked && (events == nullptr || events->CompileFilterScriptCmd()->CanExecute({})));
     refusal_->Refresh();
 }
 

@@ -170,6 +170,19 @@ TEST_F(StudyFormTest, TheRunBarFollowsTheStudyFromEditableToComplete)
     EXPECT_FALSE(form->CompileButton()->isEnabled());
 }
 
+// Compile is offered only for a filter not yet compiled: not while the filter is empty, from
+// the moment a new study shows.
+TEST_F(StudyFormTest, CompileIsDisabledWhileTheFilterIsEmpty)
+{
+    form->SetDataContext(study.get());
+    EXPECT_FALSE(form->CompileButton()->isEnabled());
+
+    study->SetFilterScript(QStringLiteral("true"));
+    EXPECT_TRUE(form->CompileButton()->isEnabled());
+    study->SetFilterScript(QString());
+    EXPECT_FALSE(form->CompileButton()->isEnabled());
+}
+
 // A date typed but not yet committed (the box still has the focus) is what Run runs with.
 TEST_F(StudyFormTest, RunCommitsTheDateStillBeingTyped)
 {

@@ -133,8 +133,14 @@ const FormButton Buttons[] = {
          WaitOrAbort([&test] { return !test.Study()->IsLocked(); }, "the unlocked study");
      }},
     {"Compile",
-     [](ButtonEnterTest&, StudyForm& form) { return form.CompileButton(); },
-     [](ButtonEnterTest&, StudyForm&) {}},
+     [](ButtonEnterTest& test, StudyForm& form) {
+         // Compile is offered for a filter not yet compiled.
+         test.Study()->SetFilterScript(QStringLiteral("IsRetrograde(Mars)"));
+         return form.CompileButton();
+     },
+     [](ButtonEnterTest& test, StudyForm&) {
+         WaitOrAbort([&test] { return test.Study()->IsEventFilterCompiledOrEmpty(); }, "the compiled filter");
+     }},
 };
 
 // Enter and Return press the focused button inside the full main window, as Space does: the

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "controls/InputError.h"
+#include "services/ShownText.h"
 #include "viewmodels/StudyViewModel.h"
 #include "Views/FormBindings.h"
 
@@ -60,9 +61,10 @@ void StudyNameBinding::Bind(QLineEdit* box, StudyViewModel* study, FormBindings&
         return;
     // A name set by the study (an opened workspace's) shows as it is stored.
     bindings.OneWay(study, &StudyViewModel::NameChanged, box, [box, study] {
-        // Rewriting equal text would move the caret while the user types.
+        // Rewriting equal text would move the caret while the user types. A stored name of
+        // megabytes, which the box would take minutes to lay out, shows cut.
         if (box->text() != study->Name())
-            box->setText(study->Name());
+            box->setText(ShownText::Bounded(study->Name()));
         InputError::Clear(box);
     });
     bindings.Add(QObject::connect(box, &QLineEdit::textEdited, study, [box, study](const QString& edited) {
@@ -83,7 +85,7 @@ void StudyNameBinding::Bind(QLineEdit* box, StudyViewModel* study, FormBindings&
     bindings.Add(QObject::connect(box, &QLineEdit::editingFinished, study, [box, study] {
         if (!box->text().trimmed().isEmpty())
             return;
-        box->setText(study->Name());
+        box->setText(ShownText::Bounded(study->Name()));
         InputError::Clear(box);
     }));
 }

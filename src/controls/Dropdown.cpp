@@ -9,6 +9,7 @@
 #include "controls/InsetItemDelegate.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/ThemeManager.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -74,7 +75,8 @@ void Dropdown::paintEvent(QPaintEvent*)
     const QRect text = TextRect(option);
     // The sheet makes the combo box's own text colour transparent: take the theme's.
     painter.setPen(ThemeManager::CurrentColor(isEnabled() ? ThemeColor::TextFillColorPrimary : ThemeColor::TextFillColorDisabled));
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text_, Qt::ElideRight, text.width()));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(ShownText::Bounded(text_), Qt::ElideRight, text.width()));
 }
 
 QRect Dropdown::TextRect(const QStyleOptionComboBox& option) const

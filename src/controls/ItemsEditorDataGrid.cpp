@@ -17,6 +17,7 @@
 #include "controls/InputError.h"
 #include "controls/ItemsEditorDelegate.h"
 #include "controls/Logic/ModelItems.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -255,9 +256,10 @@ void ItemsEditorDataGrid::ShowRefusal(QWidget* editor)
 {
     const QModelIndex cell = editedCell_.isValid() ? QModelIndex(editedCell_) : currentIndex();
     const QString column = model()->headerData(cell.column(), Qt::Horizontal).toString();
+    const QString refused = ShownText::Bounded(delegate_->LastRefusedText());
     const QString message = column.isEmpty()
-        ? tr("\"%1\" is not a valid value.").arg(delegate_->LastRefusedText())
-        : tr("\"%1\" is not a valid %2.").arg(delegate_->LastRefusedText(), column);
+        ? tr("\"%1\" is not a valid value.").arg(refused)
+        : tr("\"%1\" is not a valid %2.").arg(refused, column);
     InputError::Show(editor, message);
     emit CommitRefused(message);
 }

@@ -21,6 +21,7 @@
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/IconLibrary.h"
 #include "controls/Styles/StyleClass.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 namespace {
@@ -123,7 +124,7 @@ QString SearchableDropdown::NameOf(int row) const
 {
     if (items_ == nullptr || row < 0 || row >= items_->rowCount())
         return {};
-    return items_->data(items_->index(row, 0), Qt::DisplayRole).toString();
+    return ShownText::Bounded(items_->data(items_->index(row, 0), Qt::DisplayRole).toString());
 }
 
 void SearchableDropdown::SetSelectedIndex(int row)
@@ -142,9 +143,10 @@ QString SearchableDropdown::Text() const
 
 void SearchableDropdown::SetText(const QString& text)
 {
-    savedText_ = text;
+    // The box lays out what it holds: a name of megabytes would hold the window.
+    savedText_ = ShownText::Bounded(text);
     if (!editing_)
-        textBox_->setText(text);
+        textBox_->setText(savedText_);
 }
 
 void SearchableDropdown::SetIsLocked(bool locked)

@@ -43,6 +43,7 @@ public:
     int SelectedIndex() const { return selectedIndex_; }
     void SetSelectedIndex(int row);
 
+    // The text shown: a name longer than any box shows is cut (ShownText).
     QString Text() const;
     void SetText(const QString& text);
 

@@ -15,6 +15,7 @@
 #include "base/NumberFormat.h"
 #include "natal_locations/CultureDateTimeParser.h"
 #include "services/Files/CsvFormatter.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -199,17 +200,7 @@ NatalRecordsImport NatalRecordsCsv::ParseCsvText(std::string_view text, const IT
 
 std::string NatalRecordsCsv::Excerpt(std::string_view text)
 {
-    constexpr std::size_t MaxCharacters = 200;
-    std::size_t at = 0;
-    for (std::size_t characters = 0; at < text.size() && characters < MaxCharacters; ++characters) {
-        ++at;
-        // The continuation bytes of a character go with it.
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-            ++at;
-    }
-    if (at >= text.size())
-        return std::string(text);
-    return std::string(text.substr(0, at)) + "...";
+    return ShownText::Bounded(text).toStdString();
 }
 
 std::string NatalRecordsCsv::ZoneOf(const ITimeZoneLookup& lookup, double latitude, double longitude)

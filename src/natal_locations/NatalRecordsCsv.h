@@ -42,9 +42,10 @@ public:
 
     // The exact invariant form first, then the current culture's usual forms.
     static std::optional<LocalDateTime> ParseNatalDateTime(std::string_view text);
-    // Text of the file quoted in a message: its first 200 characters, then "..." when there is
-    // more, so that one malformed line of a large file (an unclosed quote takes in the rest of
-    // the file) cannot make a message of megabytes.
+    // Text of the file quoted in a message, bounded as every shown text is (ShownText): its
+    // first 200 characters, then "..." when there is more, so that one malformed line of a
+    // large file (an unclosed quote takes in the rest of the file) cannot make a message of
+    // megabytes.
     static std::string Excerpt(std::string_view text);
 
     // Invariant floating-point text: blanks around, a sign, a decimal point, an exponent,

@@ -14,6 +14,7 @@
 #include "natal_locations/SharedListFile.h"
 #include "services/Collections/ObservableCollection.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
+#include "services/ShownText.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 
 namespace orbalt {
@@ -30,8 +31,9 @@ public:
     SharedRecordList(const QString& folder, const QString& fileName, std::shared_ptr<const ITimeZoneLookup> lookup)
         : file_(folder, fileName), lookup_(std::move(lookup))
     {
-        // A picker shows each record by its name.
-        items_.SetDisplayText([](const Record& record) { return QVariant(QString::fromStdString(record.Name())); });
+        // A picker shows each record by its name, of which a long one only the part shown is
+        // converted.
+        items_.SetDisplayText([](const Record& record) { return QVariant(ShownText::Bounded(record.Name())); });
     }
 
     ObservableCollection<Record>& Items() { return items_; }

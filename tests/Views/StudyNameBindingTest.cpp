@@ -14,6 +14,7 @@
 #include "Views/FormBindings.h"
 #include "Views/StudyNameBinding.h"
 #include "controls/WidgetTestWindow.h"
+#include "services/ShownText.h"
 #include "workspace/StudyTestSupport.h"
 
 namespace orbalt::test {
@@ -136,6 +137,26 @@ TEST_F(StudyNameBindingTest, AStoredNameStaysAsItIsUntilTheUserEditsIt)
     QTest::keyClicks(box, QStringLiteral(" 2024"));
     EXPECT_EQ(study->Name(), "Spring Equinox 2024");
     EXPECT_EQ(box->text(), "Spring Equinox 2024");
+}
+
+// A stored name of megabytes, which the box would take minutes to lay out, shows cut and is
+// kept whole until the user edits the box; an edit names the study with what the box holds.
+TEST_F(StudyNameBindingTest, AHugeStoredNameShowsCutAndIsKeptUntilEdited)
+{
+    const QString huge(20 << 20, u'n');
+    study->SetName(huge);
+    // Compared, not printed: a failure would print megabytes.
+    EXPECT_TRUE(box->text() == ShownText::Bounded(huge));
+    EXPECT_EQ(study->Name().size(), huge.size());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(study->Name().size(), huge.size());
+
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("!"));
+    EXPECT_TRUE(study->Name() == ShownText::Bounded(huge) + QStringLiteral("!"));
+    EXPECT_TRUE(box->text() == study->Name());
 }
 
 }  // namespace

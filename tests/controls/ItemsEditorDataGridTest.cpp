@@ -16,6 +16,7 @@
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/WidgetTestWindow.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 namespace {
@@ -91,6 +92,24 @@ TEST_F(ItemsEditorDataGridTest, TabCommitsAndEditsTheNextColumnThenWrapsToTheNex
     QTest::keyClick(Editor(), Qt::Key_Tab);
     test::RunPosted();
     EXPECT_EQ(grid->currentIndex(), model.index(1, 0));
+}
+
+// A refused text as long as the cell takes (pasted) is quoted in the reason as any text shows,
+// cut; the cell keeps it.
+TEST_F(ItemsEditorDataGridTest, AHugeRefusedTextIsQuotedCut)
+{
+    QSignalSpy refused(grid, &ItemsEditorDataGrid::CommitRefused);
+    EditCell(0, 1);
+    ASSERT_NE(Editor(), nullptr);
+    const QString huge(Editor()->maxLength(), u'9');
+    Editor()->setText(huge);
+    QTest::keyClick(Editor(), Qt::Key_Tab);
+    test::RunPosted();
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(0).toString().toStdString(),
+              QStringLiteral("\"%1\" is not a valid Latitude.").arg(ShownText::Bounded(huge)).toStdString());
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_TRUE(Editor()->text() == huge);
 }
 
 TEST_F(ItemsEditorDataGridTest, ARefusedValueStaysInItsCellAndSaysWhy)

@@ -17,6 +17,7 @@
 #include "controls/SearchableDropdown.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/WidgetTestWindow.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 namespace {
@@ -79,6 +80,20 @@ TEST_F(SearchableDropdownTest, DownPicksTheBestMatch)
     EXPECT_FALSE(dropdown->IsEditing());
     EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Mean Node");
     EXPECT_EQ(dropdown->FilteredRows().size(), 12u);
+}
+
+// A name of megabytes, set or listed, held the window while the box laid it out: the box
+// shows it cut.
+TEST_F(SearchableDropdownTest, AHugeNameShowsCut)
+{
+    const QString huge(20 << 20, u'n');
+    dropdown->SetText(huge);
+    // Compared, not printed: a failure would print megabytes.
+    EXPECT_TRUE(dropdown->TextBox()->text() == ShownText::Bounded(huge));
+    items.setStringList({QStringLiteral("Sun"), huge});
+    dropdown->SetSelectedIndex(1);
+    EXPECT_TRUE(dropdown->TextBox()->text() == ShownText::Bounded(huge));
+    EXPECT_FALSE(window.grab().isNull());
 }
 
 TEST_F(SearchableDropdownTest, EscapeRestoresTheTextShownBefore)

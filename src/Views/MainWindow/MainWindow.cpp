@@ -37,6 +37,7 @@
 #include "controls/WindowPlacement.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "services/ShownText.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
@@ -405,7 +406,9 @@ void MainWindow::RebuildRecentFiles()
 
 void MainWindow::UpdateTitle()
 {
-    setWindowTitle(QStringLiteral("Orbalt - %1").arg(workspace_ != nullptr ? workspace_->Name() : QString()));
+    // A title of megabytes is more than the display server takes.
+    setWindowTitle(
+        QStringLiteral("Orbalt - %1").arg(workspace_ != nullptr ? ShownText::Bounded(workspace_->Name()) : QString()));
 }
 
 void MainWindow::UpdateIndicators()

@@ -1,6 +1,7 @@
 #include "Views/NatalLocations/EditorTableModel.h"
 
 #include "services/Collections/ObservableListModel.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -30,6 +31,11 @@ void EditorTableModel::Follow()
         if (!columns_.empty())
             emit dataChanged(index(first.row(), 0), index(last.row(), static_cast<int>(columns_.size()) - 1));
     });
+}
+
+QString EditorTableModel::EditText(const EditorColumn& column, const QObject& row)
+{
+    return column.EditText ? column.EditText(row) : column.Display(row);
 }
 
 QObject* EditorTableModel::RowObject(int row) const
@@ -64,10 +70,12 @@ QVariant EditorTableModel::data(const QModelIndex& index, int role) const
         return {};
     const EditorColumn& column = columns_[static_cast<std::size_t>(index.column())];
     switch (role) {
+    // A cell and its editor show a long stored text cut (laying out megabytes holds the
+    // window); setData keeps the stored text while the cut one comes back unchanged.
     case Qt::DisplayRole:
-        return column.Display(*row);
+        return ShownText::Bounded(column.Display(*row));
     case Qt::EditRole:
-        return column.EditText ? column.EditText(*row) : column.Display(*row);
+        return ShownText::Bounded(EditText(column, *row));
     case ObservableListModel::ItemRole:
         return QVariant::fromValue(row);
     default:
@@ -81,6 +89,9 @@ bool EditorTableModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::EditRole || row == nullptr || index.column() < 0 || index.column() >= columnCount())
         return false;
     const EditorColumn& column = columns_[static_cast<std::size_t>(index.column())];
+    const QString stored = EditText(column, *row);
+    if (!ShownText::IsWhole(stored) && value.toString() == ShownText::Bounded(stored))
+        return true;
     if (!column.Write || !column.Write(*row, value.toString()))
         return false;
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));

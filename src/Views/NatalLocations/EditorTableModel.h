@@ -37,6 +37,8 @@ public:
 
 private:
     void Follow();
+    // The whole text an editor of the cell would start with.
+    static QString EditText(const EditorColumn& column, const QObject& row);
 
     QPointer<ObservableListModel> rows_;
     std::vector<EditorColumn> columns_;

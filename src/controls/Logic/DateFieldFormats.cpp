@@ -6,6 +6,7 @@
 #include "base/Culture.h"
 #include "base/Localization.h"
 #include "ephemeris/DateBounds.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -134,7 +135,8 @@ QString DateFieldFormats::ProblemOf(const QString& text, const QString& shortDat
         QString digits = FormatShortDate(example, shortDateFormat);
         digits.remove(SeparatorOf(shortDateFormat));
         return QStringLiteral("\"%1\" is not a date. Type it as %2, for example %3 or %4.")
-            .arg(text.trimmed(), shortDateFormat, FormatShortDate(example, shortDateFormat), digits);
+            .arg(ShownText::Bounded(text.trimmed()), shortDateFormat, FormatShortDate(example, shortDateFormat),
+                 digits);
     }
     if (*date > last)
         return QStringLiteral("%1 is past the last day the ephemeris covers, %2.")

@@ -2,6 +2,7 @@
 
 #include "base/Culture.h"
 #include "base/TypedNumber.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -32,15 +33,15 @@ QString NumericText::ProblemOf(const QString& text)
     case TypedNumber::Problem::GroupSeparators:
         return QStringLiteral("\"%1\" has more than one decimal point. Group separators are not read: type the "
                               "number without them, for example %2.")
-            .arg(text.trimmed(), Format(1000.5));
+            .arg(ShownText::Bounded(text.trimmed()), Format(1000.5));
     case TypedNumber::Problem::TooLarge:
-        return QStringLiteral("\"%1\" is too large a number.").arg(text.trimmed());
+        return QStringLiteral("\"%1\" is too large a number.").arg(ShownText::Bounded(text.trimmed()));
     case TypedNumber::Problem::NotANumber:
         break;
     }
     return QStringLiteral("\"%1\" is not a number. Type digits with . or , as the decimal point, for example %2 "
                           "or 1e2.")
-        .arg(text.trimmed(), example);
+        .arg(ShownText::Bounded(text.trimmed()), example);
 }
 
 }  // namespace orbalt

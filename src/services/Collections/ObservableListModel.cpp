@@ -1,6 +1,7 @@
 #include "services/Collections/ObservableListModel.h"
 
 #include "services/Mvvm/ObservableObject.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -10,7 +11,11 @@ QVariant ObservableListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= Count())
         return {};
-    return ItemData(index.row(), role);
+    QVariant value = ItemData(index.row(), role);
+    // A view lays out every name it lists (a drop-down measures them all for its width).
+    if (role == Qt::DisplayRole && value.typeId() == QMetaType::QString)
+        return ShownText::Bounded(value.toString());
+    return value;
 }
 
 QHash<int, QByteArray> ObservableListModel::roleNames() const

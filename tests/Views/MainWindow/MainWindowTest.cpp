@@ -37,6 +37,7 @@
 #include "services/Mvvm/ICommand.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
+#include "services/ShownText.h"
 #include "viewmodels/StudyViewModel.h"
 #include "workspace/StudyTestSupport.h"
 #include "viewmodels/GeneratorStudyViewModel.h"
@@ -156,6 +157,27 @@ TEST_F(MainWindowTest, AFreshStartShowsAnEmptyNewWorkspace)
     EXPECT_FALSE(Button("DeleteStudyButton")->isEnabled());
     EXPECT_EQ(window_->SavedIndicator()->Status(), std::optional<bool>(true));
     EXPECT_EQ(window_->GeneratorIndicator()->Status(), std::optional<bool>(false));
+}
+
+// A workspace name of megabytes made a title more than the display server takes, which ended
+// the program; a study name as long is laid out by the studies list. Both show cut and are
+// kept whole.
+TEST_F(MainWindowTest, AHugeWorkspaceOrStudyNameIsShownCutAndKeptWhole)
+{
+    const QString huge(17 << 20, u'w');
+    Workspace().SetName(huge);
+    // Compared, not printed: a failure would print megabytes.
+    EXPECT_TRUE(window_->windowTitle() == QStringLiteral("Orbalt - ") + ShownText::Bounded(huge));
+    EXPECT_EQ(Workspace().Name().size(), huge.size());
+
+    StudyViewModel* study = AddStudy(QStringLiteral("LunarPhases"), huge);
+    ASSERT_NE(study, nullptr);
+    QAbstractItemModel* rows = window_->StudiesList()->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_TRUE(rows->index(0, 0).data(Qt::DisplayRole).toString() == ShownText::Bounded(huge));
+    window_->show();
+    EXPECT_FALSE(window_->grab().isNull());
+    EXPECT_EQ(study->Name().size(), huge.size());
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsCarryTheMenuTextAsTooltip)

@@ -36,6 +36,7 @@
 #include "Views/NatalLocations/LocationsEditorView.h"
 #include "Views/NatalLocations/NatalRecordsEditorView.h"
 #include "natal_locations/NatalLocationsTestSupport.h"
+#include "services/ShownText.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/ScriptedDialogService.h"
 
@@ -211,6 +212,44 @@ TEST_F(EditorWindows, NatalRecordsCtrlSSavesAndTheCloseBoxThenClosesAtOnce)
     editor->close();
     EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
     EXPECT_TRUE(answers_.Asked().empty());
+}
+
+// A stored name of 50 MiB held the editor unpainted for a minute: the cell and the cell's
+// editor show it cut, and the record keeps it whole unless the cell is changed.
+TEST_F(EditorWindows, AHugeStoredNameIsShownCutAndKeptWholeUntilChanged)
+{
+    const std::string huge(50 << 20, 'n');
+    natalRecords_->Assign({NatalRecord(huge, test::Local(1990, 5, 6, 7, 8), "Europe/London", "London", 51.5, 0, 0)});
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    ASSERT_EQ(editor->Model()->rowCount(), 1);
+    const QString shown = ShownText::Bounded(QString::fromStdString(huge));
+    const QModelIndex name = editor->Model()->index(0, 0);
+    // Compared, not printed: a failure would print megabytes.
+    EXPECT_TRUE(name.data(Qt::DisplayRole).toString() == shown);
+    EXPECT_FALSE(editor->grab().isNull());
+
+    ItemsEditorDataGrid* grid = editor->Grid();
+    grid->setCurrentIndex(name);
+    grid->edit(name);
+    auto* box = grid->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text() == shown);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(editor->ViewModel()->IsDirty());
+    const auto* row = qobject_cast<ObservableNatalRecord*>(editor->Model()->RowObject(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Name().size(), static_cast<qsizetype>(huge.size()));
+
+    ASSERT_TRUE(Edit(*editor, 0, 0, shown + QStringLiteral("!")));
+    EXPECT_TRUE(row->Name() == shown + QStringLiteral("!"));
+    answers_.Click("No");
+    editor->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    EXPECT_EQ(natalRecords_->NatalRecords().at(0).Name().size(), huge.size());
 }
 
 // The menu bar is 24 high; entries taller than that went behind the overflow button and the

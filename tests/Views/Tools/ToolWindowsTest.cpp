@@ -39,6 +39,8 @@
 #include "controls/NumericTextBox.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/ThemeManager.h"
+#include "natal_locations/NatalLocationsTestSupport.h"
+#include "services/ShownText.h"
 #include "Views/NatalLocations/LocationsEditorView.h"
 #include "Views/NatalLocations/NatalRecordsEditorView.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
@@ -617,6 +619,47 @@ TEST_F(ToolWindowsTest, WindowsDrawInBothThemes)
     }
     EXPECT_NE(background[0], background[1]);
     ThemeManager::Instance().Apply(ThemeVariant::Light);
+}
+
+// A place of the shared list and of the stored defaults named with 20 MiB: the drop-down
+// measured and drew the whole name, which held the editor for minutes. It lists and shows the
+// name cut, and the defaults keep it whole.
+class ToolWindowsHugeNameTest : public ToolWindowsTest {
+protected:
+    void SetUp() override
+    {
+        const QByteArray place =
+            QByteArray(R"({"Name":")") + Huge().toUtf8() +
+            QByteArray(R"(","TimeZoneId":"Europe/Paris","Latitude":48.8566,"Longitude":2.3522,"Height":115})");
+        ASSERT_TRUE(QDir().mkpath(sandbox_.SharedFolder()));
+        ASSERT_TRUE(QDir().mkpath(sandbox_.ProductFolder()));
+        test::Put(QDir(sandbox_.SharedFolder()).filePath(QStringLiteral("Locations.json")), "[" + place + "]");
+        test::Put(QDir(sandbox_.ProductFolder()).filePath(QStringLiteral("DefaultSettings.json")),
+                  R"({"Location":)" + place + "}");
+        ToolWindowsTest::SetUp();
+    }
+
+    static const QString& Huge()
+    {
+        static const QString huge(20 << 20, u'p');
+        return huge;
+    }
+};
+
+TEST_F(ToolWindowsHugeNameTest, TheDefaultSettingsEditorShowsAHugePlaceNameCutAndKeepsItWhole)
+{
+    ViewModel().OpenDefaultSettingsEditorCmd()->Execute({});
+    DefaultSettingsEditorWindow* editor = Opened<DefaultSettingsEditorWindow>();
+    ASSERT_NE(editor, nullptr);
+    auto* box = editor->findChild<Dropdown*>(QStringLiteral("AppLocationDropdown"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(test::WaitUntil([box] { return box->count() == 1; }));
+    EXPECT_FALSE(editor->grab().isNull());
+    // Compared, not printed: a failure would print megabytes.
+    EXPECT_TRUE(box->itemText(0) == ShownText::Bounded(Huge()));
+    const std::optional<Location>& place = editor->ViewModel()->ApplicationSettings()->SelectedLocation();
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(place->Name().size(), static_cast<std::size_t>(Huge().size()));
 }
 
 }  // namespace

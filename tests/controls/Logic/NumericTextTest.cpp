@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "base/Culture.h"
 #include "controls/Logic/NumericText.h"
+#include "services/ShownText.h"
 #include "TestSupport.h"
 
 namespace orbalt {
@@ -86,6 +88,35 @@ TEST(NumericText, SaysWhyATextIsNoNumberAndWhatIsExpected)
     // The example is in the culture's own form.
     EXPECT_TRUE(NumericText::ProblemOf(QStringLiteral("abc")).contains(QStringLiteral("12,5")));
 }
+
+struct HugeTextCase {
+    const char* Name;
+    QString Text;
+    const char* Problem;
+};
+
+void PrintTo(const HugeTextCase& hugeCase, std::ostream* out) { *out << hugeCase.Name; }
+
+class NumericTextHugeTest : public testing::TestWithParam<HugeTextCase> {};
+
+// A reason quotes what was typed or pasted: of a text of 400,000 characters, the part any
+// text shows, not the whole.
+TEST_P(NumericTextHugeTest, AReasonQuotesAHugeTextCut)
+{
+    const QString problem = NumericText::ProblemOf(GetParam().Text);
+    EXPECT_TRUE(problem.startsWith(QLatin1Char('"') + ShownText::Bounded(GetParam().Text) + QLatin1Char('"')))
+        << problem.left(300).toStdString();
+    EXPECT_TRUE(problem.contains(QLatin1String(GetParam().Problem))) << problem.left(300).toStdString();
+    EXPECT_LT(problem.size(), ShownText::MaxLength + 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumericTextHugeTest,
+    testing::Values(HugeTextCase{"TooLarge", QString(400'000, u'7'), "too large a number"},
+                    HugeTextCase{"NotANumber", QString(400'000, u'x'), "is not a number"},
+                    HugeTextCase{"GroupSeparators", QStringLiteral("1.000,") + QString(400'000, u'5'),
+                                 "Group separators"}),
+    [](const testing::TestParamInfo<HugeTextCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt

@@ -8,6 +8,7 @@
 #include "base/Errors.h"
 #include "services/Collections/ObservableCollection.h"
 #include "services/Presets/AspectsPreset.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 namespace {
@@ -129,6 +130,24 @@ TEST(ObservableCollectionTest, AnItemListedTwiceIsFollowedUntilItsLastEntryGoes)
     dataChanged.clear();
     preset->SetName("Four");
     EXPECT_EQ(dataChanged.count(), 0);
+}
+
+// A view lays out every name it lists (a drop-down measures them all): a stored name of
+// megabytes is listed cut, whether the item is a text or an object, and kept whole.
+TEST(ObservableCollectionTest, AHugeNameIsListedCutAndKeptWhole)
+{
+    const QString huge(20 << 20, u'n');
+    ObservableCollection<QString> names;
+    names.Append(huge);
+    // Compared, not printed: a failure would print megabytes.
+    EXPECT_TRUE(names.data(names.index(0), Qt::DisplayRole).toString() == ShownText::Bounded(huge));
+    EXPECT_EQ(names.at(0).size(), huge.size());
+
+    ObservableCollection<std::shared_ptr<AspectsPreset>> presets;
+    auto preset = std::make_shared<AspectsPreset>(huge, std::vector<double>{0, 90});
+    presets.Append(preset);
+    EXPECT_TRUE(presets.data(presets.index(0), Qt::DisplayRole).toString() == ShownText::Bounded(huge));
+    EXPECT_EQ(preset->property("Name").toString().size(), huge.size());
 }
 
 }  // namespace

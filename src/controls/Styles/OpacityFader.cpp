@@ -24,7 +24,10 @@ OpacityFader::OpacityFader(QWidget* widget)
     animation_.setPropertyName("opacity");
     animation_.setDuration(ControlSizes::FadeTransitionMs);
     animation_.setEasingCurve(QEasingCurve::Linear);
-    connect(&animation_, &QAbstractAnimation::finished, this, &OpacityFader::FadeFinished);
+    connect(&animation_, &QAbstractAnimation::finished, this, [this] {
+        effect_->setEnabled(effect_->opacity() < 1.0);
+        emit FadeFinished();
+    });
 }
 
 void OpacityFader::FadeTo(double opacity)
@@ -35,6 +38,7 @@ void OpacityFader::FadeTo(double opacity)
     animation_.stop();
     animation_.setStartValue(effect_->opacity());
     animation_.setEndValue(opacity);
+    effect_->setEnabled(true);
     animation_.start();
 }
 
@@ -43,6 +47,7 @@ void OpacityFader::SetOpacity(double opacity)
     animation_.stop();
     target_ = opacity;
     effect_->setOpacity(opacity);
+    effect_->setEnabled(opacity < 1.0);
 }
 
 double OpacityFader::Opacity() const

@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -79,6 +81,47 @@ TEST_F(MainWindowLooksTest, TheActivityTextCrossFadesToEachNewText)
     EXPECT_EQ(OpacityFader::Of(text->Previous())->TargetOpacity(), 0.0);
     EXPECT_EQ(OpacityFader::Of(text->Current())->Duration(), MainWindow::ActivityFadeMs);
     EXPECT_EQ(OpacityFader::Of(text->Previous())->Duration(), MainWindow::ActivityFadeMs);
+}
+
+// How many pixels of the widget's place in the window differ clearly from the first pixel of
+// that place (the bar's background): the ink of the text drawn there.
+int InkIn(QWidget& window, const QWidget& widget)
+{
+    const QImage image = window.grab().toImage();
+    const QRect place(widget.mapTo(&window, QPoint()), widget.size());
+    const QColor background = image.pixelColor(place.topLeft());
+    int ink = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 60)
+                ++ink;
+    return ink;
+}
+
+// The activity text is drawn after every resize, across the width where the lamps come and
+// go and within it, as a maximised and restored window gets it, and after a new text's fade.
+TEST_F(MainWindowLooksTest, TheActivityTextShowsAfterEveryResize)
+{
+    CrossFadeLabel* text = window_->ActivityText();
+    window_->resize(1200, 600);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    ASSERT_TRUE(QTest::qWaitFor([text] { return text->Text() == "Ready"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this, text] { return InkIn(*window_, *text) > 0; }, 5000));
+    for (const QSize size : {QSize(1300, 800), QSize(1320, 820), QSize(900, 700), QSize(1000, 650)}) {
+        window_->resize(size);
+        // Longer than every fade the resize may start.
+        QTest::qWait(MainWindow::LampFadeInMs + 200);
+        EXPECT_GT(InkIn(*window_, *text), 0) << size.width() << " x " << size.height();
+        EXPECT_EQ(text->Text(), "Ready");
+    }
+    // A new text, faded in, is drawn after the next resize too.
+    app_->MainViewModel()->ActivityReportingService().ActivityUnderway(QStringLiteral("Saving Workspace"));
+    ASSERT_TRUE(QTest::qWaitFor([text] { return text->Text() == "Saving Workspace"; }, 5000));
+    QTest::qWait(MainWindow::ActivityFadeMs + 200);
+    window_->resize(1300, 800);
+    QTest::qWait(MainWindow::LampFadeInMs + 200);
+    EXPECT_GT(InkIn(*window_, *text), 0);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include "base/DateTimeFormat.h"
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
+#include "base/TextExcerpt.h"
 #include "natal_locations/CultureDateTimeParser.h"
 #include "services/Files/CsvFormatter.h"
-#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -130,7 +130,7 @@ double ReadCoordinate(const std::string& field, const char* what,
 {
     const auto value = NatalRecordsCsv::ParseNumber(field);
     if (!value || !std::isfinite(*value) || std::abs(*value) > limit)
-        throw FormatError(std::string("Unable to parse ") + what + ": " + NatalRecordsCsv::Excerpt(field));
+        throw FormatError(std::string("Unable to parse ") + what + ": " + TextExcerpt::Of(field));
     return *value;
 }
 
@@ -192,15 +192,10 @@ NatalRecordsImport NatalRecordsCsv::ParseCsvText(std::string_view text, const IT
                 ++import.SkippedWithoutName;
         } catch (const std::exception& error) {
             std::throw_with_nested(FormatError("Error parsing CSV at line " + std::to_string(line.line) + ": " +
-                                               error.what() + "\nLine content: " + Excerpt(line.text)));
+                                               error.what() + "\nLine content: " + TextExcerpt::Of(line.text)));
         }
     }
     return import;
-}
-
-std::string NatalRecordsCsv::Excerpt(std::string_view text)
-{
-    return ShownText::Bounded(text).toStdString();
 }
 
 std::string NatalRecordsCsv::ZoneOf(const ITimeZoneLookup& lookup, double latitude, double longitude)
@@ -226,7 +221,7 @@ std::optional<NatalRecord> NatalRecordsCsv::ParseCsvLine(std::string_view line, 
         return std::nullopt;
     const auto natalDateTime = ParseNatalDateTime(Trim(fields[1]));
     if (!natalDateTime)
-        throw FormatError("Unable to parse natal date time: " + Excerpt(fields[1]));
+        throw FormatError("Unable to parse natal date time: " + TextExcerpt::Of(fields[1]));
     std::string locationName = StripQuotes(fields[2]);
     const double latitude = ReadCoordinate(fields[3], "latitude", 90.0);
     const double longitude = ReadCoordinate(fields[4], "longitude", 180.0);

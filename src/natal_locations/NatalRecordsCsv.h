@@ -30,7 +30,7 @@ public:
 
     // The whole import of a file's decoded text. A malformed record raises FormatError
     // "Error parsing CSV at line N: ...", with the record's own error nested in it. A message
-    // quotes at most the first 200 characters of a line or field (see Excerpt).
+    // quotes at most the first 200 characters of a line or field (TextExcerpt).
     static NatalRecordsImport ParseCsvText(std::string_view text, const ITimeZoneLookup& lookup);
     // One record; none when its name is blank. A malformed record raises FormatError; so do a
     // latitude outside -90 to 90 and a longitude outside -180 to 180 (no place lies there).
@@ -42,11 +42,6 @@ public:
 
     // The exact invariant form first, then the current culture's usual forms.
     static std::optional<LocalDateTime> ParseNatalDateTime(std::string_view text);
-    // Text of the file quoted in a message, bounded as every shown text is (ShownText): its
-    // first 200 characters, then "..." when there is more, so that one malformed line of a
-    // large file (an unclosed quote takes in the rest of the file) cannot make a message of
-    // megabytes.
-    static std::string Excerpt(std::string_view text);
 
     // Invariant floating-point text: blanks around, a sign, a decimal point, an exponent,
     // "NaN" and "Infinity"; no group separators.

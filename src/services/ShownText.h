@@ -4,25 +4,25 @@
 
 #include <QString>
 
+#include "base/TextExcerpt.h"
+
 namespace orbalt {
 
-// A stored text of any length as a window shows it: a title, a cell, a box, a list row or a
-// message laying out a text of megabytes holds the window for minutes (and a title that long
-// is more than the display server takes), while nobody reads past the first line of it. The
-// text itself is kept as stored; only what is shown is cut.
+// A stored text of any length as a window shows it, cut as TextExcerpt cuts a text: a title, a
+// cell, a box, a list row or a message laying out a text of megabytes holds the window for
+// minutes (and a title that long is more than the display server takes), while nobody reads
+// past the first line of it. The text itself is kept as stored; only what is shown is cut.
 class ShownText {
 public:
     ShownText() = delete;
 
-    // The most characters (UTF-16 units) of a stored text shown before the mark.
-    static constexpr qsizetype MaxLength = 200;
-    // Ends a text that was cut.
-    static constexpr const char* CutMark = "...";
+    // The most characters (UTF-16 units here) of a stored text shown before the mark.
+    static constexpr qsizetype MaxLength = static_cast<qsizetype>(TextExcerpt::MaxLength);
 
     // The text whole when it has at most maxLength characters; otherwise its first maxLength
     // (one fewer where the last would split a surrogate pair) and the cut mark.
     static QString Bounded(const QString& text, qsizetype maxLength = MaxLength);
-    // The same of a UTF-8 text, of which only the part shown is converted.
+    // The same of a UTF-8 text (TextExcerpt's cut), of which only the part shown is converted.
     static QString Bounded(std::string_view text, qsizetype maxLength = MaxLength);
     // Whether Bounded shows the text whole.
     static bool IsWhole(const QString& text, qsizetype maxLength = MaxLength) { return text.size() <= maxLength; }

@@ -8,6 +8,7 @@
 #include "base/Errors.h"
 #include "base/Json/JsonError.h"
 #include "base/Json/Utf8.h"
+#include "base/TextExcerpt.h"
 
 namespace orbalt {
 
@@ -301,7 +302,7 @@ std::int64_t JsonReader::ReadInt64()
     auto result = std::from_chars(token.data(), token.data() + token.size(), value);
     if (result.ec != std::errc{}) {
         cursor_ = start;
-        Fail("The integer " + std::string(token) + " is out of range.");
+        Fail("The integer " + TextExcerpt::Of(token) + " is out of range.");
     }
     return value;
 }
@@ -332,12 +333,12 @@ double JsonReader::ReadDouble()
     if (result.ec == std::errc::result_out_of_range) {
         if (MagnitudeOf(token) > 0) {
             cursor_ = start;
-            Fail("The number " + std::string(token) + " is too large for a double.");
+            Fail("The number " + TextExcerpt::Of(token) + " is too large for a double.");
         }
         value = token.front() == '-' ? -0.0 : 0.0;
     } else if (result.ec != std::errc{} || !std::isfinite(value)) {
         cursor_ = start;
-        Fail("The number " + std::string(token) + " cannot be read as a double.");
+        Fail("The number " + TextExcerpt::Of(token) + " cannot be read as a double.");
     }
     return value;
 }

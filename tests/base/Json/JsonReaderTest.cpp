@@ -6,6 +6,7 @@
 #include "base/Json/JsonError.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
+#include "base/TextExcerpt.h"
 
 namespace orbalt {
 namespace {
@@ -153,6 +154,31 @@ TEST(JsonReader, ReadsDoublesFromAnyNumberThatIsFinite)
     EXPECT_THROW(readDouble("1e400"), JsonError);
     EXPECT_THROW(readDouble("-1e400"), JsonError);
     EXPECT_THROW(readDouble("\"3\""), JsonError);
+}
+
+// A number of 400,000 digits in a file is quoted in the error as any text is shown, cut.
+TEST(JsonReader, AnErrorQuotesAHugeNumberCut)
+{
+    const std::string digits(400'000, '9');
+    const auto errorOf = [](const std::string& text, bool integer) {
+        JsonReader reader(text);
+        try {
+            if (integer)
+                reader.ReadInt64();
+            else
+                reader.ReadDouble();
+        } catch (const JsonError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    for (const bool integer : {true, false}) {
+        const std::string message = errorOf(digits, integer);
+        EXPECT_NE(message.find(TextExcerpt::Of(digits) + (integer ? " is out of range." : " is too large for a double.")),
+                  std::string::npos)
+            << message.substr(0, 300);
+        EXPECT_LT(message.size(), 400u) << message.substr(0, 300);
+    }
 }
 
 struct RefusedCase {

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 
 #include "controls/ControlGlyphs.h"
 #include "controls/Logic/ModelItems.h"
@@ -24,6 +25,20 @@ QAction* AddCommand(QMenu* menu, const QString& text, const ControlCommand& comm
     return action;
 }
 
+// Puts the default mark on the entries of the presets that are the default, and takes it from
+// the others; each entry is found by the preset it stands for.
+void MarkDefaults(QMenu* list, const QAbstractItemModel& presets)
+{
+    const QIcon chevron = ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Right);
+    const QList<QAction*> entries = list->actions();
+    for (int row = 0; row < presets.rowCount(); ++row) {
+        const QVariant preset = ModelItems::ParameterOf(presets, row);
+        for (QAction* entry : entries)
+            if (entry->property(PresetRowProperty) == preset)
+                entry->setIcon(PresetMenuBuilder::IsDefault(presets, row) ? chevron : QIcon());
+    }
+}
+
 }  // namespace
 
 PresetMenuBuilder::PresetMenuBuilder(QObject* parent) : QObject(parent) {}
@@ -40,7 +55,6 @@ void PresetMenuBuilder::AddEntries(QMenu* menu, QAbstractItemModel* presets, con
     list->menuAction()->setProperty("styleClass", QStringLiteral("parentMenuItem"));
     list->installEventFilter(this);
     const int count = presets != nullptr ? presets->rowCount() : 0;
-    const QIcon chevron = ControlGlyphs::ChevronIcon(ControlGlyphs::Direction::Right);
     for (int row = 0; row < count; ++row) {
         const QString name = presets->data(presets->index(row, 0), Qt::DisplayRole).toString();
         // A preset name is shown as typed: '&' is no access key there.
@@ -49,10 +63,18 @@ void PresetMenuBuilder::AddEntries(QMenu* menu, QAbstractItemModel* presets, con
                                     preset, QStringLiteral("presetMenuItem"));
         entry->setProperty(PresetRowProperty, preset);
         entry->setIconVisibleInMenu(true);
-        if (IsDefault(*presets, row))
-            entry->setIcon(chevron);
         // The entry stays enabled so that its own menu can be opened on it.
         entry->setEnabled(true);
+    }
+    if (presets != nullptr) {
+        MarkDefaults(list, *presets);
+        // Set Default chosen from a preset's own menu leaves this menu open: the mark follows
+        // the presets while it shows.
+        const QPointer<QAbstractItemModel> model(presets);
+        connect(presets, &QAbstractItemModel::dataChanged, list, [list, model] {
+            if (model)
+                MarkDefaults(list, *model);
+        });
     }
     list->setEnabled(true);
     AddCommand(menu, QString::fromLatin1(NewPresetText), commands.NewPresetCmd, {}, QStringLiteral("subMenuItem"));

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/Dropdown.h"
 #include "controls/NumericTextBox.h"
+#include "controls/PresetMenuBuilder.h"
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/SelectableBodiesListBox.h"
 #include "services/AppData/AppDataService.h"
@@ -216,6 +218,33 @@ TEST_F(StudyFormPresetsTest, EveryPresetsMenuListsItsOwnKindOfPreset)
     const QVariant retro = secondForm->FilterScriptPresetsMenu()->ItemsSource()->index(0, 0).data(ObservableListModel::ItemRole);
     ASSERT_TRUE(secondForm->FilterScriptPresetsMenu()->Commands().ApplyPresetCmd.TryExecute(retro));
     EXPECT_EQ(second->FilterScript(), QStringLiteral("IsRetrograde(Body1)"));
+}
+
+// Set Default, chosen from a preset's own menu inside a body list's open context menu, marks
+// the preset in that menu at once (the menu stays open); Clear Default takes the mark away.
+TEST_F(StudyFormPresetsTest, ABodyListsDefaultPresetIsMarkedInItsOpenMenuAtOnce)
+{
+    Tick(*first->BodyList(BodyListRole::Inner), 1);
+    recording.Dialogs->EnterName("Moon");
+    Await(first->BodiesPresets(BodyListRole::Inner)->NewPresetCmd()->ExecuteAsync(QVariant()));
+    auto* inner = firstForm->findChild<SelectableBodiesListBox*>(QStringLiteral("InnerSelectableBodiesListBox"));
+    ASSERT_NE(inner, nullptr);
+    const std::unique_ptr<QMenu> menu(inner->CreateContextMenu());
+    QMenu* presetsMenu = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QString::fromLatin1(PresetMenuBuilder::PresetsText))
+            presetsMenu = action->menu();
+    ASSERT_NE(presetsMenu, nullptr);
+    ASSERT_EQ(presetsMenu->actions().size(), 1);
+    QAction* moonEntry = presetsMenu->actions().front();
+    ASSERT_TRUE(moonEntry->icon().isNull());
+
+    const QVariant moon = inner->PresetItemsSource()->index(0, 0).data(ObservableListModel::ItemRole);
+    Await(first->BodiesPresets(BodyListRole::Inner)->SetDefaultPresetCmd()->ExecuteAsync(moon));
+    EXPECT_FALSE(moonEntry->icon().isNull());
+
+    Await(first->BodiesPresets(BodyListRole::Inner)->ClearDefaultPresetCmd()->ExecuteAsync(QVariant()));
+    EXPECT_TRUE(moonEntry->icon().isNull());
 }
 
 TEST_F(StudyFormPresetsTest, ALockedStudysPlacePresetsAndListsTakeNoInput)

@@ -8,7 +8,10 @@ namespace orbalt {
 SteadyScrollArea::SteadyScrollArea(QWidget* parent) : QScrollArea(parent)
 {
     // The bar shows when the range opens: while it is closed, the margin stands in for it.
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &SteadyScrollArea::KeepScrollBarRoom);
+    // Queued: the range changes in the middle of the area's own layout, which would size the
+    // content afterwards for the viewport it had before the margin changed.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &SteadyScrollArea::KeepScrollBarRoom,
+            Qt::QueuedConnection);
     KeepScrollBarRoom();
 }
 

@@ -13,7 +13,7 @@ namespace orbalt {
 // preset (a chevron marks a default one; a click applies it; a right click offers Set
 // Default, Rename, Replace and Delete for that preset), "New Preset" and "Clear Default".
 // The menu is built when it is about to show, so it follows the list and the commands'
-// can-execute at that moment.
+// can-execute at that moment; the default mark then follows the presets while it shows.
 class PresetMenuBuilder : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PresetMenuBuilder)

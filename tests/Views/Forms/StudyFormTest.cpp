@@ -1,4 +1,9 @@
 #include <memory>
+#include <semaphore>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,7 @@
 #include "controls/StatusIndicator.h"
 #include "controls/Styles/OpacityFader.h"
 #include "events/factories/MundaneStationEventFactory.h"
+#include "services/Files/FileStore.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "support/Await.h"
 #include "support/ReadOnlyFile.h"
@@ -284,11 +290,17 @@ TEST_F(StudyFormTest, SavingTheDefaultLayoutOutlivesTheForm)
     ShowStudyAndSettle();
     const std::weak_ptr<DataGridLayoutManager> manager = form->DataGridLayoutManager();
     const QString path = form->DataGridLayoutManager()->FilePath();
+    // The write waits before it replaces the file until the form is gone, however fast the
+    // disk: a write that ended first would leave nothing to outlive.
+    std::binary_semaphore formGone(0);
+    FileStore::SetBeforeReplaceHookForTesting([&formGone](const QString&) { formGone.acquire(); });
     QCoro::Task<> saving = form->LayoutButton()->SaveDefaultLayout();
     form.reset();
     EXPECT_FALSE(manager.expired()) << "the manager went while its file was being written";
+    formGone.release();
 
     Await(std::move(saving));
+    FileStore::SetBeforeReplaceHookForTesting({});
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(Said("Layout Saved"));
     EXPECT_TRUE(manager.expired());
@@ -304,11 +316,31 @@ TEST_F(StudyFormTest, ApplyingTheDefaultLayoutOutlivesTheForm)
     form = std::make_unique<StudyForm>(ScriptedDescription());
     ShowStudyAndSettle();
     const std::weak_ptr<DataGridLayoutManager> manager = form->DataGridLayoutManager();
+    // The default layout comes through a pipe that the test fills once the form is gone, so
+    // the read cannot end before: a read that ended first would leave nothing to outlive.
+    const QString path = form->DataGridLayoutManager()->FilePath();
+    const QByteArray stored = test::BytesOf(path);
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
     QCoro::Task<> applying = form->LayoutButton()->ApplyDefaultLayout();
     form.reset();
     EXPECT_FALSE(manager.expired()) << "the manager went while its file was being read";
+    // The pipe opens for writing once the read has opened it; a read that never comes fails
+    // the test instead of holding it.
+    int pipe = -1;
+    for (int attempt = 0; attempt < 6000 && pipe < 0; ++attempt) {
+        pipe = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (pipe < 0)
+            QTest::qWait(10);
+    }
+    ASSERT_GE(pipe, 0) << "the default layout was not read";
+    ::fcntl(pipe, F_SETFL, 0);
+    EXPECT_EQ(::write(pipe, stored.constData(), static_cast<std::size_t>(stored.size())), stored.size());
+    ::close(pipe);
 
     Await(std::move(applying));
+    QFile::remove(path);
     EXPECT_TRUE(Said("Layout Applied"));
     EXPECT_TRUE(manager.expired());
 }

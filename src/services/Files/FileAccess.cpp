@@ -1,5 +1,6 @@
 #include "services/Files/FileAccess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -7,11 +8,15 @@
 #include <system_error>
 #include <vector>
 
+#include <QDir>
 #include <QFileInfo>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -24,11 +29,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// As many links in a row as Linux follows before it gives up on a path.
-constexpr std::size_t MostLinksFollowed = 40;
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString CannotBeEntered(const QString& folder)
+{
+    return QStringLiteral("the folder '%1' cannot be entered (its permissions do not allow opening it)")
+        .arg(Shown(folder));
+}
 
 #ifndef Q_OS_WIN
-QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+// The folder that keeps the user from reaching `folder`: the nearest one of it and the
+// folders above it that the system shows, when that one cannot be entered.
+std::optional<QString> UnenterableFolderAbove(const QString& folder)
+{
+    for (QString current = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());;) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat status {};
+        if (::stat(name.constData(), &status) == 0) {
+            if (S_ISDIR(status.st_mode) && ::faccessat(AT_FDCWD, name.constData(), X_OK, AT_EACCESS) != 0 &&
+                errno == EACCES)
+                return current;
+            return std::nullopt;
+        }
+        const QString parent = QFileInfo(current).path();
+        if (parent == current)
+            return std::nullopt;
+        current = parent;
+    }
+}
+
+bool IsOwnGroup(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
 #endif
 
 #ifdef Q_OS_LINUX
@@ -49,17 +86,17 @@ std::optional<QString> TakeOverAccessList(const QByteArray& target, int handle)
             ::fremovexattr(handle, AccessListAttribute);
             return std::nullopt;
         }
-        return SystemError(errno);
+        return FileAccess::SystemError(errno);
     }
     if (::fsetxattr(handle, AccessListAttribute, list.data(), static_cast<std::size_t>(size), 0) != 0)
-        return SystemError(errno);
+        return FileAccess::SystemError(errno);
     return std::nullopt;
 }
 #endif
 
 }  // namespace
 
-std::optional<QString> FileAccess::FinalTarget(const QString& path)
+FileAccess::LinkChain FileAccess::FinalTarget(const QString& path, QString& target)
 {
     fs::path current = QFileInfo(path).filesystemAbsoluteFilePath();
     // Each link passed, by its folder's real path and its name, however it was reached.
@@ -68,19 +105,24 @@ std::optional<QString> FileAccess::FinalTarget(const QString& path)
     while (fs::is_symlink(fs::symlink_status(current, error))) {
         const fs::path folder = fs::weakly_canonical(current.parent_path(), error);
         const fs::path link = (error ? current.parent_path() : folder) / current.filename();
-        // A chain longer than the system itself follows is taken for a loop too.
-        if (!passed.insert(link).second || passed.size() > MostLinksFollowed)
-            return std::nullopt;
+        if (!passed.insert(link).second)
+            return LinkChain::Loops;
+        // The system would not open the file at the chain's end either.
+        if (passed.size() > static_cast<std::size_t>(MostLinksFollowed))
+            return LinkChain::TooLong;
         const fs::path next = fs::read_symlink(current, error);
         if (error)
             break;
         current = next.is_absolute() ? next : link.parent_path() / next;
     }
-    if (passed.empty())
-        return path;
+    if (passed.empty()) {
+        target = path;
+        return LinkChain::Ends;
+    }
     // The folder's real path: a relative link target may have led through "..".
     const fs::path folder = fs::weakly_canonical(current.parent_path(), error);
-    return QFileInfo(error ? current : folder / current.filename()).filePath();
+    target = QFileInfo(error ? current : folder / current.filename()).filePath();
+    return LinkChain::Ends;
 }
 
 bool FileAccess::IsWriteProtected(const QString& target)
@@ -100,17 +142,89 @@ bool FileAccess::IsWriteProtected(const QString& target)
 #endif
 }
 
-bool FileAccess::FolderRefusesNewFiles(const QString& folder)
+std::optional<QString> FileAccess::PrepareFolder(const QString& folder)
 {
 #ifdef Q_OS_WIN
     // The folder's attributes say nothing of who may add files; the write tells.
-    Q_UNUSED(folder);
-    return false;
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder '%1' could not be created").arg(Shown(folder));
+    return std::nullopt;
 #else
-    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0 &&
-           errno == EACCES;
+    std::error_code error;
+    fs::create_directories(QFileInfo(folder).filesystemAbsoluteFilePath(), error);
+    if (error) {
+        if (const std::optional<QString> locked = UnenterableFolderAbove(folder))
+            return CannotBeEntered(*locked);
+        return QStringLiteral("the folder '%1' could not be created (%2)")
+            .arg(Shown(folder), QString::fromLocal8Bit(error.message()));
+    }
+    const QByteArray name = QFile::encodeName(folder);
+    if (::faccessat(AT_FDCWD, name.constData(), X_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return CannotBeEntered(folder);
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return QStringLiteral("the folder '%1' cannot be written (its permissions do not allow new files in it)")
+            .arg(Shown(folder));
+    return std::nullopt;
 #endif
 }
+
+bool FileAccess::ReplacementWouldDiffer(const QString& target)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(target);
+    return false;
+#else
+    struct stat status {};
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    // A rename would part the name saved through from the file's other names.
+    if (status.st_nlink > 1)
+        return true;
+    if (::geteuid() == 0)
+        return false;
+    return status.st_uid != ::geteuid() || !IsOwnGroup(status.st_gid);
+#endif
+}
+
+bool FileAccess::GiveOwnerOf(const QString& target, QFile& replacement)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(target);
+    Q_UNUSED(replacement);
+    return true;
+#else
+    struct stat status {};
+    struct stat own {};
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0 || ::fstat(replacement.handle(), &own) != 0)
+        return true;
+    if (own.st_uid == status.st_uid && own.st_gid == status.st_gid)
+        return true;
+    return ::fchown(replacement.handle(), status.st_uid, status.st_gid) == 0;
+#endif
+}
+
+std::optional<QString> FileAccess::WriteWhole(int handle, const char* data, std::size_t size)
+{
+    while (size > 0) {
+#ifdef Q_OS_WIN
+        const int written = ::_write(handle, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+#else
+        const ssize_t written = ::write(handle, data, size);
+#endif
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return SystemError(errno);
+        // A write that takes nothing and names no error: the disk has no room left.
+        if (written == 0)
+            return SystemError(ENOSPC);
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return std::nullopt;
+}
+
+QString FileAccess::SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 std::optional<QString> FileAccess::TakeOverAccess(const QString& target, QFile& replacement)
 {
@@ -128,11 +242,6 @@ std::optional<QString> FileAccess::TakeOverAccess(const QString& target, QFile& 
         return std::nullopt;
     }
     const int handle = replacement.handle();
-    // Best effort: only the administrator may give a file to another user, and a user may
-    // give it only a group of their own. A change of owner clears the set-id bits, which the
-    // mode below gives back.
-    if (::fchown(handle, status.st_uid, status.st_gid) != 0)
-        (void)::fchown(handle, static_cast<uid_t>(-1), status.st_gid);
 #ifdef Q_OS_LINUX
     if (std::optional<QString> failure = TakeOverAccessList(name, handle))
         return QStringLiteral("its access list could not be kept (%1)").arg(*failure);

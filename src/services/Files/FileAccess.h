@@ -2,15 +2,20 @@
 
 // What a write of the file store asks of the system before and while it replaces a file:
 //
-//     std::optional<QString> target = FileAccess::FinalTarget(path);   // none: links in a loop
-//     if (FileAccess::IsWriteProtected(*target)) ...                    // refuse, say read-only
-//     if (FileAccess::FolderRefusesNewFiles(folder)) ...                // refuse, name the folder
-//     std::optional<QString> why = FileAccess::TakeOverAccess(*target, temporary);
+//     QString target;
+//     switch (FileAccess::FinalTarget(path, target)) ...                // refuse a loop, a chain too long
+//     if (FileAccess::IsWriteProtected(target)) ...                     // refuse, say read-only
+//     if (std::optional<QString> why = FileAccess::PrepareFolder(folder)) ...   // refuse, say why
+//     if (FileAccess::ReplacementWouldDiffer(target)) ...               // write into the file itself
+//     if (!FileAccess::GiveOwnerOf(target, temporary)) ...              // write into the file itself
+//     std::optional<QString> why = FileAccess::TakeOverAccess(target, temporary);
 //
-// The new content is written to a temporary file beside the target and renamed over it, so
-// the replacement is a new file: it must be put where the links lead, and be given what the
-// old file had (its mode, its owner and group where the system allows, its access list).
+// The new content is usually written to a temporary file beside the target and renamed over
+// it, so the replacement is a new file: it must be put where the links lead, and be given
+// what the old file had (its owner and group, its mode, its access list). Where it could not
+// be given all that, the content goes into the file itself (FileOverwrite).
 
+#include <cstddef>
 #include <optional>
 
 #include <QFile>
@@ -22,10 +27,16 @@ class FileAccess {
 public:
     FileAccess() = delete;
 
-    // The file the path finally names: every link followed, a relative link target read from
-    // the folder of the link that holds it. The path itself when it is no link. None when the
-    // links lead back to one of themselves.
-    static std::optional<QString> FinalTarget(const QString& path);
+    // As many links in a row as Linux follows before it gives up on a path.
+    static constexpr int MostLinksFollowed = 40;
+
+    enum class LinkChain { Ends, Loops, TooLong };
+
+    // Sets `target` to the file the path finally names: every link followed, a relative link
+    // target read from the folder of the link that holds it; the path itself when it is no
+    // link. Loops when the links lead back to one of themselves, TooLong when there are more
+    // of them in a row than the system follows (`target` is then left alone).
+    static LinkChain FinalTarget(const QString& path, QString& target);
 
     // Whether the user may not change the file: the system says the user may not write it
     // (its permission bits and its access list, for the effective ids), or it has no write
@@ -33,14 +44,32 @@ public:
     // write anything. A missing file is not protected.
     static bool IsWriteProtected(const QString& target);
 
-    // Whether the system refuses the user new files in the folder (its permissions deny
-    // writing or entering it).
-    static bool FolderRefusesNewFiles(const QString& folder);
+    // Creates the folder when it is missing. Gives why the user cannot have new files in it:
+    // it or a folder above it cannot be entered, it cannot be written, or it could not be
+    // created; none when it is ready.
+    static std::optional<QString> PrepareFolder(const QString& folder);
 
-    // Gives the open replacement what the target has: its permission bits and access list,
-    // and its owner and group where the system allows it; a new file is readable by all and
-    // writable by its owner. Returns why that failed, or none.
+    // Whether a new file put in the target's place could not be the same file in every way:
+    // the target has more than one name (hard links), or it belongs to another user or to a
+    // group the user may not give a file, which only the administrator may do. A missing file
+    // never differs.
+    static bool ReplacementWouldDiffer(const QString& target);
+
+    // Gives the open replacement the target's owner and group where it has others. False
+    // when the system refuses that (the replacement then may not take the target's place).
+    static bool GiveOwnerOf(const QString& target, QFile& replacement);
+
+    // Gives the open replacement what the target has: its permission bits and access list; a
+    // new file is readable by all and writable by its owner. Returns why that failed, or
+    // none. After GiveOwnerOf, whose change of owner clears the set-id bits.
     static std::optional<QString> TakeOverAccess(const QString& target, QFile& replacement);
+
+    // Writes all `size` bytes at the handle's position. Gives the system's reason when it
+    // could not (a full disk: "No space left on device"), or none.
+    static std::optional<QString> WriteWhole(int handle, const char* data, std::size_t size);
+
+    // The system's text for an error number.
+    static QString SystemError(int code);
 };
 
 }  // namespace orbalt

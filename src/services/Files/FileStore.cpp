@@ -1,6 +1,7 @@
 #include "services/Files/FileStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -29,6 +30,7 @@
 
 #include "base/Errors.h"
 #include "services/Files/FileAccess.h"
+#include "services/Files/FileOverwrite.h"
 #include "services/Files/FilePieceQueue.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
@@ -84,16 +86,16 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 const QString TemporaryInfix = QStringLiteral(".orbalt-save-");
 
 // Writes what the file holds to the disk itself, so that the rename never publishes a file
-// whose content is still only in memory.
-bool SyncToDisk(QFile& file)
+// whose content is still only in memory. Gives the system's reason when it could not.
+std::optional<QString> SyncToDisk(int handle)
 {
-    if (!file.flush())
-        return false;
 #ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
+    if (::_commit(handle) != 0)
 #else
-    return ::fsync(file.handle()) == 0;
+    if (::fsync(handle) != 0)
 #endif
+        return FileAccess::SystemError(errno);
+    return std::nullopt;
 }
 
 // Removes what earlier writes of the file left behind when they were cut short (the program
@@ -114,7 +116,7 @@ void RemoveLeftovers(const QString& target)
 
 // Writes a streamed write's pieces as they come. Each written piece is sent on its way to the
 // disk at once, so the sync at the end finds little left to do.
-bool WritePieces(QFile& file, FilePieceQueue& pieces)
+std::optional<QString> WritePieces(int handle, FilePieceQueue& pieces)
 {
     pieces.Start();
     std::string piece;
@@ -122,14 +124,14 @@ bool WritePieces(QFile& file, FilePieceQueue& pieces)
     for (;;) {
         switch (pieces.Take(piece)) {
         case FilePieceQueue::Next::Abandoned: throw OperationCanceledError();
-        case FilePieceQueue::Next::End: return true;
+        case FilePieceQueue::Next::End: return std::nullopt;
         case FilePieceQueue::Next::Piece: break;
         }
+        if (std::optional<QString> why = FileAccess::WriteWhole(handle, piece.data(), piece.size()))
+            return why;
         const auto size = static_cast<qint64>(piece.size());
-        if (file.write(piece.data(), size) != size || !file.flush())
-            return false;
 #ifdef Q_OS_LINUX
-        ::sync_file_range(file.handle(), written, size, SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(handle, written, size, SYNC_FILE_RANGE_WRITE);
 #endif
         written += size;
     }
@@ -150,30 +152,51 @@ void WriteNow(const QString& path, const WriteRequest& request)
         return IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(reason));
     };
     // The links are followed: the file they lead to is replaced, and they stay links.
-    const std::optional<QString> finalTarget = FileAccess::FinalTarget(path);
-    if (!finalTarget)
+    QString target;
+    switch (FileAccess::FinalTarget(path, target)) {
+    case FileAccess::LinkChain::Ends: break;
+    case FileAccess::LinkChain::Loops:
         throw failure(QStringLiteral("the links that lead to it form a loop, so there is no file to write"));
-    const QString& target = *finalTarget;
+    case FileAccess::LinkChain::TooLong:
+        throw failure(QStringLiteral("the links that lead to it form a chain longer than the system follows (more than "
+                                     "%1 links in a row), so there is no file to write")
+                          .arg(FileAccess::MostLinksFollowed));
+    }
     if (FileAccess::IsWriteProtected(target))
         throw failure(QStringLiteral("the file is read-only (its permissions do not allow it to be changed)"));
-    QString folder = QFileInfo(target).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw IOError("Could not create the folder '" + Utf8(QDir::toNativeSeparators(folder)) + "'.");
-    if (FileAccess::FolderRefusesNewFiles(folder))
-        throw failure(QStringLiteral("the folder '%1' cannot be written (its permissions do not allow new files in it)")
-                          .arg(QDir::toNativeSeparators(folder)));
+    if (const std::optional<QString> refusal = FileAccess::PrepareFolder(QFileInfo(target).absolutePath()))
+        throw failure(*refusal);
+
+    auto writeContent = [&request](int handle) {
+        return request.Pieces ? WritePieces(handle, *request.Pieces)
+                              : FileAccess::WriteWhole(handle, request.Content.constData(),
+                                                       static_cast<std::size_t>(request.Content.size()));
+    };
+    // A file that a new one could not stand in for in every way gets the content itself.
+    auto overwrite = [&] {
+        if (const std::optional<QString> why = FileOverwrite::Run(target, writeContent, [&] {
+                if (hook)
+                    hook(path);
+            }))
+            throw failure(*why);
+        RemoveLeftovers(target);
+    };
+    if (FileAccess::ReplacementWouldDiffer(target))
+        return overwrite();
 
     QTemporaryFile file(target + TemporaryInfix + QStringLiteral("XXXXXX"));
     if (!file.open())
         throw failure(file.errorString());
     // The replacement is a new file: it is given what the old one had, so that the save
     // changes who may use the file no more than a write into it would.
+    if (!FileAccess::GiveOwnerOf(target, file)) {
+        file.remove();
+        return overwrite();
+    }
     if (const std::optional<QString> lost = FileAccess::TakeOverAccess(target, file))
         throw failure(*lost);
-    const bool written = request.Pieces ? WritePieces(file, *request.Pieces)
-                                        : file.write(request.Content) == request.Content.size();
-    if (!written || !SyncToDisk(file))
-        throw failure(file.errorString());
+    if (std::optional<QString> why = writeContent(file.handle()); why || (why = SyncToDisk(file.handle())))
+        throw failure(*why);
     // Where the system allows it the file has had no name so far; asking for it gives it one.
     const QString temporary = file.fileName();
     file.close();

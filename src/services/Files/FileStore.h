@@ -13,20 +13,27 @@
 // - Writes go to a temporary file beside the target ("<name>.orbalt-save-XXXXXX"), which
 //   then replaces the target in one step: a crash or a full disk mid-write leaves the old file
 //   whole. What a write cut short left behind is removed at the next successful write of the
-//   file. The folder is created when missing. Writes to one file run one after the other in
-//   the order they were asked for, so the last one asked for wins; a failure is an IOError of
-//   that write's task. WriteAll is the blocking form, for the few files written synchronously
-//   (any thread may block in it: the writes run on a pool of their own).
+//   file. (Some files are written into instead: see below.) The folder is created when
+//   missing. Writes to one file run one after the other in the order they were asked for, so
+//   the last one asked for wins; a failure is an IOError of that write's task. WriteAll is
+//   the blocking form, for the few files written synchronously (any thread may block in it:
+//   the writes run on a pool of their own).
 // - A path that is a link, or a chain of links, is followed to the file it finally names:
 //   that file is replaced, in its own folder, and the links stay links. Links in a loop are
-//   refused. The replacement keeps the file's permission bits and access list (and its owner
-//   and group where the system allows).
+//   refused, and so is a chain longer than the system follows. The replacement keeps the
+//   file's owner, group, permission bits and access list.
+// - A file that a new one could not be in every way (another user's file, or a group's that
+//   the user may not give a file; a file with more than one hard link) is written into
+//   instead, so that its owner, group, mode, access list and every name stay (FileOverwrite):
+//   its old content is kept beside it as "<name>.orbalt-backup" until the new content is on
+//   the disk, and put back when the write fails.
 // - A file the user may not change (the system denies them writing it, through its
 //   permission bits or its access list; or it is marked read-only; or it has no write bit at
 //   all, which holds for the administrator too) is never replaced, although the folder would
 //   allow the rename: the write fails with an IOError naming the file and why, and the file
 //   keeps its bytes. Such a file may still be read. A folder that refuses the user new files
-//   is named in the IOError.
+//   or does not let them in is named in the IOError. Every IOError says why the system refused
+//   ("No space left on device").
 // - A file whose content cannot be used (malformed) is never overwritten: SetAside renames it
 //   with a dated suffix ("Presets.json.unreadable-20260501-103000"), tells the user once through
 //   ApplicationErrorSink, and the caller starts empty. When even the rename fails, the store
@@ -83,7 +90,9 @@ public:
     static void KeepUnchanged(const QString& path, const QString& reason);
 
     // Test seam: called after the temporary file is complete and before it replaces the
-    // target. A hook that throws abandons the write as a crash at that moment would.
+    // target. A hook that throws abandons the write as a crash at that moment would. For a
+    // file written into, called once the new content is in it, before the old content's copy
+    // goes; a hook that throws then has the old content put back.
     static void SetBeforeReplaceHookForTesting(std::function<void(const QString& path)> hook);
     // Test seam: called by ReadAllInPages once the file is open and its size taken, before
     // its content is read.

@@ -186,6 +186,52 @@ INSTANTIATE_TEST_SUITE_P(Loops, FileStoreLinkLoopTest,
                                                    {"Sub/c.orbalt", "../b.orbalt"}}}),
                          [](const testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.Name); });
 
+struct ChainCase {
+    const char* Name;
+    int Links;
+    bool Written;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileStoreLinkChainTest : public FileStoreAccessTest, public testing::WithParamInterface<ChainCase> {};
+
+// A chain of links as long as the system follows leads to its file; a longer one is refused
+// as what it is, no loop.
+TEST_P(FileStoreLinkChainTest, AChainLongerThanTheSystemFollowsIsRefusedAsSuch)
+{
+    const int links = GetParam().Links;
+    Put(PathOf("real.orbalt"), "old");
+    for (int index = 0; index < links; ++index)
+        MakeLink(QStringLiteral("link%1.orbalt").arg(index),
+                 index + 1 < links ? QStringLiteral("link%1.orbalt").arg(index + 1) : QStringLiteral("real.orbalt"));
+    const std::string before = Entries();
+    const QString path = PathOf("link0.orbalt");
+
+    if (GetParam().Written) {
+        FileStore::WriteAll(path, "new");
+        EXPECT_EQ(test::BytesOf(PathOf("real.orbalt")), QByteArray("new"));
+    } else {
+        try {
+            FileStore::WriteAll(path, "new");
+            ADD_FAILURE() << "the save through " << links << " links was not refused";
+        } catch (const IOError& error) {
+            EXPECT_STREQ(error.what(),
+                         ("Could not write the file '" + QDir::toNativeSeparators(path).toStdString() +
+                          "': the links that lead to it form a chain longer than the system follows (more than 40 "
+                          "links in a row), so there is no file to write")
+                             .c_str());
+        }
+        EXPECT_EQ(test::BytesOf(PathOf("real.orbalt")), QByteArray("old"));
+    }
+    EXPECT_EQ(Entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, FileStoreLinkChainTest,
+                         testing::Values(ChainCase{"AsLongAsTheSystemFollows", 40, true},
+                                         ChainCase{"OneLinkLonger", 41, false}),
+                         [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.Name); });
+
 // ---- Who may replace a file ----
 
 enum class Who { Administrator, Nobody };
@@ -220,8 +266,8 @@ FileFacts FactsOf(const QString& path)
 class FileStoreUserTest : public FileStoreAccessTest, public testing::WithParamInterface<AccessCase> {};
 
 // The system says whether the user may write the file, its access list counted; a file with
-// no write bit at all is kept even from the administrator. A replaced file keeps its mode and
-// access list, and its owner when the administrator saves it.
+// no write bit at all is kept even from the administrator. A saved file keeps its owner,
+// group, mode and access list, whoever saves it.
 TEST_P(FileStoreUserTest, TheFileIsReplacedOnlyWhenTheSystemLetsTheUserWriteIt)
 {
     if (!UnprivilegedUser::IsAdministrator())
@@ -243,27 +289,28 @@ TEST_P(FileStoreUserTest, TheFileIsReplacedOnlyWhenTheSystemLetsTheUserWriteIt)
         ASSERT_EQ(error, 0) << std::strerror(error);
     }
     const FileFacts before = FactsOf(path);
-    auto save = [&] {
+    auto save = [&](const QByteArray& content) {
         std::optional<UnprivilegedUser> user;
         if (c.Writer == Who::Nobody)
             user.emplace();
-        FileStore::WriteAll(path, "new");
+        FileStore::WriteAll(path, content);
     };
 
     if (c.Written) {
-        save();
-        EXPECT_EQ(test::BytesOf(path), QByteArray("new"));
+        // The first save leaves the file as writable to the user as it was.
+        save("new");
+        save("newer");
+        EXPECT_EQ(test::BytesOf(path), QByteArray("newer"));
     } else {
-        test::ExpectSaveRefused(path, save);
+        test::ExpectSaveRefused(path, [&] { save("new"); });
     }
 
     const FileFacts after = FactsOf(path);
     EXPECT_EQ(after.Mode, before.Mode);
     EXPECT_EQ(after.AccessList, before.AccessList);
-    // Only the administrator may give the replacement to the file's owner.
-    const bool ownerKept = !c.Written || c.Writer == Who::Administrator;
-    EXPECT_EQ(after.Owner, ownerKept ? before.Owner : UnprivilegedUser::Nobody);
-    EXPECT_EQ(after.Group, ownerKept ? before.Group : UnprivilegedUser::NoGroup);
+    EXPECT_EQ(after.Owner, before.Owner);
+    EXPECT_EQ(after.Group, before.Group);
+    EXPECT_EQ(Entries(), "Workspace.orbalt");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,8 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
         AccessCase{"TheAdministratorKeepsTheAccessListOfItsOwnFile", Who::Administrator, 0644,
                    "user::rw-,user:1:rw-,group::r--,group:1:r--,mask::rw-,other::r--", Who::Administrator, true},
         AccessCase{"TheModeKeepsTheUserOut", Who::Administrator, 0644, nullptr, Who::Nobody, false},
-        AccessCase{"AnAccessListLetsTheUserWrite", Who::Administrator, 0644,
-                   "user::rw-,user:65534:rw-,group::r--,mask::rw-,other::r--", Who::Nobody, true},
+        AccessCase{"AnAccessListLetsTheUserWrite", Who::Administrator, 0640,
+                   "user::rw-,user:65534:rw-,group::r--,mask::rw-,other::---", Who::Nobody, true},
+        AccessCase{"AnAccessListLetsTheUserWriteAReadOnlyModeFile", Who::Administrator, 0444,
+                   "user::r--,user:65534:rw-,group::r--,mask::rw-,other::r--", Who::Nobody, true},
         AccessCase{"AnAccessListLetsTheUsersGroupWrite", Who::Administrator, 0644,
                    "user::rw-,group::r--,group:65534:rw-,mask::rw-,other::r--", Who::Nobody, true},
         AccessCase{"AnAccessListKeepsTheUserOut", Who::Administrator, 0666,
@@ -310,6 +359,115 @@ TEST_F(FileStoreAccessTest, AFolderTheUserMayNotWriteIsNamedInTheRefusal)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Presets.json"});
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
+
+struct SharedFolderCase {
+    const char* Name;
+    mode_t FolderMode;
+    gid_t FolderGroup;
+    uid_t FileOwner;
+    gid_t FileGroup;
+    mode_t FileMode;
+    // In setfacl's short form; none: the file has no access list.
+    const char* AccessList;
+};
+
+void PrintTo(const SharedFolderCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileStoreSharedFolderTest : public FileStoreAccessTest, public testing::WithParamInterface<SharedFolderCase> {};
+
+// The user may write a file that a new file of theirs could not stand in for (it is another
+// user's, or of a group they may not give a file): it is written into, and keeps its owner,
+// group, mode and access list through two saves, with nothing left beside it.
+TEST_P(FileStoreSharedFolderTest, AFileTheUserMayWriteButNotGiveAwayKeepsWhoOwnsIt)
+{
+    if (!UnprivilegedUser::IsAdministrator())
+        GTEST_SKIP() << "needs a file of another user: only the administrator can make one";
+    const SharedFolderCase& c = GetParam();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0755), 0);
+    const QString folder = PathOf("Shared");
+    const QString path = folder + QStringLiteral("/Workspace.orbalt");
+    Put(path, "old");
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, c.FolderGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.FolderMode), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.FileOwner, c.FileGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.FileMode), 0);
+    if (c.AccessList) {
+        const int error = test::SetAccessList(path, QString::fromLatin1(c.AccessList));
+        if (error == ENOTSUP)
+            GTEST_SKIP() << "the file system of " << folder_.path().toStdString() << " keeps no access lists";
+        ASSERT_EQ(error, 0) << std::strerror(error);
+    }
+    const FileFacts before = FactsOf(path);
+
+    {
+        UnprivilegedUser user;
+        FileStore::WriteAll(path, "new");
+        FileStore::WriteAll(path, "newer");
+    }
+
+    EXPECT_EQ(test::BytesOf(path), QByteArray("newer"));
+    const FileFacts after = FactsOf(path);
+    EXPECT_EQ(after.Owner, before.Owner);
+    EXPECT_EQ(after.Group, before.Group);
+    EXPECT_EQ(after.Mode, before.Mode);
+    EXPECT_EQ(after.AccessList, before.AccessList);
+    EXPECT_EQ(Entries(), "Shared, Shared/Workspace.orbalt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileStoreSharedFolderTest,
+    testing::Values(
+        SharedFolderCase{"AnAccessListInAFolderBothMayWrite", 0777, 0, 0, 0, 0640,
+                         "user::rw-,user:65534:rw-,group::r--,mask::rw-,other::---"},
+        SharedFolderCase{"AWritableFileInAStickyFolder", 01777, 0, 0, 0, 0666, nullptr},
+        SharedFolderCase{"AnAccessListInAStickyFolder", 01777, 0, 0, 0, 0640,
+                         "user::rw-,user:65534:rw-,group::r--,mask::rw-,other::---"},
+        SharedFolderCase{"AGroupFileInTheGroupsSetgidFolder", 02775, UnprivilegedUser::NoGroup, 0,
+                         UnprivilegedUser::NoGroup, 0664, nullptr},
+        SharedFolderCase{"TheUsersOwnFileOfAGroupNotTheirs", 0777, 0, UnprivilegedUser::Nobody, 0, 0664, nullptr}),
+    [](const testing::TestParamInfo<SharedFolderCase>& info) { return std::string(info.param.Name); });
+
+struct LockedFolderCase {
+    const char* Name;
+    const char* Saved;
+};
+
+void PrintTo(const LockedFolderCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileStoreLockedFolderTest : public FileStoreAccessTest, public testing::WithParamInterface<LockedFolderCase> {};
+
+// A folder on the way that the user may not enter is what the refusal names, as such, though
+// every folder exists.
+TEST_P(FileStoreLockedFolderTest, AFolderTheUserMayNotEnterIsNamedInTheRefusal)
+{
+    const QString locked = PathOf("Locked");
+    const QString path = PathOf(QString::fromLatin1(GetParam().Saved));
+    Put(path, "[1]");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0755), 0);
+    // Nobody but the administrator may enter it: its owner has no search bit either.
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0600), 0);
+
+    try {
+        UnprivilegedUser user;
+        FileStore::WriteAll(path, "[2]");
+        ADD_FAILURE() << "the save into a folder the user may not enter was not refused";
+    } catch (const IOError& error) {
+        EXPECT_STREQ(error.what(), ("Could not write the file '" + QDir::toNativeSeparators(path).toStdString() +
+                                    "': the folder '" + QDir::toNativeSeparators(locked).toStdString() +
+                                    "' cannot be entered (its permissions do not allow opening it)")
+                                       .c_str());
+    }
+
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0755), 0);
+    EXPECT_EQ(test::BytesOf(path), QByteArray("[1]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileStoreLockedFolderTest,
+                         testing::Values(LockedFolderCase{"TheFilesOwnFolder", "Locked/Presets.json"},
+                                         LockedFolderCase{"AFolderAboveIt", "Locked/Sub/Presets.json"}),
+                         [](const testing::TestParamInfo<LockedFolderCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }  // namespace
 }  // namespace orbalt

@@ -7,14 +7,27 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "services/Files/FileAccess.h"
 
 namespace orbalt {
 
+#ifdef Q_OS_WIN
+QString FileOverwrite::BackupOf(const QString& target) { return target + QStringLiteral(".orbalt-backup"); }
+
+// The file store never writes into a file here: a replacement can always be given what the
+// old file had.
+std::optional<QString> FileOverwrite::Run(const QString&, const std::function<std::optional<QString>(int)>&,
+                                          const std::function<void()>&)
+{
+    return QStringLiteral("a file cannot be written into on this system");
+}
+#else
 namespace {
 
 const QString BackupSuffix = QStringLiteral(".orbalt-backup");
@@ -138,5 +151,6 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
     ::unlink(backupName.constData());
     return std::nullopt;
 }
+#endif
 
 }  // namespace orbalt

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "base/Errors.h"
+#include "documents/DocumentError.h"
 #include "documents/WorkspaceDocumentJson.h"
 #include "documents/WorkspaceDocumentWriter.h"
 #include "natal_locations/FileNotFoundError.h"
@@ -46,7 +47,17 @@ std::optional<std::shared_ptr<WorkspaceDocument>> ReadDocumentFile(const QString
     std::optional<FileContent> content = FileStore::ReadAllInPages(path);
     if (!content)
         return std::nullopt;
-    return ReadDocument(content->Text());
+    try {
+        return ReadDocument(content->Text());
+    } catch (const DocumentError& error) {
+        // A save cut short leaves the file part new and part old, and its whole old content
+        // beside it: the user is told where.
+        if (const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path))
+            throw DocumentError(std::string(error.what()) +
+                                "\r\nAn earlier save of this file was cut short; what it held before that save is kept in '" +
+                                Shown(*copy) + "'.");
+        throw;
+    }
 }
 
 }  // namespace

@@ -331,6 +331,31 @@ TEST_F(WorkspaceRepositoryTest, AFileShortenedWhileItIsOpenedFailsTheOpen)
     EXPECT_THROW(Open(path), DocumentError);
 }
 
+// The program ended while a save wrote into the file: the file is part new, part old, and
+// its whole old content lies beside it. The open fails and says where that content is.
+TEST_F(WorkspaceRepositoryTest, AFileLeftHalfWrittenByASaveCutShortNamesTheCopyOfItsOldContent)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    const QString path = sandbox.PathOf("Shared.orbalt");
+    Save(path, *workspace);
+    const QByteArray whole = WorkspaceSandbox::ReadFile(path);
+    const QString copy = path + QStringLiteral(".orbalt-backup");
+    WorkspaceSandbox::WriteFile(copy, whole);
+    WorkspaceSandbox::WriteFile(path, whole.left(whole.size() / 2));
+
+    try {
+        Open(path);
+        ADD_FAILURE() << "a document cut in half was opened";
+    } catch (const DocumentError& error) {
+        const std::string message = error.what();
+        const std::string told = "\r\nAn earlier save of this file was cut short; what it held before that save is kept in '" +
+                                 QDir::toNativeSeparators(copy).toStdString() + "'.";
+        EXPECT_TRUE(message.starts_with("The workspace file is not valid: ")) << message;
+        EXPECT_TRUE(message.ends_with(told)) << message;
+    }
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(copy), whole);
+}
+
 TEST_F(WorkspaceRepositoryTest, AnOpenedWorkspaceIsCleanUnlockedWithNothingSelected)
 {
     auto workspace = sandbox.Repository->NewWorkspace();

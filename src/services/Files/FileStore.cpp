@@ -358,6 +358,22 @@ QCoro::Task<> FileStore::WriteAllAsync(QString path, QByteArray content)
     co_await StartWrite(path, std::move(content));
 }
 
+namespace {
+
+// Why the file could not be used, and where its whole old content lies when a save cut short
+// left the file part new and part old.
+QString WithCopyLeft(const QString& path, const QString& reason)
+{
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path);
+    if (!copy)
+        return reason;
+    return reason + QStringLiteral("\r\nAn earlier save of this file was cut short; what it held before that save "
+                                   "is kept in '%1'.")
+                        .arg(QDir::toNativeSeparators(*copy));
+}
+
+}  // namespace
+
 std::optional<QString> FileStore::SetAside(const QString& path, const QString& reason)
 {
     QString key = KeyOf(path);
@@ -372,7 +388,7 @@ std::optional<QString> FileStore::SetAside(const QString& path, const QString& r
             QStringLiteral("Unreadable File"),
             QStringLiteral("The file \"%1\" could not be read. It has been kept as \"%2\" and a new file "
                            "will be started in its place.\r\n%3")
-                .arg(shown, QDir::toNativeSeparators(target), reason));
+                .arg(shown, QDir::toNativeSeparators(target), WithCopyLeft(key, reason)));
         return target;
     }
     KeepUnchanged(key, reason);
@@ -391,7 +407,18 @@ void FileStore::KeepUnchanged(const QString& path, const QString& reason)
         QStringLiteral("Unreadable File"),
         QStringLiteral("The file \"%1\" could not be read. It is left unchanged, and changes that would be saved in "
                        "it are not saved while the program runs.\r\n%2")
-            .arg(QDir::toNativeSeparators(key), reason));
+            .arg(QDir::toNativeSeparators(key), WithCopyLeft(key, reason)));
+}
+
+std::optional<QString> FileStore::CopyLeftByASaveCutShort(const QString& path)
+{
+    QString target;
+    if (FileAccess::FinalTarget(path, target) != FileAccess::LinkChain::Ends)
+        return std::nullopt;
+    const QString copy = FileOverwrite::BackupOf(target);
+    if (!QFileInfo::exists(copy))
+        return std::nullopt;
+    return copy;
 }
 
 void FileStore::SetBeforeReplaceHookForTesting(std::function<void(const QString& path)> hook)

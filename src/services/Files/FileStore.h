@@ -89,6 +89,11 @@ public:
     // wrong with it). For files that others read too, which must not be renamed away.
     static void KeepUnchanged(const QString& path, const QString& reason);
 
+    // The copy of the file's old content that a save cut short (the program ended while it
+    // wrote into the file) left beside the file the path leads to; none when there is none.
+    // For a file that cannot be read: the user is told where its last whole content is.
+    static std::optional<QString> CopyLeftByASaveCutShort(const QString& path);
+
     // Test seam: called after the temporary file is complete and before it replaces the
     // target. A hook that throws abandons the write as a crash at that moment would. For a
     // file written into, called once the new content is in it, before the old content's copy

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -246,6 +247,42 @@ TEST_F(FileStoreTest, AnUnusableFileIsSetAsideWithADatedNameAndTheUserIsTold)
     EXPECT_EQ(Content(path), "[]");
     EXPECT_EQ(Content(*kept), "[{ not json");
 }
+
+struct UnreadableCase {
+    const char* Name;
+    void (*Handle)(const QString& path);
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileStoreUnreadableTest : public FileStoreTest, public testing::WithParamInterface<UnreadableCase> {};
+
+// A save cut short left the file part new and part old, and its whole old content beside it:
+// the user hears where that content is, whatever becomes of the file.
+TEST_P(FileStoreUnreadableTest, TheUserIsToldWhereASaveCutShortKeptTheOldContent)
+{
+    test::ErrorSinkRecorder errors;
+    const QString path = PathOf("NatalRecords.json");
+    const QString copy = path + ".orbalt-backup";
+    Put(path, "[{\"Name\": \"A\"}, {\"Na");
+    Put(copy, "[{\"Name\": \"A\"}]");
+
+    GetParam().Handle(path);
+
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    const QString told = QStringLiteral("Unexpected end.\r\nAn earlier save of this file was cut short; what it held "
+                                        "before that save is kept in '%1'.")
+                             .arg(QDir::toNativeSeparators(copy));
+    EXPECT_TRUE(errors.Errors()[0].Message.endsWith(told)) << errors.Errors()[0].Message.toStdString();
+    EXPECT_EQ(Content(copy), "[{\"Name\": \"A\"}]");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FileStoreUnreadableTest,
+    testing::Values(UnreadableCase{"SetAside", [](const QString& path) { FileStore::SetAside(path, "Unexpected end."); }},
+                    UnreadableCase{"KeepUnchanged",
+                                   [](const QString& path) { FileStore::KeepUnchanged(path, "Unexpected end."); }}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(FileStoreTest, TwoFilesSetAsideInTheSameSecondKeepDistinctNames)
 {

@@ -54,8 +54,8 @@ std::optional<std::shared_ptr<WorkspaceDocument>> ReadDocumentFile(const QString
         // beside it: the user is told where.
         if (const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path))
             throw DocumentError(std::string(error.what()) +
-                                "\r\nAn earlier save of this file was cut short; what it held before that save is kept in '" +
-                                Shown(*copy) + "'.");
+                                "\r\nAn earlier save of this file was cut short; what it held before that save is "
+                                "kept in '" + Shown(*copy) + "'.");
         throw;
     }
 }

@@ -348,8 +348,9 @@ TEST_F(WorkspaceRepositoryTest, AFileLeftHalfWrittenByASaveCutShortNamesTheCopyO
         ADD_FAILURE() << "a document cut in half was opened";
     } catch (const DocumentError& error) {
         const std::string message = error.what();
-        const std::string told = "\r\nAn earlier save of this file was cut short; what it held before that save is kept in '" +
-                                 QDir::toNativeSeparators(copy).toStdString() + "'.";
+        const std::string told =
+            "\r\nAn earlier save of this file was cut short; what it held before that save is kept in '" +
+            QDir::toNativeSeparators(copy).toStdString() + "'.";
         EXPECT_TRUE(message.starts_with("The workspace file is not valid: ")) << message;
         EXPECT_TRUE(message.ends_with(told)) << message;
     }

@@ -145,7 +145,8 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
     }
     if (failure) {
         if (PutBack(file.Handle(), copy.Handle(), backupName))
-            return QStringLiteral("%1; what the file held before is kept in '%2'").arg(*failure, QDir::toNativeSeparators(backup));
+            return QStringLiteral("%1; what the file held before is kept in '%2'")
+                .arg(*failure, QDir::toNativeSeparators(backup));
         return failure;
     }
     ::unlink(backupName.constData());

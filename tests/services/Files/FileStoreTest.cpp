@@ -279,7 +279,8 @@ TEST_P(FileStoreUnreadableTest, TheUserIsToldWhereASaveCutShortKeptTheOldContent
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FileStoreUnreadableTest,
-    testing::Values(UnreadableCase{"SetAside", [](const QString& path) { FileStore::SetAside(path, "Unexpected end."); }},
+    testing::Values(UnreadableCase{"SetAside",
+                                   [](const QString& path) { FileStore::SetAside(path, "Unexpected end."); }},
                     UnreadableCase{"KeepUnchanged",
                                    [](const QString& path) { FileStore::KeepUnchanged(path, "Unexpected end."); }}),
     [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.Name); });

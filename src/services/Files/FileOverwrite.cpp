@@ -111,14 +111,17 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
                               "in '%1'; move that file elsewhere, then save again")
             .arg(QDir::toNativeSeparators(backup));
 
-    const OpenFile file(::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC));
-    if (!file.IsOpen())
-        return FileAccess::SystemError(errno);
-    const OpenFile copy(::open(backupName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     auto notKept = [&backup](const QString& why) {
         return QStringLiteral("its content could not be kept safe in '%1' while it is written (%2)")
             .arg(QDir::toNativeSeparators(backup), why);
     };
+    // A file the user may write but not read is not written: its old content could not be kept.
+    const OpenFile file(::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC));
+    if (!file.IsOpen() && errno == EACCES)
+        return QStringLiteral("the file cannot be read, so its content could not be kept safe while it is written");
+    if (!file.IsOpen())
+        return FileAccess::SystemError(errno);
+    const OpenFile copy(::open(backupName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!copy.IsOpen())
         return notKept(FileAccess::SystemError(errno));
     if (std::optional<QString> why = CopyWhole(file.Handle(), copy.Handle())) {

@@ -427,6 +427,32 @@ INSTANTIATE_TEST_SUITE_P(
         SharedFolderCase{"TheUsersOwnFileOfAGroupNotTheirs", 0777, 0, UnprivilegedUser::Nobody, 0, 0664, nullptr}),
     [](const testing::TestParamInfo<SharedFolderCase>& info) { return std::string(info.param.Name); });
 
+// A file the user may write but not read is not written into: its old content could not be
+// kept safe meanwhile.
+TEST_F(FileStoreAccessTest, AnotherUsersFileTheUserMayWriteButNotReadIsRefused)
+{
+    if (!UnprivilegedUser::IsAdministrator())
+        GTEST_SKIP() << "needs a file of another user: only the administrator can make one";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
+    const QString path = PathOf("Workspace.orbalt");
+    Put(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0602), 0);
+
+    try {
+        UnprivilegedUser user;
+        FileStore::WriteAll(path, "new");
+        ADD_FAILURE() << "the save into a file the user may not read was not refused";
+    } catch (const IOError& error) {
+        EXPECT_STREQ(error.what(), ("Could not write the file '" + QDir::toNativeSeparators(path).toStdString() +
+                                    "': the file cannot be read, so its content could not be kept safe while it is "
+                                    "written")
+                                       .c_str());
+    }
+
+    EXPECT_EQ(test::BytesOf(path), QByteArray("old"));
+    EXPECT_EQ(Entries(), "Workspace.orbalt");
+}
+
 struct LockedFolderCase {
     const char* Name;
     const char* Saved;

@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,8 +16,11 @@
 #include "controls/DateBoxPicker.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/Dropdown.h"
+#include "controls/EditHandOver.h"
+#include "controls/InputError.h"
 #include "controls/NumericTextBox.h"
 #include "controls/RefusalLine.h"
+#include "controls/SearchableDropdown.h"
 #include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
 #include "viewmodels/EnumOption.h"
@@ -23,6 +28,7 @@
 #include "Views/Forms/EnumOptionListModel.h"
 #include "Views/Forms/SettingRowKinds.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/RelayCommand.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
 #include "workspace/DefaultSettingsViewModel.h"
 
@@ -46,20 +52,46 @@ QString ReasonIf(bool refused, const char* reason)
     return refused ? QString::fromLatin1(reason) : QString();
 }
 
+// Escape in a box whose value the window refuses gives that edit up, as Escape gives up a
+// refused cell edit in the list editors: the box shows the block's value again, and a
+// further Escape or a close may close the window.
+class EscapeGivesUp final : public QObject {
+public:
+    EscapeGivesUp(QWidget* keys, std::function<bool()> refused, std::function<void()> giveUp)
+        : QObject(keys), refused_(std::move(refused)), giveUp_(std::move(giveUp))
+    {
+        keys->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !refused_())
+            return false;
+        giveUp_();
+        return true;
+    }
+
+private:
+    std::function<bool()> refused_;
+    std::function<void()> giveUp_;
+};
+
 // The time of day is kept: the box edits only the date.
 LocalDateTime WithDate(const LocalDateTime& value, const QDate& date)
 {
     return LocalDateTime::FromFields(date.year(), date.month(), date.day(), value.Hour(), value.Minute(), value.Second());
 }
 
-// A drop-down whose selection is two-way with the block; it shows the name of the value the
-// block holds.
-void BindChoice(Dropdown* box, Settings& settings, int (Settings::*selected)() const, void (Settings::*select)(int),
+// A drop-down (plain or searchable) whose selection is two-way with the block; it shows the
+// name of the value the block holds.
+template <typename Box>
+void BindChoice(Box* box, Settings& settings, int (Settings::*selected)() const, void (Settings::*select)(int),
                 std::function<QString()> text, void (Settings::*changed)())
 {
     box->SetSelectedIndex((settings.*selected)());
     box->SetText(text());
-    QObject::connect(box, &Dropdown::SelectedIndexChanged, &settings, [&settings, select](int index) {
+    QObject::connect(box, &Box::SelectedIndexChanged, &settings, [&settings, select](int index) {
         if (index >= 0)
             (settings.*select)(index);
     });
@@ -71,12 +103,12 @@ void BindChoice(Dropdown* box, Settings& settings, int (Settings::*selected)() c
 }
 
 // A shared list (the places, the natal records): the block takes a copy of the row picked.
-template <typename Item, ObservableCollection<Item>& (Settings::*Items)() const,
+template <typename Box, typename Item, ObservableCollection<Item>& (Settings::*Items)() const,
           const std::optional<Item>& (Settings::*Selected)() const, int (Settings::*Row)() const,
           void (Settings::*Select)(int), void (Settings::*Changed)()>
 void BindListChoice(QWidget* input, Settings& settings)
 {
-    auto* box = static_cast<Dropdown*>(input);
+    auto* box = static_cast<Box*>(input);
     box->SetItemsSource(&(settings.*Items)());
     BindChoice(box, settings, Row, Select, [&settings] {
         const std::optional<Item>& item = (settings.*Selected)();
@@ -112,6 +144,10 @@ void BindOrb(QWidget* input, Settings& settings)
         box->SetRefusal(ReasonIf(!valid && number.has_value(), OrbReason));
         if (valid)
             (settings.*Set)(*number);
+    });
+    new EscapeGivesUp(box, [box] { return !box->Refusal().isEmpty(); }, [box, &settings] {
+        box->SetNumber((settings.*Get)());
+        box->SetRefusal(QString());
     });
 }
 
@@ -159,14 +195,21 @@ void BindDateRange(DateBoxPicker* startBox, DateBoxPicker* endBox, Settings& set
     };
     bind(start, end);
     bind(end, start);
+    for (const DateEnd& self : {start, end})
+        new EscapeGivesUp(self.Box->TextBox(), [box = self.Box] { return !box->Refusal().isEmpty(); },
+                          [self, &settings, date] {
+                              self.Box->SetDateTime(date((settings.*self.Get)()));
+                              self.Box->SetRefusal(QString());
+                          });
 }
 
 QWidget* PlainDropdown() { return new Dropdown; }
 
 // The ten rows of a block, each a settings row of the study forms: its kind gives the label,
-// the control's name and the control, except where the editor says otherwise. The place and
-// the natal record are picked from plain drop-downs (the forms' place row carries the
-// ephemeris presets). The two dates are bound together, after the rows are made.
+// the control's name and the control, except where the editor says otherwise. The place is
+// picked from a plain drop-down (the forms' place row carries the ephemeris presets), the
+// natal record from the forms' searchable one. The two dates are bound together, after the
+// rows are made.
 struct DefaultsRow {
     SettingKind Kind;
     const char* Label = nullptr;
@@ -177,7 +220,7 @@ struct DefaultsRow {
 
 const DefaultsRow DefaultsRows[] = {
     {SettingKind::Location, nullptr, "LocationDropdown",
-     BindListChoice<Location, &Settings::Locations, &Settings::SelectedLocation, &Settings::SelectedLocationRow,
+     BindListChoice<Dropdown, Location, &Settings::Locations, &Settings::SelectedLocation, &Settings::SelectedLocationRow,
                     &Settings::SetSelectedLocationRow, &Settings::SelectedLocationChanged>,
      PlainDropdown},
     {SettingKind::Zodiac, "Zodiac System", nullptr,
@@ -196,10 +239,9 @@ const DefaultsRow DefaultsRows[] = {
     {SettingKind::EndDate},
     {SettingKind::AspectOrb, nullptr, nullptr, BindOrb<&Settings::AspectOrb, &Settings::SetAspectOrb>},
     {SettingKind::NatalRecord, nullptr, "NatalRecordDropdown",
-     BindListChoice<NatalRecord, &Settings::NatalRecords, &Settings::SelectedNatalRecord,
+     BindListChoice<SearchableDropdown, NatalRecord, &Settings::NatalRecords, &Settings::SelectedNatalRecord,
                     &Settings::SelectedNatalRecordRow, &Settings::SetSelectedNatalRecordRow,
-                    &Settings::SelectedNatalRecordChanged>,
-     PlainDropdown},
+                    &Settings::SelectedNatalRecordChanged>},
     {SettingKind::TransitOrb, nullptr, nullptr, BindOrb<&Settings::TransitOrb, &Settings::SetTransitOrb>},
 };
 
@@ -266,8 +308,8 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
     // squeezed into its neighbour.
     ensurePolished();
     setFixedSize(WindowWidth, std::max(WindowHeight, layout->sizeHint().height()));
-    CommandBinding::Bind(saveButton_, viewModel_->SaveCommand());
-    CommandBinding::Bind(closeButton_, viewModel_->CloseCommand());
+    CommandBinding::Bind(saveButton_, UnlessABoxRefuses(viewModel_->SaveCommand()));
+    CommandBinding::Bind(closeButton_, UnlessABoxRefuses(viewModel_->CloseCommand()));
     connect(viewModel_, &DefaultSettingsEditorViewModel::CloseRequested, this, [this] {
         closeAllowed_ = true;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -310,14 +352,44 @@ QWidget* DefaultSettingsEditorWindow::BuildBlock(const QString& title, const QSt
     return block;
 }
 
+bool DefaultSettingsEditorWindow::FocusRefusedBox()
+{
+    EditHandOver::HandOverWithin(this);
+    for (QWidget* box : findChildren<QWidget*>()) {
+        if (InputError::Has(box) && box->isVisibleTo(this)) {
+            if (!box->hasFocus())
+                box->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+ICommand* DefaultSettingsEditorWindow::UnlessABoxRefuses(ICommand* command)
+{
+    // The view model, and its commands with it, may go before the buttons that ask.
+    const QPointer<ICommand> inner(command);
+    auto* held = new RelayCommand(
+        [this, inner](const QVariant& parameter) {
+            if (!FocusRefusedBox() && inner != nullptr && inner->CanExecute(parameter))
+                inner->Execute(parameter);
+        },
+        [inner](const QVariant& parameter) { return inner != nullptr && inner->CanExecute(parameter); }, this);
+    connect(command, &ICommand::CanExecuteChanged, held, &ICommand::NotifyCanExecuteChanged);
+    return held;
+}
+
 void DefaultSettingsEditorWindow::closeEvent(QCloseEvent* event)
 {
     if (closeAllowed_) {
         QDialog::closeEvent(event);
         return;
     }
-    // The close box asks what the Close button asks: unsaved edits are never dropped silently.
+    // The close box asks what the Close button asks: unsaved edits are never dropped silently,
+    // and a refused value is never closed away unseen.
     event->ignore();
+    if (FocusRefusedBox())
+        return;
     ICommand* close = viewModel_->CloseCommand();
     if (close->CanExecute({}))
         close->Execute({});

@@ -7,6 +7,7 @@ class QPushButton;
 namespace orbalt {
 
 class DateBoxPicker;
+class ICommand;
 class DefaultSettingsEditorViewModel;
 class DefaultSettingsViewModel;
 class Dropdown;
@@ -18,7 +19,8 @@ class NumericTextBox;
 // command's question, and it deletes itself when it closes. An end date before the start
 // date, or an orb outside 0 to 360 degrees, is refused: the field is marked and the block
 // keeps the value it had. A refused date that a change of the other date makes fit is taken
-// as the box shows it.
+// as the box shows it. While a box refuses, Save and every close wait: the refused box takes
+// the keyboard with its reason showing, until it is corrected or Escape in it gives it up.
 class DefaultSettingsEditorWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DefaultSettingsEditorWindow)
@@ -40,6 +42,11 @@ protected:
     void reject() override;
 
 private:
+    // Hands the edit over; then, when a box refuses its value, gives it the keyboard and
+    // answers true.
+    bool FocusRefusedBox();
+    // The command, waiting while a box refuses (the window owns the wrapper).
+    ICommand* UnlessABoxRefuses(ICommand* command);
     QWidget* BuildBlock(const QString& title, const QString& prefix, DefaultSettingsViewModel* settings);
 
     DefaultSettingsEditorViewModel* viewModel_ = nullptr;

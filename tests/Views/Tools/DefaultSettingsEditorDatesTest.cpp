@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -7,7 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +23,7 @@
 #include "documents/DefaultSettingsJson.h"
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "Views/DialogAnswerer.h"
 #include "Views/MainWindow/MainWindow.h"
 #include "Views/Tools/DefaultSettingsEditorWindow.h"
 #include "Views/Tools/ShowWindowService.h"
@@ -228,6 +232,79 @@ TEST_P(DefaultSettingsEditorDatesTest, ARefusedDateOvertypedWithNoDateIsNotTaken
     Type(other, otherDate.addYears(startRefused ? 10 : -10));
     EXPECT_EQ(Text(refusedStored()), Text(refusedOld));
     EXPECT_TRUE(InputError::Has(refused));
+}
+
+// A refused date is never closed away unseen, whether the block has other edits or none:
+// Save and every way of closing leave the window open with the refused box holding the
+// keyboard and its reason on the window's line; Escape in that box gives the date up, and
+// the window then saves and closes as before.
+TEST_P(DefaultSettingsEditorDatesTest, ARefusedDateHoldsSaveAndEveryCloseUntilGivenUp)
+{
+    const bool startRefused = GetParam().Refused == FirstRefused::Start;
+    DateBoxPicker* refused = Box(startRefused ? "StartDateBoxPicker" : "EndDateBoxPicker");
+    DateBoxPicker* other = Box(startRefused ? "EndDateBoxPicker" : "StartDateBoxPicker");
+    ASSERT_NE(refused, nullptr);
+    ASSERT_NE(other, nullptr);
+    auto* reason = editor_->findChild<QLabel*>(QStringLiteral("RefusalText"));
+    ASSERT_NE(reason, nullptr);
+    DefaultSettingsViewModel& settings = Settings();
+    const auto refusedStored = [&] { return startRefused ? settings.StartDateTime() : settings.EndDateTime(); };
+    const LocalDateTime refusedOld = refusedStored();
+    const LocalDateTime otherOld = startRefused ? settings.EndDateTime() : settings.StartDateTime();
+    const QDate otherDate(otherOld.Year(), otherOld.Month(), otherOld.Day());
+    QPointer<DefaultSettingsEditorWindow> editor = editor_;
+
+    Type(refused, otherDate.addDays(startRefused ? 30 : -30));
+    ASSERT_TRUE(InputError::Has(refused));
+    ASSERT_FALSE(settings.IsDirty()) << "the refused date alone changes nothing";
+    const QString why = InputError::Reason(refused);
+
+    const struct {
+        const char* Way;
+        std::function<void()> Close;
+    } closes[] = {
+        {"the close box", [&] { editor->close(); }},
+        {"the Close button", [&] { editor->CloseButton()->click(); }},
+        {"Escape in another box", [&] { QTest::keyClick(other->TextBox(), Qt::Key_Escape); }},
+    };
+    for (const auto& close : closes) {
+        other->TextBox()->setFocus(Qt::MouseFocusReason);
+        close.Close();
+        ASSERT_TRUE(test::WaitUntil([&] { return editor == nullptr || !editor->ViewModel()->CloseCommand()->IsRunning(); }));
+        test::RunPostedEvents();
+        ASSERT_NE(editor, nullptr) << close.Way;
+        EXPECT_TRUE(editor->isVisible()) << close.Way;
+        EXPECT_TRUE(refused->TextBox()->hasFocus()) << close.Way;
+        EXPECT_TRUE(InputError::Has(refused)) << close.Way;
+        EXPECT_TRUE(reason->isVisibleTo(editor)) << close.Way;
+        EXPECT_EQ(reason->text(), why) << close.Way;
+    }
+
+    // With another edit, Save writes nothing while the date is refused.
+    settings.SetAspectOrb(settings.AspectOrb() + 1.25);
+    ASSERT_TRUE(editor->SaveButton()->isEnabled());
+    other->TextBox()->setFocus(Qt::MouseFocusReason);
+    editor->SaveButton()->click();
+    test::RunPostedEvents();
+    EXPECT_FALSE(editor->ViewModel()->SaveCommand()->IsRunning());
+    EXPECT_TRUE(settings.IsDirty());
+    EXPECT_TRUE(refused->TextBox()->hasFocus());
+
+    // Escape in the refused box gives its date up: the box shows the block's date again.
+    QTest::keyClick(refused->TextBox(), Qt::Key_Escape);
+    test::RunPostedEvents();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible()) << "the Escape that gives the date up closes nothing";
+    EXPECT_FALSE(InputError::Has(refused));
+    EXPECT_FALSE(reason->isVisibleTo(editor));
+    EXPECT_EQ(refused->TextBox()->text(),
+              DateFieldFormats::FormatShortDate(QDate(refusedOld.Year(), refusedOld.Month(), refusedOld.Day()),
+                                                refused->ShortDateFormat()));
+    const DefaultSettingsModel saved = SaveAndReadBack();
+    EXPECT_FALSE(settings.IsDirty());
+    EXPECT_EQ(Text(startRefused ? saved.StartDateTime : saved.EndDateTime), Text(refusedOld));
+    editor->CloseButton()->click();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor == nullptr || !editor->isVisible(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultSettingsEditorDatesTest, testing::ValuesIn(DatePairCases),

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -36,6 +37,7 @@
 #include "controls/Dropdown.h"
 #include "controls/InputError.h"
 #include "controls/PresetsFlyoutMenu.h"
+#include "controls/SearchableDropdown.h"
 #include "controls/NumericTextBox.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/ThemeManager.h"
@@ -414,9 +416,6 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsDropDownsChooseForTheirOwnBlock
          &Settings::SetSelectedHouseSystemIndex},
         {"LocationDropdown", 0, &Settings::SelectedLocationRow,
          [](const Settings& s, int row) { return s.Locations().at(row).Name(); }, &Settings::SetSelectedLocationRow},
-        {"NatalRecordDropdown", 0, &Settings::SelectedNatalRecordRow,
-         [](const Settings& s, int row) { return s.NatalRecords().at(row).Name(); },
-         &Settings::SetSelectedNatalRecordRow},
     };
     Settings& application = *editor->ViewModel()->ApplicationSettings();
     Settings& workspace = *editor->ViewModel()->WorkspaceSettings();
@@ -449,6 +448,47 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsDropDownsChooseForTheirOwnBlock
     }
     EXPECT_TRUE(workspace.IsDirty());
     EXPECT_FALSE(application.IsDirty());
+}
+
+// The natal record of a block is found by typing, as in the study forms: "rob" lists the
+// records that fit it, best first, and Down picks the best for that block alone; a change made
+// in the block shows in its box.
+TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsNatalRecordIsFoundByTyping)
+{
+    ViewModel().OpenDefaultSettingsEditorCmd()->Execute({});
+    DefaultSettingsEditorWindow* editor = Opened<DefaultSettingsEditorWindow>();
+    ASSERT_NE(editor, nullptr);
+    DefaultSettingsViewModel& application = *editor->ViewModel()->ApplicationSettings();
+    DefaultSettingsViewModel& workspace = *editor->ViewModel()->WorkspaceSettings();
+    const int before = workspace.NatalRecords().size();
+    for (const char* name : {"Susan Miller", "Robert Smith", "Albert Einstein"})
+        workspace.NatalRecords().Append(NatalRecord(name, LocalDateTime::FromFields(1990, 1, 1, 12), "America/New_York",
+                                                    "New York", 40.7, -74.0, 10.0));
+    const int applicationChoice = application.SelectedNatalRecordRow();
+    auto* box = editor->findChild<SearchableDropdown*>(QStringLiteral("WsNatalRecordDropdown"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->accessibleName(), "WsNatalRecordDropdown");
+
+    box->TextBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box->TextBox(), QStringLiteral("rob"));
+    ASSERT_TRUE(box->IsEditing());
+    box->PerformSearch();
+    ASSERT_FALSE(box->FilteredRows().empty());
+    const int robert = before + 1;
+    EXPECT_EQ(box->FilteredRows().front(), robert);
+    for (int row : box->FilteredRows())
+        EXPECT_NE(row, before) << "Susan Miller does not fit \"rob\"";
+    QTest::keyClick(box->List(), Qt::Key_Down);
+    EXPECT_FALSE(box->IsEditing());
+    EXPECT_EQ(workspace.SelectedNatalRecordRow(), robert);
+    EXPECT_EQ(application.SelectedNatalRecordRow(), applicationChoice);
+    EXPECT_EQ(box->Text(), "Robert Smith");
+    EXPECT_TRUE(workspace.IsDirty());
+    EXPECT_FALSE(application.IsDirty());
+
+    workspace.SetSelectedNatalRecordRow(before);
+    EXPECT_EQ(box->SelectedIndex(), before);
+    EXPECT_EQ(box->Text(), "Susan Miller");
 }
 
 // The twenty fields and the two buttons carry their names as automation ids.

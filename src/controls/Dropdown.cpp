@@ -7,6 +7,7 @@
 #include <QStylePainter>
 
 #include "controls/InsetItemDelegate.h"
+#include "controls/PopupHover.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/ThemeManager.h"
 #include "services/ShownText.h"
@@ -19,7 +20,10 @@ Dropdown::Dropdown(QWidget* parent) : QComboBox(parent)
     setProperty("styleClass", QStringLiteral("dropdownComboBox"));
     setMinimumHeight(24);
     // The combo box's own delegate indents the current item only; every item takes one inset.
-    setItemDelegate(new InsetItemDelegate(ControlSizes::DropdownItemPadding, this));
+    // A name too long for the list reads whole in its tooltip.
+    auto* rows = new InsetItemDelegate(ControlSizes::DropdownItemPadding, this);
+    rows->SetFitsViewWidth(true);
+    setItemDelegate(rows);
     connect(this, &QComboBox::activated, this, &Dropdown::SelectedIndexChanged);
 }
 
@@ -113,6 +117,13 @@ QSize Dropdown::minimumSizeHint() const
     option.rect = QRect(0, 0, probe, std::max(height(), minimumHeight()));
     hint.setWidth(std::max(hint.width(), longest + probe - TextRect(option).width()));
     return hint;
+}
+
+void Dropdown::hidePopup()
+{
+    QComboBox::hidePopup();
+    // A list closed by a click elsewhere leaves the box at rest.
+    PopupHover::Settle(this);
 }
 
 }  // namespace orbalt

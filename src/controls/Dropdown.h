@@ -38,6 +38,7 @@ public:
     // to show its longest name whole.
     void SetFitsLongestItem(bool fits);
     QSize minimumSizeHint() const override;
+    void hidePopup() override;
 
 signals:
     // The user picked a row.

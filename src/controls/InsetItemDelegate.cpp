@@ -1,7 +1,10 @@
 #include "controls/InsetItemDelegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace orbalt {
 
@@ -31,7 +34,25 @@ void InsetItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QSize InsetItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return QStyledItemDelegate::sizeHint(option, index).grownBy(QMargins(inset_.left(), 0, inset_.right(), 0));
+    const QSize hint = QStyledItemDelegate::sizeHint(option, index).grownBy(QMargins(inset_.left(), 0, inset_.right(), 0));
+    // A list view makes every row at least as wide as its viewport.
+    return fitsViewWidth_ ? QSize(0, hint.height()) : hint;
+}
+
+bool InsetItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    if (!fitsViewWidth_ || event->type() != QEvent::ToolTip || view == nullptr)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    // The room paint() gives the text.
+    const QRect area = item.rect.marginsRemoved(inset_);
+    if (item.fontMetrics.horizontalAdvance(item.text) > area.width())
+        QToolTip::showText(event->globalPos(), item.text, view->viewport(), item.rect);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 }  // namespace orbalt

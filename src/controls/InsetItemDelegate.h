@@ -16,11 +16,19 @@ class InsetItemDelegate : public QStyledItemDelegate {
 public:
     explicit InsetItemDelegate(QMargins inset, QObject* parent = nullptr);
 
+    // Rows as wide as the view whatever their text, for a list that never scrolls sideways: a
+    // text too long for its row is elided as the view says (textElideMode) and reads whole in
+    // the row's tooltip.
+    void SetFitsViewWidth(bool fits) { fitsViewWidth_ = fits; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     QMargins inset_;
+    bool fitsViewWidth_ = false;
 };
 
 }  // namespace orbalt

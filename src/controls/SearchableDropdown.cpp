@@ -1,5 +1,7 @@
 #include "controls/SearchableDropdown.h"
 
+#include <algorithm>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 #include "controls/EditHandOver.h"
 #include "controls/EditHandOverEvent.h"
 #include "controls/InsetItemDelegate.h"
+#include "controls/PopupHover.h"
 #include "controls/Logic/FuzzySearch.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/IconLibrary.h"
@@ -91,7 +94,14 @@ SearchableDropdown::SearchableDropdown(QWidget* parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setModel(listModel_);
     // Rows as the plain drop-down's: the sheet gives their height, the delegate their inset.
-    list_->setItemDelegate(new InsetItemDelegate(ControlSizes::DropdownItemPadding, list_));
+    // A name longer than the list is wide is elided in its middle, as the plain drop-down
+    // elides it, and reads whole in its tooltip: a sideways scrollbar would cover the rows.
+    auto* rows = new InsetItemDelegate(ControlSizes::DropdownItemPadding, list_);
+    rows->SetFitsViewWidth(true);
+    list_->setItemDelegate(rows);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideMiddle);
+    list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { Pick(index.row()); });
 
@@ -188,6 +198,11 @@ void SearchableDropdown::OpenList()
     list_->setAttribute(Qt::WA_NoMouseReplay, false);
     pressInTextBox_ = false;
     list_->show();
+    // Each opening starts at the top, or where the selected record shows, not where the last
+    // one was scrolled to.
+    list_->scrollToTop();
+    if (const auto at = std::find(filtered_.begin(), filtered_.end(), selectedIndex_); at != filtered_.end())
+        list_->scrollTo(listModel_->index(static_cast<int>(at - filtered_.begin()), 0));
     textBox_->setFocus(Qt::PopupFocusReason);
     textBox_->selectAll();
     UpdateFocusLook();
@@ -230,6 +245,8 @@ void SearchableDropdown::PerformSearch()
         UpdateFilteredItems(FuzzySearch::FuzzyMatch(query, names));
     }
     FitList();
+    // The best match first, in sight.
+    list_->scrollToTop();
 }
 
 void SearchableDropdown::Pick(int filteredIndex)
@@ -254,6 +271,8 @@ void SearchableDropdown::ExitEditMode()
     if (isVisible())
         textBox_->setFocus(Qt::OtherFocusReason);
     UpdateFocusLook();
+    // A list closed by a click elsewhere leaves the box at rest.
+    PopupHover::Settle(this);
 }
 
 void SearchableDropdown::UpdateFocusLook()

@@ -3,13 +3,18 @@
 #include <cstdlib>
 #include <optional>
 
+#include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
 #include <QImage>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 
 #include "controls/Dropdown.h"
@@ -367,6 +372,232 @@ TEST_F(SearchableDropdownTest, ListRowsAreAsHighAndSetInAsThePlainDropdowns)
     }
     dropdown->CloseList();
 }
+
+// A record's name longer than the open list is wide, among names enough for the list to
+// scroll, in the plain and in the searchable drop-down.
+const QString LongName = QStringLiteral("Maximilian Alexander Bartholomew von Hohenzollern-Sigmaringen the Third");
+
+enum class ListKind { Plain, Searchable };
+
+struct ListCase {
+    const char* Name;
+    ListKind Kind;
+};
+
+void PrintTo(const ListCase& listCase, std::ostream* out)
+{
+    *out << listCase.Name;
+}
+
+class LongNameInTheList : public testing::TestWithParam<ListCase> {
+protected:
+    void SetUp() override
+    {
+        ThemeManager::Instance().Apply(ThemeVariant::Light);
+        if (GetParam().Kind == ListKind::Plain) {
+            plain = window.Add(new Dropdown);
+            plain->SetItemsSource(&items);
+        } else {
+            searchable = window.Add(new SearchableDropdown);
+            searchable->SetItemsSource(&items);
+        }
+        ASSERT_TRUE(window.Show());
+    }
+
+    void TearDown() override
+    {
+        if (plain != nullptr)
+            plain->hidePopup();
+        if (searchable != nullptr)
+            searchable->CloseList();
+        QToolTip::hideText();
+    }
+
+    QAbstractItemView* Open()
+    {
+        QAbstractItemView* list = nullptr;
+        if (plain != nullptr) {
+            plain->showPopup();
+            list = plain->view();
+        } else {
+            searchable->OpenList();
+            list = searchable->List();
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        test::RunPosted();
+        return list;
+    }
+
+    test::WidgetTestWindow window;
+    QStringListModel items{QStringList{"Albert Einstein", LongName, "Carl Jung", "Frida Kahlo", "Isaac Newton",
+                                       "Johannes Kepler", "Marie Curie", "Nikola Tesla", "Pablo Picasso",
+                                       "Queen Victoria", "Sun Yat-sen", "Susan Miller"}};
+    Dropdown* plain = nullptr;
+    SearchableDropdown* searchable = nullptr;
+};
+
+// The rightmost column of `area` where a pixel stands out from the area's background
+// (sampled just inside its left edge), or -1.
+int InkEnd(const QImage& picture, const QRect& area)
+{
+    const auto lightness = [&picture](int x, int y) { return picture.pixelColor(x, y).lightness(); };
+    const QRect inside = area & picture.rect();
+    for (int x = inside.right(); x > inside.left() + 3; --x)
+        for (int y = inside.top() + 2; y < inside.bottom() - 1; ++y)
+            if (std::abs(lightness(x, y) - lightness(inside.left() + 3, y)) > 60)
+                return x;
+    return -1;
+}
+
+// The list never scrolls sideways: every row is as wide as the list, the long name ends its
+// ink inside the row's inset (cut short with an ellipsis, not by the list's edge) and reads
+// whole in its tooltip, and the last row scrolled to shows whole.
+TEST_P(LongNameInTheList, EveryRowShowsWithinTheListsWidth)
+{
+    QAbstractItemView* list = Open();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const int width = list->viewport()->width();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        EXPECT_LE(list->visualRect(list->model()->index(row, 0)).right(), width - 1) << "row " << row;
+
+    const QModelIndex longRow = list->model()->index(1, 0);
+    ASSERT_EQ(longRow.data().toString(), LongName);
+    const QImage picture = list->viewport()->grab().toImage();
+    const double scale = double(picture.width()) / width;
+    const QRect row = list->visualRect(longRow);
+    const int inkEnd = InkEnd(picture, QRect(row.topLeft() * scale, row.size() * scale));
+    ASSERT_GT(inkEnd, 0);
+    EXPECT_LE(inkEnd, (width - 10) * scale) << "the name runs to the list's edge";
+
+    const QPoint at = row.center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), LongName.toStdString());
+
+    const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
+    list->scrollTo(last);
+    test::RunPosted();
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(last)))
+        << "\"" << last.data().toString().toStdString() << "\" is cut off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, LongNameInTheList,
+                         testing::Values(ListCase{"Plain", ListKind::Plain},
+                                         ListCase{"Searchable", ListKind::Searchable}),
+                         [](const testing::TestParamInfo<ListCase>& info) { return info.param.Name; });
+
+// A search whose only match is the long name shows that row whole, and a click on it picks it.
+TEST_F(SearchableDropdownTest, TheOnlyMatchOfALongNameShowsWholeAndAClickPicksIt)
+{
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    items.setStringList({"Albert Einstein", LongName, "Susan Miller"});
+    QSignalSpy picked(dropdown, &SearchableDropdown::SelectedIndexChanged);
+    dropdown->OpenList();
+    QTest::keyClicks(dropdown->TextBox(), QStringLiteral("maxim"));
+    dropdown->PerformSearch();
+    ASSERT_EQ(dropdown->FilteredRows(), std::vector<int>{1});
+    QListView* list = dropdown->List();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    test::RunPosted();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    EXPECT_TRUE(list->viewport()->rect().contains(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(dropdown->SelectedIndex(), 1);
+}
+
+// Each opening of the list starts at its top, or where the selected name shows; never where
+// the last opening was scrolled to.
+TEST_F(SearchableDropdownTest, TheListOpensAtItsTopOrAtTheSelectedName)
+{
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    QListView* list = dropdown->List();
+    dropdown->OpenList();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    dropdown->CloseList();
+    dropdown->OpenList();
+    test::RunPosted();
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    dropdown->CloseList();
+
+    dropdown->SetSelectedIndex(10);
+    dropdown->OpenList();
+    test::RunPosted();
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->model()->index(10, 0))));
+    list->verticalScrollBar()->setValue(0);
+    dropdown->CloseList();
+    dropdown->OpenList();
+    test::RunPosted();
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->model()->index(10, 0))));
+    dropdown->CloseList();
+}
+
+// A drop-down whose list a click elsewhere closed, the pointer gone from it, looks at rest:
+// not hovered until the pointer comes back.
+class ClosedByAClickElsewhere : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ClosedByAClickElsewhere, TheBoxLooksAtRest)
+{
+    const ThemeScope theme(ThemeVariant::Light);
+    QStringListModel items({"Sun", "Moon"});
+    test::WidgetTestWindow window;
+    auto* elsewhere = window.Add(new QLineEdit);
+    QWidget* box = nullptr;
+    if (GetParam().Kind == ListKind::Plain) {
+        auto* plain = window.Add(new Dropdown);
+        plain->SetItemsSource(&items);
+        plain->SetText(QStringLiteral("Sun"));
+        box = plain;
+    } else {
+        auto* searchable = window.Add(new SearchableDropdown);
+        searchable->SetItemsSource(&items);
+        searchable->SetSelectedIndex(0);
+        box = searchable;
+    }
+    ASSERT_TRUE(window.Show());
+    elsewhere->setFocus();
+    test::RunPosted();
+    const QPoint fill(box->width() / 2, box->height() / 2);
+    const QColor rest = box->grab().toImage().pixelColor(fill);
+    QTest::mouseMove(window.windowHandle(), QPoint(1, 1));
+    QTest::mouseMove(window.windowHandle(), box->mapTo(&window, QPoint(box->width() / 3, box->height() / 2)));
+    test::RunPosted();
+    ASSERT_TRUE(box->underMouse());
+    ASSERT_GT(Distance(box->grab().toImage().pixelColor(fill), rest), 6) << "the hover look is the rest look";
+
+    QAbstractItemView* list = nullptr;
+    if (auto* plain = qobject_cast<Dropdown*>(box)) {
+        plain->showPopup();
+        list = plain->view();
+    } else {
+        static_cast<SearchableDropdown*>(box)->OpenList();
+        list = static_cast<SearchableDropdown*>(box)->List();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    // The pointer goes over the list's rows, then leaves for the other box while the list
+    // holds it, and clicks there.
+    const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseMove(list->window()->windowHandle(), list->viewport()->mapTo(list->window(), row));
+    // Under X the box keeps its hover while its list holds the pointer: the leave the list's
+    // grab causes is not passed on. The offscreen platform passes it on; the box is put back
+    // as X leaves it.
+    box->setAttribute(Qt::WA_UnderMouse);
+    QCursor::setPos(elsewhere->mapToGlobal(elsewhere->rect().center()));
+    ClickThroughWindow(&window, elsewhere);
+    ASSERT_FALSE(QApplication::activePopupWidget() != nullptr) << "the list is still open";
+
+    EXPECT_FALSE(box->underMouse());
+    EXPECT_LE(Distance(box->grab().toImage().pixelColor(fill), rest), 6) << "the box still looks hovered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ClosedByAClickElsewhere,
+                         testing::Values(ListCase{"Plain", ListKind::Plain},
+                                         ListCase{"Searchable", ListKind::Searchable}),
+                         [](const testing::TestParamInfo<ListCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace orbalt

@@ -338,7 +338,7 @@ TEST_P(SearchableDropdownLook, ClosedItLooksLikeThePlainDropdown)
     const QRect actualText = InkBounds(actual, textArea, text, ground);
     ASSERT_FALSE(actualText.isEmpty()) << "no text drawn";
     EXPECT_LE(std::abs(actualText.left() - expectedText.left()), 1) << "the text starts elsewhere";
-    EXPECT_LE(std::abs(actualText.top() - expectedText.top()), 1) << "the text sits higher or lower";
+    EXPECT_EQ(actualText.top(), expectedText.top()) << "the text sits higher or lower";
 }
 
 INSTANTIATE_TEST_SUITE_P(

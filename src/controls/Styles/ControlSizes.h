@@ -14,7 +14,7 @@ struct ControlSizes {
     static constexpr int TitleFontSize = 13;
     static constexpr QMargins TextBoxPadding{7, 3, 7, 3};
     static constexpr QMargins ComboBoxPadding{7, 2, 7, 4};
-    static constexpr QMargins DropdownTextBoxPadding{7, 3, 7, 4};
+    static constexpr QMargins DropdownTextBoxPadding{7, 2, 7, 5};
     static constexpr int DropdownItemHeight = 26;
     static constexpr QMargins DropdownItemPadding{10, 0, 10, 0};
     static constexpr QMargins LabelPadding{2, 2, 2, 3};

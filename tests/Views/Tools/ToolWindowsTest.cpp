@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -562,6 +563,43 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnOrbOutsideACircle)
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisibleTo(editor));
     EXPECT_TRUE(reason->text().contains(QStringLiteral("not a number"))) << reason->text().toStdString();
+}
+
+// An orb typed out of range holds the window as a refused date does: the close leaves it open
+// with the orb box holding the keyboard, and Escape there brings the block's orb back.
+TEST_F(ToolWindowsTest, ARefusedOrbHoldsTheDefaultSettingsEditorUntilEscapeGivesItUp)
+{
+    ViewModel().OpenDefaultSettingsEditorCmd()->Execute({});
+    QPointer<DefaultSettingsEditorWindow> editor = Opened<DefaultSettingsEditorWindow>();
+    ASSERT_NE(editor, nullptr);
+    DefaultSettingsViewModel* settings = editor->ViewModel()->ApplicationSettings();
+    const double orb = settings->AspectOrb();
+    auto* box = editor->findChild<NumericTextBox*>(QStringLiteral("AppTransitOrbNumericTextBox"));
+    auto* other = editor->findChild<NumericTextBox*>(QStringLiteral("AppAspectOrbNumericTextBox"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(other, nullptr);
+    box->setFocus(Qt::MouseFocusReason);
+    TypeOver(box, QStringLiteral("400"));
+    ASSERT_TRUE(InputError::Has(box));
+    ASSERT_FALSE(settings->IsDirty());
+
+    other->setFocus(Qt::MouseFocusReason);
+    editor->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return editor == nullptr || !editor->ViewModel()->CloseCommand()->IsRunning(); }));
+    test::RunPostedEvents();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+
+    QTest::keyClick(box, Qt::Key_Escape);
+    test::RunPostedEvents();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(InputError::Has(box));
+    EXPECT_EQ(box->Number(), settings->TransitOrb());
+    EXPECT_EQ(settings->AspectOrb(), orb);
+    editor->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor == nullptr || !editor->isVisible(); }));
 }
 
 TEST_F(ToolWindowsTest, TheDefaultSettingsEditorsCloseBoxAsksAboutUnsavedEdits)

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStringListModel>
 #include <QStyleOption>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 
@@ -143,20 +144,18 @@ void SearchableDropdown::SetSelectedIndex(int row)
     if (editing_)
         return;
     savedText_ = NameOf(selectedIndex_);
-    textBox_->setText(savedText_);
+    ShowRestText();
 }
 
 QString SearchableDropdown::Text() const
 {
-    return editing_ ? savedText_ : textBox_->text();
+    return savedText_;
 }
 
 void SearchableDropdown::SetText(const QString& text)
 {
-    // The box lays out what it holds: a name of megabytes would hold the window.
-    savedText_ = ShownText::Bounded(text);
-    if (!editing_)
-        textBox_->setText(savedText_);
+    savedText_ = text;
+    ShowRestText();
 }
 
 void SearchableDropdown::SetIsLocked(bool locked)
@@ -190,7 +189,6 @@ void SearchableDropdown::OpenList()
     if (isLocked_ || editing_)
         return;
     editing_ = true;
-    savedText_ = textBox_->text();
     textBox_->setReadOnly(false);
     textBox_->clear();
     AllRows();
@@ -265,14 +263,34 @@ void SearchableDropdown::ExitEditMode()
         return;
     editing_ = false;
     searchTimer_->stop();
-    textBox_->setText(savedText_);
     textBox_->setReadOnly(true);
+    ShowRestText();
     AllRows();
     if (isVisible())
         textBox_->setFocus(Qt::OtherFocusReason);
     UpdateFocusLook();
     // A list closed by a click elsewhere leaves the box at rest.
     PopupHover::Settle(this);
+}
+
+void SearchableDropdown::ShowRestText()
+{
+    if (editing_)
+        return;
+    // The room the text box gives its text: inside its padding, its margin and the line
+    // edit's own small inset on either side.
+    QStyleOptionFrame option;
+    option.initFrom(textBox_);
+    option.rect = textBox_->rect();
+    const QRect contents = textBox_->style()->subElementRect(QStyle::SE_LineEditContents, &option, textBox_);
+    constexpr int LineEditInset = 2;
+    const int room = contents.width() - textBox_->textMargins().left() - textBox_->textMargins().right() - 2 * LineEditInset;
+    // A name of megabytes is cut before it is measured: laying it out would hold the window.
+    const QString bounded = ShownText::Bounded(savedText_);
+    const QString shown = textBox_->fontMetrics().elidedText(bounded, Qt::ElideRight, std::max(room, 0));
+    textBox_->setText(shown);
+    textBox_->setCursorPosition(0);
+    textBox_->setToolTip(shown != savedText_ ? bounded : QString());
 }
 
 void SearchableDropdown::UpdateFocusLook()
@@ -366,6 +384,9 @@ bool SearchableDropdown::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == textBox_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         UpdateFocusLook();
+    if (watched == textBox_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange
+                                || event->type() == QEvent::StyleChange))
+        ShowRestText();
     if (watched != textBox_ || editing_)
         return false;
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

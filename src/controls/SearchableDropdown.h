@@ -81,6 +81,9 @@ private:
     // Mouse events that reach the open list from outside it.
     bool FilterOutsideMouse(QMouseEvent* mouse);
     void UpdateFocusLook();
+    // At rest, the text is the name shown, cut short with "…" where it is longer than the box
+    // is wide, with the whole in the tooltip, as the plain drop-down shows it.
+    void ShowRestText();
 
     QLineEdit* textBox_;
     QToolButton* button_;
@@ -89,6 +92,7 @@ private:
     QTimer* searchTimer_;
     QPointer<QAbstractItemModel> items_;
     std::vector<int> filtered_;
+    // The name the box shows at rest (and shows again when a search is given up).
     QString savedText_;
     int selectedIndex_ = -1;
     bool editing_ = false;

@@ -94,10 +94,13 @@ TEST_F(SearchableDropdownTest, AHugeNameShowsCut)
     const QString huge(20 << 20, u'n');
     dropdown->SetText(huge);
     // Compared, not printed: a failure would print megabytes.
-    EXPECT_TRUE(dropdown->TextBox()->text() == ShownText::Bounded(huge));
+    EXPECT_LE(dropdown->TextBox()->text().size(), ShownText::Bounded(huge).size());
+    EXPECT_TRUE(dropdown->TextBox()->toolTip() == ShownText::Bounded(huge));
+    EXPECT_TRUE(dropdown->Text() == huge);
     items.setStringList({QStringLiteral("Sun"), huge});
     dropdown->SetSelectedIndex(1);
-    EXPECT_TRUE(dropdown->TextBox()->text() == ShownText::Bounded(huge));
+    EXPECT_LE(dropdown->TextBox()->text().size(), ShownText::Bounded(huge).size());
+    EXPECT_TRUE(dropdown->TextBox()->toolTip() == ShownText::Bounded(huge));
     EXPECT_FALSE(window.grab().isNull());
 }
 
@@ -506,6 +509,32 @@ TEST_F(SearchableDropdownTest, TheOnlyMatchOfALongNameShowsWholeAndAClickPicksIt
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(dropdown->SelectedIndex(), 1);
+}
+
+// Closed, a name longer than the box is wide ends in "…" as the plain drop-down's does, with
+// the whole in the tooltip; the name the box holds stays whole, and a box wide enough shows it.
+TEST_F(SearchableDropdownTest, AtRestALongNameEndsInAnEllipsisWithTheWholeInItsTooltip)
+{
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    items.setStringList({"Albert Einstein", LongName});
+    dropdown->SetSelectedIndex(1);
+    test::RunPosted();
+    const QString shown = dropdown->TextBox()->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Maximilian"))) << shown.toStdString();
+    EXPECT_EQ(dropdown->TextBox()->toolTip(), LongName);
+    EXPECT_EQ(dropdown->Text(), LongName);
+
+    dropdown->OpenList();
+    EXPECT_EQ(dropdown->TextBox()->text(), QString());
+    QTest::keyClick(dropdown->List(), Qt::Key_Escape);
+    EXPECT_EQ(dropdown->TextBox()->text(), shown);
+    EXPECT_EQ(dropdown->Text(), LongName);
+
+    window.resize(1400, window.height());
+    test::RunPosted();
+    EXPECT_EQ(dropdown->TextBox()->text(), LongName);
+    EXPECT_EQ(dropdown->TextBox()->toolTip(), QString());
 }
 
 // Each opening of the list starts at its top, or where the selected name shows; never where

@@ -31,9 +31,12 @@ public:
     ObservableCollection<RowPointer>& Rows() { return rows_; }
     const ObservableCollection<RowPointer>& Rows() const { return rows_; }
 
-    // The editor's first rows: followed, but no change.
+    // The editor's rows afresh (its first ones, or the list as a save left it): followed, but
+    // no change. The rows they replace are no longer followed.
     void Fill(std::vector<RowPointer> rows)
     {
+        for (const auto& row : rows_)
+            QObject::disconnect(row.get(), nullptr, context_, nullptr);
         for (const auto& row : rows)
             Follow(row.get());
         rows_.ResetTo(std::move(rows));

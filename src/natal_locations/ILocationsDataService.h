@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include "ephemeris/Location.h"
 #include "services/Collections/ObservableCollection.h"
@@ -19,8 +20,10 @@ public:
     virtual ObservableCollection<Location>& Locations() = 0;
     // Fills the list from the file, once per run of the program.
     virtual QCoro::Task<> LoadAsync() = 0;
-    // Writes the whole list to the file.
-    virtual QCoro::Task<> SaveAsync() = 0;
+    // Writes the whole list to the file. Other programs write the file too: what one wrote since
+    // it was read here is taken into the list (which then shows it), and the result is a notice
+    // for the user naming the file and what was taken in; empty when there is nothing to tell.
+    virtual QCoro::Task<QString> SaveAsync() = 0;
     // Replaces the list's content.
     virtual void Assign(std::vector<Location> items) = 0;
 };

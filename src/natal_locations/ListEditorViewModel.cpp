@@ -81,10 +81,17 @@ QCoro::Task<bool> ListEditorViewModel::SaveAsync()
     }
     QString failure;
     try {
-        co_await StoreNamedRowsAsync();
+        const QString notice = co_await StoreNamedRowsAsync();
         if (!self)
             co_return true;
+        if (!notice.isEmpty()) {
+            // The list now holds what another program wrote too: the rows show it, so that a
+            // later save keeps it.
+            ShowSharedList();
+        }
         SetIsDirty(false);
+        if (!notice.isEmpty())
+            co_await dialogs_->ShowInfoDialogAsync(QStringLiteral("Changes From Another Program"), notice, owner_);
         co_return true;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());

@@ -71,8 +71,11 @@ protected:
     // Removes these rows (of rowType) and selects the row to show next.
     virtual void RemoveRows(const std::vector<QObject*>& rows) = 0;
     virtual int UnnamedCount() const = 0;
-    // Writes the named rows, in the order of their names, to the shared list and its file.
-    virtual QCoro::Task<> StoreNamedRowsAsync() = 0;
+    // Writes the named rows, in the order of their names, to the shared list and its file, and
+    // gives the shared list's notice of what it took in from another program (empty: nothing).
+    virtual QCoro::Task<QString> StoreNamedRowsAsync() = 0;
+    // Makes the rows those of the shared list again, none selected.
+    virtual void ShowSharedList() = 0;
     // True while other file work of the editor (an import, an export) is running; Close waits for it.
     virtual bool FileWorkRunning() const { return false; }
 

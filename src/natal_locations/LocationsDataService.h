@@ -26,7 +26,7 @@ public:
 
     ObservableCollection<Location>& Locations() override { return list_.Items(); }
     QCoro::Task<> LoadAsync() override { return list_.LoadAsync(); }
-    QCoro::Task<> SaveAsync() override { return list_.SaveAsync(); }
+    QCoro::Task<QString> SaveAsync() override { return list_.SaveAsync(); }
     void Assign(std::vector<Location> items) override { list_.Assign(std::move(items)); }
 
     const QString& FilePath() const { return list_.Path(); }

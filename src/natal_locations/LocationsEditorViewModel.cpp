@@ -15,10 +15,7 @@ LocationsEditorViewModel::LocationsEditorViewModel(QObject* ownerWindow, std::sh
       locations_(std::move(locations)), lookup_(std::move(lookup)),
       rows_(this, [this] { SetIsDirty(true); }, [this] { emit ItemAdded(); })
 {
-    std::vector<std::shared_ptr<ObservableLocation>> rows;
-    for (const auto& location : locations_->Locations())
-        rows.push_back(std::make_shared<ObservableLocation>(location, lookup_));
-    rows_.Fill(std::move(rows));
+    ShowSharedList();
 
     connect(this, &LocationsEditorViewModel::SelectedLocationChanged, DeleteItemCmd(),
             &ICommand::NotifyCanExecuteChanged);
@@ -27,6 +24,15 @@ LocationsEditorViewModel::LocationsEditorViewModel(QObject* ownerWindow, std::sh
 void LocationsEditorViewModel::SetSelectedLocation(ObservableLocation* row)
 {
     SetProperty(selected_, row, &LocationsEditorViewModel::SelectedLocationChanged, "SelectedLocation");
+}
+
+void LocationsEditorViewModel::ShowSharedList()
+{
+    SetSelectedLocation(nullptr);
+    std::vector<std::shared_ptr<ObservableLocation>> rows;
+    for (const auto& location : locations_->Locations())
+        rows.push_back(std::make_shared<ObservableLocation>(location, lookup_));
+    rows_.Fill(std::move(rows));
 }
 
 void LocationsEditorViewModel::AddRow()
@@ -44,13 +50,14 @@ void LocationsEditorViewModel::RemoveRows(const std::vector<QObject*>& rows)
     SetSelectedLocation(rows_.Remove(removed, selected_));
 }
 
-QCoro::Task<> LocationsEditorViewModel::StoreNamedRowsAsync()
+QCoro::Task<QString> LocationsEditorViewModel::StoreNamedRowsAsync()
 {
     std::vector<Location> locations =
         rows_.NamedRecords<Location>([](const ObservableLocation& row) { return row.ToLocation(); });
     EditorRows<ObservableLocation>::SortByName(locations);
     locations_->Assign(std::move(locations));
-    co_await locations_->SaveAsync();
+    QString notice = co_await locations_->SaveAsync();
+    co_return notice;
 }
 
 }  // namespace orbalt

@@ -36,7 +36,8 @@ protected:
     void AddRow() override;
     void RemoveRows(const std::vector<QObject*>& rows) override;
     int UnnamedCount() const override { return rows_.UnnamedCount(); }
-    QCoro::Task<> StoreNamedRowsAsync() override;
+    QCoro::Task<QString> StoreNamedRowsAsync() override;
+    void ShowSharedList() override;
 
 private:
     std::shared_ptr<ILocationsDataService> locations_;

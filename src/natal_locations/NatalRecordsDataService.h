@@ -26,7 +26,7 @@ public:
 
     ObservableCollection<NatalRecord>& NatalRecords() override { return list_.Items(); }
     QCoro::Task<> LoadAsync() override { return list_.LoadAsync(); }
-    QCoro::Task<> SaveAsync() override { return list_.SaveAsync(); }
+    QCoro::Task<QString> SaveAsync() override { return list_.SaveAsync(); }
     void Assign(std::vector<NatalRecord> items) override { list_.Assign(std::move(items)); }
 
     const QString& FilePath() const { return list_.Path(); }

@@ -32,10 +32,7 @@ NatalRecordsEditorViewModel::NatalRecordsEditorViewModel(QObject* ownerWindow,
       natalRecords_(std::move(natalRecords)), exchange_(std::move(exchange)), filePickers_(std::move(filePickers)),
       lookup_(std::move(lookup)), rows_(this, [this] { SetIsDirty(true); }, [this] { emit ItemAdded(); })
 {
-    std::vector<std::shared_ptr<ObservableNatalRecord>> rows;
-    for (const auto& record : natalRecords_->NatalRecords())
-        rows.push_back(std::make_shared<ObservableNatalRecord>(record, lookup_));
-    rows_.Fill(std::move(rows));
+    ShowSharedList();
 
     importCmd_ = new AsyncRelayCommand([this] { return ExecuteImportNatalRecordsCmd(); }, this);
     exportCmd_ = new AsyncRelayCommand([this] { return ExecuteExportNatalRecordsCmd(); },
@@ -48,6 +45,15 @@ NatalRecordsEditorViewModel::NatalRecordsEditorViewModel(QObject* ownerWindow,
 void NatalRecordsEditorViewModel::SetSelectedNatalRecord(ObservableNatalRecord* row)
 {
     SetProperty(selected_, row, &NatalRecordsEditorViewModel::SelectedNatalRecordChanged, "SelectedNatalRecord");
+}
+
+void NatalRecordsEditorViewModel::ShowSharedList()
+{
+    SetSelectedNatalRecord(nullptr);
+    std::vector<std::shared_ptr<ObservableNatalRecord>> rows;
+    for (const auto& record : natalRecords_->NatalRecords())
+        rows.push_back(std::make_shared<ObservableNatalRecord>(record, lookup_));
+    rows_.Fill(std::move(rows));
 }
 
 void NatalRecordsEditorViewModel::AddRow()
@@ -70,12 +76,13 @@ std::vector<NatalRecord> NatalRecordsEditorViewModel::NamedRecords() const
     return rows_.NamedRecords<NatalRecord>([](const ObservableNatalRecord& row) { return row.ToNatalRecord(); });
 }
 
-QCoro::Task<> NatalRecordsEditorViewModel::StoreNamedRowsAsync()
+QCoro::Task<QString> NatalRecordsEditorViewModel::StoreNamedRowsAsync()
 {
     std::vector<NatalRecord> records = NamedRecords();
     EditorRows<ObservableNatalRecord>::SortByName(records);
     natalRecords_->Assign(std::move(records));
-    co_await natalRecords_->SaveAsync();
+    QString notice = co_await natalRecords_->SaveAsync();
+    co_return notice;
 }
 
 QCoro::Task<> NatalRecordsEditorViewModel::ExecuteExportNatalRecordsCmd()

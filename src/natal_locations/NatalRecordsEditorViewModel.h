@@ -46,7 +46,8 @@ protected:
     void AddRow() override;
     void RemoveRows(const std::vector<QObject*>& rows) override;
     int UnnamedCount() const override { return rows_.UnnamedCount(); }
-    QCoro::Task<> StoreNamedRowsAsync() override;
+    QCoro::Task<QString> StoreNamedRowsAsync() override;
+    void ShowSharedList() override;
     bool FileWorkRunning() const override { return importCmd_->IsRunning() || exportCmd_->IsRunning(); }
 
 private:

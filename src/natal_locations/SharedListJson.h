@@ -27,6 +27,15 @@ public:
         return writer.TakeText();
     }
 
+    // The stored text of one record, as it stands in the list: two records are the same record
+    // when their texts are equal.
+    static std::string WriteOne(const Record& record)
+    {
+        JsonWriter writer(JsonWriter::Layout::Compact);
+        Converter::WriteListElement(writer, record);
+        return writer.TakeText();
+    }
+
     // None for a document that is the literal null. A null element is no record; anything
     // else the Converter does not take is a JsonError.
     static std::optional<std::vector<Record>> Read(std::string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,10 +9,14 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QString>
 #include <QVariant>
 
+#include "base/Errors.h"
 #include "natal_locations/SharedListFile.h"
+#include "services/Files/FileStamp.h"
+#include "services/Files/ListFileMerge.h"
 #include "services/Collections/ObservableCollection.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/ShownText.h"
@@ -53,40 +58,105 @@ public:
         QString failure;
         try {
             const std::optional<QByteArray> content = co_await file_.ReadAsync();
-            if (!content)
-                co_return;
-            std::optional<std::vector<Record>> records =
-                Format::Read(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
-            if (!records)
-                co_return;
-            for (auto& record : *records)
-                if (record.TimeZoneId().empty())
-                    record.LookUpTimeZoneId(lookup_->ZoneIdOf(record.Latitude(), record.Longitude()));
-            items_.ResetTo(std::move(*records));
+            std::vector<Record> records;
+            if (content)
+                records = Parse(*content);
+            stamp_ = FileStamp::Of(content);
+            known_ = KnownOf(records);
+            if (!records.empty())
+                items_.ResetTo(std::move(records));
             co_return;
         } catch (...) {
             failure = ApplicationErrorSink::Describe(std::current_exception());
         }
+        loadFailed_ = true;
         file_.KeepUnchanged(failure);
     }
 
-    // Writes the whole list. A value that cannot be stored fails the task before the file is
-    // touched; a failed write leaves the old file whole; a file that could not be loaded is
-    // not written (IOError). The list is not changed either way.
-    QCoro::Task<> SaveAsync()
+    // Writes the whole list. Other programs write this file too: when one did since this list
+    // read or last wrote it, its records are taken in beside these (see ListFileMerge), the
+    // list shows the result, and the returned notice, naming the file, tells the user what was
+    // taken in; it is empty when there is nothing to tell. A value that cannot be stored fails
+    // the task before the file is touched, and so does a file another program left unreadable;
+    // a failed write leaves the old file whole; a file that could not be loaded is not written
+    // (IOError). The list is not changed by a save that fails.
+    QCoro::Task<QString> SaveAsync()
     {
-        const std::string text = Format::Write(items_.Items());
-        co_await file_.WriteAsync(QByteArray::fromStdString(text));
+        std::vector<Record> records = items_.Items();
+        std::string text = Format::Write(records);
+        QString notice;
+        bool merged = false;
+        if (!loadFailed_) {
+            const std::optional<QByteArray> current = co_await file_.ReadAsync();
+            // A file emptied or removed meanwhile holds nothing to keep.
+            if (current && FileStamp::Of(current) != stamp_) {
+                std::vector<Record> theirs = ParseChanged(*current);
+                ListFileMerge::Result<Record> merge = ListFileMerge::Merge(
+                    known_, records, theirs, [](const Record& record) { return Format::WriteOne(record); },
+                    [](const Record& record) { return QString::fromStdString(record.Name()); });
+                std::stable_sort(merge.Items.begin(), merge.Items.end(),
+                                 [](const Record& left, const Record& right) { return left.CompareTo(&right) < 0; });
+                records = std::move(merge.Items);
+                text = Format::Write(records);
+                notice = ListFileMerge::Notice(file_.Path(), merge.Notes);
+                merged = true;
+            }
+        }
+        const QByteArray content = QByteArray::fromStdString(text);
+        co_await file_.WriteAsync(content);
+        stamp_ = FileStamp::Of(content);
+        known_ = KnownOf(records);
+        if (merged)
+            items_.ResetTo(std::move(records));
+        co_return notice;
     }
 
     // Replaces the list's content; the records are stored as given.
     void Assign(std::vector<Record> records) { items_.ResetTo(std::move(records)); }
 
 private:
+    // The records of the file's text, each with its time zone; none for the JSON null.
+    std::vector<Record> Parse(const QByteArray& content) const
+    {
+        std::optional<std::vector<Record>> records =
+            Format::Read(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+        if (!records)
+            return {};
+        for (auto& record : *records)
+            if (record.TimeZoneId().empty())
+                record.LookUpTimeZoneId(lookup_->ZoneIdOf(record.Latitude(), record.Longitude()));
+        return std::move(*records);
+    }
+
+    // Parse for the text another program wrote: what cannot be read is kept from being
+    // overwritten by failing the save.
+    std::vector<Record> ParseChanged(const QByteArray& content) const
+    {
+        try {
+            return Parse(content);
+        } catch (...) {
+            throw IOError("Another program changed the file '" + QDir::toNativeSeparators(file_.Path()).toStdString() +
+                          "' after this program read it, and its content cannot be read, so it was left as it is: " +
+                          ApplicationErrorSink::Describe(std::current_exception()).toStdString());
+        }
+    }
+
+    static std::vector<ListFileMerge::Known> KnownOf(const std::vector<Record>& records)
+    {
+        std::vector<ListFileMerge::Known> known;
+        for (const Record& record : records)
+            known.push_back({Format::WriteOne(record), QString::fromStdString(record.Name())});
+        return known;
+    }
+
     SharedListFile file_;
     std::shared_ptr<const ITimeZoneLookup> lookup_;
     ObservableCollection<Record> items_;
     bool loadStarted_ = false;
+    bool loadFailed_ = false;
+    // What the file held when this list last read or wrote it.
+    FileStamp stamp_;
+    std::vector<ListFileMerge::Known> known_;
 };
 
 }  // namespace orbalt

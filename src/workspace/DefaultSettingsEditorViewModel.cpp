@@ -63,9 +63,10 @@ QCoro::Task<bool> DefaultSettingsEditorViewModel::SaveAsync()
     if (applicationSettings_->IsDirty()) {
         applicationSettings_->SaveChanges();
         QString error;
+        QString notice;
         try {
-            QCoro::Task<> written = defaultSettingsService_->SaveAsync();
-            co_await std::move(written);
+            QCoro::Task<QString> written = defaultSettingsService_->SaveAsync();
+            notice = co_await std::move(written);
         } catch (...) {
             error = ApplicationErrorSink::Describe(std::current_exception());
         }
@@ -81,6 +82,16 @@ QCoro::Task<bool> DefaultSettingsEditorViewModel::SaveAsync()
                 owner_.data());
             co_await std::move(shown);
             co_return false;
+        }
+        if (!notice.isEmpty()) {
+            // The defaults now hold settings another copy of the program saved: the block shows
+            // them, so that a later save keeps them.
+            applicationSettings_->ShowSource();
+            QCoro::Task<> shown = dialogs_->ShowInfoDialogAsync(QStringLiteral("Changes From Another Program"), notice,
+                                                                owner_.data());
+            co_await std::move(shown);
+            if (!self)
+                co_return true;
         }
     }
     if (workspaceSettings_->IsDirty()) {

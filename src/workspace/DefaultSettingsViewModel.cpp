@@ -120,4 +120,28 @@ void DefaultSettingsViewModel::SaveChanges()
     SetIsDirty(false);
 }
 
+void DefaultSettingsViewModel::ShowSource()
+{
+    working_ = source_;
+    selectedLocation_ = working_.Location;
+    selectedLocationRow_ = -1;
+    selectedNatalRecord_ = working_.NatalRecord;
+    selectedNatalRecordRow_ = -1;
+    zodiacSystem_ = EnumChoice<ZodiacSystem>(working_.ZodiacSystem);
+    coordinateOrigin_ = EnumChoice<CoordinateOrigin>(working_.CoordinateOrigin);
+    referencePlane_ = EnumChoice<ReferencePlane>(working_.ReferencePlane);
+    houseSystem_ = EnumChoice<HouseSystem>(working_.HouseSystem);
+    RaisePropertyChanged(&DefaultSettingsViewModel::SelectedLocationChanged, "SelectedLocation");
+    RaisePropertyChanged(&DefaultSettingsViewModel::SelectedNatalRecordChanged, "SelectedNatalRecord");
+    RaisePropertyChanged(&DefaultSettingsViewModel::SelectedZodiacSystemItemChanged, "SelectedZodiacSystemItem");
+    RaisePropertyChanged(&DefaultSettingsViewModel::SelectedCoordinateOriginItemChanged, "SelectedCoordinateOriginItem");
+    RaisePropertyChanged(&DefaultSettingsViewModel::SelectedReferencePlaneItemChanged, "SelectedReferencePlaneItem");
+    RaisePropertyChanged(&DefaultSettingsViewModel::SelectedHouseSystemItemChanged, "SelectedHouseSystemItem");
+    RaisePropertyChanged(&DefaultSettingsViewModel::StartDateTimeChanged, "StartDateTime");
+    RaisePropertyChanged(&DefaultSettingsViewModel::EndDateTimeChanged, "EndDateTime");
+    RaisePropertyChanged(&DefaultSettingsViewModel::AspectOrbChanged, "AspectOrb");
+    RaisePropertyChanged(&DefaultSettingsViewModel::TransitOrbChanged, "TransitOrb");
+    SetIsDirty(false);
+}
+
 }  // namespace orbalt

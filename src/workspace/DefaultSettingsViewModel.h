@@ -95,6 +95,9 @@ public:
     // Copies the working copy into the source (in place: whoever holds the source sees the new
     // values at once) and clears IsDirty.
     void SaveChanges();
+    // Shows the source's values again (a save may have brought in settings that another copy
+    // of the program saved) and clears IsDirty.
+    void ShowSource();
 
 signals:
     void SelectedLocationChanged();

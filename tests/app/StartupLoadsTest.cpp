@@ -60,7 +60,7 @@ public:
     explicit LoggedLocations(LoadLog& log) : log_(log) {}
     ObservableCollection<Location>& Locations() override { return locations_; }
     QCoro::Task<> LoadAsync() override { return log_.Load("Locations"); }
-    QCoro::Task<> SaveAsync() override { co_return; }
+    QCoro::Task<QString> SaveAsync() override { co_return QString(); }
     void Assign(std::vector<Location>) override {}
 
 private:
@@ -73,7 +73,7 @@ public:
     explicit LoggedNatalRecords(LoadLog& log) : log_(log) {}
     ObservableCollection<NatalRecord>& NatalRecords() override { return records_; }
     QCoro::Task<> LoadAsync() override { return log_.Load("NatalRecords"); }
-    QCoro::Task<> SaveAsync() override { co_return; }
+    QCoro::Task<QString> SaveAsync() override { co_return QString(); }
     void Assign(std::vector<NatalRecord>) override {}
 
 private:
@@ -91,7 +91,10 @@ public:
         co_await std::move(load);
         co_return std::vector<std::shared_ptr<T>>{};
     }
-    QCoro::Task<> SaveAsync(std::vector<std::shared_ptr<T>>) override { co_return; }
+    QCoro::Task<typename IPresetStorage<T>::Saved> SaveAsync(std::vector<std::shared_ptr<T>> presets) override
+    {
+        co_return typename IPresetStorage<T>::Saved{std::move(presets), {}};
+    }
 
 private:
     LoadLog& log_;

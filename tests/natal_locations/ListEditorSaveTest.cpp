@@ -39,7 +39,9 @@ protected:
     void RemoveRows(const std::vector<QObject*>&) override {}
     int UnnamedCount() const override { return 0; }
 
-    QCoro::Task<> StoreNamedRowsAsync() override
+    void ShowSharedList() override {}
+
+    QCoro::Task<QString> StoreNamedRowsAsync() override
     {
         // After the wait only what the coroutine holds itself is touched: the editor may be gone.
         Write& write = write_;
@@ -47,6 +49,7 @@ protected:
         QFuture<void> end = write.End.future();
         co_await end;
         write.Done = true;
+        co_return QString();
     }
 
 private:

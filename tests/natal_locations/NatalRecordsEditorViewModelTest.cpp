@@ -29,12 +29,12 @@ class FakeNatalRecordsDataService final : public INatalRecordsDataService {
 public:
     ObservableCollection<NatalRecord>& NatalRecords() override { return records_; }
     QCoro::Task<> LoadAsync() override { co_return; }
-    QCoro::Task<> SaveAsync() override
+    QCoro::Task<QString> SaveAsync() override
     {
         if (failSave)
             throw IOError("The process cannot access the file because it is being used by another process.");
         ++saves;
-        co_return;
+        co_return QString();
     }
     void Assign(std::vector<NatalRecord> items) override { records_.ResetTo(std::move(items)); }
 

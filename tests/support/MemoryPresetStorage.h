@@ -30,10 +30,10 @@ public:
     }
 
     QCoro::Task<std::vector<std::shared_ptr<T>>> LoadAsync() override { co_return presets_; }
-    QCoro::Task<> SaveAsync(std::vector<std::shared_ptr<T>> presets) override
+    QCoro::Task<typename IPresetStorage<T>::Saved> SaveAsync(std::vector<std::shared_ptr<T>> presets) override
     {
-        presets_ = std::move(presets);
-        co_return;
+        presets_ = presets;
+        co_return typename IPresetStorage<T>::Saved{std::move(presets), {}};
     }
 
 private:

@@ -42,7 +42,7 @@ public:
 
     DefaultSettingsModel& GetSettings() override { return stored_->GetSettings(); }
 
-    QCoro::Task<> SaveAsync() override
+    QCoro::Task<QString> SaveAsync() override
     {
         write_.Started = true;
         QFuture<void> end = write_.End.future();
@@ -51,9 +51,10 @@ public:
             write_.Done = true;
             throw IOError("The disk is full.");
         }
-        QCoro::Task<> writing = stored_->SaveAsync();
-        co_await std::move(writing);
+        QCoro::Task<QString> writing = stored_->SaveAsync();
+        QString notice = co_await std::move(writing);
         write_.Done = true;
+        co_return notice;
     }
 
 private:

@@ -16,10 +16,10 @@ class MemoryStorage final : public IPresetStorage<T> {
 public:
     explicit MemoryStorage(std::vector<std::shared_ptr<T>> presets) : presets_(std::move(presets)) {}
     QCoro::Task<std::vector<std::shared_ptr<T>>> LoadAsync() override { co_return presets_; }
-    QCoro::Task<> SaveAsync(std::vector<std::shared_ptr<T>> presets) override
+    QCoro::Task<typename IPresetStorage<T>::Saved> SaveAsync(std::vector<std::shared_ptr<T>> presets) override
     {
-        presets_ = std::move(presets);
-        co_return;
+        presets_ = presets;
+        co_return typename IPresetStorage<T>::Saved{std::move(presets), {}};
     }
 
 private:

@@ -5,9 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include <QDir>
+
+#include "base/Errors.h"
 #include "base/Json/JsonError.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
+#include "services/Files/FileStamp.h"
+#include "services/Files/ListFileMerge.h"
 #include "services/Presets/IPresetStorage.h"
 #include "services/Presets/PresetFile.h"
 
@@ -17,9 +22,13 @@ namespace orbalt {
 // members (T::WriteJson / T::ReadJson), written indented in the documents' exact text.
 //
 // A missing file, an empty one and one holding null read as no presets. A file that is not a
-// valid list of the kind's presets (or that cannot be read) is kept aside under a dated name,
-// the user is told once, and the kind starts empty: the next save starts a new file instead of
-// overwriting presets that a repair could bring back.
+// valid list of the kind's presets (or that cannot be read) is kept from being overwritten (see
+// PresetFile), the user is told once, and the kind starts empty: presets that a repair could
+// bring back are not lost to the next save.
+//
+// Other programs (another copy of this one, or a sibling program on the shared folder) may
+// write the file after it was read here: a save then takes in their presets beside the ones
+// it is given (ListFileMerge), and tells what it took in.
 template <typename T>
 class JsonFilePresetStorage final : public IPresetStorage<T> {
 public:
@@ -39,17 +48,37 @@ public:
         try {
             presets = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
         } catch (const JsonError& error) {
-            file_.SetAside(QString::fromUtf8(error.what()));
+            file_.KeepFromOverwrite(QString::fromUtf8(error.what()));
             presets.clear();
+            co_return presets;
         }
+        stamp_ = FileStamp::Of(content);
+        known_ = KnownOf(presets);
         co_return presets;
     }
 
-    QCoro::Task<> SaveAsync(std::vector<std::shared_ptr<T>> presets) override
+    QCoro::Task<typename IPresetStorage<T>::Saved> SaveAsync(std::vector<std::shared_ptr<T>> presets) override
     {
-        std::string text = ToJson(presets);
+        typename IPresetStorage<T>::Saved saved{std::move(presets), {}};
+        std::string text = ToJson(saved.Presets);
+        // A file emptied or removed meanwhile holds nothing to keep; one kept from being
+        // overwritten refuses the write.
+        std::optional<QByteArray> current;
+        if (!file_.KeptFromOverwrite())
+            current = co_await file_.ReadAgainAsync();
+        if (current && FileStamp::Of(current) != stamp_) {
+            ListFileMerge::Result<std::shared_ptr<T>> merged =
+                ListFileMerge::Merge(known_, saved.Presets, ReadChanged(*current), &KeyOf,
+                                     [](const std::shared_ptr<T>& preset) { return preset->Name(); });
+            saved.Presets = std::move(merged.Items);
+            saved.Notice = ListFileMerge::Notice(file_.Path(), merged.Notes);
+            text = ToJson(saved.Presets);
+        }
         QByteArray content(text.data(), static_cast<qsizetype>(text.size()));
         co_await file_.WriteAsync(content);
+        stamp_ = FileStamp::Of(content);
+        known_ = KnownOf(saved.Presets);
+        co_return saved;
     }
 
     static std::string ToJson(const std::vector<std::shared_ptr<T>>& presets)
@@ -77,7 +106,39 @@ public:
     }
 
 private:
+    // The stored text of one preset: two presets are the same when their texts are.
+    static std::string KeyOf(const std::shared_ptr<T>& preset)
+    {
+        JsonWriter writer(JsonWriter::Layout::Compact);
+        preset->WriteJson(writer);
+        return writer.TakeText();
+    }
+
+    static std::vector<ListFileMerge::Known> KnownOf(const std::vector<std::shared_ptr<T>>& presets)
+    {
+        std::vector<ListFileMerge::Known> known;
+        for (const auto& preset : presets)
+            known.push_back({KeyOf(preset), preset->Name()});
+        return known;
+    }
+
+    // The presets another program wrote; a text that is not such a list fails the save, so that
+    // it is not overwritten.
+    std::vector<std::shared_ptr<T>> ReadChanged(const QByteArray& content) const
+    {
+        try {
+            return FromJson(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+        } catch (const JsonError& error) {
+            throw IOError("Another program changed the file '" + QDir::toNativeSeparators(file_.Path()).toStdString() +
+                          "' after this program read it, and its content cannot be read, so it was left as it is: " +
+                          error.what());
+        }
+    }
+
     PresetFile file_;
+    // What the file held when this storage last read or wrote it.
+    FileStamp stamp_;
+    std::vector<ListFileMerge::Known> known_;
 };
 
 }  // namespace orbalt

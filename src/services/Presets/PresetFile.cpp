@@ -29,7 +29,7 @@ QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAsync() const
         reason = QString::fromUtf8(error.what());
     }
     if (unreadable) {
-        SetAside(reason);
+        KeepFromOverwrite(reason);
         co_return std::nullopt;
     }
     if (content && content->isEmpty())
@@ -39,6 +39,18 @@ QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAsync() const
 
 QCoro::Task<> PresetFile::WriteAsync(QByteArray content) const { co_await FileStore::WriteAllAsync(path_, content); }
 
-void PresetFile::SetAside(const QString& reason) const { FileStore::SetAside(path_, reason); }
+QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAgainAsync() const
+{
+    std::optional<QByteArray> content = co_await FileStore::ReadAllAsync(path_);
+    if (content && content->isEmpty())
+        content.reset();
+    co_return content;
+}
+
+void PresetFile::KeepFromOverwrite(const QString& reason) const
+{
+    kept_ = true;
+    FileStore::SetAside(path_, reason);
+}
 
 }  // namespace orbalt

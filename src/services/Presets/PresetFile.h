@@ -21,14 +21,20 @@ public:
     const QString& Path() const { return path_; }
 
     // The content, or none for a missing or empty file and for a file that could not be read
-    // (which is then set aside).
+    // (which is then kept from being overwritten).
     QCoro::Task<std::optional<QByteArray>> ReadAsync() const;
+    // The content as it is now, for a save that looks whether another program wrote the file:
+    // none for a missing or empty file; a file that cannot be read is an IOError.
+    QCoro::Task<std::optional<QByteArray>> ReadAgainAsync() const;
     QCoro::Task<> WriteAsync(QByteArray content) const;
-    // Keeps an unusable file under a dated name and tells the user why.
-    void SetAside(const QString& reason) const;
+    // Keeps an unusable file from being overwritten (under a dated name) and tells the user why.
+    void KeepFromOverwrite(const QString& reason) const;
+    // Whether this run kept the file from being overwritten: what it holds is no one's list.
+    bool KeptFromOverwrite() const { return kept_; }
 
 private:
     QString path_;
+    mutable bool kept_ = false;
 };
 
 }  // namespace orbalt

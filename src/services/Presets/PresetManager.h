@@ -28,6 +28,7 @@
 #include <QCollator>
 
 #include "services/Dialogs/MessageDialogResponse.h"
+#include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Presets/IPresetManager.h"
 #include "services/Presets/IPresetStorage.h"
 
@@ -72,10 +73,20 @@ public:
         loaded_ = true;
     }
 
+    // Writes the list. Presets that another program wrote to the file meanwhile join the list,
+    // and the user is told.
     QCoro::Task<> SaveAsync() override
     {
         std::vector<std::shared_ptr<T>> snapshot = presets_.Items();
-        co_await storage_->SaveAsync(std::move(snapshot));
+        typename IPresetStorage<T>::Saved saved = co_await storage_->SaveAsync(std::move(snapshot));
+        if (saved.Notice.isEmpty())
+            co_return;
+        {
+            std::lock_guard lock(collectionMutex_);
+            presets_.ResetTo(std::move(saved.Presets));
+        }
+        SortPresets();
+        ApplicationErrorSink::Report(QStringLiteral("Changes From Another Program"), saved.Notice);
     }
 
     void SortPresets()

@@ -2,14 +2,80 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include <QDir>
+#include <QStringList>
 
+#include "base/Errors.h"
 #include "documents/DefaultSettingsJson.h"
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 
 namespace orbalt {
+
+namespace {
+
+// The settings by their place in the stored order (DefaultSettingsModel::VisitMembers).
+struct MemberAddresses {
+    std::vector<const void*> Values;
+    template <class Value>
+    void operator()(const char*, Value& value, MemberRole)
+    {
+        Values.push_back(&value);
+    }
+};
+
+struct MemberCopy {
+    const std::vector<const void*>& From;
+    std::size_t Member;
+    std::size_t Index = 0;
+    template <class Value>
+    void operator()(const char*, Value& value, MemberRole)
+    {
+        if (Index++ == Member)
+            value = *static_cast<const Value*>(From[Member]);
+    }
+};
+
+// The words the user knows a setting by: "AspectOrb" is "Aspect Orb", "StartDateTime" the
+// "Start Date".
+struct MemberWords {
+    std::vector<QString> Words;
+    template <class Value>
+    void operator()(const char* name, Value&, MemberRole)
+    {
+        QString words;
+        for (const QChar letter : QString::fromLatin1(name)) {
+            if (letter.isUpper() && !words.isEmpty())
+                words += QLatin1Char(' ');
+            words += letter;
+        }
+        if (words.endsWith(QStringLiteral(" Date Time")))
+            words.chop(5);
+        Words.push_back(words);
+    }
+};
+
+// Puts the setting at `member` of `from` into `into`.
+void CopyMember(const DefaultSettingsModel& from, DefaultSettingsModel& into, std::size_t member)
+{
+    DefaultSettingsModel source = from;
+    MemberAddresses addresses;
+    source.VisitMembers(addresses);
+    MemberCopy copy{addresses.Values, member};
+    into.VisitMembers(copy);
+}
+
+std::vector<QString> MemberNames()
+{
+    DefaultSettingsModel model;
+    MemberWords words;
+    model.VisitMembers(words);
+    return words.Words;
+}
+
+}  // namespace
 
 DefaultSettingsFormat DefaultSettingsFormat::Json()
 {
@@ -67,6 +133,7 @@ DefaultSettingsModel DefaultSettingsService::Load()
     try {
         std::optional<DefaultSettingsModel> read =
             format_.Read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), builtIn);
+        stamp_ = FileStamp::Of(bytes);
         if (read)
             return std::move(*read);
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
@@ -78,22 +145,84 @@ DefaultSettingsModel DefaultSettingsService::Load()
     }
 }
 
-QCoro::Task<> DefaultSettingsService::SaveAsync()
+std::optional<DefaultSettingsModel> DefaultSettingsService::ReadChanged(const QByteArray& content) const
+{
+    try {
+        return format_.Read(std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                            [this] { return DefaultSettingsModel::BuiltIn(*timeZoneLookup_); });
+    } catch (const std::exception& error) {
+        throw IOError("Another program changed the file '" + QDir::toNativeSeparators(filePath_).toStdString() +
+                      "' after this program read it, and its content cannot be read, so it was left as it is: " +
+                      error.what());
+    }
+}
+
+QString DefaultSettingsService::Merge(const DefaultSettingsModel& theirs, DefaultSettingsModel& saving) const
+{
+    // A setting is compared by its stored text: the copies differ in it when putting the one's
+    // value into the other changes the file's text.
+    auto differs = [this](const DefaultSettingsModel& model, const DefaultSettingsModel& other, std::size_t member) {
+        DefaultSettingsModel changed = model;
+        CopyMember(other, changed, member);
+        return format_.Write(changed) != format_.Write(model);
+    };
+    const std::vector<QString> names = MemberNames();
+    QStringList takenIn, keptHere;
+    for (std::size_t member = 0; member < names.size(); ++member) {
+        if (!differs(stored_, theirs, member))
+            continue;
+        if (!differs(stored_, saving, member)) {
+            CopyMember(theirs, saving, member);
+            takenIn.append(names[member]);
+        } else if (differs(saving, theirs, member)) {
+            keptHere.append(names[member]);
+        }
+    }
+    if (takenIn.isEmpty() && keptHere.isEmpty())
+        return {};
+    QString notice = QStringLiteral("Another program changed the file \u201C%1\u201D after this program read it.")
+                         .arg(QDir::toNativeSeparators(filePath_));
+    if (!takenIn.isEmpty())
+        notice += QStringLiteral("\n\nChanged there and taken in: ") + takenIn.join(QStringLiteral(", ")) +
+                  QStringLiteral(".");
+    if (!keptHere.isEmpty())
+        notice += QStringLiteral("\n\nChanged here and there, your value kept: ") +
+                  keptHere.join(QStringLiteral(", ")) + QStringLiteral(".");
+    return notice;
+}
+
+QCoro::Task<QString> DefaultSettingsService::SaveAsync()
 {
     if (!settings_)
-        co_return;
-    const DefaultSettingsModel saving = *settings_;
+        co_return QString();
+    DefaultSettingsModel saving = *settings_;
+    QString notice;
+    QByteArray content;
     try {
-        const std::string text = format_.Write(saving);
+        // A value that cannot be stored fails here, before the file is read.
+        std::string text = format_.Write(saving);
         // Named, not a temporary of the awaited expression (which this compiler may destroy twice).
-        QCoro::Task<> write =
-            FileStore::WriteAllAsync(filePath_, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+        QCoro::Task<std::optional<QByteArray>> reading = FileStore::ReadAllAsync(filePath_);
+        const std::optional<QByteArray> current = co_await std::move(reading);
+        // A file emptied or removed meanwhile holds nothing to keep.
+        if (current && !current->isEmpty() && FileStamp::Of(current) != stamp_) {
+            if (std::optional<DefaultSettingsModel> theirs = ReadChanged(*current)) {
+                notice = Merge(*theirs, saving);
+                text = format_.Write(saving);
+            }
+        }
+        content = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+        QCoro::Task<> write = FileStore::WriteAllAsync(filePath_, content);
         co_await write;
     } catch (...) {
         *settings_ = stored_;
         throw;
     }
+    stamp_ = FileStamp::Of(content);
+    // The instance shows what the file now holds, the other copy's settings included.
+    *settings_ = saving;
     stored_ = saving;
+    co_return notice;
 }
 
 }  // namespace orbalt

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "services/Files/FileStamp.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 #include "viewmodels/Services/IDefaultSettingsService.h"
 
@@ -34,12 +35,18 @@ public:
                            DefaultSettingsFormat format);
 
     DefaultSettingsModel& GetSettings() override;
-    QCoro::Task<> SaveAsync() override;
+    QCoro::Task<QString> SaveAsync() override;
 
     const QString& FilePath() const { return filePath_; }
 
 private:
     DefaultSettingsModel Load();
+    // The defaults another copy wrote (the file's current text), or none for the JSON null; a
+    // text that cannot be used fails the save, so that it is not overwritten.
+    std::optional<DefaultSettingsModel> ReadChanged(const QByteArray& content) const;
+    // Takes into `saving` each setting `theirs` changed from `stored_` and `saving` did not;
+    // gives the notice for the user (empty when no setting differs).
+    QString Merge(const DefaultSettingsModel& theirs, DefaultSettingsModel& saving) const;
 
     QString filePath_;
     std::shared_ptr<const ITimeZoneLookup> timeZoneLookup_;
@@ -49,6 +56,8 @@ private:
     // What the file holds (or the built-in values while it holds nothing usable): a failed
     // save puts these back.
     DefaultSettingsModel stored_;
+    // What the file held when it was last read or written here.
+    FileStamp stamp_;
 };
 
 }  // namespace orbalt

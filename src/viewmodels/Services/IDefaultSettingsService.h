@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include "models/DefaultSettingsModel.h"
 
@@ -18,7 +19,11 @@ public:
 
     // Writes the shared instance to the file. When the write fails the instance takes back
     // the values the file holds (memory and disk agree) and the task ends with the error.
-    virtual QCoro::Task<> SaveAsync() = 0;
+    // Another copy of the program may have saved the file since it was read here: a setting
+    // it changed and this one did not is then taken into the instance and written too, and
+    // the result is a notice for the user naming the file and those settings (and any both
+    // changed, where this instance's value is kept); empty when there is nothing to tell.
+    virtual QCoro::Task<QString> SaveAsync() = 0;
 };
 
 }  // namespace orbalt

@@ -1,0 +1,102 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "NatalLocationsTestSupport.h"
+#include "natal_locations/NatalRecordsDataService.h"
+#include "natal_locations/NatalRecordsEditorViewModel.h"
+#include "natal_locations/NatalRecordsExchangeService.h"
+#include "natal_locations/ObservableNatalRecord.h"
+#include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
+#include "support/ScriptedDialogService.h"
+
+namespace orbalt {
+namespace {
+
+using test::DialogKind;
+using Names = std::vector<std::string>;
+
+// The natal records editor of one copy of the program, while another copy saves the same
+// shared file.
+class NatalRecordsEditorChangedElsewhere : public testing::Test {
+protected:
+    NatalRecordsEditorChangedElsewhere()
+    {
+        auto first = Started();
+        first->Assign({Person("Base")});
+        test::Await(first->SaveAsync());
+        other_ = Started();
+        ours_ = Started();
+    }
+
+    std::shared_ptr<NatalRecordsDataService> Started() const
+    {
+        auto service = std::make_shared<NatalRecordsDataService>(root_.filePath("VexoData"), test::Lookup());
+        test::Await(service->LoadAsync());
+        return service;
+    }
+    static NatalRecord Person(const std::string& name)
+    {
+        return NatalRecord(name, test::Local(1980, 5, 6, 7, 8, 9), "Europe/London", "London", 51.5, -0.12, 11);
+    }
+    static Names RowNames(NatalRecordsEditorViewModel& editor)
+    {
+        Names names;
+        for (const auto& row : editor.NatalRecords())
+            names.push_back(row->Name().toStdString());
+        return names;
+    }
+    Names StoredNames() const
+    {
+        Names names;
+        const auto stored = Started();
+        for (const auto& record : stored->NatalRecords())
+            names.push_back(record.Name());
+        return names;
+    }
+
+    QTemporaryDir root_;
+    std::shared_ptr<NatalRecordsDataService> other_;
+    std::shared_ptr<NatalRecordsDataService> ours_;
+    QObject window_;
+    std::shared_ptr<test::ScriptedDialogService> dialogs_ = std::make_shared<test::ScriptedDialogService>();
+    test::ErrorSinkRecorder errors_;
+};
+
+// The rows show what the save took in, so that the next save keeps it; the user is told over
+// the editor, with the file named.
+TEST_F(NatalRecordsEditorChangedElsewhere, ASaveShowsTheOtherCopysRecordsAndKeepsThemOnTheNextSave)
+{
+    NatalRecordsEditorViewModel editor(&window_, ours_, dialogs_, std::make_shared<NatalRecordsExchangeService>(test::Lookup()),
+                                       dialogs_, test::Lookup());
+    other_->Assign({Person("Base"), Person("FromA")});
+    test::Await(other_->SaveAsync());
+
+    editor.AddItemCmd()->Execute({});
+    editor.NatalRecords().at(1)->SetName(QStringLiteral("FromB"));
+    test::Await(editor.SaveItemsCmd()->ExecuteAsync({}));
+
+    EXPECT_EQ(StoredNames(), (Names{"Base", "FromA", "FromB"}));
+    ASSERT_EQ(RowNames(editor), (Names{"Base", "FromA", "FromB"}));
+    EXPECT_FALSE(editor.IsDirty());
+    const std::vector<test::DialogCall> told = dialogs_->CallsOf(DialogKind::Info);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Title, QStringLiteral("Changes From Another Program"));
+    EXPECT_TRUE(told[0].Message.contains(QStringLiteral("NatalRecords.json"))) << told[0].Message.toStdString();
+    EXPECT_TRUE(told[0].Message.contains(QStringLiteral("\u201CFromA\u201D"))) << told[0].Message.toStdString();
+    EXPECT_EQ(told[0].Owner, &window_);
+
+    editor.NatalRecords().at(2)->SetLocationName(QStringLiteral("Leeds"));
+    test::Await(editor.SaveItemsCmd()->ExecuteAsync({}));
+    EXPECT_EQ(StoredNames(), (Names{"Base", "FromA", "FromB"}));
+    EXPECT_EQ(dialogs_->CountOf(DialogKind::Info), 1);
+}
+
+}  // namespace
+}  // namespace orbalt

@@ -1,0 +1,103 @@
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "base/Errors.h"
+#include "services/AppData/AppDataService.h"
+#include "services/Presets/AspectsPreset.h"
+#include "services/Presets/EphemerisPreset.h"
+#include "services/Presets/JsonFilePresetStorage.h"
+#include "services/Presets/PresetManager.h"
+#include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
+
+namespace orbalt {
+namespace {
+
+using test::Await;
+
+// Preset files that two copies of the program (or a sibling program on the shared folder)
+// write, each copy with its own managers, loaded at its start.
+class PresetFileChangedElsewhere : public testing::Test {
+protected:
+    template <typename T>
+    std::shared_ptr<PresetManager<T>> Started(const QString& name, bool sharedFolder = false)
+    {
+        auto manager = std::make_shared<PresetManager<T>>(
+            std::make_shared<JsonFilePresetStorage<T>>(name, *appData_, sharedFolder));
+        Await(manager->LoadAsync());
+        return manager;
+    }
+    template <typename T>
+    static std::string Names(PresetManager<T>& manager)
+    {
+        QStringList names;
+        for (const auto& preset : manager.Presets())
+            names.append(preset->Name());
+        return names.join(", ").toStdString();
+    }
+    static std::shared_ptr<AspectsPreset> Aspects(const QString& name, std::vector<double> items = {0})
+    {
+        return std::make_shared<AspectsPreset>(name, std::move(items));
+    }
+    static std::shared_ptr<EphemerisPreset> Ephemeris(const QString& name)
+    {
+        return std::make_shared<EphemerisPreset>(name, std::nullopt, ZodiacSystem::Tropical,
+                                                 CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
+    }
+    QString SharedPath(const QString& fileName) const { return QDir(appData_->SharedFolder()).filePath(fileName); }
+    static QByteArray Content(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir root_;
+    std::shared_ptr<AppDataService> appData_ = std::make_shared<AppDataService>("Orbalt", "VexoData", root_.path());
+    test::ErrorSinkRecorder errors_;
+};
+
+TEST_F(PresetFileChangedElsewhere, TwoCopiesKeepEachOthersPresetsAndTheUserIsTold)
+{
+    Await(Started<AspectsPreset>("AspectPresets")->AddPresetAsync(Aspects("Base")));
+    auto a = Started<AspectsPreset>("AspectPresets");
+    auto b = Started<AspectsPreset>("AspectPresets");
+
+    Await(a->AddPresetAsync(Aspects("PresetA")));
+    Await(b->AddPresetAsync(Aspects("PresetB")));
+
+    EXPECT_EQ(Names(*Started<AspectsPreset>("AspectPresets")), "Base, PresetA, PresetB");
+    EXPECT_EQ(Names(*b), "Base, PresetA, PresetB");
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_EQ(errors_.Errors()[0].Title, QStringLiteral("Changes From Another Program"));
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains(QStringLiteral("AspectPresets.json")));
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains(QStringLiteral("\u201CPresetA\u201D")));
+}
+
+TEST_F(PresetFileChangedElsewhere, APresetDeletedThereGoesAndOneAddedHereStays)
+{
+    Await(Started<EphemerisPreset>("EphemerisPresets", true)->AddPresetAsync(Ephemeris("Old")));
+    auto a = Started<EphemerisPreset>("EphemerisPresets", true);
+    auto b = Started<EphemerisPreset>("EphemerisPresets", true);
+    a->SetConfirmationRequested([](QString, QString) -> QCoro::Task<MessageDialogResponse> {
+        co_return MessageDialogResponse::Yes;
+    });
+
+    Await(a->DeletePresetAsync(a->Presets().at(0)));
+    Await(b->AddPresetAsync(Ephemeris("New")));
+
+    EXPECT_EQ(Names(*Started<EphemerisPreset>("EphemerisPresets", true)), "New");
+    EXPECT_EQ(Names(*b), "New");
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains(QStringLiteral("Removed there: \u201COld\u201D.")));
+}
+
+}  // namespace
+}  // namespace orbalt

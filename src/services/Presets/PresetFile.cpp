@@ -10,6 +10,7 @@
 namespace orbalt {
 
 PresetFile::PresetFile(const QString& registrationName, const IAppDataService& appData, bool sharedFolder)
+    : shared_(sharedFolder)
 {
     QString folder = sharedFolder ? appData.SharedFolder() : appData.AppFolder();
     if (!QDir().mkpath(folder))
@@ -50,7 +51,10 @@ QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAgainAsync() const
 void PresetFile::KeepFromOverwrite(const QString& reason) const
 {
     kept_ = true;
-    FileStore::SetAside(path_, reason);
+    if (shared_)
+        FileStore::KeepUnchanged(path_, reason);
+    else
+        FileStore::SetAside(path_, reason);
 }
 
 }  // namespace orbalt

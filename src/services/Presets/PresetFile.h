@@ -11,8 +11,10 @@ namespace orbalt {
 class IAppDataService;
 
 // The file of one preset kind: "<registration name>.json" in the product folder, or in the
-// shared folder for the kinds shared with other programs. Reading never overwrites what it
-// cannot use: such a file is set aside (FileStore::SetAside) and reads as nothing.
+// shared folder for the kinds shared with other programs. What cannot be used is never
+// overwritten: a file of the product folder is set aside (FileStore::SetAside); one of the
+// shared folder, where the other programs look for it, stays in place and is not written for
+// the rest of the run (FileStore::KeepUnchanged). Either reads as nothing.
 class PresetFile {
 public:
     // Creates the folder when it is missing (an IOError when it cannot be).
@@ -27,13 +29,15 @@ public:
     // none for a missing or empty file; a file that cannot be read is an IOError.
     QCoro::Task<std::optional<QByteArray>> ReadAgainAsync() const;
     QCoro::Task<> WriteAsync(QByteArray content) const;
-    // Keeps an unusable file from being overwritten (under a dated name) and tells the user why.
+    // Keeps an unusable file from being overwritten (set aside, or left in the shared folder)
+    // and tells the user why.
     void KeepFromOverwrite(const QString& reason) const;
     // Whether this run kept the file from being overwritten: what it holds is no one's list.
     bool KeptFromOverwrite() const { return kept_; }
 
 private:
     QString path_;
+    bool shared_;
     mutable bool kept_ = false;
 };
 

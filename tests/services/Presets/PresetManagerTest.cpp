@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "base/Errors.h"
 #include "services/AppData/AppDataService.h"
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/EphemerisPreset.h"
@@ -291,6 +293,47 @@ TEST_F(PresetManagerTest, AnUnreadableFileIsKeptAsideAndNotOverwrittenByTheNextS
     ASSERT_EQ(errors.Errors().size(), 1u);
     EXPECT_TRUE(errors.Errors()[0].Message.contains("AspectPresets.json"));
 }
+
+struct UnusableSharedFile {
+    const char* Name;
+    std::optional<QByteArray> Content;  // none: a folder stands in the file's place
+};
+
+void PrintTo(const UnusableSharedFile& c, std::ostream* os) { *os << c.Name; }
+
+class UnusableSharedPresetFile : public PresetManagerTest, public testing::WithParamInterface<UnusableSharedFile> {};
+
+// The ephemeris presets file is read by the sibling programs where it is: one that cannot be
+// used stays there as it is, no save of this run replaces it, and the user is told once.
+TEST_P(UnusableSharedPresetFile, StaysInPlaceUntouched)
+{
+    test::ErrorSinkRecorder errors;
+    const QString path = PathOf("EphemerisPresets.json", true);
+    if (GetParam().Content)
+        Put(path, *GetParam().Content);
+    else
+        ASSERT_TRUE(QDir().mkpath(QDir(path).filePath("inside")));
+    auto manager = Manager<EphemerisPreset>("EphemerisPresets", true);
+
+    Await(manager->LoadAsync());
+    EXPECT_TRUE(manager->Presets().empty());
+    EXPECT_THROW(Await(manager->AddPresetAsync(std::make_shared<EphemerisPreset>(
+                     "New", std::nullopt, ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic))),
+                 IOError);
+
+    EXPECT_TRUE(QDir(appData_->SharedFolder()).entryList({"*.unreadable-*"}, QDir::AllEntries).isEmpty());
+    if (GetParam().Content)
+        EXPECT_EQ(Content(path), *GetParam().Content);
+    else
+        EXPECT_TRUE(QFileInfo(QDir(path).filePath("inside")).isDir());
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(errors.Errors()[0].Message.contains("EphemerisPresets.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableSharedPresetFile,
+                         testing::Values(UnusableSharedFile{"Malformed", QByteArray(R"([{"Name":"Half",)")},
+                                         UnusableSharedFile{"NotReadable", std::nullopt}),
+                         [](const testing::TestParamInfo<UnusableSharedFile>& info) { return std::string(info.param.Name); });
 
 // A preset file the user made read-only is read; a change is refused with the file and the
 // reason, and the file is neither replaced nor set aside.

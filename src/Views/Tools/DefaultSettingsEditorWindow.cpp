@@ -133,8 +133,9 @@ void BindEnum(QWidget* input, Settings& settings)
     }, Changed);
 }
 
-// An orb outside a circle is refused and its box says why.
-template <double (Settings::*Get)() const, void (Settings::*Set)(double)>
+// An orb outside a circle is refused and its box says why. An orb the block takes from
+// elsewhere (a save that brought in another copy's defaults) shows in the box.
+template <double (Settings::*Get)() const, void (Settings::*Set)(double), void (Settings::*Changed)()>
 void BindOrb(QWidget* input, Settings& settings)
 {
     auto* box = static_cast<NumericTextBox*>(input);
@@ -148,6 +149,12 @@ void BindOrb(QWidget* input, Settings& settings)
     new EscapeGivesUp(box, [box] { return !box->Refusal().isEmpty(); }, [box, &settings] {
         box->SetNumber((settings.*Get)());
         box->SetRefusal(QString());
+    });
+    QObject::connect(&settings, Changed, box, [box, &settings] {
+        if (box->Number() == (settings.*Get)())
+            return;
+        box->SetRefusal(QString());
+        box->SetNumber((settings.*Get)());
     });
 }
 
@@ -175,7 +182,8 @@ bool Offer(const DateEnd& self, const DateEnd& other, Settings& settings, const 
 
 // A date that would put the end before the start is refused and its box says why. A date
 // taken may make the other box's refused date fit: the block then takes that date too, so
-// that a box without a mark always shows the date the block holds.
+// that a box without a mark always shows the date the block holds. A date the block takes
+// from elsewhere (a save that brought in another copy's defaults) shows in its box.
 void BindDateRange(DateBoxPicker* startBox, DateBoxPicker* endBox, Settings& settings)
 {
     const auto date = [](const LocalDateTime& value) { return QDate(value.Year(), value.Month(), value.Day()); };
@@ -201,6 +209,17 @@ void BindDateRange(DateBoxPicker* startBox, DateBoxPicker* endBox, Settings& set
                               self.Box->SetDateTime(date((settings.*self.Get)()));
                               self.Box->SetRefusal(QString());
                           });
+    const auto follow = [&settings, date](const DateEnd& self, void (Settings::*changed)()) {
+        QObject::connect(&settings, changed, self.Box, [&settings, date, self] {
+            const QDate stored = date((settings.*self.Get)());
+            if (self.Box->DateTime() == stored && self.Box->Refusal().isEmpty())
+                return;
+            self.Box->SetRefusal(QString());
+            self.Box->SetDateTime(stored);
+        });
+    };
+    follow(start, &Settings::StartDateTimeChanged);
+    follow(end, &Settings::EndDateTimeChanged);
 }
 
 QWidget* PlainDropdown() { return new Dropdown; }
@@ -237,12 +256,12 @@ const DefaultsRow DefaultsRows[] = {
               &Settings::SetSelectedHouseSystemIndex, &Settings::SelectedHouseSystemItemChanged>},
     {SettingKind::StartDate},
     {SettingKind::EndDate},
-    {SettingKind::AspectOrb, nullptr, nullptr, BindOrb<&Settings::AspectOrb, &Settings::SetAspectOrb>},
+    {SettingKind::AspectOrb, nullptr, nullptr, BindOrb<&Settings::AspectOrb, &Settings::SetAspectOrb, &Settings::AspectOrbChanged>},
     {SettingKind::NatalRecord, nullptr, "NatalRecordDropdown",
      BindListChoice<SearchableDropdown, NatalRecord, &Settings::NatalRecords, &Settings::SelectedNatalRecord,
                     &Settings::SelectedNatalRecordRow, &Settings::SetSelectedNatalRecordRow,
                     &Settings::SelectedNatalRecordChanged>},
-    {SettingKind::TransitOrb, nullptr, nullptr, BindOrb<&Settings::TransitOrb, &Settings::SetTransitOrb>},
+    {SettingKind::TransitOrb, nullptr, nullptr, BindOrb<&Settings::TransitOrb, &Settings::SetTransitOrb, &Settings::TransitOrbChanged>},
 };
 
 // The row as the forms describe it, its control named with the block's prefix.

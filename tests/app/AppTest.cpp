@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -376,6 +377,32 @@ TEST(AppTest, TheRealWorkerPoolStartsWithOneWorkerPerProcessor)
 }
 
 // --- Preset files --------------------------------------------------------------------------
+
+// Another copy of the program wrote the presets file after the start: a change here keeps its
+// presets, and the user learns of it in an information dialog, not as an error.
+TEST(AppPresets, AnotherProgramsPresetsTakenInAreToldInAnInformationDialog)
+{
+    AppSandbox sandbox;
+    App app(sandbox.Options(), sandbox.Windows());
+    ASSERT_FALSE(app.Start());
+    AppSandbox::WaitForInitialization(app);
+    auto presets = app.Services().GetRequiredService<IPresetManager<AspectsPreset>>();
+    QFile file(QDir(sandbox.ProductFolder()).filePath("AspectPresets.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"([{"Name":"Theirs","Items":[0]}])");
+    file.close();
+
+    test::Await(presets->AddPresetAsync(std::make_shared<AspectsPreset>("Mine", std::vector<double>{90})));
+
+    ASSERT_EQ(presets->Presets().size(), 2);
+    EXPECT_EQ(presets->Presets().at(1)->Name(), "Theirs");
+    const std::vector<test::DialogCall> told = sandbox.Dialogs->CallsOf(DialogKind::Info);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Title, "Changes From Another Program");
+    EXPECT_TRUE(told[0].Message.contains("AspectPresets.json"));
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 0);
+}
+
 
 struct PresetFileCase {
     std::string Kind;

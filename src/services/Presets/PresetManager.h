@@ -39,6 +39,7 @@ class PresetManager final : public IPresetManager<T> {
 public:
     using PresetList = typename IPresetManager<T>::PresetList;
     using ConfirmationHandler = std::function<QCoro::Task<MessageDialogResponse>(QString title, QString message)>;
+    using NoticeHandler = std::function<QCoro::Task<>(QString title, QString message)>;
 
     explicit PresetManager(std::shared_ptr<IPresetStorage<T>> storage) : storage_(std::move(storage)) {}
 
@@ -46,6 +47,9 @@ public:
 
     // The one handler that asks the user (a yes/no dialog over the main window).
     void SetConfirmationRequested(ConfirmationHandler handler) { confirmationRequested_ = std::move(handler); }
+    // The one handler that tells the user what a save took in from another program (an
+    // information dialog over the main window); without one, the application's error sink tells.
+    void SetNoticeShown(NoticeHandler handler) { noticeShown_ = std::move(handler); }
 
     QCoro::Task<MessageDialogResponse> RequestConfirmationAsync(QString title, QString message)
     {
@@ -86,7 +90,25 @@ public:
             presets_.ResetTo(std::move(saved.Presets));
         }
         SortPresets();
-        ApplicationErrorSink::Report(QStringLiteral("Changes From Another Program"), saved.Notice);
+        // The file holds the list in order too; nothing else was written meanwhile, so this
+        // second write takes nothing in.
+        snapshot = presets_.Items();
+        typename IPresetStorage<T>::Saved sorted = co_await storage_->SaveAsync(std::move(snapshot));
+        QString notice = saved.Notice;
+        if (!sorted.Notice.isEmpty()) {
+            // Yet another write came in between: it is kept too.
+            {
+                std::lock_guard lock(collectionMutex_);
+                presets_.ResetTo(std::move(sorted.Presets));
+            }
+            SortPresets();
+            notice += QStringLiteral("\n\n") + sorted.Notice;
+        }
+        const QString title = QStringLiteral("Changes From Another Program");
+        if (noticeShown_)
+            co_await noticeShown_(title, notice);
+        else
+            ApplicationErrorSink::Report(title, notice);
     }
 
     void SortPresets()
@@ -223,6 +245,7 @@ private:
     std::recursive_mutex collectionMutex_;
     std::mutex loadMutex_;
     ConfirmationHandler confirmationRequested_;
+    NoticeHandler noticeShown_;
     std::atomic<bool> loaded_ = false;
 };
 

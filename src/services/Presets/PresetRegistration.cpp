@@ -1,5 +1,6 @@
 #include "services/Presets/PresetRegistration.h"
 
+#include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Presets/ArcsPreset.h"
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/DateAddPreset.h"
@@ -30,6 +31,16 @@ QCoro::Task<MessageDialogResponse> PresetRegistration::AskYesNo(ServiceRegistry*
         co_return MessageDialogResponse::No;
     MessageDialogResponse answer = co_await dialogs->ShowYesNoDialogAsync(title, message, nullptr);
     co_return answer;
+}
+
+QCoro::Task<> PresetRegistration::Tell(ServiceRegistry* registry, QString title, QString message)
+{
+    std::shared_ptr<IShowMessageDialogService> dialogs = registry->GetService<IShowMessageDialogService>();
+    if (!dialogs) {
+        ApplicationErrorSink::Report(title, message);
+        co_return;
+    }
+    co_await dialogs->ShowInfoDialogAsync(title, message, nullptr);
 }
 
 }  // namespace orbalt

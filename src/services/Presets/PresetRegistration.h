@@ -12,7 +12,8 @@
 //
 // and at start-up loads each kind once (IPresetManager<T>::LoadAsync). A manager asks its
 // questions through the registered IShowMessageDialogService (a yes/no dialog over the main
-// window); with none registered, every question is answered No.
+// window); with none registered, every question is answered No. It tells of another program's
+// presets taken in by a save through an information dialog there.
 
 #include <memory>
 
@@ -45,6 +46,7 @@ public:
             ServiceRegistry* owner = &registry;
             manager->SetConfirmationRequested(
                 [owner](QString title, QString message) { return AskYesNo(owner, title, message); });
+            manager->SetNoticeShown([owner](QString title, QString message) { return Tell(owner, title, message); });
             return std::shared_ptr<IPresetManager<T>>(manager);
         });
     }
@@ -55,6 +57,7 @@ public:
 
 private:
     static QCoro::Task<MessageDialogResponse> AskYesNo(ServiceRegistry* registry, QString title, QString message);
+    static QCoro::Task<> Tell(ServiceRegistry* registry, QString title, QString message);
 };
 
 }  // namespace orbalt

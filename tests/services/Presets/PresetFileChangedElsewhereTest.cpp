@@ -75,6 +75,8 @@ TEST_F(PresetFileChangedElsewhere, TwoCopiesKeepEachOthersPresetsAndTheUserIsTol
 
     EXPECT_EQ(Names(*Started<AspectsPreset>("AspectPresets")), "Base, PresetA, PresetB");
     EXPECT_EQ(Names(*b), "Base, PresetA, PresetB");
+    const QByteArray stored = Content(QDir(appData_->AppFolder()).filePath("AspectPresets.json"));
+    EXPECT_LT(stored.indexOf("PresetA"), stored.indexOf("PresetB")) << "the file keeps the list's order";
     ASSERT_EQ(errors_.Errors().size(), 1u);
     EXPECT_EQ(errors_.Errors()[0].Title, QStringLiteral("Changes From Another Program"));
     EXPECT_TRUE(errors_.Errors()[0].Message.contains(QStringLiteral("AspectPresets.json")));

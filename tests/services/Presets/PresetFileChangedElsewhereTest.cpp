@@ -101,5 +101,30 @@ TEST_F(PresetFileChangedElsewhere, APresetDeletedThereGoesAndOneAddedHereStays)
     EXPECT_TRUE(errors_.Errors()[0].Message.contains(QStringLiteral("Removed there: \u201COld\u201D.")));
 }
 
+// Each copy chose another default: the kind keeps one, the one chosen by the copy that saves.
+TEST_F(PresetFileChangedElsewhere, WhenBothCopiesChoseADefaultTheOneChosenHereStays)
+{
+    {
+        auto first = Started<AspectsPreset>("AspectPresets");
+        Await(first->AddPresetAsync(Aspects("P")));
+        Await(first->AddPresetAsync(Aspects("Q")));
+    }
+    auto a = Started<AspectsPreset>("AspectPresets");
+    auto b = Started<AspectsPreset>("AspectPresets");
+    Await(a->SetDefaultPreset(a->Presets().at(1)));
+    Await(b->SetDefaultPreset(b->Presets().at(0)));
+
+    const auto defaults = [](PresetManager<AspectsPreset>& manager) {
+        QStringList names;
+        for (const auto& preset : manager.Presets())
+            if (preset->IsDefault())
+                names.append(preset->Name());
+        return names.join(", ").toStdString();
+    };
+    EXPECT_EQ(defaults(*b), "P");
+    EXPECT_EQ(defaults(*Started<AspectsPreset>("AspectPresets")), "P");
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace orbalt

@@ -176,7 +176,7 @@ class FixedDefaults final : public IDefaultSettingsService {
 public:
     explicit FixedDefaults(DefaultSettingsModel settings) : settings_(std::move(settings)) {}
     DefaultSettingsModel& GetSettings() override { return settings_; }
-    QCoro::Task<> SaveAsync() override { co_return; }
+    QCoro::Task<QString> SaveAsync() override { co_return QString(); }
 
 private:
     DefaultSettingsModel settings_;

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "TestSupport.h"
-#include "app/AppTestSupport.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/InputError.h"
 #include "controls/NumericTextBox.h"
@@ -15,6 +14,7 @@
 #include "support/Await.h"
 #include "viewmodels/Services/DefaultSettingsService.h"
 #include "Views/MainWindow/MainWindow.h"
+#include "Views/Tools/DefaultSettingsEditorApp.h"
 #include "Views/Tools/DefaultSettingsEditorWindow.h"
 #include "Views/Tools/ShowWindowService.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
@@ -30,26 +30,15 @@ class DefaultSettingsEditorChangedElsewhereTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        AppWindows windows;
-        windows.CreateWindowService = [](ServiceRegistry& services, AppWindows::MainWindowFunction mainWindow) {
-            return std::make_shared<ShowWindowService>(std::move(mainWindow), services);
-        };
-        windows.CreateMainWindow = [](MainViewModel& viewModel) { return std::make_unique<MainWindow>(viewModel); };
-        app_ = std::make_unique<App>(sandbox_.Options(), std::move(windows));
-        ASSERT_FALSE(app_->Start().has_value());
-        test::AppSandbox::WaitForInitialization(*app_);
-        app_->MainViewModel()->OpenDefaultSettingsEditorCmd()->Execute({});
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<DefaultSettingsEditorWindow*>(widget); window && window->isVisible())
-                editor_ = window;
+        app_ = test::StartWithRealWindows(sandbox_.Options());
+        ASSERT_NE(app_, nullptr);
+        editor_ = test::OpenDefaultSettingsEditor(*app_);
         ASSERT_NE(editor_, nullptr);
     }
 
     void TearDown() override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible())
-                widget->hide();
+        test::HideTopLevelWindows();
         app_.reset();
     }
 

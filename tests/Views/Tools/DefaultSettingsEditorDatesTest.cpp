@@ -15,7 +15,6 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/AppTestSupport.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/InputError.h"
 #include "controls/LocaleScope.h"
@@ -25,6 +24,7 @@
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "Views/DialogAnswerer.h"
 #include "Views/MainWindow/MainWindow.h"
+#include "Views/Tools/DefaultSettingsEditorApp.h"
 #include "Views/Tools/DefaultSettingsEditorWindow.h"
 #include "Views/Tools/ShowWindowService.h"
 #include "workspace/DefaultSettingsEditorViewModel.h"
@@ -91,26 +91,15 @@ protected:
         locale_ = std::make_unique<test::LocaleScope>(GetParam().Locale);
         AppOptions options = sandbox_.Options();
         options.MessageDialogs = nullptr;
-        AppWindows windows;
-        windows.CreateWindowService = [](ServiceRegistry& services, AppWindows::MainWindowFunction mainWindow) {
-            return std::make_shared<ShowWindowService>(std::move(mainWindow), services);
-        };
-        windows.CreateMainWindow = [](MainViewModel& viewModel) { return std::make_unique<MainWindow>(viewModel); };
-        app_ = std::make_unique<App>(options, std::move(windows));
-        ASSERT_FALSE(app_->Start().has_value());
-        test::AppSandbox::WaitForInitialization(*app_);
-        app_->MainViewModel()->OpenDefaultSettingsEditorCmd()->Execute({});
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<DefaultSettingsEditorWindow*>(widget); window && window->isVisible())
-                editor_ = window;
+        app_ = test::StartWithRealWindows(options);
+        ASSERT_NE(app_, nullptr);
+        editor_ = test::OpenDefaultSettingsEditor(*app_);
         ASSERT_NE(editor_, nullptr);
     }
 
     void TearDown() override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible())
-                widget->hide();
+        test::HideTopLevelWindows();
         app_.reset();
         locale_.reset();
     }

@@ -29,7 +29,6 @@ public:
 
     // The days that may be picked; the others show disabled.
     void SetDateRange(const QDate& first, const QDate& last);
-    QDate MinimumDate() const { return first_; }
     QDate MaximumDate() const { return last_; }
 
     // The selected day, framed in the accent colour; its month's page shows.

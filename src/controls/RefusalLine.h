@@ -45,7 +45,6 @@ public:
     // Stops following the view's boxes.
     void Detach();
     // The lines of text the line has room for, shown or hidden.
-    int Lines() const { return lines_; }
     void SetLines(int lines);
 
     // The first box within `scope` that refuses its value and is not hidden, or null.

@@ -1,11 +1,11 @@
 #include "natal_locations/ListEditorViewModel.h"
 
-#include <chrono>
 #include <exception>
+#include <utility>
 
 #include <QPointer>
-#include <QCoro/QCoroTimer>
 
+#include "services/Mvvm/BusyWait.h"
 #include "services/Mvvm/CommandParameter.h"
 
 namespace orbalt {
@@ -113,11 +113,10 @@ QCoro::Task<> ListEditorViewModel::ExecuteCloseWindowCmd()
     QPointer<ListEditorViewModel> self(this);
     // A save still writing ends first: what it writes is what the user saved, and the question
     // below is only for changes it does not hold. An import or an export ends first too, so that
-    // its rows are asked about and its failure is shown over the editor. (A timer, not a
-    // command's signal, wakes the wait, so that it ends even when the window goes meanwhile.)
-    while (self && (saveItemsCmd_->IsRunning() || FileWorkRunning()))
-        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
-    if (!self)
+    // its rows are asked about and its failure is shown over the editor.
+    QCoro::Task<bool> waited =
+        BusyWait::WhileBusy(this, [this] { return saveItemsCmd_->IsRunning() || FileWorkRunning(); });
+    if (!co_await std::move(waited))
         co_return;
     if (isDirty_) {
         const auto answer = co_await dialogs_->ShowYesNoDialogAsync(

@@ -1,13 +1,11 @@
 #include "workspace/DefaultSettingsEditorViewModel.h"
 
-#include <chrono>
 #include <utility>
-
-#include <QCoro/QCoroTimer>
 
 #include "base/Errors.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/BusyWait.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/WorkspaceViewModel.h"
 
@@ -114,13 +112,9 @@ QCoro::Task<> DefaultSettingsEditorViewModel::ExecuteCloseCommand()
 {
     QPointer<DefaultSettingsEditorViewModel> self(this);
     // A save still writing ends first: a failure it meets is then shown over this window, and
-    // the question below is only for edits it does not hold. (A timer, not the command's
-    // signal, wakes the wait, so that it ends even when the editor goes meanwhile.)
-    while (self && saveCommand_->IsRunning()) {
-        QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
-        co_await std::move(pause);
-    }
-    if (!self)
+    // the question below is only for edits it does not hold.
+    QCoro::Task<bool> waited = BusyWait::WhileBusy(this, [this] { return saveCommand_->IsRunning(); });
+    if (!co_await std::move(waited))
         co_return;
     if (applicationSettings_->IsDirty() || workspaceSettings_->IsDirty()) {
         QCoro::Task<MessageDialogResponse> asked = dialogs_->ShowYesNoCancelDialogAsync(

@@ -30,6 +30,7 @@
 
 #include "base/Errors.h"
 #include "services/Files/FileAccess.h"
+#include "services/Files/FileChangedMeanwhile.h"
 #include "services/Files/FileOverwrite.h"
 #include "services/Files/FilePieceQueue.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
@@ -44,6 +45,8 @@ struct WriteRequest {
     QByteArray Content;
     // A streamed write's pieces, which take the place of Content.
     std::shared_ptr<FilePieceQueue> Pieces;
+    // For a conditional write: what the file must still hold when the write's turn comes.
+    std::optional<FileStamp> Expected;
     std::shared_ptr<QPromise<void>> Promise;
 };
 
@@ -166,6 +169,9 @@ void WriteNow(const QString& path, const WriteRequest& request)
         throw failure(QStringLiteral("the file is read-only (its permissions do not allow it to be changed)"));
     if (const std::optional<QString> refusal = FileAccess::PrepareFolder(QFileInfo(target).absolutePath()))
         throw failure(*refusal);
+    if (request.Expected && FileStamp::Of(FileStore::ReadAll(target)) != *request.Expected)
+        throw FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
+                                   "' was changed by another program meanwhile, so nothing was written.");
 
     auto writeContent = [&request](int handle) {
         return request.Pieces ? WritePieces(handle, *request.Pieces)
@@ -305,15 +311,16 @@ QCoro::Task<std::optional<QByteArray>> FileStore::ReadAllAsync(QString path)
 
 QFuture<void> FileStore::StartWrite(const QString& path, QByteArray content)
 {
-    return Enqueue(path, std::move(content), nullptr);
+    return Enqueue(path, std::move(content), nullptr, std::nullopt);
 }
 
 QFuture<void> FileStore::StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces)
 {
-    return Enqueue(path, QByteArray(), std::move(pieces));
+    return Enqueue(path, QByteArray(), std::move(pieces), std::nullopt);
 }
 
-QFuture<void> FileStore::Enqueue(const QString& path, QByteArray content, std::shared_ptr<FilePieceQueue> pieces)
+QFuture<void> FileStore::Enqueue(const QString& path, QByteArray content, std::shared_ptr<FilePieceQueue> pieces,
+                                 std::optional<FileStamp> expected)
 {
     QString key = KeyOf(path);
     auto promise = std::make_shared<QPromise<void>>();
@@ -324,7 +331,7 @@ QFuture<void> FileStore::Enqueue(const QString& path, QByteArray content, std::s
         StoreState& state = State();
         std::lock_guard lock(state.Mutex);
         auto [queue, created] = state.Queues.try_emplace(key);
-        queue->second.Pending.push_back(WriteRequest{std::move(content), std::move(pieces), promise});
+        queue->second.Pending.push_back(WriteRequest{std::move(content), std::move(pieces), std::move(expected), promise});
         // A queue that exists already has its drain running; it will take this request too.
         startDrain = created;
     }
@@ -356,6 +363,11 @@ void FileStore::WriteAll(const QString& path, const QByteArray& content)
 QCoro::Task<> FileStore::WriteAllAsync(QString path, QByteArray content)
 {
     co_await StartWrite(path, std::move(content));
+}
+
+QCoro::Task<> FileStore::WriteAllIfUnchangedAsync(QString path, QByteArray content, FileStamp expected)
+{
+    co_await Enqueue(path, std::move(content), nullptr, std::move(expected));
 }
 
 namespace {

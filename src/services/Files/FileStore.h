@@ -7,6 +7,8 @@
 //
 //     std::optional<QByteArray> bytes = co_await FileStore::ReadAllAsync(path);   // none: no file
 //     co_await FileStore::WriteAllAsync(path, bytes);                             // atomic, queued
+//     co_await FileStore::WriteAllIfUnchangedAsync(path, bytes, FileStamp::Of(read));
+//                                             // only over what was read, else FileChangedMeanwhile
 //
 // - Reads give the whole content, or no content when the file does not exist; a file that
 //   exists but cannot be opened or read is an IOError.
@@ -18,6 +20,12 @@
 //   the last one asked for wins; a failure is an IOError of that write's task. WriteAll is
 //   the blocking form, for the few files written synchronously (any thread may block in it:
 //   the writes run on a pool of their own).
+// - A conditional write (WriteAllIfUnchangedAsync, for a file read, merged and written back)
+//   looks at the file's content when its turn comes, while it holds the file as every write
+//   does, so no other write of this program or another can come between the look and the
+//   write. When the file no longer holds what `expected` stamps (another program wrote it
+//   since the caller read it), nothing is written and the task throws FileChangedMeanwhile
+//   (an IOError): read the file again, merge again and write again.
 // - A path that is a link, or a chain of links, is followed to the file it finally names:
 //   that file is replaced, in its own folder, and the links stay links. Links in a loop are
 //   refused, and so is a chain longer than the system follows. The replacement keeps the
@@ -54,6 +62,7 @@
 #include <QString>
 
 #include "services/Files/FileContent.h"
+#include "services/Files/FileStamp.h"
 
 namespace orbalt {
 
@@ -73,6 +82,10 @@ public:
 
     static void WriteAll(const QString& path, const QByteArray& content);
     static QCoro::Task<> WriteAllAsync(QString path, QByteArray content);
+    // Writes only if the file still holds what `expected` stamps when the write's turn comes
+    // (checked while the write holds the file); otherwise writes nothing and throws
+    // FileChangedMeanwhile.
+    static QCoro::Task<> WriteAllIfUnchangedAsync(QString path, QByteArray content, FileStamp expected);
 
     // Queues a write and gives its future, for callers that are not coroutines.
     static QFuture<void> StartWrite(const QString& path, QByteArray content);
@@ -108,7 +121,8 @@ public:
     static bool WaitForWrites(int msecs);
 
 private:
-    static QFuture<void> Enqueue(const QString& path, QByteArray content, std::shared_ptr<FilePieceQueue> pieces);
+    static QFuture<void> Enqueue(const QString& path, QByteArray content, std::shared_ptr<FilePieceQueue> pieces,
+                                 std::optional<FileStamp> expected);
 };
 
 }  // namespace orbalt

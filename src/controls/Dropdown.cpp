@@ -1,6 +1,7 @@
 #include "controls/Dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
@@ -104,7 +105,11 @@ void Dropdown::SetFitsLongestItem(bool fits)
 
 QSize Dropdown::minimumSizeHint() const
 {
-    QSize hint = QComboBox::minimumSizeHint();
+    // Not the combo box's own hint: that one counts the names whenever it is worked out again
+    // (after a theme switch, which re-polishes every widget) but not when it was first worked
+    // out before the list was filled, so a long name of the user's own would widen the form
+    // after a switch alone. The names count only where the list fits its longest one.
+    QSize hint = EmptyListHint();
     if (!fitsLongestItem_ || model() == nullptr)
         return hint;
     int longest = 0;
@@ -117,6 +122,17 @@ QSize Dropdown::minimumSizeHint() const
     option.rect = QRect(0, 0, probe, std::max(height(), minimumHeight()));
     hint.setWidth(std::max(hint.width(), longest + probe - TextRect(option).width()));
     return hint;
+}
+
+QSize Dropdown::EmptyListHint() const
+{
+    // As the combo box sizes an empty list: room for seven letters beside the frame and arrow.
+    const QFontMetrics metrics = fontMetrics();
+    const QSize text(7 * metrics.horizontalAdvance(QLatin1Char('x')),
+                     std::max(static_cast<int>(std::ceil(QFontMetricsF(font()).height())), 14) + 2);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
 }
 
 void Dropdown::hidePopup()

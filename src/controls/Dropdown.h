@@ -50,6 +50,8 @@ protected:
 private:
     // Where the text is drawn, inside the field the style leaves beside the arrow.
     QRect TextRect(const QStyleOptionComboBox& option) const;
+    // The smallest size of a list without names.
+    QSize EmptyListHint() const;
 
     QString text_;
     bool isLocked_ = false;

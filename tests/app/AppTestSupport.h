@@ -87,6 +87,14 @@ struct AppSandbox {
             file.write(content);
     }
 
+    void WriteSharedFile(const QString& name, const QByteArray& content) const
+    {
+        QDir().mkpath(SharedFolder());
+        QFile file(QDir(SharedFolder()).filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+    }
+
     // Runs the event loop until the start-up loads have ended.
     static void WaitForInitialization(App& app)
     {

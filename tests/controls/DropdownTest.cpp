@@ -98,5 +98,26 @@ TEST(Dropdown, EveryItemOfTheOpenListHasOneInset)
     EXPECT_EQ(starts[2], starts[0]);
 }
 
+// A list of the user's own names (the locations) asks for the smallest width of an empty list
+// whatever its names, in both themes and after every theme switch: a switch re-polishes the
+// list with its names in place, and a width asked from them would widen the form around it.
+TEST(Dropdown, ALongNameNeverWidensTheSmallestWidthOfAListOfNames)
+{
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+    QStringListModel items({QStringLiteral("Sigmaringen an der Donau im Landkreis Sigmaringen, Baden-Wuerttemberg, Germany")});
+    test::WidgetTestWindow window;
+    auto* named = window.Add(new Dropdown);
+    auto* empty = window.Add(new Dropdown);
+    ASSERT_TRUE(window.Show());
+    named->SetItemsSource(&items);
+    for (const ThemeVariant variant : {ThemeVariant::Dark, ThemeVariant::Light, ThemeVariant::Dark}) {
+        ThemeManager::Instance().Apply(variant);
+        // The smallest size of an empty list is the combo box's own.
+        EXPECT_EQ(empty->minimumSizeHint(), empty->QComboBox::minimumSizeHint());
+        EXPECT_EQ(named->minimumSizeHint(), empty->minimumSizeHint());
+    }
+    ThemeManager::Instance().Apply(ThemeVariant::Light);
+}
+
 }  // namespace
 }  // namespace orbalt

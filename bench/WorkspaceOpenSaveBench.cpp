@@ -2,7 +2,10 @@
 // reads the file, parses it on a worker and builds the workspace and its study view models
 // with their events; a save writes the document from those view models and replaces the
 // file. Ten studies hold 100,000 events in all (about 85 MB). Reports the rate each way
-// ("MB/s", the file's size over the time) and, for the open, the memory it takes at its peak
+// ("MB/s", the file's size over the time) and, for the save, how long of it the calling thread
+// (the window's) is held: "window_ms", the part before the save's task first waits, which takes
+// the workspace's data for the worker that makes the text (aim: a small fraction of the save,
+// well under a tenth of a second here). For the open, the memory it takes at its peak
 // against the file's size ("peak_over_file", aim 2 or less): the growth of the process's
 // resident memory (every page, however taken: the file's bytes, the events' blocks, the
 // heap), and as "heap_over_file" what operator new alone handed out. The aim for both rates
@@ -322,6 +325,29 @@ void BM_SaveWorkspace(benchmark::State& state)
     SetRate(state, bytes, seconds);
 }
 
+// Save, as the window's thread sees it: the call returns at the save's first wait, and the
+// time until then is all the thread is held; the rest runs on other threads while it goes on.
+void BM_SaveWorkspaceWindowThread(benchmark::State& state)
+{
+    Sandbox& sandbox = TheSandbox();
+    std::unique_ptr<WorkspaceViewModel> workspace = Wait(sandbox.Repository->OpenWorkspace(sandbox.Large));
+    const QString path = sandbox.Root.filePath("Saved.orbalt");
+    double held = 0.0;
+    double whole = 0.0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        QCoro::Task<> saving = sandbox.Repository->SaveWorkspace(path, workspace.get());
+        const auto returned = std::chrono::steady_clock::now();
+        WaitVoid(std::move(saving));
+        held += std::chrono::duration<double>(returned - begin).count();
+        whole += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = held * 1000.0 / iterations;
+    state.counters["save_ms"] = whole * 1000.0 / iterations;
+    state.counters["events"] = static_cast<double>(StudyCount * EventsPerStudy);
+}
+
 // The parts of an open and a save, each alone: where their time goes.
 template <typename Part>
 void MeasurePart(benchmark::State& state, Part&& part)
@@ -376,6 +402,7 @@ void BM_SavePartWriteFile(benchmark::State& state)
 
 BENCHMARK(BM_OpenWorkspace)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveWorkspace)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveWorkspaceWindowThread)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenPartReadFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenPartParse)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SavePartWriteDocument)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -11,8 +11,14 @@
 //     co_await repository->SaveWorkspace(path, workspace);
 //
 // A file that does not exist (in a folder that does) fails with FileNotFoundError. Saving
-// replaces the file in one step: a failed save leaves the old file whole. Call from the UI
-// thread only.
+// replaces the file in one step: a failed save leaves the old file whole. A save takes what it
+// writes from the workspace before its task first waits and writes it on another thread, so the
+// UI thread goes on meanwhile. Before writing over the current file, ask whether another program
+// wrote it:
+//
+//     if (repository->CurrentFileChangedOnDisk()) ... ask the user first
+//
+// Call from the UI thread only.
 
 #include <memory>
 
@@ -33,11 +39,16 @@ public:
     // Reads the document at the path; CurrentFilePath becomes the path.
     virtual QCoro::Task<std::unique_ptr<WorkspaceViewModel>> OpenWorkspace(QString path) = 0;
     // Names the workspace after the file, writes the document; CurrentFilePath becomes the path.
-    // The workspace must stay alive and unchanged until the task ends (the caller locks it).
+    // The workspace must stay alive until the task ends (the caller locks it); what is saved is
+    // the workspace as it stood when the call was made.
     virtual QCoro::Task<> SaveWorkspace(QString path, WorkspaceViewModel* workspace) = 0;
     virtual QCoro::Task<> SaveWorkspaceAs(QString path, WorkspaceViewModel* workspace) = 0;
 
     virtual QString CurrentFilePath() const = 0;
+    // The current file is no longer as this repository last read or wrote it: another program
+    // wrote it or put another file in its place. False when there is no current file or nothing
+    // is at its path now.
+    virtual bool CurrentFileChangedOnDisk() const = 0;
 };
 
 }  // namespace orbalt

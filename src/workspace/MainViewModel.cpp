@@ -29,6 +29,7 @@ const QString OpenWorkspaceError = QStringLiteral("The following error occurred 
 const QString SaveWorkspaceError = QStringLiteral("The following error occurred while saving the workspace:");
 const QString RecentFilesError = QStringLiteral("The following error occurred while updating the recent files list:");
 const QString DocumentationError = QStringLiteral("The following error occurred while opening the documentation:");
+const QString ChangedOnDiskTitle = QStringLiteral("Confirmation Request");
 
 // The workspace file type of both pickers.
 const QString FileTypeName = QStringLiteral("Orbalt Workspace Files");
@@ -231,8 +232,31 @@ QCoro::Task<bool> MainViewModel::SaveWorkspaceAsync(bool saveAs)
     co_return saved;
 }
 
+QCoro::Task<bool> MainViewModel::MayWriteOver(QString path)
+{
+    // Only the file this workspace came from or went to can hold what another copy of the
+    // program saved meanwhile; a file chosen in the save picker was confirmed there.
+    if (path != repository_->CurrentFilePath() || !repository_->CurrentFileChangedOnDisk())
+        co_return true;
+    const QString question =
+        QStringLiteral("The file \u201C%1\u201D was changed by another program after this program opened or last "
+                       "saved it. Saving replaces that program\u2019s changes with this workspace.\n\n"
+                       "Save over it? Choose No to leave the file as it is; you can then save the workspace under "
+                       "another name with Save As.")
+            .arg(QDir::toNativeSeparators(path));
+    QCoro::Task<MessageDialogResponse> asked = dialogs_->ShowYesNoDialogAsync(ChangedOnDiskTitle, question);
+    const MessageDialogResponse answer = co_await std::move(asked);
+    co_return answer == MessageDialogResponse::Yes;
+}
+
 QCoro::Task<bool> MainViewModel::SaveTo(QString path, bool saveAs, bool updateRecentFiles)
 {
+    if (!saveAs) {
+        QCoro::Task<bool> asked = MayWriteOver(path);
+        const bool mayWrite = co_await std::move(asked);
+        if (!mayWrite)
+            co_return false;
+    }
     // The workspace in hand is the one saved and unlocked, whatever happens meanwhile.
     orbalt::WorkspaceViewModel* workspace = workspace_.get();
     activity_->ActivityUnderway(QStringLiteral("Saving Workspace"));

@@ -123,6 +123,9 @@ private:
     void RefreshWorkspaceCommands();
     void Attach(orbalt::WorkspaceViewModel* workspace);
     QCoro::Task<std::optional<QString>> AskSavePath();
+    // False when the file at path is the current file, another program wrote it since this
+    // program read or wrote it, and the user chose not to save over it.
+    QCoro::Task<bool> MayWriteOver(QString path);
     // Locks the workspace, saves it to path, unlocks it; the status and error texts of a save.
     QCoro::Task<bool> SaveTo(QString path, bool saveAs, bool updateRecentFiles);
     // Opens the document at path in place of the workspace; fromRecentList tells a missing

@@ -1,13 +1,37 @@
 #include "workspace/StudyEntryMapper.h"
 
+#include <string>
+#include <utility>
+
 #include "base/Errors.h"
+#include "base/Json/JsonReader.h"
+#include "base/Json/JsonWriter.h"
+#include "documents/StudyEntryJson.h"
 #include "documents/WorkspaceDocumentWriter.h"
+#include "models/StudyKind.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/StudyKindTable.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
 
 namespace orbalt {
+
+namespace {
+
+// Keeps a model's events out of it for a moment, so that its settings alone are written.
+class EventsHeldBack {
+public:
+    explicit EventsHeldBack(GeneratorStudy& model) : model_(model) { events_.swap(model_.Events()); }
+    ~EventsHeldBack() { events_.swap(model_.Events()); }
+    EventsHeldBack(const EventsHeldBack&) = delete;
+    EventsHeldBack& operator=(const EventsHeldBack&) = delete;
+
+private:
+    GeneratorStudy& model_;
+    EventList events_;
+};
+
+}  // namespace
 
 std::unique_ptr<StudyViewModel> StudyEntryMapper::CreateViewModel(StudyEntry entry, const StudyServices& services)
 {
@@ -38,6 +62,40 @@ void StudyEntryMapper::Write(WorkspaceDocumentWriter& writer, StudyViewModel& st
         throw ArgumentError("The study is of no known kind.", "study");
     const GridLayoutRecord layout = generator->DataGridLayoutRecord();
     writer.AddStudy(generator->EventModel(), generator->IsDataGridLayoutNull() ? nullptr : &layout);
+}
+
+StudyEntry StudyEntryMapper::Entry(StudyViewModel& study, std::size_t index)
+{
+    const std::string_view document = WorkspaceDocumentWriter::DocumentName;
+    StudyEntry entry;
+    if (auto* timeline = qobject_cast<TimelineStudyViewModel*>(&study)) {
+        const orbalt::TimelineStudy& model = timeline->TimelineStudy();
+        entry.ViewModelType = StudyKind::Timeline().ViewModelTypeName();
+        entry.Timeline = std::make_unique<orbalt::TimelineStudy>(model.Id(), model.Name(), model.StudyIds);
+        entry.Timeline->SetStoredName(model.StoredName());
+        entry.IsLoaded = timeline->IsLoaded();
+        return entry;
+    }
+    auto* generator = qobject_cast<EventGeneratorStudyViewModel*>(&study);
+    if (generator == nullptr)
+        throw ArgumentError("The study is of no known kind.", "study");
+    // The 42 kinds are copied as a copied study is: their stored text read back, which is short
+    // without the events.
+    EventGeneratorStudy& model = generator->EventModel();
+    const GridLayoutRecord layout = generator->DataGridLayoutRecord();
+    std::string text;
+    {
+        const EventsHeldBack heldBack(model);
+        JsonWriter writer;
+        StudyEntryJson::Write(writer, model, generator->IsDataGridLayoutNull() ? nullptr : &layout, document);
+        text = writer.TakeText();
+    }
+    JsonReader reader(text);
+    entry = StudyEntryJson::Read(reader, index, document);
+    if (!entry.Study)
+        throw InvalidOperationError("The study could not be taken for the save.");
+    entry.Study->SetEvents(model.Events());
+    return entry;
 }
 
 }  // namespace orbalt

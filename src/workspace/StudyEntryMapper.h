@@ -9,7 +9,9 @@
 //
 //     std::unique_ptr<StudyViewModel> study = StudyEntryMapper::CreateViewModel(std::move(entry), services);
 //     StudyEntryMapper::Write(writer, *study);
+//     StudyEntry entry = StudyEntryMapper::Entry(*study, index);   // to write on another thread
 
+#include <cstddef>
 #include <memory>
 
 #include "documents/StudyEntry.h"
@@ -32,6 +34,12 @@ public:
     // Adds the study's entry: its model (with its events) and grid layout, or the timeline's
     // record and loaded flag.
     static void Write(WorkspaceDocumentWriter& writer, StudyViewModel& study);
+
+    // The study's entry as plain data of its own, which another thread may write while the view
+    // model goes on: the model's settings and the layout copied, the events shared with the
+    // model (they never change once found). `index` is the study's place in the workspace, for
+    // messages. A value that cannot be written raises the DocumentError of a workspace save.
+    static StudyEntry Entry(StudyViewModel& study, std::size_t index);
 };
 
 }  // namespace orbalt

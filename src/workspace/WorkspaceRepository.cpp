@@ -38,17 +38,24 @@ std::shared_ptr<WorkspaceDocument> ReadDocument(std::string_view text)
     return std::make_shared<WorkspaceDocument>(WorkspaceDocumentJson::Read(text));
 }
 
+// A document file read on a worker, with how the file stood before it was read.
+struct DocumentFileRead {
+    std::shared_ptr<WorkspaceDocument> Document;
+    std::optional<WorkspaceFileStamp> Stamp;
+};
+
 // The file read and parsed on a worker in one step, nothing when there is no such file. The
 // bytes are copied into memory of their own rather than parsed in a mapping of the file: a
 // mapped file that another program shortens meanwhile ends the program at the first byte
-// past its new end.
-std::optional<std::shared_ptr<WorkspaceDocument>> ReadDocumentFile(const QString& path)
+// past its new end. The stamp is taken first: a file written meanwhile then counts as changed.
+std::optional<DocumentFileRead> ReadDocumentFile(const QString& path)
 {
+    std::optional<WorkspaceFileStamp> stamp = WorkspaceFileStamp::Of(path);
     std::optional<FileContent> content = FileStore::ReadAllInPages(path);
     if (!content)
         return std::nullopt;
     try {
-        return ReadDocument(content->Text());
+        return DocumentFileRead{ReadDocument(content->Text()), stamp};
     } catch (const DocumentError& error) {
         // A save cut short leaves the file part new and part old, and its whole old content
         // beside it: the user is told where.
@@ -58,6 +65,24 @@ std::optional<std::shared_ptr<WorkspaceDocument>> ReadDocumentFile(const QString
                                 "kept in '" + Shown(*copy) + "'.");
         throw;
     }
+}
+
+std::function<void()>& BeforeWriteHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// On a worker: the document's text made and handed to the file piece by piece. The document is
+// let go here, so that the events' last references are dropped on this thread too.
+QFuture<void> WriteDocumentFile(std::shared_ptr<const WorkspaceDocument> document, const QString& path)
+{
+    if (BeforeWriteHook())
+        BeforeWriteHook()();
+    FileWriteStream stream(path);
+    WorkspaceRepository::WriteDocument(*document, [&stream](std::string_view piece) { stream.Write(piece); });
+    document.reset();
+    return stream.Finish();
 }
 
 }  // namespace
@@ -77,14 +102,15 @@ std::unique_ptr<WorkspaceViewModel> WorkspaceRepository::NewWorkspace()
     auto workspace = std::make_unique<WorkspaceViewModel>(WorkspaceViewModel::NewWorkspaceName(), std::move(defaults),
                                                           std::vector<std::unique_ptr<StudyViewModel>>{}, services_);
     currentFilePath_.clear();
+    currentStamp_.reset();
     return workspace;
 }
 
 QCoro::Task<std::unique_ptr<WorkspaceViewModel>> WorkspaceRepository::OpenWorkspace(QString path)
 {
     auto readFile = [path] { return ReadDocumentFile(path); };
-    QFuture<std::optional<std::shared_ptr<WorkspaceDocument>>> reading = Background::Run(readFile);
-    std::optional<std::shared_ptr<WorkspaceDocument>> read = co_await reading;
+    QFuture<std::optional<DocumentFileRead>> reading = Background::Run(readFile);
+    std::optional<DocumentFileRead> read = co_await reading;
     if (!read) {
         // A missing file in a folder that exists is told apart: the recent-files list drops it.
         // A missing folder may be a drive that is not there now, so it is an error like any other.
@@ -92,7 +118,7 @@ QCoro::Task<std::unique_ptr<WorkspaceViewModel>> WorkspaceRepository::OpenWorksp
             throw FileNotFoundError("Could not find file '" + Shown(path) + "'.", Shown(path));
         throw IOError("Could not find a part of the path '" + Shown(path) + "'.");
     }
-    std::shared_ptr<WorkspaceDocument> document = std::move(*read);
+    std::shared_ptr<WorkspaceDocument> document = std::move(read->Document);
 
     std::vector<std::unique_ptr<StudyViewModel>> studies;
     studies.reserve(document->Studies.size());
@@ -106,6 +132,7 @@ QCoro::Task<std::unique_ptr<WorkspaceViewModel>> WorkspaceRepository::OpenWorksp
         if (auto* timeline = qobject_cast<TimelineStudyViewModel*>(study))
             timeline->SetWorkspace(workspace.get());
     currentFilePath_ = path;
+    currentStamp_ = read->Stamp;
     co_return std::move(workspace);
 }
 
@@ -118,23 +145,37 @@ QCoro::Task<> WorkspaceRepository::SaveWorkspace(QString path, WorkspaceViewMode
     const QString previousName = workspace->Name();
     workspace->SetName(WorkspaceNameOf(path));
     try {
-        // The text goes to the file in pieces while it is written: a large workspace then
-        // never needs memory of its size, and the disk works while the text is made.
-        FileWriteStream stream(path);
-        WriteDocument(*workspace, [&stream](std::string_view piece) { stream.Write(piece); });
-        QFuture<void> writing = stream.Finish();
+        // Taken here in a moment; the text is made on a worker and goes to the file in pieces
+        // while it is made: the window goes on meanwhile, a large workspace never needs memory
+        // of its size, and the disk works while the text is made.
+        auto write = [document = std::shared_ptr<const WorkspaceDocument>(TakeDocument(*workspace)), path]() mutable {
+            return WriteDocumentFile(std::move(document), path);
+        };
+        QFuture<QFuture<void>> making = Background::Run(std::move(write));
+        QFuture<void> writing = co_await making;
         co_await writing;
     } catch (...) {
         workspace->SetName(previousName);
         throw;
     }
     currentFilePath_ = path;
+    // Taken once the file is in place, so that this save's own writes do not count as a change.
+    currentStamp_ = WorkspaceFileStamp::Of(path);
 }
 
 QCoro::Task<> WorkspaceRepository::SaveWorkspaceAs(QString path, WorkspaceViewModel* workspace)
 {
     QCoro::Task<> saving = SaveWorkspace(std::move(path), workspace);
     co_await std::move(saving);
+}
+
+bool WorkspaceRepository::CurrentFileChangedOnDisk() const
+{
+    if (currentFilePath_.isEmpty())
+        return false;
+    const std::optional<WorkspaceFileStamp> now = WorkspaceFileStamp::Of(currentFilePath_);
+    // A file gone holds nothing that a save would lose.
+    return now && now != currentStamp_;
 }
 
 QString WorkspaceRepository::WorkspaceNameOf(const QString& path)
@@ -148,6 +189,31 @@ void WorkspaceRepository::WriteDocument(WorkspaceViewModel& workspace, std::func
     for (StudyViewModel* study : workspace.Studies())
         StudyEntryMapper::Write(writer, *study);
     writer.Finish();
+}
+
+std::shared_ptr<WorkspaceDocument> WorkspaceRepository::TakeDocument(WorkspaceViewModel& workspace)
+{
+    auto document = std::make_shared<WorkspaceDocument>();
+    document->Name = workspace.Name().toStdString();
+    document->DefaultSettings = workspace.DefaultSettingsModel();
+    const std::vector<StudyViewModel*> studies = workspace.Studies();
+    document->Studies.reserve(studies.size());
+    for (std::size_t index = 0; index < studies.size(); ++index)
+        document->Studies.push_back(StudyEntryMapper::Entry(*studies[index], index));
+    return document;
+}
+
+void WorkspaceRepository::WriteDocument(const WorkspaceDocument& document, std::function<void(std::string_view)> sink)
+{
+    WorkspaceDocumentWriter writer(document.Name, document.DefaultSettings, std::move(sink));
+    for (const StudyEntry& entry : document.Studies)
+        writer.Add(entry);
+    writer.Finish();
+}
+
+void WorkspaceRepository::SetBeforeWriteHookForTesting(std::function<void()> hook)
+{
+    BeforeWriteHook() = std::move(hook);
 }
 
 QByteArray WorkspaceRepository::WriteDocument(WorkspaceViewModel& workspace)

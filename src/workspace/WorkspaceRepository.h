@@ -1,19 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "documents/WorkspaceDocument.h"
 #include "workspace/IWorkspaceRepository.h"
 #include "viewmodels/Services/IDefaultSettingsService.h"
+#include "workspace/WorkspaceFileStamp.h"
 #include "workspace/WorkspaceServices.h"
 
 namespace orbalt {
 
 // Reads a document into plain data on a worker (nothing is built when it cannot be read), then
-// builds the view models on the UI thread. Writes the document on the UI thread (the models
-// must not change meanwhile), handing it in pieces to FileStore, which writes them on its own
-// thread to a temporary file beside the file that then replaces it in one step.
+// builds the view models on the UI thread. A save takes the workspace as plain data on the UI
+// thread (the studies' settings copied, their events shared), then makes the text on a worker,
+// handing it in pieces to FileStore, which writes them on its own thread to a temporary file
+// beside the file that then replaces it in one step: the window goes on meanwhile. The file's
+// stamp is kept at every read and write, to tell when another program wrote it.
 class WorkspaceRepository final : public IWorkspaceRepository {
 public:
     // services: what the workspaces made here hand to their studies.
@@ -25,17 +31,27 @@ public:
     QCoro::Task<> SaveWorkspaceAs(QString path, WorkspaceViewModel* workspace) override;
 
     QString CurrentFilePath() const override { return currentFilePath_; }
+    bool CurrentFileChangedOnDisk() const override;
 
     // The name a workspace saved at the path takes: the file name without its last extension.
     static QString WorkspaceNameOf(const QString& path);
     // The document text of the workspace as it stands, whole or in pieces of about a megabyte.
     static QByteArray WriteDocument(WorkspaceViewModel& workspace);
     static void WriteDocument(WorkspaceViewModel& workspace, std::function<void(std::string_view)> sink);
+    // What a save writes, taken from the workspace as it stands: data of its own, which another
+    // thread may write while the workspace goes on.
+    static std::shared_ptr<WorkspaceDocument> TakeDocument(WorkspaceViewModel& workspace);
+    static void WriteDocument(const WorkspaceDocument& document, std::function<void(std::string_view)> sink);
+
+    // Test seam: called on the thread that makes a save's text, before its first piece.
+    static void SetBeforeWriteHookForTesting(std::function<void()> hook);
 
 private:
     std::shared_ptr<IDefaultSettingsService> defaultSettingsService_;
     WorkspaceServices services_;
     QString currentFilePath_;
+    // How the current file stood when it was last read or written here.
+    std::optional<WorkspaceFileStamp> currentStamp_;
 };
 
 }  // namespace orbalt

@@ -521,5 +521,96 @@ TEST_F(MainViewModelTest, ReplacingTheWorkspaceDisposesTheOldOne)
     EXPECT_TRUE(main->SaveWorkspaceCmd()->CanExecute(QVariant()));
 }
 
+// Two copies of the program have one workspace open, and the other copy saves a study of its own
+// first. A save of this copy then asks before it writes over the file, naming it: No (or the
+// question closed) leaves the other copy's study in the file and this copy's changes unsaved,
+// with Save As still there; Yes saves over it, and the next save asks nothing.
+struct OverwriteCase {
+    const char* Name;
+    Action Do;
+    std::optional<MessageDialogResponse> Overwrite;  // none: the question closed without a button
+    bool SavedOver;
+    bool Closes;
+};
+
+// clang-format off
+const OverwriteCase Overwrites[] = {
+    {"SaveYes", Action::Save, Yes, true, false},
+    {"SaveNo", Action::Save, No, false, false},
+    {"SaveQuestionClosed", Action::Save, Closed, false, false},
+    {"ExitYes", Action::Exit, Yes, true, true},
+    {"ExitNo", Action::Exit, No, false, false},
+    {"NewNo", Action::New, No, false, false},
+};
+// clang-format on
+
+class MainViewModelOverwriteTest : public MainViewModelTest, public ::testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(MainViewModelOverwriteTest, AsksBeforeSavingOverAnotherCopysSave)
+{
+    const OverwriteCase& c = GetParam();
+    ErrorSinkRecorder unhandled;
+    const QString path = SavedFile();
+    sandbox.Dialogs->ChooseOpenFile(path);
+    Run(main->OpenWorkspaceCmd());
+    {
+        WorkspaceSandbox other;
+        auto theirs = Await(other.Repository->OpenWorkspace(path));
+        theirs->NewStudyCmd("NewGrandTrinesStudyCmd")->Execute(QVariant());
+        theirs->SelectedStudyViewModel()->SetName("Theirs");
+        Await(other.Repository->SaveWorkspace(path, theirs.get()));
+    }
+    AddStudy();
+    Workspace().SelectedStudyViewModel()->SetName("Ours");
+    const WorkspaceViewModel* before = main->WorkspaceViewModel();
+    if (c.Do != Action::Save)
+        sandbox.Dialogs->AnswerYesNoCancel(MessageDialogResponse::Yes);
+    if (c.Overwrite)
+        sandbox.Dialogs->AnswerYesNo(*c.Overwrite);
+    const int textsBefore = static_cast<int>(sandbox.Activity->Texts.size());
+    QSignalSpy closing(main.get(), &MainViewModel::CloseRequested);
+
+    Run(c.Do == Action::Save ? main->SaveWorkspaceCmd() : c.Do == Action::Exit ? main->ExitApplicationCmd()
+                                                                                : main->NewWorkspaceCmd());
+
+    ASSERT_EQ(sandbox.Dialogs->CountOf(DialogKind::YesNo), 1);
+    const DialogCall asked = sandbox.Dialogs->CallsOf(DialogKind::YesNo).front();
+    EXPECT_EQ(asked.Title, "Confirmation Request");
+    EXPECT_EQ(asked.Message,
+              "The file \u201C" + QDir::toNativeSeparators(path) +
+                  "\u201D was changed by another program after this program opened or last saved it. Saving "
+                  "replaces that program\u2019s changes with this workspace.\n\nSave over it? Choose No to leave the "
+                  "file as it is; you can then save the workspace under another name with Save As.");
+    const QByteArray file = WorkspaceSandbox::ReadFile(path);
+    EXPECT_EQ(file.contains("\"Name\": \"Ours\""), c.SavedOver);
+    EXPECT_EQ(file.contains("\"Name\": \"Theirs\""), !c.SavedOver);
+    EXPECT_EQ(closing.count(), c.Closes ? 1 : 0);
+    EXPECT_EQ(main->WorkspaceViewModel(), before);
+    EXPECT_EQ(Workspace().IsDirty(), !c.SavedOver);
+    EXPECT_FALSE(Workspace().IsLocked());
+    const QStringList texts = sandbox.Activity->Texts.mid(textsBefore);
+    EXPECT_EQ(texts, (c.SavedOver ? QStringList{"Busy: Saving Workspace", "Idle: Save Complete"} : QStringList{}));
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::SaveFile), 0);
+    if (c.SavedOver && !c.Closes) {
+        // This copy's own save does not count as a change by another program.
+        AddStudy("NewLunarPhasesStudyCmd");
+        Run(main->SaveWorkspaceCmd());
+        EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::YesNo), 1);
+        EXPECT_FALSE(Workspace().IsDirty());
+    }
+    if (!c.SavedOver) {
+        sandbox.Dialogs->ChooseSaveFile(sandbox.PathOf("Ours.orbalt"));
+        Run(main->SaveWorkspaceAsCmd());
+        EXPECT_TRUE(WorkspaceSandbox::ReadFile(sandbox.PathOf("Ours.orbalt")).contains("\"Name\": \"Ours\""));
+        EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::YesNo), 1);
+    }
+    EXPECT_TRUE(sandbox.Dialogs->AllAnswersUsed());
+    for (const ApplicationError& error : unhandled.Errors())
+        ADD_FAILURE() << error.Title.toStdString() << ": " << error.Message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainViewModelOverwriteTest, ::testing::ValuesIn(Overwrites),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace orbalt::test

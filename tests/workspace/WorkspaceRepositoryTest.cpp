@@ -1,13 +1,19 @@
+#include <atomic>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 
 #include "documents/DocumentError.h"
 #include "documents/DocumentFixtures.h"
@@ -15,6 +21,7 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "support/HangGuard.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
@@ -32,6 +39,7 @@ protected:
     {
         FileStore::SetBeforeReplaceHookForTesting({});
         FileStore::SetBeforeReadHookForTesting({});
+        WorkspaceRepository::SetBeforeWriteHookForTesting({});
     }
 
     std::unique_ptr<WorkspaceViewModel> Open(const QString& path)
@@ -93,6 +101,8 @@ TEST_F(WorkspaceRepositoryTest, AWorkspaceOfEveryKindIsReopenedAsItWasSaved)
 
     Save(path, *workspace);
     const QByteArray saved = WorkspaceSandbox::ReadFile(path);
+    // What the save took from the workspace to write elsewhere is the workspace as it stands.
+    EXPECT_EQ(saved, WorkspaceRepository::WriteDocument(*workspace));
     auto reopened = Open(path);
 
     EXPECT_EQ(reopened->Name(), "Every Kind");
@@ -367,6 +377,144 @@ TEST_F(WorkspaceRepositoryTest, AnOpenedWorkspaceIsCleanUnlockedWithNothingSelec
     EXPECT_FALSE(opened->IsDirty());
     EXPECT_FALSE(opened->IsLocked());
     EXPECT_EQ(opened->SelectedStudyViewModel(), nullptr);
+}
+
+// A save makes its text on another thread: the window's thread goes on while that thread is
+// held, and what it does meanwhile (a study renamed) reaches neither the file nor the save.
+TEST_F(WorkspaceRepositoryTest, ASaveMakesItsTextOnAnotherThreadWhileTheWindowGoesOn)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    workspace->NewStudyCmd("NewSignIngressesStudyCmd")->Execute(QVariant());
+    auto* study = qobject_cast<KindStudyViewModel*>(workspace->SelectedStudyViewModel());
+    ASSERT_NE(study, nullptr);
+    study->EventModel().SetEvents(EventsFor(study->EventModel(), 2000));
+    study->SetName("Ingresses");
+    workspace->SetName("Held");
+    const QByteArray expected = WorkspaceRepository::WriteDocument(*workspace);
+    const QString path = sandbox.PathOf("Held.orbalt");
+
+    QThread* const windowThread = QThread::currentThread();
+    std::atomic<QThread*> madeOn{nullptr};
+    QSemaphore held;
+    QSemaphore go;
+    WorkspaceRepository::SetBeforeWriteHookForTesting([&] {
+        madeOn = QThread::currentThread();
+        // Made on the window's thread, waiting here would hold the window itself.
+        if (madeOn == windowThread)
+            return;
+        held.release();
+        go.acquire();
+    });
+    QCoro::Task<> saving = sandbox.Repository->SaveWorkspace(path, workspace.get());
+    bool turned = false;
+    QTimer::singleShot(0, [&] { turned = true; });
+    WaitOrAbort([&] { return madeOn.load() == windowThread || (turned && held.tryAcquire()); },
+                "the save to make its text");
+    ASSERT_NE(madeOn.load(), windowThread);
+    ASSERT_TRUE(turned);
+    // The window's thread works while the save's text waits to be made.
+    study->SetName("Renamed While Saving");
+    go.release();
+    Await(std::move(saving));
+
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(path), expected);
+    EXPECT_EQ(study->Name(), "Renamed While Saving");
+    EXPECT_EQ(sandbox.Repository->CurrentFilePath(), path);
+}
+
+// What another program may do to the file after this program opened it, and whether the
+// repository then says it changed. A save of this program's own never counts; a file gone holds
+// nothing a save would lose.
+struct DiskChangeCase {
+    const char* Name;
+    std::function<void(WorkspaceSandbox& sandbox, WorkspaceViewModel& workspace, const QString& path)> Change;
+    bool Changed;
+};
+
+void WriteInPlace(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    file.write(content);
+}
+
+const DiskChangeCase DiskChanges[] = {
+    {"NothingDone", [](WorkspaceSandbox&, WorkspaceViewModel&, const QString&) {}, false},
+    {"SavedHere",
+     [](WorkspaceSandbox& sandbox, WorkspaceViewModel& workspace, const QString& path) {
+         workspace.NewStudyCmd("NewLunarPhasesStudyCmd")->Execute(QVariant());
+         Await(sandbox.Repository->SaveWorkspace(path, &workspace));
+     },
+     false},
+    {"SavedByAnotherCopyOfTheProgram",
+     [](WorkspaceSandbox&, WorkspaceViewModel&, const QString& path) {
+         WorkspaceSandbox other;
+         auto theirs = Await(other.Repository->OpenWorkspace(path));
+         theirs->NewStudyCmd("NewGrandTrinesStudyCmd")->Execute(QVariant());
+         Await(other.Repository->SaveWorkspace(path, theirs.get()));
+     },
+     true},
+    {"WrittenIntoInPlace",
+     [](WorkspaceSandbox&, WorkspaceViewModel&, const QString& path) {
+         WriteInPlace(path, WorkspaceSandbox::ReadFile(path) + "\r\n");
+     },
+     true},
+    {"SameSizeWrittenLater",
+     [](WorkspaceSandbox&, WorkspaceViewModel&, const QString& path) {
+         QByteArray content = WorkspaceSandbox::ReadFile(path);
+         const qsizetype size = content.size();
+         content.replace("\"Name\": \"Stations\"", "\"Name\": \"Stationz\"");
+         ASSERT_EQ(content.size(), size);
+         WriteInPlace(path, content);
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+     },
+     true},
+    {"ReplacedByAnotherFile",
+     [](WorkspaceSandbox&, WorkspaceViewModel&, const QString& path) {
+         const QByteArray content = WorkspaceSandbox::ReadFile(path);
+         WorkspaceSandbox::WriteFile(path + ".new", content);
+         ASSERT_TRUE(QFile::remove(path));
+         ASSERT_TRUE(QFile::rename(path + ".new", path));
+     },
+     true},
+    {"Removed", [](WorkspaceSandbox&, WorkspaceViewModel&, const QString& path) { ASSERT_TRUE(QFile::remove(path)); },
+     false},
+};
+
+class DiskChangeTest : public WorkspaceRepositoryTest, public ::testing::WithParamInterface<DiskChangeCase> {};
+
+TEST_P(DiskChangeTest, IsToldWhenAnotherProgramChangedTheFile)
+{
+    const QString path = sandbox.PathOf("Shared.orbalt");
+    {
+        WorkspaceSandbox writer;
+        auto workspace = writer.Repository->NewWorkspace();
+        workspace->NewStudyCmd("NewMundaneStationsStudyCmd")->Execute(QVariant());
+        workspace->SelectedStudyViewModel()->SetName("Stations");
+        Await(writer.Repository->SaveWorkspace(path, workspace.get()));
+    }
+    auto workspace = Open(path);
+    ASSERT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk());
+
+    GetParam().Change(sandbox, *workspace, path);
+
+    EXPECT_EQ(sandbox.Repository->CurrentFileChangedOnDisk(), GetParam().Changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiskChangeTest, ::testing::ValuesIn(DiskChanges),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WorkspaceRepositoryTest, AWorkspaceNeverSavedHasNoFileToBeChanged)
+{
+    auto workspace = sandbox.Repository->NewWorkspace();
+    EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk());
+    Save(sandbox.PathOf("Mine.orbalt"), *workspace);
+    WriteInPlace(sandbox.PathOf("Mine.orbalt"), "{}");
+    EXPECT_TRUE(sandbox.Repository->CurrentFileChangedOnDisk());
+    sandbox.Repository->NewWorkspace();
+    EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk());
 }
 
 }  // namespace

@@ -31,20 +31,6 @@ bool IsTooLongToCompile(const QString& text)
     return static_cast<std::size_t>(text.size()) > FilterParser::MaxLength;
 }
 
-// Whether the text holds a run of characters without a blank so long that breaking lines
-// between words would cost the box a search along the whole run for every line it makes.
-bool HasLongUnbrokenRun(const QString& text)
-{
-    constexpr qsizetype Longest = 1000;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > Longest)
-            return true;
-    }
-    return false;
-}
-
 // Short enough for the box's height in the narrowest form; the tooltip says what to do.
 QString TooLongNote(const QString& text)
 {
@@ -58,14 +44,44 @@ QString TooLongAdvice()
     return QStringLiteral("It cannot be shown or compiled. Clear it, or apply a filter preset, to write another.");
 }
 
+// The refused text's way in, as the note names it.
+QString RefusedTextName(FilterScriptTextBox::Source source)
+{
+    switch (source) {
+    case FilterScriptTextBox::Source::Paste:
+        return QStringLiteral("pasted");
+    case FilterScriptTextBox::Source::Drop:
+        return QStringLiteral("dropped");
+    case FilterScriptTextBox::Source::Typing:
+        return QStringLiteral("typed");
+    case FilterScriptTextBox::Source::Snippet:
+        break;
+    }
+    return QStringLiteral("inserted");
+}
+
+QString RefusedNote(qsizetype length, FilterScriptTextBox::Source source)
+{
+    return QStringLiteral("The %1 text would give the filter %2 characters, more than the %3 a filter may have; it is not taken.")
+        .arg(RefusedTextName(source))
+        .arg(length)
+        .arg(FilterParser::MaxLength);
+}
+
+QString RefusedAdvice()
+{
+    return QStringLiteral("The filter is as it was. Take a shorter text, or shorten the filter first.");
+}
+
 }  // namespace
 
 EventFilterEditor::EventFilterEditor(QWidget* parent)
     : QWidget(parent),
-      textBox_(new QPlainTextEdit(this)),
+      textBox_(new FilterScriptTextBox(this)),
       note_(new QWidget(this)),
       noteText_(new QLabel(note_)),
       clear_(new QPushButton(QStringLiteral("Clear"), note_)),
+      ok_(new QPushButton(QStringLiteral("OK"), note_)),
       ring_(new BusyRing(this))
 {
     setObjectName(QStringLiteral("EventFilterControl"));
@@ -88,8 +104,12 @@ EventFilterEditor::EventFilterEditor(QWidget* parent)
     connect(textBox_, &QPlainTextEdit::textChanged, this, [this] {
         if (settingText_)
             return;
-        UpdateWrapMode(textBox_->toPlainText());
-        emit FilterScriptChanged(FilterScript());
+        const QString text = textBox_->toPlainText();
+        textBox_->FitWrapTo(text);
+        if (text == told_)
+            return;
+        told_ = text;
+        emit FilterScriptChanged(text);
     });
 
     note_->setObjectName(QStringLiteral("FilterScriptNote"));
@@ -100,10 +120,18 @@ EventFilterEditor::EventFilterEditor(QWidget* parent)
     clear_->setObjectName(QStringLiteral("ClearFilterScriptButton"));
     StyleClass::Set(clear_, QStringLiteral("regularButton"));
     connect(clear_, &QPushButton::clicked, this, &EventFilterEditor::OnClearClicked);
+    connect(textBox_, &FilterScriptTextBox::Refused, this, &EventFilterEditor::OnRefused);
+    ok_->setObjectName(QStringLiteral("FilterScriptNoteOkButton"));
+    StyleClass::Set(ok_, QStringLiteral("regularButton"));
+    // Enter on the note goes back to the box, as it would close a message.
+    ok_->setAutoDefault(true);
+    ok_->hide();
+    connect(ok_, &QPushButton::clicked, this, &EventFilterEditor::OnOkClicked);
     auto* noteLayout = new QHBoxLayout(note_);
     noteLayout->setContentsMargins(4, 2, 4, 2);
     noteLayout->addWidget(noteText_, 1);
     noteLayout->addWidget(clear_, 0, Qt::AlignVCenter);
+    noteLayout->addWidget(ok_, 0, Qt::AlignVCenter);
     note_->hide();
 
     ring_->setFixedSize(RingSize, RingSize);
@@ -147,29 +175,44 @@ void EventFilterEditor::ShowText(const QString& text)
 {
     const bool tooLong = IsTooLongToCompile(text);
     held_ = tooLong ? text : QString();
-    UpdateWrapMode(tooLong ? QString() : text);
+    textBox_->FitWrapTo(tooLong ? QString() : text);
     settingText_ = true;
     textBox_->setPlainText(tooLong ? QString() : text);
     settingText_ = false;
-    noteText_->setText(tooLong ? TooLongNote(text) : QString());
-    InputError::Set(note_, tooLong ? noteText_->text() + QLatin1Char(' ') + TooLongAdvice() : QString());
+    told_ = textBox_->toPlainText();
+    refusing_ = false;
+    if (tooLong)
+        ShowNote(TooLongNote(text), TooLongAdvice(), clear_);
+    else
+        ShowNote(QString(), QString(), nullptr);
+}
+
+void EventFilterEditor::ShowNote(const QString& note, const QString& advice, QPushButton* button)
+{
+    const bool shown = !note.isEmpty();
+    noteText_->setText(note);
+    InputError::Set(note_, shown ? note + QLatin1Char(' ') + advice : QString());
+    clear_->setVisible(button == clear_);
+    ok_->setVisible(button == ok_);
     const bool hadFocus = focusWidget() != nullptr && focusWidget()->hasFocus();
-    textBox_->setVisible(!tooLong);
-    note_->setVisible(tooLong);
-    setFocusProxy(tooLong ? static_cast<QWidget*>(clear_) : textBox_);
+    textBox_->setVisible(!shown);
+    note_->setVisible(shown);
+    setFocusProxy(shown ? static_cast<QWidget*>(button) : textBox_);
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
 }
 
-void EventFilterEditor::UpdateWrapMode(const QString& text)
+void EventFilterEditor::OnRefused(qsizetype length, FilterScriptTextBox::Source source)
 {
-    // Lines break between words, except in a text with a long run without one (a filter
-    // written on one line), where they break anywhere: the box then lays it out at once.
-    const QTextOption::WrapMode mode = HasLongUnbrokenRun(text)
-                                           ? QTextOption::WrapAnywhere
-                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (textBox_->wordWrapMode() != mode)
-        textBox_->setWordWrapMode(mode);
+    refusing_ = true;
+    ShowNote(RefusedNote(length, source), RefusedAdvice(), ok_);
+}
+
+void EventFilterEditor::OnOkClicked()
+{
+    refusing_ = false;
+    ShowNote(QString(), QString(), nullptr);
+    textBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void EventFilterEditor::OnClearClicked()
@@ -185,6 +228,9 @@ void EventFilterEditor::InsertText(const QString& text)
 {
     // One edit: the box's own insertion replaces a selection or goes in at the caret and
     // leaves the caret after the snippet.
+    if (!textBox_->Admits(text.size(), FilterScriptTextBox::Source::Snippet))
+        return;
+    textBox_->PrepareFor(text);
     QTextCursor cursor = textBox_->textCursor();
     cursor.insertText(text);
     textBox_->setTextCursor(cursor);
@@ -210,7 +256,8 @@ QMenu* EventFilterEditor::CreateSnippetMenu()
 void EventFilterEditor::OnSnippetChosen(const QString& caption)
 {
     InsertText(FilterSnippets::TextToInsert(caption));
-    textBox_->setFocus(Qt::OtherFocusReason);
+    // The box, or the note when the snippet was not taken.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void EventFilterEditor::resizeEvent(QResizeEvent* event)

@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
+#include "Views/Controls/FilterScriptTextBox.h"
+
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace orbalt {
@@ -21,6 +22,10 @@ class BusyRing;
 // a megabyte would hold the window for minutes): a note in the box's place says so, and the
 // text stays the study's as stored until the user clears it (the note's Clear button) or
 // another text replaces it (a preset).
+//
+// A paste, a drop, a key or a snippet that would make the filter longer than that is not
+// taken: the box keeps its text, and the note says why until the user goes back to the box
+// (the note's OK button).
 class EventFilterEditor final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EventFilterEditor)
@@ -45,11 +50,14 @@ public:
 
     // Whether the filter is held because it is too long to compile (the note is shown).
     bool IsHeld() const { return !held_.isNull(); }
+    // Whether the note says why a text was not taken.
+    bool IsRefusing() const { return refusing_; }
 
     QPlainTextEdit* TextBox() const { return textBox_; }
     QWidget* Note() const { return note_; }
     QLabel* NoteText() const { return noteText_; }
     QPushButton* ClearButton() const { return clear_; }
+    QPushButton* OkButton() const { return ok_; }
     BusyRing* Ring() const { return ring_; }
     // The snippet menu as a right click shows it (the caller owns it).
     QMenu* CreateSnippetMenu();
@@ -64,18 +72,26 @@ private:
     void OnSnippetChosen(const QString& caption);
     // Puts the text in the box, or holds it and shows the note when it is too long.
     void ShowText(const QString& text);
-    void UpdateWrapMode(const QString& text);
+    // Shows the note with its button in the box's place, or the box again for an empty note.
+    void ShowNote(const QString& note, const QString& advice, QPushButton* button);
+    void OnRefused(qsizetype length, FilterScriptTextBox::Source source);
     void OnClearClicked();
+    void OnOkClicked();
 
-    QPlainTextEdit* textBox_;
+    FilterScriptTextBox* textBox_;
     QWidget* note_;
     QLabel* noteText_;
     QPushButton* clear_;
+    QPushButton* ok_;
     // The text too long for the box; null while the box holds the filter.
     QString held_;
+    // The box's text as last given or told: an edit that leaves it as it was (a refused drop,
+    // an input method composing) tells nothing.
+    QString told_;
     BusyRing* ring_;
     bool isLocked_ = false;
     bool settingText_ = false;
+    bool refusing_ = false;
 };
 
 }  // namespace orbalt

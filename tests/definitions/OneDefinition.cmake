@@ -4,13 +4,16 @@
 # other type's objects. Types in an anonymous namespace, nested types and types local to a
 # function are each their own and are left aside.
 #
-# A file is read as the compiler reads it, whatever its layout: comments, strings and
-# preprocessor lines are dropped, then every brace pair that is not a namespace's is folded
-# into one mark, innermost first, so what is left is the namespace level alone. A definition
-# there is a class key, any attributes or export macros, the name, a base list perhaps, and a
-# body; "typedef struct {...} Name;" names its type too. Every namespace must still close with
-# "}  // namespace <name>", which is how the sources mark it; a file whose braces do not pair
-# that way fails, since its types could not be placed.
+# A file is read as the compiler reads it, whatever its layout: strings, comments and
+# preprocessor lines are dropped, and of each #if only the branch a build takes first is kept
+# (the next one after "#if 0"). Then every brace pair that is not a namespace's or a linkage
+# block's (extern "C" { }) is folded into one mark, innermost first, and so is every pair of
+# parentheses, so what is left is the namespace level alone. A definition there is a class
+# key, any attributes (alignas(...), [[...]], __attribute__((...))) or export macros (with
+# arguments or without), the name, a base list perhaps, and a body; "typedef struct {...}
+# Name;" and "using Name = struct {...};" name their type too. Every namespace must still
+# close with "}  // namespace <name>", which is how the sources mark it; a file whose braces
+# do not pair that way fails, since its types could not be placed.
 #
 # Run as: cmake "-DSOURCE_DIRS=<repo>/src;<repo>/tests;<repo>/bench" [-DROOT=<repo>] -P OneDefinition.cmake
 
@@ -25,23 +28,32 @@ set(literals
   "//[^\n]*|/\\*([^*]|\\*+[^*/])*\\*+/|\"([^\"\\\\\n]|\\\\.)*\"|'([^'\\\\\n]|\\\\.)*'")
 # A directive with its continuation lines.
 set(directive "\n[ \t]*#([^\n\\\\]|\\\\.)*")
-# What stands between the class key and the name: alignas(...), [[...]] or an export macro.
+# A conditional directive: its kind is the first group, the rest of its line the second.
+set(conditional "\n[ \t]*#[ \t]*(ifdef|ifndef|if|elifdef|elifndef|elif|else|endif)([^A-Za-z0-9_\n]([^\n\\\\]|\\\\.)*)?")
+# What stands between the class key and the name once parentheses are folded into "%":
+# alignas(...), __attribute__((...)), __declspec(...), [[...]] or an export macro, with its
+# arguments or without. It has no group, so that the definition's groups keep their places.
 set(attribute
-  "${space}+alignas${space}*\\([^()]*\\)|${space}+\\[\\[[^]]*\\]\\]|${space}+[A-Z_][A-Z0-9_]*")
+  "${space}+alignas${space}*%|${space}+__attribute__${space}*%|${space}+__declspec${space}*%|${space}+\\[\\[[^]]*\\]\\]|${space}+[A-Z_][A-Z0-9_]*${space}*%|${space}+[A-Z_][A-Z0-9_]*")
 # A definition at the namespace level once bodies are folded into "@" (semicolons are "~"); a
 # specialisation ("hash<X> @") or a member defined outside its class ("Outer::Inner @") is not
 # a new name and does not match. The regular expressions take ten groups at most, so each
 # pattern has as few as it needs: the name is the third group.
 set(definition
   "${before}(enum${space}+class|enum${space}+struct|enum|class|struct|union)(${attribute})*${space}+(${identifier})${space}*(:[^:~@`{}][^~@`{}]*|:)?@")
-# The tag, if any, is the second group and the name the third.
-set(typedef "${before}typedef${space}+(class|struct|union|enum)(${space}+${identifier})?${space}*@${space}*(${identifier})")
-set(token "`ns [^`]*`|`end`|[{}]|${typedef}|${definition}")
+# "typedef struct Tag {...} Name;" and "using Name = struct Tag {...};" (the tag and an enum's
+# base optional) are rewritten as a definition of each name before the text is read.
+set(base "(:[^:~@`{}][^~@`{}]*)?")
+set(typedef
+  "(${before})typedef${space}+(class|struct|union|enum)((${space}+${identifier})?)${space}*${base}@${space}*(${identifier})")
+set(alias
+  "(${before})using${space}+(${identifier})${space}*=${space}*(class|struct|union|enum)((${space}+${identifier})?)${space}*${base}@")
+set(token "`ns [^`]*`|`end`|`extern`|[{}]|${definition}")
 
 set(failures "")
 foreach(folder ${SOURCE_DIRS})
   file(GLOB_RECURSE sources
-    "${folder}/*.h" "${folder}/*.hh" "${folder}/*.hpp" "${folder}/*.hxx" "${folder}/*.inl"
+    "${folder}/*.h" "${folder}/*.hh" "${folder}/*.hpp" "${folder}/*.hxx" "${folder}/*.inl" "${folder}/*.ipp"
     "${folder}/*.cpp" "${folder}/*.cc" "${folder}/*.cxx")
   foreach(source ${sources})
     set(shown "${source}")
@@ -75,28 +87,84 @@ foreach(folder ${SOURCE_DIRS})
     endwhile()
     string(APPEND text "${rest}")
 
-    string(REGEX REPLACE "}[ \t]*//[ \t]*namespace[^\n]*" "`end`" text "${text}")
+    # A mark ends before a quote or a star, so that a text or a block comment holding
+    # "}  // namespace x" stays whole, to be dropped below.
+    string(REGEX REPLACE "}[ \t]*//[ \t]*namespace[^\n\"*]*" "`end`" text "${text}")
     string(REGEX REPLACE "([0-9])'([0-9A-Fa-f])" "\\1\\2" text "${text}")
     string(REGEX REPLACE "${literals}" " " text "${text}")
-    string(REGEX REPLACE "${directive}" "\n" text "${text}")
     # A semicolon would split the text into list items.
     string(REPLACE ";" "~" text "${text}")
+
+    # Braces may pair only within one branch of an #if (a function's head in each, its body
+    # after them), so only the branch a build takes first is kept. Each open #if has a state:
+    # r (its branch is read), s (skipped, none read yet: "#if 0"), d (one was read).
+    if(text MATCHES "\n[ \t]*#[ \t]*(else|elif)|\n[ \t]*#[ \t]*if[ \t]+0")
+      set(rest "${text}")
+      set(text "")
+      set(branches "")
+      while(rest MATCHES "${conditional}")
+        set(line "${CMAKE_MATCH_0}")
+        set(kind "${CMAKE_MATCH_1}")
+        set(condition "${CMAKE_MATCH_2}")
+        string(FIND "${rest}" "${line}" start)
+        if(NOT branches MATCHES "[sd]")
+          string(SUBSTRING "${rest}" 0 ${start} head)
+          string(APPEND text "${head}")
+        endif()
+        string(APPEND text "\n")
+        string(LENGTH "${line}" length)
+        math(EXPR start "${start} + ${length}")
+        string(SUBSTRING "${rest}" ${start} -1 rest)
+        if(kind STREQUAL "if" AND condition MATCHES "^[ \t]+0[ \t]*$")
+          list(APPEND branches s)
+        elseif(kind MATCHES "^if")
+          list(APPEND branches r)
+        elseif(branches STREQUAL "")
+          # An #else or #endif without its #if, which the compiler refuses anyway.
+        elseif(kind STREQUAL "endif")
+          list(POP_BACK branches)
+        else()
+          list(POP_BACK branches state)
+          if(state STREQUAL "s")
+            list(APPEND branches r)
+          else()
+            list(APPEND branches d)
+          endif()
+        endif()
+      endwhile()
+      if(NOT branches MATCHES "[sd]")
+        string(APPEND text "${rest}")
+      endif()
+    endif()
+    string(REGEX REPLACE "${directive}" "\n" text "${text}")
+
     string(REGEX REPLACE "(${before})final(${space}*[:{])" "\\1\\2" text "${text}")
-    string(REGEX REPLACE "(${before})namespace${space}+([A-Za-z0-9_:]*)${space}*{"
-                         "\\1`ns \\2` " text "${text}")
+    # "namespace a::inline b {" opens a::b.
+    string(REGEX REPLACE "(${before})namespace(${space}[A-Za-z0-9_: \t\n]*)?{" "\\1`ns \\2` " text "${text}")
+    # A linkage block ('extern "C" {', its text gone) holds what it would hold outside it.
+    string(REGEX REPLACE "(${before})extern${space}*{" "\\1`extern` " text "${text}")
     while(text MATCHES "{[^{}]*}")
       string(REGEX REPLACE "{[^{}]*}" "@" text "${text}")
     endwhile()
+    while(text MATCHES "\\([^()]*\\)")
+      string(REGEX REPLACE "\\([^()]*\\)" "%" text "${text}")
+    endwhile()
+    string(REGEX REPLACE "${typedef}" "\\1\\2\\3 @ \\2 \\6 @" text "${text}")
+    string(REGEX REPLACE "${alias}" "\\1\\3\\4 @ \\3 \\2 @" text "${text}")
 
     string(REGEX MATCHALL "${token}" tokens "${text}")
     set(stack "")
     foreach(found ${tokens})
       if(found MATCHES "^`ns ([^`]*)`$")
-        set(name "${CMAKE_MATCH_1}")
+        string(REGEX REPLACE "(^|::|${space})inline${space}" "\\1" name "${CMAKE_MATCH_1}")
+        string(REGEX REPLACE "${space}" "" name "${name}")
         if(name STREQUAL "")
           set(name "(anonymous)")
         endif()
         list(APPEND stack "${name}")
+        continue()
+      elseif(found STREQUAL "`extern`")
+        list(APPEND stack "(extern)")
         continue()
       elseif(found STREQUAL "`end`")
         list(LENGTH stack depth)
@@ -104,6 +172,9 @@ foreach(folder ${SOURCE_DIRS})
           string(APPEND failures "  ${shown}: a namespace closes that was never opened\n")
           break()
         endif()
+        list(POP_BACK stack)
+        continue()
+      elseif(found STREQUAL "}" AND stack MATCHES "\\(extern\\)$")
         list(POP_BACK stack)
         continue()
       elseif(found STREQUAL "}")
@@ -118,14 +189,11 @@ foreach(folder ${SOURCE_DIRS})
       if("(anonymous)" IN_LIST stack)
         continue()
       endif()
-      if(found MATCHES "^${typedef}$")
-        string(STRIP "${CMAKE_MATCH_2}" tag)
-        set(types ${tag} ${CMAKE_MATCH_3})
-      else()
-        string(REGEX MATCH "^${definition}$" found "${found}")
-        set(types ${CMAKE_MATCH_3})
-      endif()
-      list(JOIN stack "::" scope)
+      string(REGEX MATCH "^${definition}$" found "${found}")
+      set(types ${CMAKE_MATCH_3})
+      set(scopes ${stack})
+      list(REMOVE_ITEM scopes "(extern)")
+      list(JOIN scopes "::" scope)
       foreach(type ${types})
         set(qualified "${scope}::${type}")
         string(MAKE_C_IDENTIFIER "${qualified}" key)

@@ -31,6 +31,14 @@ list(APPEND cases
   "DefinitionAfterBracesInTexts|refused|namespace orbalt {\nconst char* open = \"{\"@\nchar brace = '{'@\n// {\n/* { */\nconst char* raw = R\"x(\n{ )\"\n)x\"@\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
   "TypesInsideBodies|allowed|namespace orbalt {\n    class Holder\n    {\n        struct Entry {\n        }@\n    }@\n}  // namespace orbalt|namespace orbalt {\nvoid Fill()\n{\n    struct Entry {\n    }@\n}\n}  // namespace orbalt")
 
+# Code the compiler takes that is not refused: types of one name in two inline namespaces are
+# two types; a function or class head in each branch of an #if with one body after them; a
+# text, a character or a comment holding the mark of a namespace's end.
+list(APPEND cases
+  "InlineNamespacesOfTwoVersions|allowed|namespace orbalt::inline v1 {\nstruct Entry {\n}@\n}  // namespace orbalt::inline v1|namespace orbalt {\ninline namespace v2 {\nstruct Entry {\n}@\n}  // namespace v2\n}  // namespace orbalt"
+  "HeadsInBranchesOfAnIf|allowed|namespace orbalt {\n#if defined(ORBALT_WIDE)\nvoid Fill(long size) {\n#else\nvoid Fill() {\n#endif\n}\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\n#ifdef ORBALT_EXPORTS\nclass Other : public Exported {\n#else\nclass Other {\n#endif\n}@\n}  // namespace orbalt"
+  "NamespaceEndInATextOrAComment|allowed|namespace orbalt {\nconst char* closing = \"}  // namespace orbalt\"@\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\nconst char brace = '}'@  // namespace orbalt\n/* }  // namespace orbalt */\n// }  // namespace orbalt\nstruct Other {\n}@\n}  // namespace orbalt")
+
 # Each spelling: its name, the two files' extensions, and its text with NAME for the type's name.
 set(spellings
   "NestedTemplateArgument|h|cpp|namespace orbalt {\ntemplate <typename T, typename A = std::vector<T>> class NAME {\n}@\n}  // namespace orbalt"
@@ -41,7 +49,17 @@ set(spellings
   "BraceAfterComment|h|cpp|namespace orbalt {\nstruct NAME  // one entry of the list\n{\n}@\n}  // namespace orbalt"
   "TypedefOfUnnamedStruct|h|cpp|namespace orbalt {\ntypedef struct {\n    int Size@\n} NAME@\n}  // namespace orbalt"
   "CcAndHhFiles|hh|cc|namespace orbalt {\nstruct NAME {\n}@\n}  // namespace orbalt"
-  "CxxAndHxxFiles|hxx|cxx|namespace orbalt {\nstruct NAME {\n}@\n}  // namespace orbalt")
+  "CxxAndHxxFiles|hxx|cxx|namespace orbalt {\nstruct NAME {\n}@\n}  // namespace orbalt"
+  "IppFiles|ipp|ipp|namespace orbalt {\nstruct NAME {\n}@\n}  // namespace orbalt"
+  "InlineNamespace|h|cpp|namespace orbalt::inline v1 {\nstruct NAME {\n}@\n}  // namespace orbalt::inline v1"
+  "BracesPairedAcrossAnIf|h|cpp|namespace orbalt {\n#ifdef ORBALT_WIDE\n#if ORBALT_WIDE > 1\nvoid Fill(long long size) {\n#else\nvoid Fill(long size) {\n#endif\n#elif defined(ORBALT_NARROW)\nvoid Fill(short size) {\n#else\nvoid Fill() {\n#endif\n}\n#if 0\n}\n#endif\nstruct NAME {\n}@\n}  // namespace orbalt"
+  "NamespaceEndInAText|h|cpp|namespace orbalt {\nconst char* closing = \"}  // namespace orbalt\"@\nstruct NAME {\n}@\n}  // namespace orbalt"
+  "ExternC|h|cpp|extern \"C\" {\nstruct NAME {\n    int Size@\n}@\nvoid Take(struct NAME* entry)@\n}"
+  "UsingAliasOfUnnamedStruct|h|cpp|namespace orbalt {\nusing NAME = struct {\n    int Size@\n}@\n}  // namespace orbalt"
+  "TypedefOfEnumWithBase|h|cpp|namespace orbalt {\ntypedef enum : int {\n    First,\n    Second\n} NAME@\n}  // namespace orbalt"
+  "AlignasOfAlignof|h|cpp|namespace orbalt {\nstruct alignas(alignof(double)) NAME {\n    char Bytes[8]@\n}@\n}  // namespace orbalt"
+  "GnuAttribute|h|cpp|namespace orbalt {\nstruct __attribute__((packed, aligned(4))) NAME {\n    char Tag@\n}@\n}  // namespace orbalt"
+  "ExportMacroWithArguments|h|cpp|namespace orbalt {\nclass ORBALT_EXPORT(core) NAME final : public Base {\n}@\n}  // namespace orbalt")
 foreach(spelling ${spellings})
   string(REPLACE "|" ";" fields "${spelling}")
   list(GET fields 0 name)

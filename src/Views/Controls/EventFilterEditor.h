@@ -62,6 +62,10 @@ public:
     // The snippet menu as a right click shows it (the caller owns it).
     QMenu* CreateSnippetMenu();
 
+    // The form gives the box its height, whatever its width: a note's wrapped lines must not
+    // make the form's column ask for its full height and scroll.
+    bool hasHeightForWidth() const override { return false; }
+
 signals:
     void FilterScriptChanged(const QString& text);
 

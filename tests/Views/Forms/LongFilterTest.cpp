@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTask>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include "Views/Controls/EventFilterEditor.h"
 #include "Views/Forms/MainWindowFormFixture.h"
@@ -77,6 +84,38 @@ TEST_F(LongFilterTest, AWorkspaceWithAMegabyteFilterOpensShowsItsFormAndSavesBac
     QCoro::waitFor(main.ExecuteSaveWorkspaceAsCmd());
     EXPECT_EQ(sandbox_.Dialogs->CountOf(test::DialogKind::Error), 0);
     EXPECT_TRUE(BytesOf(path) == stored) << "the saved document differs from the one opened";
+}
+
+// The note in the filter box's place, held filter or refused paste, leaves the form as it was:
+// the settings column keeps the window's height and its lists their size.
+TEST_F(LongFilterTest, TheNoteInTheFilterBoxsPlaceKeepsTheFormsShape)
+{
+    StudyForm* form = Create(QStringLiteral("MundaneAspectsMenuItem"));
+    ASSERT_NE(form, nullptr);
+    window_->resize(1200, 600);
+    QApplication::processEvents();
+    auto* column = form->findChild<QScrollArea*>();
+    ASSERT_NE(column, nullptr);
+    const auto shape = [&] {
+        QApplication::processEvents();
+        return std::to_string(column->widget()->height()) + " high, scrolls: "
+               + std::to_string(column->verticalScrollBar()->maximum() > 0);
+    };
+    const std::string before = shape();
+    EventFilterEditor* editor = form->FilterEditor();
+
+    editor->SetFilterScript(OneLongLine(70000));
+    ASSERT_TRUE(editor->Note()->isVisible());
+    EXPECT_EQ(shape(), before) << "held";
+    editor->ClearButton()->click();
+    ASSERT_TRUE(editor->TextBox()->isVisible());
+
+    QApplication::clipboard()->setText(OneLongLine(70000));
+    editor->TextBox()->setFocus();
+    QTest::keyClick(editor->TextBox(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(editor->Note()->isVisible());
+    EXPECT_EQ(shape(), before) << "refused";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "controls/DateBoxPicker.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QApplication>
@@ -8,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -18,6 +16,7 @@
 #include "controls/EditHandOverEvent.h"
 #include "controls/InputError.h"
 #include "controls/Logic/DateFieldFormats.h"
+#include "controls/PopupPlacement.h"
 
 namespace orbalt {
 
@@ -181,25 +180,9 @@ void DateBoxPicker::OpenCalendar()
     connect(calendar_, &DropDownCalendar::DatePicked, this, &DateBoxPicker::Pick);
     popup_->installEventFilter(this);
     popup_->adjustSize();
-    popup_->setGeometry(QRect(PopupPosition(popup_->size()), popup_->size()));
+    PopupPlacement::Place(*popup_, *this);
     popup_->show();
     calendar_->setFocus(Qt::PopupFocusReason);
-}
-
-// Under the box, or over it where the screen has no room below; never past the screen's
-// sides, so the whole calendar shows.
-QPoint DateBoxPicker::PopupPosition(const QSize& size) const
-{
-    const QRect box(mapToGlobal(QPoint(0, 0)), this->size());
-    QPoint position(box.left(), box.bottom() + 1);
-    const QScreen* shownOn = screen();
-    if (shownOn == nullptr)
-        return position;
-    const QRect room = shownOn->availableGeometry();
-    if (position.y() + size.height() > room.bottom() + 1 && box.top() - size.height() >= room.top())
-        position.setY(box.top() - size.height());
-    position.setX(std::clamp(position.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-    return position;
 }
 
 void DateBoxPicker::CloseCalendar()

@@ -81,7 +81,6 @@ private:
     void UpdateError(bool popUp);
     void Pick(const QDate& date);
     void ShowDate();
-    QPoint PopupPosition(const QSize& size) const;
 
     QLineEdit* textBox_;
     QToolButton* button_;

@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QToolButton>
 
 #include "controls/ControlGlyphs.h"
+#include "controls/PopupPlacement.h"
 #include "controls/PresetMenuBuilder.h"
 
 namespace orbalt {
@@ -55,12 +55,9 @@ bool PresetsFlyoutMenu::eventFilter(QObject* watched, QEvent* event)
         return false;
     const QRect button(button_->mapToGlobal(QPoint(0, 0)), button_->size());
     if (event->type() == QEvent::Show) {
-        // The menu knows its size once it holds its entries. Where the screen ends before
-        // the menu does on the right, it opens on the left of the button, as a submenu turns.
-        const QScreen* screen = menu_->screen();
-        const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
-        if (room.isValid() && button.right() + menu_->width() > room.right())
-            menu_->move(std::max(button.left() - menu_->width(), room.left()), menu_->y());
+        // The menu knows its size once it holds its entries: on the button's right, or on
+        // its left where the screen ends first, as a submenu turns.
+        PopupPlacement::Place(*menu_, *button_, PopupPlacement::Side::Right);
     } else if (event->type() == QEvent::MouseButtonPress) {
         // A press on the button while the menu is open only closes the menu: given to the
         // button as well, it would open it again.

@@ -17,7 +17,8 @@ class PresetMenuBuilder;
 // kind to apply, "New Preset" and "Clear Default", and a right click on a preset offers
 // Set Default, Rename, Replace and Delete. It owns no preset logic: it forwards the user's
 // choice to the host's commands. Locked, the button is disabled. A click on the button opens
-// the menu on its right, tops aligned (on its left where the screen ends first).
+// the menu on its right, tops aligned (on its left where the screen ends first, and always on
+// the screen: PopupPlacement).
 class PresetsFlyoutMenu : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PresetsFlyoutMenu)

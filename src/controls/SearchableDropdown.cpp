@@ -10,7 +10,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStringListModel>
 #include <QStyleOption>
 #include <QStyleOptionFrame>
@@ -21,6 +20,7 @@
 #include "controls/EditHandOverEvent.h"
 #include "controls/InsetItemDelegate.h"
 #include "controls/PopupHover.h"
+#include "controls/PopupPlacement.h"
 #include "controls/Logic/FuzzySearch.h"
 #include "controls/Styles/ControlSizes.h"
 #include "controls/Styles/IconLibrary.h"
@@ -210,14 +210,15 @@ void SearchableDropdown::FitList()
 {
     list_->ensurePolished();
     const int rowHeight = std::max(list_->sizeHintForRow(0), ControlSizes::DropdownItemHeight);
-    const int rows = std::clamp(static_cast<int>(filtered_.size()), 1, MaxListRows);
+    int rows = std::clamp(static_cast<int>(filtered_.size()), 1, MaxListRows);
+    const QRect box = PopupPlacement::GlobalRect(*this);
+    const QRect available = PopupPlacement::AvailableArea(*this);
+    // On a short screen the list shows fewer rows rather than cover the text being typed.
+    if (available.isValid())
+        rows = std::clamp((PopupPlacement::LargerRoom(box, available) - 2 * list_->frameWidth()) / rowHeight, 1, rows);
     const QSize size(width(), rowHeight * rows + 2 * list_->frameWidth());
-    QPoint at = mapToGlobal(QPoint(0, height()));
-    const QScreen* screen = this->screen();
-    if (screen != nullptr && at.y() + size.height() > screen->availableGeometry().bottom() + 1)
-        at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
     list_->setFixedSize(size);
-    list_->move(at);
+    list_->setGeometry(QRect(PopupPlacement::TopLeft(box, size, available), size));
 }
 
 void SearchableDropdown::CloseList()

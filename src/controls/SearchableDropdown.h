@@ -75,8 +75,8 @@ private:
     void AllRows();
     void Pick(int filteredIndex);
     void ExitEditMode();
-    // Sizes the open list to the entries it shows and keeps it on the screen: below the box,
-    // or above it where the screen ends first.
+    // Sizes the open list to the entries it shows and places it as every popup is placed
+    // (PopupPlacement): below the box, or above it where the screen ends first.
     void FitList();
     // Mouse events that reach the open list from outside it.
     bool FilterOutsideMouse(QMouseEvent* mouse);

@@ -17,6 +17,7 @@
 #include "controls/EditHandOverEvent.h"
 #include "controls/Logic/InputKey.h"
 #include "controls/Logic/TimeText.h"
+#include "controls/PopupPlacement.h"
 #include "controls/TimePickerPresenter.h"
 
 namespace orbalt {
@@ -349,7 +350,7 @@ void TimeBoxPicker::OpenFlyout()
     connect(presenter_, &TimePickerPresenter::Dismissed, this, [this] { CloseFlyout(false); });
     flyout_->installEventFilter(this);
     flyout_->adjustSize();
-    flyout_->move(flyoutButton_->mapToGlobal(QPoint(0, flyoutButton_->height())));
+    PopupPlacement::Place(*flyout_, *flyoutButton_);
     flyout_->show();
     presenter_->setFocus(Qt::PopupFocusReason);
 }

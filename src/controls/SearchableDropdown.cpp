@@ -104,6 +104,7 @@ SearchableDropdown::SearchableDropdown(QWidget* parent)
     list_->setTextElideMode(Qt::ElideMiddle);
     list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { Pick(index.row()); });
 
     searchTimer_->setSingleShot(true);
@@ -248,6 +249,17 @@ void SearchableDropdown::PerformSearch()
     list_->scrollToTop();
 }
 
+void SearchableDropdown::RunPendingSearch()
+{
+    if (searchTimer_->isActive())
+        PerformSearch();
+}
+
+bool SearchableDropdown::IsSearchPending() const
+{
+    return searchTimer_->isActive();
+}
+
 void SearchableDropdown::Pick(int filteredIndex)
 {
     if (filteredIndex < 0 || filteredIndex >= static_cast<int>(filtered_.size()))
@@ -338,6 +350,12 @@ bool SearchableDropdown::FilterOutsideMouse(QMouseEvent* mouse)
 
 bool SearchableDropdown::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == list_->viewport() && editing_
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        // A press on the rows within the pause lands on the rows of what was typed.
+        RunPendingSearch();
+        return false;
+    }
     if (watched == list_) {
         // The list takes every press while it is open; one outside it gives the search up.
         if (IsMouseEvent(event) && editing_) {
@@ -359,12 +377,20 @@ bool SearchableDropdown::eventFilter(QObject* watched, QEvent* event)
             case Qt::Key_Down:
             case Qt::Key_Return:
             case Qt::Key_Enter:
+                // The best match for what was typed, even within the pause.
+                RunPendingSearch();
                 if (!filtered_.empty())
                     Pick(0);
                 return true;
+            case Qt::Key_Up:
+                RunPendingSearch();
+                QApplication::sendEvent(textBox_, event);
+                return true;
             case Qt::Key_Tab:
             case Qt::Key_Backtab:
+                // The search is given up, as by a click elsewhere, and the focus moves on.
                 CloseList();
+                focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
                 return true;
             default:
                 QApplication::sendEvent(textBox_, event);

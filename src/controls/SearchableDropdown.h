@@ -18,9 +18,10 @@ namespace orbalt {
 // Picks one named item out of a long list by typing. At rest it shows Text like the plain
 // drop-down; opened (a click, Alt+Down, F4, or typing), its text becomes an input box over
 // the whole list, and 300 ms after the last keystroke the list shows the 7 names that fit
-// the typed text best. Down (or Enter) picks the best; a click picks any; Escape, a click
+// the typed text best. Down (or Enter) picks the best; a click picks any; Escape, Tab, a click
 // outside the list (its own arrow included), or a command that asks for the edit
-// (EditHandOver) restores the text shown before. Closed, it has the plain drop-down's frame.
+// (EditHandOver) restores the text shown before. A key or a press on the rows within the pause
+// acts on what was typed, not on the list as it stood. Closed, it has the plain drop-down's frame.
 class SearchableDropdown : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SearchableDropdown)
@@ -60,6 +61,8 @@ public:
     const std::vector<int>& FilteredRows() const { return filtered_; }
     // Runs the pending search at once (as the pause would).
     void PerformSearch();
+    // Whether a search waits for the pause after the last keystroke.
+    bool IsSearchPending() const;
 
 signals:
     // The user picked a row.
@@ -73,6 +76,9 @@ private:
     QString NameOf(int row) const;
     void UpdateFilteredItems(const std::vector<int>& rows);
     void AllRows();
+    // What the user does within the pause (a key that picks, a press on the rows) acts on
+    // what was typed: the search waiting for the pause runs first.
+    void RunPendingSearch();
     void Pick(int filteredIndex);
     void ExitEditMode();
     // Sizes the open list to the entries it shows and places it as every popup is placed

@@ -149,6 +149,124 @@ void ClickThroughWindow(QWidget* window, QWidget* target)
     test::RunPosted();
 }
 
+// What the user does straight after typing, before the search's pause is over, acts on what
+// was typed, never on the list as it stood before the search.
+enum class WithinThePause { Down, Return, KeypadEnter, Up, ClickOnTheFirstRow, Tab, Backtab, Escape, ClickElsewhere, OwnArrow };
+enum class AfterThePause { PicksTheMatch, ShowsTheMatch, GivesUp };
+
+struct PendingSearchCase {
+    const char* Name;
+    WithinThePause Action;
+    AfterThePause Outcome;
+};
+
+void PrintTo(const PendingSearchCase& pending, std::ostream* out)
+{
+    *out << pending.Name;
+}
+
+class SearchableDropdownWithinThePause : public testing::TestWithParam<PendingSearchCase> {};
+
+TEST_P(SearchableDropdownWithinThePause, ActsOnWhatWasTyped)
+{
+    const PendingSearchCase& pending = GetParam();
+    // The first name is the one the whole list shows first: the one a key acting on the list
+    // as it stood would take.
+    QStringListModel records({"Aiko Tokyo", "Albert Einstein", "Bernd Schneider", "Carl Jung", "Marie Curie"});
+    constexpr int Bernd = 2;
+    constexpr int Carl = 3;
+    test::WidgetTestWindow window;
+    auto* before = window.Add(new QLineEdit);
+    auto* dropdown = window.Add(new SearchableDropdown);
+    auto* after = window.Add(new QLineEdit);
+    dropdown->SetItemsSource(&records);
+    dropdown->SetSelectedIndex(Carl);
+    ASSERT_TRUE(window.Show());
+    QSignalSpy picked(dropdown, &SearchableDropdown::SelectedIndexChanged);
+
+    // Typed as the user types: the first letter opens the list, the rest reach the open list.
+    dropdown->TextBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dropdown->TextBox(), 'B');
+    ASSERT_TRUE(dropdown->IsEditing());
+    QListView* list = dropdown->List();
+    QTest::keyClicks(list, QStringLiteral("ernd"));
+    ASSERT_EQ(dropdown->TextBox()->text().toStdString(), "Bernd");
+    ASSERT_TRUE(dropdown->IsSearchPending());
+    ASSERT_EQ(dropdown->FilteredRows().size(), 5u) << "searched before the pause";
+
+    auto* arrow = dropdown->findChild<QToolButton*>(QStringLiteral("SearchableDropButton"));
+    ASSERT_NE(arrow, nullptr);
+    switch (pending.Action) {
+    case WithinThePause::Down: QTest::keyClick(list, Qt::Key_Down); break;
+    case WithinThePause::Return: QTest::keyClick(list, Qt::Key_Return); break;
+    case WithinThePause::KeypadEnter: QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier); break;
+    case WithinThePause::Up: QTest::keyClick(list, Qt::Key_Up); break;
+    case WithinThePause::ClickOnTheFirstRow: {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        const QPoint firstRow = list->visualRect(list->model()->index(0, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
+        break;
+    }
+    case WithinThePause::Tab: QTest::keyClick(list, Qt::Key_Tab); break;
+    case WithinThePause::Backtab: QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier); break;
+    case WithinThePause::Escape: QTest::keyClick(list, Qt::Key_Escape); break;
+    // Above the box: the list drops over what lies below it.
+    case WithinThePause::ClickElsewhere: ClickThroughWindow(&window, before); break;
+    case WithinThePause::OwnArrow: ClickThroughWindow(&window, arrow); break;
+    }
+    test::RunPosted();
+
+    // Nothing waits for the pause any more: what the user saw is what stays.
+    EXPECT_FALSE(dropdown->IsSearchPending());
+    switch (pending.Outcome) {
+    case AfterThePause::PicksTheMatch:
+        ASSERT_EQ(picked.count(), 1);
+        EXPECT_EQ(dropdown->SelectedIndex(), Bernd);
+        EXPECT_EQ(dropdown->Text().toStdString(), "Bernd Schneider");
+        EXPECT_FALSE(dropdown->IsEditing());
+        break;
+    case AfterThePause::ShowsTheMatch:
+        EXPECT_EQ(picked.count(), 0);
+        EXPECT_TRUE(dropdown->IsEditing());
+        EXPECT_EQ(dropdown->FilteredRows(), std::vector<int>{Bernd});
+        EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Bernd");
+        // Down then picks it.
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(dropdown->SelectedIndex(), Bernd);
+        break;
+    case AfterThePause::GivesUp:
+        EXPECT_EQ(picked.count(), 0);
+        EXPECT_FALSE(dropdown->IsEditing());
+        EXPECT_EQ(dropdown->SelectedIndex(), Carl);
+        EXPECT_EQ(dropdown->TextBox()->text().toStdString(), "Carl Jung");
+        break;
+    }
+    // Tab moves on from the box, as it does from any field; the rest leave the focus in it
+    // (or where the click put it).
+    if (pending.Action == WithinThePause::Tab) {
+        EXPECT_TRUE(after->hasFocus());
+    } else if (pending.Action == WithinThePause::Backtab) {
+        EXPECT_TRUE(before->hasFocus());
+    } else if (pending.Action != WithinThePause::ClickElsewhere) {
+        EXPECT_TRUE(dropdown->TextBox()->hasFocus());
+    }
+    dropdown->CloseList();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SearchableDropdownWithinThePause,
+    testing::Values(PendingSearchCase{"Down", WithinThePause::Down, AfterThePause::PicksTheMatch},
+                    PendingSearchCase{"Return", WithinThePause::Return, AfterThePause::PicksTheMatch},
+                    PendingSearchCase{"KeypadEnter", WithinThePause::KeypadEnter, AfterThePause::PicksTheMatch},
+                    PendingSearchCase{"ClickOnTheFirstRow", WithinThePause::ClickOnTheFirstRow, AfterThePause::PicksTheMatch},
+                    PendingSearchCase{"Up", WithinThePause::Up, AfterThePause::ShowsTheMatch},
+                    PendingSearchCase{"Tab", WithinThePause::Tab, AfterThePause::GivesUp},
+                    PendingSearchCase{"Backtab", WithinThePause::Backtab, AfterThePause::GivesUp},
+                    PendingSearchCase{"Escape", WithinThePause::Escape, AfterThePause::GivesUp},
+                    PendingSearchCase{"ClickElsewhere", WithinThePause::ClickElsewhere, AfterThePause::GivesUp},
+                    PendingSearchCase{"OwnArrow", WithinThePause::OwnArrow, AfterThePause::GivesUp}),
+    [](const testing::TestParamInfo<PendingSearchCase>& info) { return info.param.Name; });
+
 struct OutsideClickCase {
     const char* Name;
     bool OnOwnArrow;

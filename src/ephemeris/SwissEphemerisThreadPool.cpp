@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <stop_token>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -16,24 +18,42 @@ namespace orbalt {
 
 namespace {
 
+struct QueuedItem;
+
+// Runs on the thread that fires an item's token: takes the item out of the queue when it
+// is still waiting there, for the completion thread to finish.
+struct WithdrawItem {
+    QueuedItem* Queued;
+    void operator()() const noexcept;
+};
+
+// An item in the queue, with the watch on its token; the watch goes before the item runs.
+struct QueuedItem {
+    std::unique_ptr<SwissEphemerisThreadPool::WorkItem> Item;
+    std::optional<std::stop_callback<WithdrawItem>> Watch;
+};
+
 class PoolState {
 public:
     std::mutex startMutex;    // one start or shutdown at a time
     std::mutex libraryMutex;  // path applications and library resets, one worker at a time
 
-    using Item = std::unique_ptr<SwissEphemerisThreadPool::WorkItem>;
+    using Item = std::unique_ptr<QueuedItem>;
     std::mutex queueMutex;
     std::condition_variable queueChanged;
     // The waiting items by lane, and the lanes that have any in the order they take turns.
     std::unordered_map<std::uint64_t, std::deque<Item>> lanes;
     std::deque<std::uint64_t> turns;
+    // The items whose token fired while they waited, for the completion thread.
+    std::vector<Item> withdrawn;
+    std::condition_variable withdrawnChanged;
     bool stopping = false;
     std::atomic<std::uint64_t> nextLane{1};
 
     // Under queueMutex.
     void Push(Item item)
     {
-        auto [lane, added] = lanes.try_emplace(item->Lane);
+        auto [lane, added] = lanes.try_emplace(item->Item->Lane);
         lane->second.push_back(std::move(item));
         if (added)
             turns.push_back(lane->first);
@@ -53,6 +73,25 @@ public:
             turns.push_back(id);
         return item;
     }
+    // Under queueMutex: the item taken out of its lane, or null when it is not waiting (a
+    // worker has taken it, or it was never queued).
+    Item Remove(const QueuedItem* queued)
+    {
+        auto lane = lanes.find(queued->Item->Lane);
+        if (lane == lanes.end())
+            return nullptr;
+        std::deque<Item>& items = lane->second;
+        auto at = std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.get() == queued; });
+        if (at == items.end())
+            return nullptr;
+        Item item = std::move(*at);
+        items.erase(at);
+        if (items.empty()) {
+            turns.erase(std::find(turns.begin(), turns.end(), lane->first));
+            lanes.erase(lane);
+        }
+        return item;
+    }
     // Under queueMutex: every waiting item, in turn order.
     std::vector<Item> TakeAll()
     {
@@ -63,6 +102,7 @@ public:
     }
 
     std::vector<std::thread> workers;
+    std::thread completer;
     std::atomic<bool> initialized{false};
     std::mutex observerMutex;
     std::function<void()> startWaitObserver;
@@ -78,6 +118,42 @@ PoolState& State()
 }
 
 thread_local std::string workerName;
+
+void WithdrawItem::operator()() const noexcept
+{
+    PoolState& state = State();
+    {
+        std::lock_guard lock(state.queueMutex);
+        PoolState::Item item = state.Remove(Queued);
+        if (!item)
+            return;
+        state.withdrawn.push_back(std::move(item));
+    }
+    state.withdrawnChanged.notify_one();
+}
+
+// Completes the withdrawn items as cancelled, off the thread that fired their tokens: that
+// thread may hold locks of its own that the completions take.
+void CompletionThreadLoop()
+{
+    PoolState& state = State();
+    for (;;) {
+        std::vector<PoolState::Item> items;
+        {
+            std::unique_lock lock(state.queueMutex);
+            state.withdrawnChanged.wait(lock, [&] { return state.stopping || !state.withdrawn.empty(); });
+            if (state.withdrawn.empty())
+                break;
+            items.swap(state.withdrawn);
+        }
+        for (PoolState::Item& item : items) {
+            item->Watch.reset();
+            item->Item->Work = nullptr;
+            item->Item->Done(std::make_exception_ptr(OperationCanceledError()));
+            item.reset();
+        }
+    }
+}
 
 void ResetSwissEphemeris()
 {
@@ -113,7 +189,7 @@ void WorkerThreadLoop(int index)
     }
     ++state.readyCount;
     for (;;) {
-        std::unique_ptr<SwissEphemerisThreadPool::WorkItem> item;
+        PoolState::Item item;
         {
             std::unique_lock lock(state.queueMutex);
             state.queueChanged.wait(lock, [&] { return state.stopping || !state.turns.empty(); });
@@ -121,7 +197,10 @@ void WorkerThreadLoop(int index)
                 break;
             item = state.Take();
         }
-        ExecuteWorkItem(*item);
+        // Out of the queue, the item no longer needs its watch: a cancel from now on reaches
+        // the work through its token.
+        item->Watch.reset();
+        ExecuteWorkItem(*item->Item);
     }
     // The worker's last act: release the library's state of this thread. Applying the data
     // path again here would open buffers that nothing closes once the thread is gone.
@@ -153,6 +232,7 @@ std::future<void> SwissEphemerisThreadPool::InitializeAsync(std::optional<int> w
         state.workers.reserve(count);
         for (int i = 0; i < count; ++i)
             state.workers.emplace_back(WorkerThreadLoop, i);
+        state.completer = std::thread(CompletionThreadLoop);
         state.initialized = true;
     }
     return std::async(std::launch::async, [count] {
@@ -224,36 +304,53 @@ void SwissEphemerisThreadPool::Post(std::uint64_t lane, std::function<void()> wo
 void SwissEphemerisThreadPool::Enqueue(std::unique_ptr<WorkItem> item)
 {
     PoolState& state = State();
+    auto queued = std::make_unique<QueuedItem>();
+    queued->Item = std::move(item);
+    // Watched before it is queued, so that no worker can have taken it yet. A token that
+    // fires before the item is in the queue finds nothing to withdraw; the test under the
+    // lock below then keeps the item out.
+    if (queued->Item->Token.stop_possible())
+        queued->Watch.emplace(queued->Item->Token, WithdrawItem{queued.get()});
     {
         std::lock_guard lock(state.queueMutex);
-        if (!state.stopping) {
-            state.Push(std::move(item));
+        if (!state.stopping && !queued->Item->Token.stop_requested()) {
+            state.Push(std::move(queued));
             state.queueChanged.notify_one();
             return;
         }
     }
-    // The pool is shutting down (the caller passed the start check just before): no worker
-    // would ever take the item, so it fails as the abandoned items do.
-    item->Done(std::make_exception_ptr(OperationCanceledError()));
+    // Cancelled just now, or the pool is shutting down (the caller passed the start check
+    // just before): no worker would ever take the item, so it fails as the abandoned items do.
+    queued->Watch.reset();
+    queued->Item->Work = nullptr;
+    queued->Item->Done(std::make_exception_ptr(OperationCanceledError()));
 }
 
 void SwissEphemerisThreadPool::Shutdown()
 {
     PoolState& state = State();
     std::lock_guard startLock(state.startMutex);
-    std::vector<std::unique_ptr<WorkItem>> abandoned;
+    std::vector<PoolState::Item> abandoned;
     {
         std::lock_guard lock(state.queueMutex);
         state.stopping = true;
         abandoned = state.TakeAll();
     }
     state.queueChanged.notify_all();
+    state.withdrawnChanged.notify_all();
     // Their callers learn at once; the workers may still be finishing their current items.
-    for (auto& item : abandoned)
-        item->Done(std::make_exception_ptr(OperationCanceledError()));
+    for (auto& item : abandoned) {
+        item->Watch.reset();
+        item->Item->Work = nullptr;
+        item->Item->Done(std::make_exception_ptr(OperationCanceledError()));
+        item.reset();
+    }
     for (std::thread& worker : state.workers)
         worker.join();
     state.workers.clear();
+    // The completion thread finishes what was withdrawn before the queue was taken.
+    if (state.completer.joinable())
+        state.completer.join();
     state.initialized = false;
 }
 

@@ -23,6 +23,10 @@ namespace orbalt {
 // Every item belongs to a lane, and the workers take the items of the lanes in turn: the
 // items of one split search share a lane, so a search queued after it starts as soon as a
 // worker is free instead of waiting behind all its pieces.
+//
+// An item whose token fires while it waits leaves the queue at once and is completed as
+// cancelled by the pool's own completion thread: a cancelled search never waits for a
+// worker to come free behind the items of other searches.
 class SwissEphemerisThreadPool {
 public:
     // Starts `workerCount` workers (default: min(processor count, 8); below 1 means 1).
@@ -45,9 +49,10 @@ public:
     static std::future<std::invoke_result_t<Work>> Submit(std::uint64_t lane, Work work, std::stop_token token = {});
     // Queues `work` on the lane; `done` is called exactly once, on the worker after the work
     // and the library's reset, with no error when the work returned, else with its error
-    // or the OperationCanceledError of an item whose token fired before it started or that
-    // the pool's shutdown abandoned (then possibly on the calling thread). `done` must not
-    // throw.
+    // or the OperationCanceledError of an item whose token fired before it started (then on
+    // the pool's completion thread, or on the calling thread when the token had fired
+    // before the call) or that the pool's shutdown abandoned (then possibly on the calling
+    // thread). `done` must not throw.
     static void Post(std::uint64_t lane, std::function<void()> work, std::function<void(std::exception_ptr)> done,
                      std::stop_token token = {});
 

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <latch>
 #include <mutex>
@@ -76,6 +77,33 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns)
     // A token that fired before queueing queues nothing.
     EXPECT_THROW(SwissEphemerisThreadPool::RunAsync([&] { ran = true; }, source.get_token()).get(),
                  OperationCanceledError);
+    EXPECT_FALSE(ran);
+}
+
+// The cancel does not wait for the busy worker: the item leaves the queue at once.
+TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileEveryWorkerIsBusyEndsAtOnce)
+{
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    std::latch started(1), release(1);
+    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
+        started.count_down();
+        release.wait();
+    });
+    started.wait();
+    std::stop_source source;
+    std::atomic<bool> ran{false};
+    const std::uint64_t lane = SwissEphemerisThreadPool::NewLane();
+    std::vector<std::future<void>> queued;
+    for (int i = 0; i < 3; ++i)
+        queued.push_back(SwissEphemerisThreadPool::Submit(lane, [&] { ran = true; }, source.get_token()));
+    auto other = SwissEphemerisThreadPool::RunAsync([] { return 3; });
+    source.request_stop();
+    for (auto& item : queued)
+        EXPECT_THROW(item.get(), OperationCanceledError);
+    EXPECT_EQ(other.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    release.count_down();
+    blocker.get();
+    EXPECT_EQ(other.get(), 3);
     EXPECT_FALSE(ran);
 }
 
@@ -268,6 +296,12 @@ TEST_F(SwissEphemerisThreadPoolTest, PostCompletesEveryItemOnceWhateverBecomesOf
     SwissEphemerisThreadPool::Post(lane, [&] { topocentric->GetBodyPos(1, jd, test::NewYork()); }, done("next"));
     SwissEphemerisThreadPool::Post(lane, [] {}, done("cancelled"), source.get_token());
     source.request_stop();
+    // The cancelled item ends while the worker is still held by the first one.
+    for (;; std::this_thread::yield()) {
+        std::lock_guard lock(mutex);
+        if (!ends.empty())
+            break;
+    }
     SwissEphemerisThreadPool::Post(lane, [] {}, done("late"), source.get_token());
     SwissEphemerisThreadPool::Post(lane, [] { throw std::runtime_error("bad"); }, done("error"));
     release.count_down();
@@ -276,9 +310,8 @@ TEST_F(SwissEphemerisThreadPoolTest, PostCompletesEveryItemOnceWhateverBecomesOf
     SwissEphemerisThreadPool::Shutdown();
     {
         std::lock_guard lock(mutex);
-        EXPECT_EQ(ends, (std::vector<std::string>{"late:cancelled", "observer:ok",
-                                                  "next:geographic position has not been set", "cancelled:cancelled",
-                                                  "error:bad"}));
+        EXPECT_EQ(ends, (std::vector<std::string>{"cancelled:cancelled", "late:cancelled", "observer:ok",
+                                                  "next:geographic position has not been set", "error:bad"}));
     }
 
     // Shut down: what is posted now is abandoned at once.

@@ -1,6 +1,8 @@
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -155,6 +157,33 @@ TEST_F(SplitSearchRunTest, AnInvalidStepIsRefusedBeforeAnythingIsQueued)
     auto search = Search();
     EXPECT_THROW(search->Split(0.0, IgnoreProgress(), {}).get(), ArgumentOutOfRangeError);
     EXPECT_TRUE(search->PieceStarts.empty());
+}
+
+// A run cancelled while another run holds every worker ends at once: its waiting pieces
+// leave the queue without a worker coming free, and none of them runs.
+TEST_F(SplitSearchRunTest, ARunCancelledBesideARunHoldingEveryWorkerEndsWhileThatRunIsHeld)
+{
+    const int workers = SwissEphemerisThreadPool::WorkerCount();
+    std::latch occupied(workers), hold(1);
+    std::atomic<int> samples{0};
+    auto longSearch = Search();
+    auto longRun = longSearch->Split(Step, IgnoreProgress(), {}, [&](double) {
+        if (samples.fetch_add(1) < workers)
+            occupied.count_down();
+        hold.wait();
+    });
+    occupied.wait();
+
+    auto cancelledSearch = Search();
+    std::stop_source source;
+    auto cancelledRun = cancelledSearch->Split(Step, IgnoreProgress(), source.get_token());
+    source.request_stop();
+    EXPECT_THROW(cancelledRun.get(), OperationCanceledError);
+    EXPECT_TRUE(cancelledSearch->PieceStarts.empty());
+    EXPECT_EQ(longRun.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+    hold.count_down();
+    ExpectSameRows(Await(std::move(longRun)), longSearch->Whole(Step));
 }
 
 // A study of a few days is one work item; the pool's other runs are not held back.

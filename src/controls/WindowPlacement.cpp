@@ -11,8 +11,23 @@ namespace orbalt {
 
 namespace {
 
+WindowPlacement::AreaSource& AreaSourceOverride()
+{
+    static WindowPlacement::AreaSource source;
+    return source;
+}
+
+// How much larger a window's frame is than the window.
+QSize FrameExtent(const QWidget& window)
+{
+    const QSize extent = window.frameGeometry().size() - window.size();
+    return QSize(std::max(extent.width(), 0), std::max(extent.height(), 0));
+}
+
 QRect AvailableAreaAt(const QPoint& point, const QWidget& window)
 {
+    if (AreaSourceOverride())
+        return AreaSourceOverride()(window);
     const QScreen* screen = QGuiApplication::screenAt(point);
     if (screen == nullptr)
         screen = window.screen();
@@ -35,12 +50,37 @@ void WindowPlacement::CenterOnOwner(QWidget& window, const QWidget* owner)
 
 void WindowPlacement::CenterOnScreen(QWidget& window)
 {
+    const QRect available = AvailableArea(window);
+    if (available.isValid())
+        CenterIn(window, available, available);
+}
+
+QRect WindowPlacement::AvailableArea(const QWidget& window)
+{
+    if (AreaSourceOverride())
+        return AreaSourceOverride()(window);
     const QScreen* screen = window.screen();
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    CenterIn(window, screen->availableGeometry(), screen->availableGeometry());
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+void WindowPlacement::SetAvailableAreaSource(AreaSource source)
+{
+    AreaSourceOverride() = std::move(source);
+}
+
+QSize WindowPlacement::Room(const QWidget& window)
+{
+    const QRect available = AvailableArea(window);
+    if (!available.isValid())
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The frame is known once a window has been shown by the window manager; a dialog not
+    // shown yet will most likely wear the frame of its owner.
+    QSize frame = FrameExtent(window);
+    if (frame.isNull() && window.parentWidget() != nullptr)
+        frame = FrameExtent(*window.parentWidget()->window());
+    return (available.size() - frame).expandedTo(QSize(0, 0));
 }
 
 void WindowPlacement::CenterIn(QWidget& window, const QRect& area, const QRect& available)

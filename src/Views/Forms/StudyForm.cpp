@@ -43,6 +43,7 @@
 #include "Views/Forms/LocationCell.h"
 #include "Views/Forms/PaneKinds.h"
 #include "Views/Forms/SettingRowKinds.h"
+#include "Views/Forms/WrappingRow.h"
 #include "Views/PresetMenuCommands.h"
 
 namespace orbalt {
@@ -326,9 +327,6 @@ QWidget* StudyForm::BuildButtonBar()
     auto* barLayout = new QVBoxLayout(bar);
     barLayout->setContentsMargins(0, 7, 0, 0);
     barLayout->setSpacing(5);
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(RunBarGap);
     run_ = FormWidgets::Button(QStringLiteral("RunButton"), QStringLiteral("Run"), QStringLiteral("runButton"));
     cancel_ = FormWidgets::Button(QStringLiteral("CancelButton"), QStringLiteral("Cancel"), QStringLiteral("regularButton"));
     progress_ = new ProgressIndicator;
@@ -350,12 +348,16 @@ QWidget* StudyForm::BuildButtonBar()
     // and the progress keep their room beside Run while no run is under way.
     auto* turns = new QWidget;
     runTurns_ = FormWidgets::Turns(turns, {{run_, cancel_, progress_}, {findDate_, find_}}, RunBarGap);
-    layout->addWidget(turns);
-    layout->addStretch(1);
-    layout->addWidget(export_);
-    layout->addWidget(unlock_);
+    auto* ends = new QWidget;
+    auto* endsLayout = new QHBoxLayout(ends);
+    endsLayout->setContentsMargins(0, 0, 0, 0);
+    endsLayout->setSpacing(RunBarGap);
+    endsLayout->addWidget(export_);
+    endsLayout->addWidget(unlock_);
+    // Export and Unlock at the right end; in a window too narrow for one row (a small
+    // screen's), under Run instead of cut off, and the grid gives up the height.
     barLayout->addWidget(refusal_);
-    barLayout->addLayout(layout);
+    barLayout->addWidget(new WrappingRow(turns, ends, RunBarGap));
 
     connect(export_, &QPushButton::clicked, this, [this] {
         EditHandOver::HandOver();

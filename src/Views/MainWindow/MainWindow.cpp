@@ -466,11 +466,33 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::showEvent(QShowEvent* event)
 {
+    YieldToScreen();
     if (!placed_) {
         placed_ = true;
+        // A window nobody sized opens at its smallest size, which a small screen may not hold.
+        if (!testAttribute(Qt::WA_Resized))
+            resize(size().boundedTo(WindowPlacement::Room(*this)));
         WindowPlacement::CenterOnScreen(*this);
     }
     QMainWindow::showEvent(event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // Another screen, or the frame the window manager has put around the window by now.
+    if (isVisible())
+        YieldToScreen();
+}
+
+void MainWindow::YieldToScreen()
+{
+    // On a screen whose free area is smaller than the window's smallest size the window
+    // yields to the screen, so that every command stays in reach: the study area gives up
+    // the width, the settings and the run bar's commands keep theirs.
+    const QSize minimum = QSize(MinimumWidth, MinimumHeight).boundedTo(WindowPlacement::Room(*this));
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

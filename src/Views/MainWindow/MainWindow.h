@@ -43,6 +43,8 @@ class MainWindow final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
+    // The smallest size on a screen that holds it; a smaller screen's free area is the
+    // smallest size there.
     static constexpr int MinimumWidth = 1200;
     static constexpr int MinimumHeight = 600;
     // Narrower than this, the window hides its two lamps: they fade out in 0.1 s, and back
@@ -79,6 +81,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The first showing centres the window on the screen.
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     using Lookup = std::function<ICommand*()>;
@@ -97,6 +100,8 @@ private:
     void UpdateNarrow();
     void FadeLamp(StatusIndicator* lamp, bool shown);
     void UpdateWindowIcon();
+    // The smallest size, no larger than the free area of the window's screen.
+    void YieldToScreen();
     // A study just made from a menu or the toolbar: the keyboard goes to its form's first
     // input. Queued: the command that makes the study may be bound after this slot.
     void FocusNewStudy();

@@ -14,6 +14,7 @@
 #include "controls/ItemsEditorDataGrid.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/Styles/ThemeManager.h"
+#include "controls/WindowPlacement.h"
 #include "natal_locations/ListEditorViewModel.h"
 #include "services/Mvvm/ICommand.h"
 #include "Views/NatalLocations/EditorColumnSizer.h"
@@ -125,6 +126,18 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { CommandBinding::Refresh(deleteButton_); });
     ShowSelection();
+}
+
+void ListEditorWindow::setVisible(bool visible)
+{
+    // Before the dialog places itself over its owner, which keeps it inside the screen only
+    // where the screen holds it: on a smaller screen the window yields, and the grid gives up
+    // the room, never the buttons below it.
+    if (visible && !fitted_) {
+        fitted_ = true;
+        resize(size().boundedTo(WindowPlacement::Room(*this)));
+    }
+    QDialog::setVisible(visible);
 }
 
 ICommand* ListEditorWindow::UnlessACellRefuses(ICommand* command)

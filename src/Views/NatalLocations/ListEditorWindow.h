@@ -43,6 +43,9 @@ public:
     QPushButton* SaveButton() const { return saveButton_; }
     QPushButton* CloseButton() const { return closeButton_; }
 
+    // The first showing fits the window's size into the free area of a screen smaller than it.
+    void setVisible(bool visible) override;
+
 public slots:
     void reject() override;
 
@@ -96,6 +99,7 @@ private:
     Selection selection_;
     bool closing_ = false;
     bool showingSelection_ = false;
+    bool fitted_ = false;
 };
 
 }  // namespace orbalt

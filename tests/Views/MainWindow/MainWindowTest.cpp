@@ -29,6 +29,7 @@
 #include "Views/StudyDataTemplateSelector.h"
 #include "Views/TimelineStudyView.h"
 #include "app/AppTestSupport.h"
+#include "controls/WindowPlacement.h"
 #include "controls/StatusIndicator.h"
 #include "controls/Styles/OpacityFader.h"
 #include "controls/Styles/ThemeManager.h"
@@ -147,8 +148,8 @@ protected:
 TEST_F(MainWindowTest, AFreshStartShowsAnEmptyNewWorkspace)
 {
     EXPECT_EQ(window_->windowTitle(), "Orbalt - New workspace");
-    EXPECT_GE(window_->minimumWidth(), 1200);
-    EXPECT_GE(window_->minimumHeight(), 600);
+    // 1200 by 600, or the free area of a test screen smaller than that.
+    EXPECT_EQ(window_->minimumSize(), QSize(1200, 600).boundedTo(WindowPlacement::Room(*window_)));
     EXPECT_TRUE(window_->ContentArea()->ShowsMark());
     EXPECT_FALSE(Action("SaveMenuItem")->isEnabled());
     EXPECT_TRUE(Action("SaveAsMenuItem")->isEnabled());

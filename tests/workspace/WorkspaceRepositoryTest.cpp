@@ -18,10 +18,12 @@
 #include "documents/DocumentError.h"
 #include "documents/DocumentFixtures.h"
 #include "natal_locations/FileNotFoundError.h"
+#include "services/Files/FileStore.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/HangGuard.h"
+#include "support/SaveCutShort.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
@@ -349,9 +351,10 @@ TEST_F(WorkspaceRepositoryTest, AFileLeftHalfWrittenByASaveCutShortNamesTheCopyO
     const QString path = sandbox.PathOf("Shared.orbalt");
     Save(path, *workspace);
     const QByteArray whole = WorkspaceSandbox::ReadFile(path);
-    const QString copy = path + QStringLiteral(".orbalt-backup");
-    WorkspaceSandbox::WriteFile(copy, whole);
+    // The save ended once the copy was whole and half the new content was in.
+    CutShortAt(path, whole, "kept");
     WorkspaceSandbox::WriteFile(path, whole.left(whole.size() / 2));
+    const QString copy = FileStore::CopyLeftByASaveCutShort(path).value_or(QString());
 
     try {
         Open(path);

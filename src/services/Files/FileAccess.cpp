@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -10,9 +11,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -186,7 +190,7 @@ bool FileAccess::ReplacementWouldDiffer(const QString& target)
 #endif
 }
 
-bool FileAccess::GiveOwnerOf(const QString& target, QFile& replacement)
+bool FileAccess::GiveOwnerOf(const QString& target, int replacement)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(target);
@@ -195,11 +199,11 @@ bool FileAccess::GiveOwnerOf(const QString& target, QFile& replacement)
 #else
     struct stat status {};
     struct stat own {};
-    if (::stat(QFile::encodeName(target).constData(), &status) != 0 || ::fstat(replacement.handle(), &own) != 0)
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0 || ::fstat(replacement, &own) != 0)
         return true;
     if (own.st_uid == status.st_uid && own.st_gid == status.st_gid)
         return true;
-    return ::fchown(replacement.handle(), status.st_uid, status.st_gid) == 0;
+    return ::fchown(replacement, status.st_uid, status.st_gid) == 0;
 #endif
 }
 
@@ -224,31 +228,127 @@ std::optional<QString> FileAccess::WriteWhole(int handle, const char* data, std:
     return std::nullopt;
 }
 
+QString FileAccess::RandomSuffix()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int index = 0; index < 6; ++index)
+        suffix += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+    return suffix;
+}
+
+int FileAccess::CreateBeside(const QString& prefix, unsigned mode, QString& created)
+{
+    for (int attempt = 0;; ++attempt) {
+        created = prefix + RandomSuffix();
+#ifdef Q_OS_WIN
+        const int handle = ::_wopen(reinterpret_cast<const wchar_t*>(created.utf16()),
+                                    _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+        Q_UNUSED(mode);
+#else
+        const int handle = ::open(QFile::encodeName(created).constData(),
+                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
+#endif
+        if (handle >= 0 || errno != EEXIST || attempt >= 100)
+            return handle;
+    }
+}
+
+bool FileAccess::RenameIfFree(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray destination = QFile::encodeName(to);
+#ifdef Q_OS_WIN
+    // The system's rename never replaces an entry.
+    return ::rename(source.constData(), destination.constData()) == 0;
+#else
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // A second name, then the first one goes: the link fails on an entry that is there.
+    if (::link(source.constData(), destination.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+#endif
+}
+
+std::optional<QString> FileAccess::SyncFolder(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    // The system keeps a folder's entries on the disk with the file.
+    Q_UNUSED(folder);
+    return std::nullopt;
+#else
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return SystemError(errno);
+    const bool synced = ::fsync(handle) == 0;
+    const int error = errno;
+    ::close(handle);
+    // A folder the system cannot sync on its own (some network file systems) has nothing to wait for.
+    if (!synced && error != EINVAL && error != EROFS)
+        return SystemError(error);
+    return std::nullopt;
+#endif
+}
+
 QString FileAccess::SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-std::optional<QString> FileAccess::TakeOverAccess(const QString& target, QFile& replacement)
+std::optional<QString> FileAccess::TakeOverAccess(const QString& target, int replacement)
 {
-    const QFileDevice::Permissions created = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                             QFileDevice::ReadGroup | QFileDevice::ReadOther;
 #ifdef Q_OS_WIN
-    replacement.setPermissions(QFileInfo::exists(target) ? QFile::permissions(target) : created);
+    // The new file takes the folder's permissions, as every file made there does.
+    Q_UNUSED(target);
+    Q_UNUSED(replacement);
     return std::nullopt;
 #else
     const QByteArray name = QFile::encodeName(target);
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        replacement.setPermissions(created);
+    if (::stat(name.constData(), &status) != 0)
         return std::nullopt;
-    }
-    const int handle = replacement.handle();
 #ifdef Q_OS_LINUX
-    if (std::optional<QString> failure = TakeOverAccessList(name, handle))
+    if (std::optional<QString> failure = TakeOverAccessList(name, replacement))
         return QStringLiteral("its access list could not be kept (%1)").arg(*failure);
 #endif
     // After the access list, whose mask the group bits are: both come from the one file.
-    if (::fchmod(handle, status.st_mode & 07777) != 0)
+    if (::fchmod(replacement, status.st_mode & 07777) != 0)
         return QStringLiteral("its permissions could not be kept (%1)").arg(SystemError(errno));
+    return std::nullopt;
+#endif
+}
+
+std::optional<QString> FileAccess::CopyWhole(int from, int to, const std::function<void()>& afterFirstPiece)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+    Q_UNUSED(afterFirstPiece);
+    return QStringLiteral("a file cannot be copied into another on this system");
+#else
+    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0)
+        return SystemError(errno);
+    std::vector<char> buffer(1 << 20);
+    off_t total = 0;
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return SystemError(errno);
+        if (read == 0)
+            break;
+        if (std::optional<QString> why = WriteWhole(to, buffer.data(), static_cast<std::size_t>(read)))
+            return why;
+        if (total == 0 && afterFirstPiece)
+            afterFirstPiece();
+        total += read;
+    }
+    if (::ftruncate(to, total) != 0 || ::fsync(to) != 0)
+        return SystemError(errno);
     return std::nullopt;
 #endif
 }

@@ -7,8 +7,8 @@
 //     if (FileAccess::IsWriteProtected(target)) ...                     // refuse, say read-only
 //     if (std::optional<QString> why = FileAccess::PrepareFolder(folder)) ...   // refuse, say why
 //     if (FileAccess::ReplacementWouldDiffer(target)) ...               // write into the file itself
-//     if (!FileAccess::GiveOwnerOf(target, temporary)) ...              // write into the file itself
-//     std::optional<QString> why = FileAccess::TakeOverAccess(target, temporary);
+//     if (!FileAccess::GiveOwnerOf(target, handle)) ...                 // write into the file itself
+//     std::optional<QString> why = FileAccess::TakeOverAccess(target, handle);
 //
 // The new content is usually written to a temporary file beside the target and renamed over
 // it, so the replacement is a new file: it must be put where the links lead, and be given
@@ -16,6 +16,7 @@
 // be given all that, the content goes into the file itself (FileOverwrite).
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include <QFile>
@@ -57,16 +58,34 @@ public:
 
     // Gives the open replacement the target's owner and group where it has others. False
     // when the system refuses that (the replacement then may not take the target's place).
-    static bool GiveOwnerOf(const QString& target, QFile& replacement);
+    static bool GiveOwnerOf(const QString& target, int replacement);
 
-    // Gives the open replacement what the target has: its permission bits and access list; a
-    // new file is readable by all and writable by its owner. Returns why that failed, or
-    // none. After GiveOwnerOf, whose change of owner clears the set-id bits.
-    static std::optional<QString> TakeOverAccess(const QString& target, QFile& replacement);
+    // Gives the open replacement what the existing target has: its permission bits and access
+    // list. Returns why that failed, or none. After GiveOwnerOf, whose change of owner clears
+    // the set-id bits. (A new file is made with the mode the user's umask leaves of 0666.)
+    static std::optional<QString> TakeOverAccess(const QString& target, int replacement);
 
     // Writes all `size` bytes at the handle's position. Gives the system's reason when it
     // could not (a full disk: "No space left on device"), or none.
     static std::optional<QString> WriteWhole(int handle, const char* data, std::size_t size);
+
+    // Puts what `from` holds over what `to` holds, both from their start, cuts `to` to that
+    // length and waits until it is on the disk. `afterFirstPiece` is called once part of it is
+    // copied. Gives the system's reason when it could not, or none.
+    static std::optional<QString> CopyWhole(int from, int to, const std::function<void()>& afterFirstPiece = {});
+
+    // Creates a new file named `prefix` and six random letters and digits, never an entry that
+    // was there (nor through a link), with the given mode (the umask applies). Sets `created` to
+    // its name and gives its handle, or -1 with errno set.
+    static int CreateBeside(const QString& prefix, unsigned mode, QString& created);
+    static QString RandomSuffix();
+
+    // Gives `from` the name `to` unless an entry of that name exists. False with errno set
+    // (EEXIST: there is one).
+    static bool RenameIfFree(const QString& from, const QString& to);
+
+    // Puts the folder's entries on the disk. Gives why it could not, or none.
+    static std::optional<QString> SyncFolder(const QString& folder);
 
     // The system's text for an error number.
     static QString SystemError(int code);

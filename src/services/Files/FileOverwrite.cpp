@@ -1,7 +1,6 @@
 #include "services/Files/FileOverwrite.h"
 
 #include <cerrno>
-#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -14,23 +13,21 @@
 #endif
 
 #include "services/Files/FileAccess.h"
+#include "services/Files/FileKeptCopy.h"
+#include "services/Files/FileStore.h"
 
 namespace orbalt {
 
 #ifdef Q_OS_WIN
-QString FileOverwrite::BackupOf(const QString& target) { return target + QStringLiteral(".orbalt-backup"); }
-
 // The file store never writes into a file here: a replacement can always be given what the
 // old file had.
 std::optional<QString> FileOverwrite::Run(const QString&, const std::function<std::optional<QString>(int)>&,
-                                          const std::function<void()>&)
+                                          const std::function<void()>&, const std::function<void(const char*)>&)
 {
     return QStringLiteral("a file cannot be written into on this system");
 }
 #else
 namespace {
-
-const QString BackupSuffix = QStringLiteral(".orbalt-backup");
 
 // An open file of the system, closed when it goes.
 class OpenFile {
@@ -51,86 +48,29 @@ private:
     int handle_;
 };
 
-// Puts what `from` holds over what `to` holds, both from their start, cuts `to` to that
-// length and waits until it is on the disk.
-std::optional<QString> CopyWhole(int from, int to)
-{
-    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0)
-        return FileAccess::SystemError(errno);
-    std::vector<char> buffer(1 << 20);
-    off_t total = 0;
-    for (;;) {
-        const ssize_t read = ::read(from, buffer.data(), buffer.size());
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            return FileAccess::SystemError(errno);
-        if (read == 0)
-            break;
-        if (std::optional<QString> why = FileAccess::WriteWhole(to, buffer.data(), static_cast<std::size_t>(read)))
-            return why;
-        total += read;
-    }
-    if (::ftruncate(to, total) != 0 || ::fsync(to) != 0)
-        return FileAccess::SystemError(errno);
-    return std::nullopt;
-}
-
-// Puts the new entry of the folder on the disk too, so that the copy is found after a crash.
-void SyncFolderOf(const QString& path)
-{
-    const OpenFile folder(::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.IsOpen())
-        ::fsync(folder.Handle());
-}
-
-// Gives the file its old content back from the copy, then removes the copy. Gives why that
-// failed (the copy then stays), or none.
-std::optional<QString> PutBack(int file, int copy, const QByteArray& copyName)
-{
-    if (std::optional<QString> why = CopyWhole(copy, file))
-        return why;
-    ::unlink(copyName.constData());
-    return std::nullopt;
-}
-
 }  // namespace
-
-QString FileOverwrite::BackupOf(const QString& target) { return target + BackupSuffix; }
 
 std::optional<QString> FileOverwrite::Run(const QString& target,
                                           const std::function<std::optional<QString>(int handle)>& writeContent,
-                                          const std::function<void()>& beforeFinal)
+                                          const std::function<void()>& beforeFinal,
+                                          const std::function<void(const char*)>& step)
 {
-    const QString backup = BackupOf(target);
-    const QByteArray backupName = QFile::encodeName(backup);
-    struct stat status {};
-    if (::lstat(backupName.constData(), &status) == 0)
-        return QStringLiteral("an earlier save of it was cut short, and what the file held before that save is kept "
-                              "in '%1'; move that file elsewhere, then save again")
-            .arg(QDir::toNativeSeparators(backup));
-
-    auto notKept = [&backup](const QString& why) {
-        return QStringLiteral("its content could not be kept safe in '%1' while it is written (%2)")
-            .arg(QDir::toNativeSeparators(backup), why);
-    };
     // A file the user may write but not read is not written: its old content could not be kept.
-    const OpenFile file(::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC));
+    const OpenFile file(::open(QFile::encodeName(target).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.IsOpen() && errno == EACCES)
         return QStringLiteral("the file cannot be read, so its content could not be kept safe while it is written");
     if (!file.IsOpen())
         return FileAccess::SystemError(errno);
-    const OpenFile copy(::open(backupName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!copy.IsOpen())
-        return notKept(FileAccess::SystemError(errno));
-    if (std::optional<QString> why = CopyWhole(file.Handle(), copy.Handle())) {
-        ::unlink(backupName.constData());
-        return notKept(*why);
-    }
-    SyncFolderOf(backup);
+    FileKeptCopy copy;
+    if (const std::optional<QString> why = copy.Make(target, file.Handle(), step))
+        return QStringLiteral("its content could not be kept safe beside it while it is written (%1)").arg(*why);
 
     // From here on the copy holds the old content whatever becomes of the file.
+    auto putBack = [&]() -> std::optional<QString> {
+        if (std::optional<QString> why = FileAccess::CopyWhole(copy.Handle(), file.Handle()))
+            return why;
+        return copy.Discard(step);
+    };
     std::optional<QString> failure;
     try {
         failure = ::lseek(file.Handle(), 0, SEEK_SET) < 0 ? FileAccess::SystemError(errno)
@@ -142,17 +82,21 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
             if (end < 0 || ::ftruncate(file.Handle(), end) != 0 || ::fsync(file.Handle()) != 0)
                 failure = FileAccess::SystemError(errno);
         }
+    } catch (const FileStore::EndedForTesting&) {
+        throw;
     } catch (...) {
-        PutBack(file.Handle(), copy.Handle(), backupName);
+        putBack();
         throw;
     }
     if (failure) {
-        if (PutBack(file.Handle(), copy.Handle(), backupName))
-            return QStringLiteral("%1; what the file held before is kept in '%2'")
-                .arg(*failure, QDir::toNativeSeparators(backup));
+        if (putBack())
+            return QStringLiteral("%1; what the file held before is kept in '%2'").arg(*failure, QDir::toNativeSeparators(copy.Path()));
         return failure;
     }
-    ::unlink(backupName.constData());
+    if (const std::optional<QString> why = copy.Discard(step))
+        return QStringLiteral("the new content is in the file, but the copy of its old content in '%1' could not be "
+                              "removed (%2); remove that file, or the next save takes it for one cut short")
+            .arg(QDir::toNativeSeparators(copy.Path()), *why);
     return std::nullopt;
 }
 #endif

@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QThreadPool>
 
 #ifdef Q_OS_WIN
@@ -31,8 +30,10 @@
 #include "base/Errors.h"
 #include "services/Files/FileAccess.h"
 #include "services/Files/FileChangedMeanwhile.h"
+#include "services/Files/FileKeptCopy.h"
 #include "services/Files/FileOverwrite.h"
 #include "services/Files/FilePieceQueue.h"
+#include "services/Files/FileWriteLock.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/ThreadHandOff.h"
@@ -62,6 +63,7 @@ struct StoreState {
     std::set<QString> Protected;
     std::function<void(const QString&)> BeforeReplace;
     std::function<void(const QString&)> BeforeRead;
+    std::function<void(const QString&, const char*)> Step;
 };
 
 StoreState& State()
@@ -140,83 +142,172 @@ std::optional<QString> WritePieces(int handle, FilePieceQueue& pieces)
     }
 }
 
+// The new file that will replace the target, removed unless it took the target's place.
+class ReplacementFile {
+public:
+    ReplacementFile(const QString& target, bool created)
+        : handle_(FileAccess::CreateBeside(QFileInfo(target).absoluteFilePath() + TemporaryInfix,
+                                           // A new file is as private as the user asks of every
+                                           // file they make; a replacement takes over the
+                                           // target's mode once it is the target's owner's.
+                                           created ? 0666 : 0600, path_))
+    {
+    }
+    ~ReplacementFile() { Remove(); }
+    void Remove()
+    {
+        if (handle_ >= 0)
+            ::close(handle_);
+        handle_ = -1;
+        if (!placed_ && !path_.isEmpty())
+            QFile::remove(path_);
+        path_.clear();
+    }
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    int Handle() const { return handle_; }
+    bool IsOpen() const { return handle_ >= 0; }
+    const QString& Path() const { return path_; }
+    void Placed() { placed_ = true; }
+
+private:
+    QString path_;
+    int handle_;
+    bool placed_ = false;
+};
+
+QString CutShortRefusal(const QString& copy)
+{
+    return QStringLiteral("an earlier save of it was cut short, and what the file held before that save is kept in "
+                          "'%1'; move that file elsewhere, then save again")
+        .arg(QDir::toNativeSeparators(copy));
+}
+
 void WriteNow(const QString& path, const WriteRequest& request)
 {
     StoreState& state = State();
     std::function<void(const QString&)> hook;
+    std::function<void(const QString&, const char*)> stepHook;
     {
         std::lock_guard lock(state.Mutex);
         if (state.Protected.contains(path))
             throw IOError("The file '" + Utf8(QDir::toNativeSeparators(path)) +
                           "' could not be read earlier and is left unchanged.");
         hook = state.BeforeReplace;
+        stepHook = state.Step;
     }
     auto failure = [&path](const QString& reason) {
         return IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(reason));
     };
-    // The links are followed: the file they lead to is replaced, and they stay links.
-    QString target;
-    switch (FileAccess::FinalTarget(path, target)) {
-    case FileAccess::LinkChain::Ends: break;
-    case FileAccess::LinkChain::Loops:
-        throw failure(QStringLiteral("the links that lead to it form a loop, so there is no file to write"));
-    case FileAccess::LinkChain::TooLong:
-        throw failure(QStringLiteral("the links that lead to it form a chain longer than the system follows (more than "
-                                     "%1 links in a row), so there is no file to write")
-                          .arg(FileAccess::MostLinksFollowed));
-    }
-    if (FileAccess::IsWriteProtected(target))
-        throw failure(QStringLiteral("the file is read-only (its permissions do not allow it to be changed)"));
-    if (const std::optional<QString> refusal = FileAccess::PrepareFolder(QFileInfo(target).absolutePath()))
-        throw failure(*refusal);
-    if (request.Expected && FileStamp::Of(FileStore::ReadAll(target)) != *request.Expected)
-        throw FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
-                                   "' was changed by another program meanwhile, so nothing was written.");
-
+    auto step = [&](const char* name) {
+        if (stepHook)
+            stepHook(path, name);
+    };
     auto writeContent = [&request](int handle) {
         return request.Pieces ? WritePieces(handle, *request.Pieces)
                               : FileAccess::WriteWhole(handle, request.Content.constData(),
                                                        static_cast<std::size_t>(request.Content.size()));
     };
-    // A file that a new one could not stand in for in every way gets the content itself.
-    auto overwrite = [&] {
-        if (const std::optional<QString> why = FileOverwrite::Run(target, writeContent, [&] {
-                if (hook)
-                    hook(path);
-            }))
-            throw failure(*why);
-        RemoveLeftovers(target);
-    };
-    if (FileAccess::ReplacementWouldDiffer(target))
-        return overwrite();
 
-    QTemporaryFile file(target + TemporaryInfix + QStringLiteral("XXXXXX"));
-    if (!file.open())
-        throw failure(file.errorString());
-    // The replacement is a new file: it is given what the old one had, so that the save
-    // changes who may use the file no more than a write into it would.
-    if (!FileAccess::GiveOwnerOf(target, file)) {
-        file.remove();
-        return overwrite();
+    for (int attempt = 0;; ++attempt) {
+        // The links are followed: the file they lead to is replaced, and they stay links.
+        QString target;
+        switch (FileAccess::FinalTarget(path, target)) {
+        case FileAccess::LinkChain::Ends: break;
+        case FileAccess::LinkChain::Loops:
+            throw failure(QStringLiteral("the links that lead to it form a loop, so there is no file to write"));
+        case FileAccess::LinkChain::TooLong:
+            throw failure(
+                QStringLiteral("the links that lead to it form a chain longer than the system follows (more than "
+                               "%1 links in a row), so there is no file to write")
+                    .arg(FileAccess::MostLinksFollowed));
+        }
+        if (FileAccess::IsWriteProtected(target))
+            throw failure(QStringLiteral("the file is read-only (its permissions do not allow it to be changed)"));
+        if (const std::optional<QString> refusal = FileAccess::PrepareFolder(QFileInfo(target).absolutePath()))
+            throw failure(*refusal);
+
+        // One write of the file at a time, whichever name it goes through and whichever
+        // program makes it; held until the new content is in place.
+        FileWriteLock lock;
+        const FileWriteLock::Taken taken = lock.Take(target, [&] { step("waiting"); });
+        if (taken == FileWriteLock::Taken::Refused)
+            throw failure(lock.Why());
+        if (taken == FileWriteLock::Taken::Moved) {
+            if (attempt < FileAccess::MostLinksFollowed)
+                continue;
+            throw failure(QStringLiteral("other programs kept putting new files in its place while it was saved"));
+        }
+        if (request.Expected && FileStamp::Of(lock.Content(target)) != *request.Expected)
+            throw FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
+                                       "' was changed by another program meanwhile, so nothing was written.");
+        // The user's own save cut short left the only whole content beside the file.
+        if (const std::optional<FileKeptCopy::Found> left = FileKeptCopy::Find(target); left && left->Own)
+            throw failure(CutShortRefusal(left->Path));
+
+        auto finish = [&] {
+            RemoveLeftovers(target);
+            FileKeptCopy::RemoveOwnLeftovers(target);
+        };
+        // A file that a new one could not stand in for in every way gets the content itself.
+        auto overwrite = [&] {
+            if (const std::optional<QString> why = FileOverwrite::Run(
+                    target, writeContent,
+                    [&] {
+                        if (hook)
+                            hook(path);
+                    },
+                    step))
+                throw failure(*why);
+            finish();
+        };
+        if (FileAccess::ReplacementWouldDiffer(target))
+            return overwrite();
+
+        const bool created = taken == FileWriteLock::Taken::NoFile;
+        ReplacementFile file(target, created);
+        if (!file.IsOpen())
+            throw failure(FileAccess::SystemError(errno));
+        // The replacement of a file is a new file: it is given what the old one had, so that
+        // the save changes who may use the file no more than a write into it would.
+        if (!created) {
+            if (!FileAccess::GiveOwnerOf(target, file.Handle())) {
+                file.Remove();
+                return overwrite();
+            }
+            if (const std::optional<QString> lost = FileAccess::TakeOverAccess(target, file.Handle()))
+                throw failure(*lost);
+        }
+        if (std::optional<QString> why = writeContent(file.Handle()); why || (why = SyncToDisk(file.Handle())))
+            throw failure(*why);
+        // Until the rename the old file is untouched; the replacement goes with `file` when
+        // the write is abandoned.
+        if (hook)
+            hook(path);
+        if (created && request.Expected) {
+            // Another program may have made the file since it was found missing.
+            if (!FileAccess::RenameIfFree(file.Path(), target)) {
+                if (errno == EEXIST)
+                    throw FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
+                                               "' was changed by another program meanwhile, so nothing was written.");
+                throw failure(FileAccess::SystemError(errno));
+            }
+        } else {
+            std::error_code error;
+            std::filesystem::rename(QFileInfo(file.Path()).filesystemAbsoluteFilePath(),
+                                    QFileInfo(target).filesystemAbsoluteFilePath(), error);
+            if (error)
+                throw failure(QString::fromStdString(error.message()));
+        }
+        file.Placed();
+        // The folder's new entry goes to the disk too, or a crash could bring back the old file.
+        if (const std::optional<QString> why = FileAccess::SyncFolder(QFileInfo(target).absolutePath()))
+            throw failure(QStringLiteral("the new content is in place, but the system could not confirm it is on the "
+                                         "disk (%1)")
+                              .arg(*why));
+        return finish();
     }
-    if (const std::optional<QString> lost = FileAccess::TakeOverAccess(target, file))
-        throw failure(*lost);
-    if (std::optional<QString> why = writeContent(file.handle()); why || (why = SyncToDisk(file.handle())))
-        throw failure(*why);
-    // Where the system allows it the file has had no name so far; asking for it gives it one.
-    const QString temporary = file.fileName();
-    file.close();
-    // Until the rename the old file is untouched; the temporary file goes with `file` when
-    // the write is abandoned.
-    if (hook)
-        hook(path);
-    std::error_code error;
-    std::filesystem::rename(QFileInfo(temporary).filesystemAbsoluteFilePath(),
-                            QFileInfo(target).filesystemAbsoluteFilePath(), error);
-    if (error)
-        throw failure(QString::fromStdString(error.message()));
-    file.setAutoRemove(false);
-    RemoveLeftovers(target);
 }
 
 // Writes the queued requests of one file in order, then retires the queue.
@@ -376,12 +467,10 @@ namespace {
 // left the file part new and part old.
 QString WithCopyLeft(const QString& path, const QString& reason)
 {
-    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path);
-    if (!copy)
+    const std::optional<QString> notice = FileStore::CutShortNotice(path);
+    if (!notice)
         return reason;
-    return reason + QStringLiteral("\r\nAn earlier save of this file was cut short; what it held before that save "
-                                   "is kept in '%1'.")
-                        .arg(QDir::toNativeSeparators(*copy));
+    return reason + QStringLiteral("\r\n") + *notice;
 }
 
 }  // namespace
@@ -395,12 +484,14 @@ std::optional<QString> FileStore::SetAside(const QString& path, const QString& r
         target = key + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(attempt);
 
     QString shown = QDir::toNativeSeparators(key);
+    // Told of while the file is still where the copy's record says it is.
+    const QString told = WithCopyLeft(key, reason);
     if (QFile::rename(key, target)) {
         ApplicationErrorSink::Report(
             QStringLiteral("Unreadable File"),
             QStringLiteral("The file \"%1\" could not be read. It has been kept as \"%2\" and a new file "
                            "will be started in its place.\r\n%3")
-                .arg(shown, QDir::toNativeSeparators(target), WithCopyLeft(key, reason)));
+                .arg(shown, QDir::toNativeSeparators(target), told));
         return target;
     }
     KeepUnchanged(key, reason);
@@ -427,10 +518,26 @@ std::optional<QString> FileStore::CopyLeftByASaveCutShort(const QString& path)
     QString target;
     if (FileAccess::FinalTarget(path, target) != FileAccess::LinkChain::Ends)
         return std::nullopt;
-    const QString copy = FileOverwrite::BackupOf(target);
-    if (!QFileInfo::exists(copy))
+    if (const std::optional<FileKeptCopy::Found> left = FileKeptCopy::Find(target))
+        return left->Path;
+    return std::nullopt;
+}
+
+std::optional<QString> FileStore::CutShortNotice(const QString& path)
+{
+    QString target;
+    if (FileAccess::FinalTarget(path, target) != FileAccess::LinkChain::Ends)
         return std::nullopt;
-    return copy;
+    const std::optional<FileKeptCopy::Found> left = FileKeptCopy::Find(target);
+    if (!left)
+        return std::nullopt;
+    QString notice = QStringLiteral("An earlier save of this file was cut short; what it held before that save is kept "
+                                    "in '%1'.")
+                         .arg(QDir::toNativeSeparators(left->Path));
+    if (!left->Readable)
+        notice += QStringLiteral(" That copy was made by %1's save and only %1 can read it: ask %1 to put it back.")
+                      .arg(left->OwnerName);
+    return notice;
 }
 
 void FileStore::SetBeforeReplaceHookForTesting(std::function<void(const QString& path)> hook)
@@ -438,6 +545,13 @@ void FileStore::SetBeforeReplaceHookForTesting(std::function<void(const QString&
     StoreState& state = State();
     std::lock_guard lock(state.Mutex);
     state.BeforeReplace = std::move(hook);
+}
+
+void FileStore::SetStepHookForTesting(std::function<void(const QString& path, const char* step)> hook)
+{
+    StoreState& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.Step = std::move(hook);
 }
 
 void FileStore::SetBeforeReadHookForTesting(std::function<void(const QString& path)> hook)

@@ -106,12 +106,23 @@ public:
     // wrote into the file) left beside the file the path leads to; none when there is none.
     // For a file that cannot be read: the user is told where its last whole content is.
     static std::optional<QString> CopyLeftByASaveCutShort(const QString& path);
+    // The same told as a sentence for the user, which says whose the copy is when the user
+    // may not read it; none when there is no such copy.
+    static std::optional<QString> CutShortNotice(const QString& path);
 
     // Test seam: called after the temporary file is complete and before it replaces the
     // target. A hook that throws abandons the write as a crash at that moment would. For a
     // file written into, called once the new content is in it, before the old content's copy
     // goes; a hook that throws then has the old content put back.
     static void SetBeforeReplaceHookForTesting(std::function<void(const QString& path)> hook);
+    // Test seam: called at the steps of a write where the program could end: "waiting" (each
+    // time the write finds the file's lock held by another writer), and for a file written
+    // into, "copying" (part of the old content copied), "kept" (the copy whole and recorded)
+    // and "unrecorded" (the new content final, the copy's record gone, the copy not yet).
+    // A hook that throws EndedForTesting leaves everything as the program's end would.
+    static void SetStepHookForTesting(std::function<void(const QString& path, const char* step)> hook);
+    struct EndedForTesting {};
+
     // Test seam: called by ReadAllInPages once the file is open and its size taken, before
     // its content is read.
     static void SetBeforeReadHookForTesting(std::function<void(const QString& path)> hook);

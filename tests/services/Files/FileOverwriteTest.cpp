@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteStream.h"
 #include "support/ReadOnlyFile.h"
+#include "support/SaveCutShort.h"
 
 namespace orbalt {
 namespace {
@@ -64,9 +66,6 @@ protected:
     QTemporaryDir folder_;
     const QString path_ = PathOf("Workspace.orbalt");
     const QString otherName_ = PathOf("Also.orbalt");
-    // Where the old content is kept while the file is written, and where the user is told to
-    // find it when the write was cut short.
-    const QString backup_ = PathOf("Workspace.orbalt.orbalt-backup");
 };
 
 TEST_F(FileOverwriteTest, ASaveThroughOneNameIsSeenThroughTheOther)
@@ -94,13 +93,15 @@ TEST_F(FileOverwriteTest, AStreamedSaveIsWrittenIntoTheFileToo)
 }
 
 // Were the program ended while the new content goes in, the old content would be whole beside
-// the file, under the name the next save gives the user.
+// the file, under the name the user is then told of.
 TEST_F(FileOverwriteTest, WhileTheNewContentGoesInTheOldIsKeptBeside)
 {
     QByteArray kept;
     QByteArray inFile;
     FileStore::SetBeforeReplaceHookForTesting([&](const QString&) {
-        kept = test::BytesOf(backup_);
+        const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
+        ASSERT_TRUE(copy.has_value());
+        kept = test::BytesOf(*copy);
         inFile = test::BytesOf(path_);
     });
 
@@ -109,6 +110,7 @@ TEST_F(FileOverwriteTest, WhileTheNewContentGoesInTheOldIsKeptBeside)
     EXPECT_EQ(kept, "old content");
     EXPECT_TRUE(inFile.startsWith("new")) << inFile.toStdString();
     ExpectOneFileHolding("new");
+    EXPECT_FALSE(FileStore::CopyLeftByASaveCutShort(path_).has_value());
 }
 
 // A write that ends before it is complete (abandoned, or failed) gives the file its old
@@ -134,8 +136,10 @@ TEST_F(FileOverwriteTest, AnAbandonedStreamPutsTheOldContentBack)
 // leaves both as they are and tells where the old content is.
 TEST_F(FileOverwriteTest, ASaveCutShortEarlierIsNamedAndItsCopyKept)
 {
-    Put(path_, "half wri");
-    Put(backup_, "old content");
+    test::CutShortAt(path_, "half wri", "final");
+    const QByteArray left = test::BytesOf(path_);
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
+    ASSERT_TRUE(copy.has_value());
 
     try {
         FileStore::WriteAll(path_, "new");
@@ -144,12 +148,12 @@ TEST_F(FileOverwriteTest, ASaveCutShortEarlierIsNamedAndItsCopyKept)
         EXPECT_STREQ(error.what(),
                      ("Could not write the file '" + QDir::toNativeSeparators(path_).toStdString() +
                       "': an earlier save of it was cut short, and what the file held before that save is kept in '" +
-                      QDir::toNativeSeparators(backup_).toStdString() + "'; move that file elsewhere, then save again")
+                      QDir::toNativeSeparators(*copy).toStdString() + "'; move that file elsewhere, then save again")
                          .c_str());
     }
 
-    EXPECT_EQ(test::BytesOf(path_), "half wri");
-    EXPECT_EQ(test::BytesOf(backup_), "old content");
+    EXPECT_EQ(test::BytesOf(path_), left);
+    EXPECT_EQ(test::BytesOf(*copy), "old content");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/ReadOnlyFile.h"
+#include "support/SaveCutShort.h"
 
 namespace orbalt {
 namespace {
@@ -194,6 +197,35 @@ INSTANTIATE_TEST_SUITE_P(
                              true}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.Name); });
 
+struct UmaskCase {
+    const char* Name;
+    mode_t Umask;
+    mode_t Mode;
+};
+
+class FileStoreUmaskTest : public FileStoreTest, public testing::WithParamInterface<UmaskCase> {};
+
+// A new file is as private as the user asks of every file they make; a file replaced keeps
+// its own mode (above).
+TEST_P(FileStoreUmaskTest, ANewFileHasTheModeTheUmaskLeaves)
+{
+    const QString path = PathOf("Folder/NatalRecords.json");
+    const mode_t before = ::umask(GetParam().Umask);
+    FileStore::WriteAll(path, "[]");
+    ::umask(before);
+
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, GetParam().Mode);
+    EXPECT_EQ(Content(path), "[]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, FileStoreUmaskTest,
+                         testing::Values(UmaskCase{"PrivateToTheUser", 077, 0600},
+                                         UmaskCase{"WritableByTheGroup", 002, 0664},
+                                         UmaskCase{"ReadableByAll", 022, 0644}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // A link is followed: the file it names is the one protected.
 TEST_F(FileStoreTest, ALinkToAReadOnlyFileIsRefusedToo)
 {
@@ -263,9 +295,9 @@ TEST_P(FileStoreUnreadableTest, TheUserIsToldWhereASaveCutShortKeptTheOldContent
 {
     test::ErrorSinkRecorder errors;
     const QString path = PathOf("NatalRecords.json");
-    const QString copy = path + ".orbalt-backup";
-    Put(path, "[{\"Name\": \"A\"}, {\"Na");
-    Put(copy, "[{\"Name\": \"A\"}]");
+    Put(path, "[{\"Name\": \"A\"}]");
+    test::CutShortAt(path, "[{\"Name\": \"A\"}, {\"Na", "final");
+    const QString copy = FileStore::CopyLeftByASaveCutShort(path).value_or(QString());
 
     GetParam().Handle(path);
 

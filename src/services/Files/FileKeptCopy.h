@@ -1,0 +1,75 @@
+#pragma once
+
+// The copy of a file's old content that a write into the file keeps beside it until the new
+// content is on the disk (see FileOverwrite):
+//
+//     FileKeptCopy copy;
+//     if (std::optional<QString> why = copy.Make(target, handle, step)) ...   // not made: do not write
+//     ... write into the file; on failure put copy.Handle()'s content back ...
+//     if (std::optional<QString> why = copy.Discard()) ...                   // the save is whole
+//
+//     std::optional<FileKeptCopy::Found> left = FileKeptCopy::Find(target);  // a save cut short
+//
+// The copy is made under a name only this save could have made ("<name>.orbalt-copying-XXXXXX",
+// created anew, never an entry that was there), and takes the name it is known by
+// ("<name>.orbalt-backup-XXXXXX") once it is whole on the disk. Only then is its record written
+// ("<name>.orbalt-backup-XXXXXX.record"): the device and file number of the file and of the copy,
+// and the copy's size. A copy counts as left by a save cut short only through such a record, made
+// by someone who could write the file, that still matches the file and the copy. A name another
+// user created (a link, a pipe, a file of theirs) is never followed, opened for long, or named.
+// The copy of another user's file is readable by that file's owner too, where the file system
+// keeps access lists.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+namespace orbalt {
+
+class FileKeptCopy {
+public:
+    // A copy that a save cut short left, and the user whose save made it.
+    struct Found {
+        QString Path;
+        // The user whose save made it: their id and name, and whether it is this program's user.
+        unsigned Owner = 0;
+        QString OwnerName;
+        bool Own = false;
+        // Whether this program's user may read it.
+        bool Readable = false;
+    };
+
+    FileKeptCopy() = default;
+    ~FileKeptCopy();
+    FileKeptCopy(const FileKeptCopy&) = delete;
+    FileKeptCopy& operator=(const FileKeptCopy&) = delete;
+
+    // Copies what the open `file` (which is `target`) holds. `step` is told "copying" once part
+    // of it is copied and "kept" once the copy and its record are on the disk. Gives why the
+    // copy could not be made (nothing of it is left then), or none.
+    std::optional<QString> Make(const QString& target, int file, const std::function<void(const char*)>& step);
+
+    // The copy, open, for putting its content back.
+    int Handle() const { return copy_; }
+    const QString& Path() const { return path_; }
+
+    // Removes the record, then the copy. Gives why the record could not be undone (the copy is
+    // then still taken for one left by a save cut short), or none.
+    std::optional<QString> Discard(const std::function<void(const char*)>& step);
+
+    // The copy left by a save of `target` cut short; none when there is none.
+    static std::optional<Found> Find(const QString& target);
+
+    // Removes what this user's saves of `target` left that tells of nothing: a copy never
+    // completed, a record never written, a copy whose record is gone.
+    static void RemoveOwnLeftovers(const QString& target);
+
+private:
+    int copy_ = -1;
+    int record_ = -1;
+    QString path_;
+    QString recordPath_;
+};
+
+}  // namespace orbalt

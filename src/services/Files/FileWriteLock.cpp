@@ -1,0 +1,133 @@
+#include "services/Files/FileWriteLock.h"
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <QDir>
+#include <QFile>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "base/Errors.h"
+#include "services/Files/FileAccess.h"
+#include "services/Files/FileStore.h"
+
+namespace orbalt {
+
+namespace {
+
+// How long a write waits for another writer of the file before it gives up: far longer than
+// any save of the program takes.
+constexpr std::chrono::seconds LongestWait{60};
+constexpr std::chrono::milliseconds WaitStep{20};
+
+}  // namespace
+
+FileWriteLock::~FileWriteLock() { Release(); }
+
+void FileWriteLock::Release()
+{
+#ifndef Q_OS_WIN
+    if (handle_ >= 0)
+        ::close(handle_);
+#endif
+    handle_ = -1;
+    readable_ = false;
+}
+
+#ifdef Q_OS_WIN
+// A file open for writing is not shared on this system: the system keeps two writers apart.
+FileWriteLock::Taken FileWriteLock::Take(const QString& target, const std::function<void()>&)
+{
+    return QFile::exists(target) ? Taken::Held : Taken::NoFile;
+}
+
+std::optional<QByteArray> FileWriteLock::Content(const QString& target) const { return FileStore::ReadAll(target); }
+#else
+FileWriteLock::Taken FileWriteLock::Take(const QString& target, const std::function<void()>& whileWaiting)
+{
+    Release();
+    const QByteArray name = QFile::encodeName(target);
+    // Never waits on a pipe, never follows a link put where the file was.
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    handle_ = ::open(name.constData(), O_RDONLY | flags);
+    readable_ = handle_ >= 0;
+    if (handle_ < 0 && errno == EACCES)
+        handle_ = ::open(name.constData(), O_WRONLY | flags);
+    if (handle_ < 0) {
+        if (errno == ENOENT)
+            return Taken::NoFile;
+        if (errno == ELOOP)
+            return Taken::Moved;
+        // The write says why it cannot go on.
+        return Taken::Held;
+    }
+    struct stat opened {};
+    if (::fstat(handle_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        Release();
+        return Taken::Held;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + LongestWait;
+    while (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            // A file system without locks: the file store's own queue still keeps this
+            // program's writes of one name apart.
+            return Taken::Held;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            Release();
+            why_ = QStringLiteral("another program has been writing it for more than %1 seconds and still holds it; "
+                                  "nothing was written")
+                       .arg(LongestWait.count());
+            return Taken::Refused;
+        }
+        if (whileWaiting)
+            whileWaiting();
+        std::this_thread::sleep_for(WaitStep);
+    }
+    // The writer waited for may have put a new file in this one's place.
+    struct stat named {};
+    if (::lstat(name.constData(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
+        Release();
+        return Taken::Moved;
+    }
+    return Taken::Held;
+}
+
+std::optional<QByteArray> FileWriteLock::Content(const QString& target) const
+{
+    if (handle_ < 0) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(target).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return FileStore::ReadAll(target);
+    }
+    if (!readable_)
+        throw IOError("Could not read the file '" + QDir::toNativeSeparators(target).toStdString() +
+                      "': " + FileAccess::SystemError(EACCES).toStdString());
+    QByteArray content;
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        const ssize_t read = ::pread(handle_, buffer, sizeof buffer, offset);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            throw IOError("Could not read the file '" + QDir::toNativeSeparators(target).toStdString() +
+                          "': " + FileAccess::SystemError(errno).toStdString());
+        if (read == 0)
+            return content;
+        content.append(buffer, read);
+        offset += read;
+    }
+}
+#endif
+
+}  // namespace orbalt

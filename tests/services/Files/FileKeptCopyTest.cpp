@@ -1,0 +1,250 @@
+// The copy of the old content that a save into a file keeps beside it: named to the user only
+// while it holds the whole old content of a save that was cut short, never taken from a name
+// someone else put there, and readable by the file's owner.
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "AccessList.h"
+#include "UnprivilegedUser.h"
+#include "base/Errors.h"
+#include "services/Files/FileStore.h"
+#include "support/ReadOnlyFile.h"
+#include "support/SaveCutShort.h"
+
+namespace orbalt {
+namespace {
+
+using test::UnprivilegedUser;
+
+class FileKeptCopyTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        FileStore::SetBeforeReplaceHookForTesting({});
+        FileStore::SetStepHookForTesting({});
+    }
+
+    QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+    static void Put(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        file.write(content);
+    }
+
+    QStringList Entries() const
+    {
+        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+    }
+
+    QTemporaryDir folder_;
+    const QString path_ = PathOf("Workspace.orbalt");
+};
+
+// Larger than one piece of the copy, so that a copy cut short is a fragment.
+QByteArray OldContent()
+{
+    QByteArray bytes(1536 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + i % 26);
+    return bytes;
+}
+
+struct StepCase {
+    const char* Name;
+    const char* Step;
+    // Whether the user is then told that the save was cut short.
+    bool Named;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileKeptCopyStepTest : public FileKeptCopyTest, public testing::WithParamInterface<StepCase> {};
+
+// The program ends at each step of a save into the file. A copy is named exactly while it
+// holds the whole old content and the file may no longer; once the copy is gone from the
+// record (the file whole and final) or before it is whole, nothing is named, the next save
+// goes through and leaves nothing of the earlier one behind.
+TEST_P(FileKeptCopyStepTest, ACopyIsNamedOnlyWhileItHoldsTheWholeOldContent)
+{
+    const StepCase& c = GetParam();
+    const QByteArray old = OldContent();
+    Put(path_, old);
+
+    test::CutShortAt(path_, "new content", c.Step);
+
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
+    ASSERT_EQ(copy.has_value(), c.Named) << Entries().join(", ").toStdString();
+    if (c.Named) {
+        EXPECT_EQ(test::BytesOf(*copy), old);
+        EXPECT_THROW(FileStore::WriteAll(path_, "newer"), IOError);
+        return;
+    }
+    FileStore::WriteAll(path_, "newer");
+    EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
+    EXPECT_EQ(Entries(), QStringList{"Workspace.orbalt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FileKeptCopyStepTest,
+                         testing::Values(StepCase{"WhileTheOldContentIsCopied", "copying", false},
+                                         StepCase{"OnceTheCopyIsKept", "kept", true},
+                                         StepCase{"WhileTheNewContentGoesIn", "final", true},
+                                         StepCase{"AsTheCopyIsRemoved", "unrecorded", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct PlantedCase {
+    const char* Name;
+    // Puts something at `at` beside the file, as another user could.
+    void (*Plant)(const QString& at, const QString& folder);
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileKeptCopyPlantedTest : public FileKeptCopyTest, public testing::WithParamInterface<PlantedCase> {};
+
+// What stands at a name beside the file (the name earlier copies had, or one shaped like a
+// copy's and its record's) is no copy of this program's: it neither blocks the save nor is
+// named, a link is not written through, a pipe is not opened, and all of it stays as it was.
+TEST_P(FileKeptCopyPlantedTest, ANamePutBesideTheFileIsNoCopy)
+{
+    const QString elsewhere = PathOf("Elsewhere.txt");
+    Put(elsewhere, "someone's");
+    Put(path_, "old content");
+    // A second name, so that the save writes into the file and keeps a copy.
+    ASSERT_EQ(::link(QFile::encodeName(path_).constData(), QFile::encodeName(PathOf("Also.orbalt")).constData()), 0);
+    for (const QString& name : {QStringLiteral("Workspace.orbalt.orbalt-backup"),
+                                QStringLiteral("Workspace.orbalt.orbalt-backup-AAAAAA"),
+                                QStringLiteral("Workspace.orbalt.orbalt-backup-AAAAAA.record")})
+        GetParam().Plant(PathOf(name), folder_.path());
+    const QStringList planted = Entries();
+
+    EXPECT_FALSE(FileStore::CopyLeftByASaveCutShort(path_).has_value());
+    FileStore::WriteAll(path_, "new");
+
+    EXPECT_EQ(test::BytesOf(path_), QByteArray("new"));
+    EXPECT_EQ(test::BytesOf(elsewhere), QByteArray("someone's"));
+    EXPECT_EQ(Entries(), planted);
+    EXPECT_FALSE(FileStore::CopyLeftByASaveCutShort(path_).has_value());
+}
+
+void PlantFile(const QString& at, const QString&)
+{
+    QFile file(at);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Orbalt kept copy 1\nfile 1 2\ncopy 3 4 5\n");
+}
+
+void PlantLink(const QString& at, const QString& folder)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(folder + "/Elsewhere.txt").constData(), QFile::encodeName(at).constData()),
+              0);
+}
+
+void PlantDanglingLink(const QString& at, const QString& folder)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(folder + "/Nowhere").constData(), QFile::encodeName(at).constData()), 0);
+}
+
+void PlantPipe(const QString& at, const QString&) { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0666), 0); }
+
+void PlantFolder(const QString& at, const QString&) { ASSERT_TRUE(QDir().mkdir(at)); }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FileKeptCopyPlantedTest,
+                         testing::Values(PlantedCase{"File", PlantFile}, PlantedCase{"Link", PlantLink},
+                                         PlantedCase{"DanglingLink", PlantDanglingLink},
+                                         PlantedCase{"Pipe", PlantPipe}, PlantedCase{"Folder", PlantFolder}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A copy whose file was since replaced whole (by another program, or by the user putting the
+// copy back) holds nothing the file needs: it is no longer named.
+TEST_F(FileKeptCopyTest, ACopyOfAFileSinceReplacedIsNoLongerNamed)
+{
+    Put(path_, "old content");
+    test::CutShortAt(path_, "half", "final");
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
+    ASSERT_TRUE(copy.has_value());
+
+    const QString replacement = PathOf("replacement");
+    Put(replacement, "whole again");
+    ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path_).constData()), 0);
+
+    EXPECT_FALSE(FileStore::CopyLeftByASaveCutShort(path_).has_value());
+    FileStore::WriteAll(path_, "newer");
+    EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
+}
+
+// The copy's record cannot be removed once the save is whole (the folder became read-only
+// meanwhile): it is emptied instead, so no later save takes the whole file for one cut short,
+// and what is left goes at the next save.
+TEST_F(FileKeptCopyTest, ARecordThatCannotBeRemovedTellsOfNothing)
+{
+    // The user's own folder, which the user may make read-only (the administrator is let
+    // into a read-only folder, so the save runs as another user then).
+    ASSERT_EQ(::chown(QFile::encodeName(folder_.path()).constData(), UnprivilegedUser::Id(), gid_t(-1)), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
+    Put(path_, "old content");
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0666), 0);
+    ASSERT_EQ(::link(QFile::encodeName(path_).constData(), QFile::encodeName(PathOf("Also.orbalt")).constData()), 0);
+    const QByteArray folder = QFile::encodeName(folder_.path());
+    FileStore::SetBeforeReplaceHookForTesting([&](const QString&) { ASSERT_EQ(::chmod(folder.constData(), 0555), 0); });
+    {
+        UnprivilegedUser user;
+        FileStore::WriteAll(path_, "new");
+    }
+    FileStore::SetBeforeReplaceHookForTesting({});
+    ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+    EXPECT_FALSE(FileStore::CopyLeftByASaveCutShort(path_).has_value());
+
+    {
+        UnprivilegedUser user;
+        FileStore::WriteAll(path_, "newer");
+    }
+    EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
+    EXPECT_EQ(Entries(), (QStringList{"Also.orbalt", "Workspace.orbalt"}));
+}
+
+// Another user's save of the file was cut short: the file's owner can read the copy of their
+// own content, and nobody else can who could not read the file.
+TEST_F(FileKeptCopyTest, TheCopyOfAnotherUsersFileIsReadableByItsOwner)
+{
+    if (!UnprivilegedUser::IsAdministrator())
+        GTEST_SKIP() << "needs a file of another user: only the administrator can make one";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
+    Put(path_, "old content");
+    ASSERT_EQ(::chown(QFile::encodeName(path_).constData(), UnprivilegedUser::Nobody, UnprivilegedUser::NoGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0600), 0);
+    test::CutShortAt(path_, "half", "final");
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
+    ASSERT_TRUE(copy.has_value());
+    if (test::AccessListOf(*copy).isEmpty())
+        GTEST_SKIP() << "the file system of " << folder_.path().toStdString() << " keeps no access lists";
+
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(*copy).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 077, 040u) << "the group bits are the access list's mask: read for the owner alone";
+    const QString expected = PathOf("expected");
+    Put(expected, "");
+    ASSERT_EQ(test::SetAccessList(expected, "user::rw-,user:65534:r--,group::---,mask::r--,other::---"), 0);
+    EXPECT_EQ(test::AccessListOf(*copy), test::AccessListOf(expected));
+    UnprivilegedUser owner;
+    EXPECT_EQ(FileStore::CopyLeftByASaveCutShort(path_), copy);
+    EXPECT_EQ(test::BytesOf(*copy), QByteArray("old content"));
+}
+
+}  // namespace
+}  // namespace orbalt

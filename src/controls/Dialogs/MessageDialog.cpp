@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -11,14 +12,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "base/Errors.h"
 #include "controls/Dialogs/DialogIcon.h"
 #include "controls/Dialogs/DialogIconGeometries.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/Styles/ThemeManager.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -53,20 +56,48 @@ const TypeLook Types[] = {
 };
 
 constexpr int MessageWidth = 280;
+// Room for the window's frame, which the window manager adds around the dialog.
+constexpr int FrameAllowance = 16;
+// The most characters laid out, in all and in one line: a value of megabytes quoted in a
+// message would hold the window for minutes in its text layout (a line's layout grows faster
+// than its length), while a few screens of it are all anyone reads.
+constexpr qsizetype MostShown = 100000;
+constexpr qsizetype MostInALine = 10000;
 
-// The width of the longest run of text without a blank: a file path must be shown whole.
-int WidestWord(const QString& message, const QFontMetrics& metrics)
+// The width of the longest run of text without a blank, up to `limit`: a path that fits is
+// shown on one line.
+int WidestWord(const QString& text, const QFontMetrics& metrics, int limit)
 {
     int widest = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= message.size(); ++i) {
-        if (i == message.size() || message.at(i).isSpace()) {
+    for (qsizetype i = 0; i <= text.size() && widest < limit; ++i) {
+        if (i == text.size() || text.at(i).isSpace()) {
             if (i > start)
-                widest = std::max(widest, metrics.horizontalAdvance(message.mid(start, i - start)));
+                widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start)));
             start = i + 1;
         }
     }
-    return widest;
+    return std::min(widest, limit);
+}
+
+// The message as it is laid out: its lines, each cut where it is longer than a line may be.
+QString ShownLines(const QString& message)
+{
+    QString bounded = ShownText::Bounded(message, MostShown);
+    bounded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString shown;
+    shown.reserve(bounded.size());
+    qsizetype start = 0;
+    while (start <= bounded.size()) {
+        qsizetype end = bounded.indexOf(u'\n', start);
+        if (end < 0)
+            end = bounded.size();
+        if (start > 0)
+            shown += u'\n';
+        shown += ShownText::Bounded(bounded.sliced(start, end - start), MostInALine);
+        start = end + 1;
+    }
+    return shown;
 }
 
 const TypeLook& LookOf(MessageDialogType type, const char* parameter)
@@ -81,8 +112,8 @@ const TypeLook& LookOf(MessageDialogType type, const char* parameter)
 }  // namespace
 
 MessageDialog::MessageDialog(const QString& title, const QString& message, MessageDialogType type, QWidget* parent)
-    : QDialog(parent), type_(type), response_(MessageDialogResponse::Ok), icon_(nullptr), message_(new QLabel(this)),
-      buttonsPanel_(nullptr)
+    : QDialog(parent), type_(type), response_(MessageDialogResponse::Ok), message_(message), icon_(nullptr),
+      text_(nullptr), buttonsPanel_(nullptr)
 {
     // The type is checked before the button row is made: the row has no owner until it joins
     // the grid, and a refused type must leave nothing behind.
@@ -91,41 +122,48 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
     setObjectName(QStringLiteral("MessageDialogWindow"));
     setAccessibleName(QStringLiteral("MessageDialog"));
     setWindowTitle(title);
-    message_->setObjectName(QStringLiteral("MessageText"));
-    message_->setText(message);
-    message_->setTextFormat(Qt::PlainText);
-    message_->setWordWrap(true);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont font = message_->font();
-    font.setPixelSize(14);
-    message_->setFont(font);
 
-    // The text is as wide as its longest word needs (a path is not cut), and scrolls rather
-    // than grow the dialog past the screen.
+    // A read-only text box rather than a label: it breaks a run without a blank (a number, a
+    // path, a name) anywhere once it is wider than the line, and a copy of its text is the
+    // message itself.
+    text_ = new QTextEdit(this);
+    text_->setObjectName(QStringLiteral("MessageText"));
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setFocusPolicy(Qt::ClickFocus);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    text_->setStyleSheet(QStringLiteral("QTextEdit#MessageText { background: transparent; border: none; }"));
+    text_->viewport()->setAutoFillBackground(false);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QFont font = text_->font();
+    font.setPixelSize(14);
+    text_->setFont(font);
+    text_->document()->setDefaultFont(font);
+    text_->document()->setDocumentMargin(0);
+    text_->document()->setUndoRedoEnabled(false);
+    const QString shown = ShownLines(message);
+    text_->setPlainText(shown);
+
+    // The text is as wide as its longest word needs (a path that fits is not broken), at most
+    // two thirds of the screen with the icon beside it; what is taller than the screen
+    // scrolls down, never across.
     const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
                                                                             : QGuiApplication::primaryScreen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int widthLimit = std::max(MessageWidth, available.width() * 3 / 4 - 100);
-    const int textWidth = std::max(WidestWord(message, QFontMetrics(font)) + 4, MessageWidth);
-    message_->setFixedWidth(textWidth);
-    const int textHeight = message_->heightForWidth(textWidth);
-    message_->setFixedHeight(textHeight);
-    auto* scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("MessageScroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidget(message_);
-    scroller->setWidgetResizable(false);
-    scroller->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    scroller->viewport()->setAutoFillBackground(false);
-    scroller->setAutoFillBackground(false);
+    constexpr int around = 15 + 48 + 15 + 15;  // the margins and the icon beside the text
+    const int bar = text_->verticalScrollBar()->sizeHint().width();
+    const int widthLimit = std::max(MessageWidth, available.width() * 2 / 3 - around - bar - FrameAllowance);
+    const int textWidth = std::clamp(WidestWord(shown, QFontMetrics(font), widthLimit) + 4, MessageWidth, widthLimit);
+    text_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    text_->setLineWrapColumnOrWidth(textWidth);
+    text_->document()->setTextWidth(textWidth);
+    const int textHeight = static_cast<int>(std::ceil(text_->document()->size().height()));
     const int heightLimit = std::max(100, available.height() - 200);
-    const bool scrollsAcross = textWidth > widthLimit;
     const bool scrollsDown = textHeight > heightLimit;
-    scroller->setHorizontalScrollBarPolicy(scrollsAcross ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    scroller->setVerticalScrollBarPolicy(scrollsDown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int bar = scroller->verticalScrollBar()->sizeHint().width();
-    scroller->setFixedSize(std::min(textWidth, widthLimit) + (scrollsDown ? bar : 0),
-                           std::min(textHeight, heightLimit) + (scrollsAcross ? bar : 0));
+    text_->setVerticalScrollBarPolicy(scrollsDown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    text_->setFixedSize(textWidth + (scrollsDown ? bar : 0), std::min(textHeight, heightLimit));
 
     icon_ = new DialogIcon(look.Geometry(), this);
     auto* grid = new QGridLayout(this);
@@ -134,7 +172,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
     auto* top = new QHBoxLayout;
     top->setSpacing(15);
     top->addWidget(icon_, 0, Qt::AlignVCenter);
-    top->addWidget(scroller, 0, Qt::AlignVCenter);
+    top->addWidget(text_, 0, Qt::AlignVCenter);
     auto* topHolder = new QWidget(this);
     topHolder->setLayout(top);
     top->setContentsMargins(0, 0, 0, 0);
@@ -156,7 +194,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
 
 QString MessageDialog::Message() const
 {
-    return message_->text();
+    return message_;
 }
 
 QString MessageDialog::GeometryKey(MessageDialogType type)

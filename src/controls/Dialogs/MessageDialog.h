@@ -6,8 +6,8 @@
 #include "services/Dialogs/MessageDialogType.h"
 
 class QHBoxLayout;
-class QLabel;
 class QPushButton;
+class QTextEdit;
 
 namespace orbalt {
 
@@ -30,6 +30,7 @@ public:
     MessageDialogType Type() const { return type_; }
     MessageDialogResponse Response() const { return response_; }
     QString DialogTitle() const { return windowTitle(); }
+    // The message as given; the window shows at most 100,000 characters of it, 10,000 in a line.
     QString Message() const;
 
     // The buttons, left to right.
@@ -54,8 +55,9 @@ private:
 
     MessageDialogType type_;
     MessageDialogResponse response_;
+    QString message_;
     DialogIcon* icon_;
-    QLabel* message_;
+    QTextEdit* text_;
     QHBoxLayout* buttonsPanel_;
     QList<QPushButton*> buttons_;
 };

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 #include "base/Errors.h"
 #include "controls/Dialogs/MessageDialog.h"
@@ -98,24 +103,130 @@ TEST(MessageDialog, ButtonsInOrderTitleAndWrappedMessage)
     EXPECT_EQ(dialog.Response(), MessageDialogResponse::Cancel);
 }
 
-// A message of thousands of lines scrolls inside a dialog that fits the screen, its buttons
-// on it; a long path without blanks is shown whole.
-TEST(MessageDialog, ALongMessageFitsTheScreenAndAPathIsNotCut)
+// The text the dialog shows, whichever widget shows it.
+QString ShownMessage(const MessageDialog& dialog)
 {
-    const QString path = QStringLiteral("/home/ann/.local/share/Orbalt/VexoData/") + QString(80, QLatin1Char('x')) +
-                         QStringLiteral("/NatalRecords.json.unreadable-20261217-153000");
+    const QWidget* text = dialog.findChild<QWidget*>(QStringLiteral("MessageText"));
+    if (const auto* label = qobject_cast<const QLabel*>(text))
+        return label->text();
+    if (const auto* box = qobject_cast<const QTextEdit*>(text))
+        return box->toPlainText();
+    return {};
+}
+
+bool ScrollsAcross(const MessageDialog& dialog)
+{
+    const QList<QScrollBar*> bars = dialog.findChildren<QScrollBar*>();
+    return std::any_of(bars.begin(), bars.end(),
+                       [](const QScrollBar* bar) { return bar->orientation() == Qt::Horizontal && bar->isVisible(); });
+}
+
+// A message of thousands of lines scrolls down inside a dialog that fits the screen.
+TEST(MessageDialog, ALongMessageFitsTheScreen)
+{
     QString lines;
     for (int i = 0; i < 3000; ++i)
         lines += QStringLiteral("Line %1 of the message\r\n").arg(i);
-    MessageDialog dialog(QStringLiteral("Error"), QStringLiteral("Kept as \"%1\".\r\n").arg(path) + lines,
+    MessageDialog dialog(QStringLiteral("Error"), QStringLiteral("Kept as \"/home/ann/x.json\".\r\n") + lines,
                          MessageDialogType::Error);
-    dialog.adjustSize();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(dialog.height(), screen.height());
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
     EXPECT_LE(dialog.width(), screen.width());
-    auto* text = dialog.findChild<QLabel*>(QStringLiteral("MessageText"));
+    EXPECT_FALSE(ScrollsAcross(dialog));
+    EXPECT_TRUE(ShownMessage(dialog).contains(QStringLiteral("Line 2999 of the message")));
+}
+
+// A message quoting a long value, the value unbroken by any blank.
+struct WideCase {
+    const char* Name;
+    QString Message;
+};
+
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.Name; }
+
+class MessageDialogWidthTest : public testing::TestWithParam<WideCase> {};
+
+// However long a run without a blank, the dialog keeps within two thirds of the screen's width
+// and wraps the run there, with no sideways scrolling and every character of it shown.
+TEST_P(MessageDialogWidthTest, WrapsWithinTwoThirdsOfTheScreenAndShowsItAll)
+{
+    const WideCase& c = GetParam();
+    MessageDialog dialog(QStringLiteral("Error Message"), c.Message, MessageDialogType::Error);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width() * 2 / 3);
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+    EXPECT_FALSE(ScrollsAcross(dialog));
+    // Line breaks may be shown as the widget keeps them.
+    QString shown = ShownMessage(dialog);
+    shown.replace(QChar(0x2029), u'\n').remove(u'\r');
+    QString message = c.Message;
+    message.remove(u'\r');
+    EXPECT_EQ(shown.toStdString(), message.toStdString());
+    EXPECT_EQ(dialog.Message().toStdString(), c.Message.toStdString());
+}
+
+const WideCase WideCases[] = {
+    {"NumberOfAListFile", QStringLiteral("The natal records could not be read.\r\nThe value \"%1...\" is not a number.")
+                              .arg(QString(200, QLatin1Char('7')))},
+    {"NameInANotice", QStringLiteral("Its changes were kept beside yours. Changed there: '%1'.")
+                          .arg(QString(3000, QLatin1Char('N')))},
+    {"Path", QStringLiteral("Kept as \"/home/ann/.local/share/VexoData/%1/NatalRecords.json.unreadable\".")
+                 .arg(QString(80, QLatin1Char('x')))},
+    {"Hebrew", QStringLiteral("\u05e9\u05dc\u05d5\u05dd '%1'").arg(QString(2000, QChar(0x05d0)))},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, MessageDialogWidthTest, testing::ValuesIn(WideCases),
+                         [](const testing::TestParamInfo<WideCase>& info) { return std::string(info.param.Name); });
+
+// A path that fits the width stays on one line: the text is as wide as the path needs.
+TEST(MessageDialog, APathThatFitsIsNotBroken)
+{
+    const QString path = QStringLiteral("/home/ann/.local/share/VexoData/NatalRecords.json");
+    MessageDialog dialog(QStringLiteral("Error"), QStringLiteral("Kept as %1 now.").arg(path),
+                         MessageDialogType::Error);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* text = dialog.findChild<QWidget*>(QStringLiteral("MessageText"));
     ASSERT_NE(text, nullptr);
-    EXPECT_GE(text->width(), QFontMetrics(text->font()).horizontalAdvance(QStringLiteral("\"%1\".").arg(path)));
+    EXPECT_GE(text->width(), QFontMetrics(text->font()).horizontalAdvance(path));
+}
+
+// What is copied from the dialog is the message itself, not the breaks it is shown with.
+TEST(MessageDialog, CopiesTheMessageAsItIs)
+{
+    const QString message = QStringLiteral("The value \"%1\" is not a number.").arg(QString(400, QLatin1Char('9')));
+    MessageDialog dialog(QStringLiteral("Error"), message, MessageDialogType::Error);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* text = dialog.findChild<QWidget*>(QStringLiteral("MessageText"));
+    ASSERT_NE(text, nullptr);
+    QApplication::clipboard()->clear();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), message.toStdString());
+}
+
+// A name of megabytes is shown in part, at once: the dialog never lays out all of it.
+TEST(MessageDialog, AHugeValueShowsItsStartAtOnce)
+{
+    const QString name(8 * 1024 * 1024, QLatin1Char('N'));
+    const QString message = QStringLiteral("Changed here and there: '") + name + QStringLiteral("'");
+    MessageDialog dialog(QStringLiteral("Changes From Another Program"), message, MessageDialogType::Ok);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width() * 2 / 3);
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+    EXPECT_FALSE(ScrollsAcross(dialog));
+    const QString shown = ShownMessage(dialog);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Changed here and there: 'NNN")));
+    EXPECT_LT(shown.size(), 100000);
+    EXPECT_EQ(dialog.Message().size(), message.size());
 }
 
 TEST(MessageDialog, AnUnknownTypeIsRefused)

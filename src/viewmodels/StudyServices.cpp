@@ -1,5 +1,7 @@
 #include "viewmodels/StudyServices.h"
 
+#include "services/Files/ProposedFileName.h"
+
 namespace orbalt {
 
 namespace {
@@ -21,8 +23,9 @@ QCoro::Task<std::optional<QString>> StudyServices::AskForCsvFile(QString title, 
     const QString fileTypeName = QString::fromLatin1("CSV Files");
     const QStringList patterns{QString::fromLatin1("*.csv")};
     const QStringList mimeTypes{QString::fromLatin1("text/csv")};
+    const QString proposed = ProposedFileName::For(suggestedName, extension);
     QCoro::Task<std::optional<QString>> picked = windows->ShowSaveFileDialogAsync(
-        title, suggestedName, extension, fileTypeName, patterns, mimeTypes, QStringList());
+        title, proposed, extension, fileTypeName, patterns, mimeTypes, QStringList());
     std::optional<QString> path = co_await std::move(picked);
     if (!path || path->isEmpty())
         co_return std::nullopt;

@@ -113,8 +113,9 @@ struct StudyServices {
     }
 
     // Asks for the CSV file an export writes: the save picker with the title, the study's name
-    // as the suggested file name and the one file type "CSV Files" (*.csv, text/csv). No
-    // path (the user cancelled) or an empty one gives nothing.
+    // as the suggested file name (as ProposedFileName makes it of the name, ending in ".csv")
+    // and the one file type "CSV Files" (*.csv, text/csv). No path (the user cancelled) or an
+    // empty one gives nothing.
     QCoro::Task<std::optional<QString>> AskForCsvFile(QString title, QString suggestedName) const;
 
     static const StudyServices& Current();

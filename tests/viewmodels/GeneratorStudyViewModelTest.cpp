@@ -144,6 +144,21 @@ TEST_F(GeneratorStudyViewModelTest, AnExportWhoseFileIsNotChosenSaysNothingAndWr
     EXPECT_EQ(recording.Dialogs->CountOf(DialogKind::Error), 0);
 }
 
+// A study's name may hold anything; the file its export proposes holds only what a file name
+// may, ends in ".csv", and gets the events as they are.
+TEST_F(GeneratorStudyViewModelTest, AnExportProposesAFileNameWithoutControlCharacters)
+{
+    study->SetName(QStringLiteral("Mars ctl\a\x1b nul") + QChar(0) + QStringLiteral(" end/2"));
+    RunWith(2);
+    recording.Dialogs->ChooseSaveFile(QStringLiteral("/tmp/out.csv"));
+    Await(study->ExportEventsToCsvCmd()->ExecuteAsync(QVariant()));
+    ASSERT_EQ(recording.Dialogs->CountOf(DialogKind::SaveFile), 1);
+    EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::SaveFile).front().Prefill.toStdString(),
+              "Mars ctl nul end2.csv");
+    ASSERT_EQ(recording.Exported->size(), 1u);
+    EXPECT_EQ(recording.Exported->front().size(), 2u);
+}
+
 // An export hook may throw anything: what is not a standard error still fails the export
 // with the dialog and the status, not only with the program's last-resort report.
 TEST_F(GeneratorStudyViewModelTest, AnExportThatThrowsSomethingElseThanAnErrorFailsAndSaysSo)

@@ -272,7 +272,7 @@ TEST_F(TimelineStudyViewModelTest, ExportSaysCompleteOnlyAfterSuccess)
     EXPECT_EQ(recording.Statuses->back(), "Export Complete");
     ASSERT_EQ(recording.Exported->size(), 1u);
     EXPECT_EQ(recording.Exported->front().size(), 1u);
-    EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::SaveFile).front().Prefill, "Timeline");
+    EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::SaveFile).front().Prefill, "Timeline.csv");
 }
 
 // The workspace may delete the timeline while its file is written: the file is still

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace orbalt {
+
+// The file name a save picker proposes for a name the user gave something (a study's name):
+// the name without the characters that have no place in a file name, ending in the file
+// type's extension. A name is free text and may hold anything (control characters, a NUL, a
+// "/"), while a file name with one of them is refused, cut short or put in another folder.
+class ProposedFileName {
+public:
+    ProposedFileName() = delete;
+
+    // The most bytes of a file name most file systems take.
+    static constexpr qsizetype MaxBytes = 255;
+
+    // `name` without control characters (NUL, BEL, ESC, DEL and the like), line and paragraph
+    // separators and "/", without blanks at either end, cut to what a file name may hold, and
+    // ending in `extension` (".csv"; not added twice). A name left empty proposes nothing.
+    static QString For(const QString& name, const QString& extension);
+};
+
+}  // namespace orbalt

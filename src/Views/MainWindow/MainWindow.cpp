@@ -470,8 +470,10 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         // A window nobody sized opens at its smallest size, which a small screen may not hold.
-        if (!testAttribute(Qt::WA_Resized))
+        if (!testAttribute(Qt::WA_Resized)) {
             resize(size().boundedTo(WindowPlacement::Room(*this)));
+            fitWithFrame_ = true;
+        }
         WindowPlacement::CenterOnScreen(*this);
     }
     QMainWindow::showEvent(event);
@@ -481,8 +483,19 @@ void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     // Another screen, or the frame the window manager has put around the window by now.
-    if (isVisible())
-        YieldToScreen();
+    if (!isVisible())
+        return;
+    YieldToScreen();
+    // The frame is known only once the window is shown: a window that opened as wide or as
+    // high as the screen is fitted again with its frame, once.
+    if (fitWithFrame_ && frameGeometry().size() != size()) {
+        fitWithFrame_ = false;
+        const QSize room = WindowPlacement::Room(*this);
+        if (!isMaximized() && !isFullScreen() && (width() > room.width() || height() > room.height())) {
+            resize(size().boundedTo(room));
+            WindowPlacement::CenterOnScreen(*this);
+        }
+    }
 }
 
 void MainWindow::YieldToScreen()

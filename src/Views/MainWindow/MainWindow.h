@@ -121,6 +121,7 @@ private:
     QAbstractButton* newWorkspaceButton_ = nullptr;
     bool closeAllowed_ = false;
     bool placed_ = false;
+    bool fitWithFrame_ = false;
 };
 
 }  // namespace orbalt

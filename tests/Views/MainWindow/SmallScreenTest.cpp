@@ -205,6 +205,18 @@ TEST_F(SmallScreenTest, AScreenThatHoldsTheWindowsLeavesTheirSizes)
 {
     StartOn(QSize(1920, 1080));
     EXPECT_EQ(window_->minimumSize(), QSize(MainWindow::MinimumWidth, MainWindow::MinimumHeight));
+    // At the smallest size the run bar is one row, Export and Unlock level with Run.
+    window_->resize(MainWindow::MinimumWidth, MainWindow::MinimumHeight);
+    for (const char* stem : {"TransitingMidpointParallels", "MundaneAspects"}) {
+        StudyForm* form = Create(QString::fromLatin1(stem) + QStringLiteral("MenuItem"));
+        ASSERT_NE(form, nullptr);
+        const int runRow = form->RunButton()->mapTo(form, QPoint()).y();
+        EXPECT_EQ(form->ExportButton()->mapTo(form, QPoint()).y(), runRow) << stem;
+        EXPECT_EQ(form->UnlockButton()->mapTo(form, QPoint()).y(), runRow) << stem;
+        EXPECT_EQ(form->UnlockButton()->mapTo(form, QPoint(form->UnlockButton()->width(), 0)).x(),
+                  form->Grid()->mapTo(form, QPoint(form->Grid()->width(), 0)).x())
+            << stem << ": Unlock ends under the grid's right edge";
+    }
     ViewModel().OpenNatalRecordsEditorCmd()->Execute({});
     auto* natal = Opened<NatalRecordsEditorView>();
     ASSERT_NE(natal, nullptr);

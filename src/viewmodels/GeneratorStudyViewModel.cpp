@@ -4,10 +4,12 @@
 
 #include "base/EnumExtensions.h"
 #include "base/Errors.h"
+#include "base/SystemMemory.h"
 #include "ephemeris/EphemerisBodies.h"
 #include "services/CommandManagers/EphemerisPresetCommandManager.h"
 #include "services/CommandManagers/IEphemerisPresetTarget.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/Background.h"
 #include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "viewmodels/DataGridLayoutManager.h"
@@ -288,10 +290,18 @@ void GeneratorStudyViewModel::ClearEvents()
 {
     if (events_->IsEmpty())
         return;
+    const int count = events_->Count();
     model_->Events().clear();
     events_->Clear();
     emit EventsCleared(Id());
     ClearEventStats();
+    // The heap keeps what a large list freed unless told to give it back; that takes a moment
+    // for a large heap, so not on the window's thread.
+    constexpr int releaseAfterEvents = 50000;
+    if (count >= releaseAfterEvents) {
+        auto release = [] { SystemMemory::ReleaseFreeMemory(); };
+        [[maybe_unused]] QFuture<void> released = Background::Run(release);
+    }
 }
 
 void GeneratorStudyViewModel::SetSelectedEvent(std::shared_ptr<const Event> event)

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <stop_token>
@@ -10,6 +11,9 @@
 
 #include "TestSupport.h"
 #include "base/Errors.h"
+#include "base/NumberFormat.h"
+#include "base/SystemMemory.h"
+#include "events/generators/RunOutgrewMemoryError.h"
 #include "models/StudyKinds.h"
 
 // The run every kind shares: a fresh list each time, nothing kept after a failure or a
@@ -84,6 +88,31 @@ TEST_F(StudyRunTest, AStopRequestedWhileTheSearchRunsEndsIt)
     EXPECT_THROW(run.get(), OperationCanceledError);
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(study->Events().empty());
+}
+
+// On a machine with little memory left, a long run stops before its events take it all,
+// with the count it had reached, and the study keeps nothing of it; with room it runs whole.
+TEST_F(StudyRunTest, ARunThatWouldFillTheMemoryFailsWithItsCountAndLeavesNoEvents)
+{
+    auto study = SunIngresses(Local(1000, 1, 1), Local(3000, 1, 1));
+    SystemMemory::SetAvailableBytesSource([] { return std::uint64_t{1} << 20; });
+    std::size_t found = 0;
+    try {
+        study->GenerateEvents([](int) {}, {});
+    } catch (const RunOutgrewMemoryError& error) {
+        found = error.EventCount();
+        EXPECT_NE(std::string(error.what()).find("It had found " +
+                                                 NumberFormat::Format(static_cast<double>(found), "#,##0") +
+                                                 " events by then."),
+                  std::string::npos)
+            << error.what();
+    }
+    SystemMemory::SetAvailableBytesSource({});
+    EXPECT_GT(found, 0u);
+    EXPECT_TRUE(study->Events().empty());
+
+    study->GenerateEvents([](int) {}, {});
+    EXPECT_GT(study->Events().size(), found);
 }
 
 TEST_F(StudyRunTest, AnUnsupportedSelectionFailsTheRunWithTheFactorysMessage)

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "base/SystemMemory.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/Event.h"
+#include "events/generators/RunMemoryGuard.h"
 #include "events/generators/ScanGrid.h"
 #include "events/generators/ScanPiece.h"
 #include "events/generators/SearchProgress.h"
@@ -33,7 +35,10 @@ namespace orbalt {
 // by `Finish`, are then the single scan's, bit for bit, whatever the warm-up.
 //
 // Progress counts the pieces' own steps; a cancel stops every piece and ends the run with
-// the cancellation; the first error of a piece fails the run.
+// the cancellation; the first error of a piece fails the run. The pieces tell a
+// RunMemoryGuard what they find as they go, so that a run that would fill the machine's
+// memory fails instead, with the count it had reached. The memory of a large run that ended
+// goes back to the system.
 template <typename Item, typename State>
 class ChainedSearchRun : public std::enable_shared_from_this<ChainedSearchRun<Item, State>> {
 public:
@@ -84,6 +89,7 @@ public:
           search_(std::move(search)),
           progress_(std::move(progress), StepsOf(pieces_), grid.Last() - grid.First()),
           items_(pieces_.size()),
+          told_(pieces_.size()),
           atStart_(pieces_.size()),
           atEnd_(pieces_.size()),
           remaining_(pieces_.size())
@@ -95,6 +101,14 @@ public:
 private:
     // The steps of a progress nobody hears: so many that its scans report in rare batches.
     static constexpr std::size_t QuietSteps = std::size_t(1) << 40;
+    // A run whose items took this much gives the freed memory back to the system when it ends.
+    static constexpr std::size_t ReleaseAfterBytes = std::size_t(64) << 20;
+
+    // What a piece's list and its items hold, as told to the guard so far.
+    struct Told {
+        std::size_t Items = 0;
+        std::size_t Capacity = 0;
+    };
 
     struct StopPieces {
         std::stop_source* Source;
@@ -136,11 +150,28 @@ private:
         return warmUps;
     }
 
+    // Tells the guard what the piece's list gained since the last time; on the piece's worker.
+    void TellMemory(std::size_t index)
+    {
+        const std::vector<Item>& items = items_[index];
+        Told& told = told_[index];
+        if (items.size() < told.Items)
+            told.Items = items.size();
+        std::size_t bytes = 0;
+        for (std::size_t k = told.Items; k < items.size(); ++k)
+            bytes += RunMemoryGuard::HeapBytesOf(items[k]);
+        if (items.capacity() > told.Capacity)
+            bytes += (items.capacity() - told.Capacity) * sizeof(Item);
+        const std::size_t added = items.size() - told.Items;
+        told = {items.size(), std::max(told.Capacity, items.capacity())};
+        memory_.Add(added, bytes);
+    }
+
     void RunPiece(std::size_t index)
     {
         std::vector<Item> dropped;
         State state = search_.Initial;
-        const ScanPiece piece(grid_, pieces_[index], progress_, stop_.get_token());
+        const ScanPiece piece(grid_, pieces_[index], progress_, stop_.get_token(), [this, index] { TellMemory(index); });
         if (index > 0) {
             // The warm-up's steps are not the run's progress.
             SearchProgress quiet(nullptr, QuietSteps, 1.0);
@@ -155,6 +186,7 @@ private:
         atStart_[index] = state;
         items_[index].reserve(64);
         search_.Scan(piece, state, items_[index]);
+        TellMemory(index);
         atEnd_[index] = std::move(state);
     }
 
@@ -230,15 +262,12 @@ private:
     void Complete() noexcept
     {
         try {
-            if (error_) {
+            if (error_)
                 result_.set_exception(error_);
-                return;
-            }
-            if (cancelled_) {
+            else if (cancelled_)
                 result_.set_exception(std::make_exception_ptr(OperationCanceledError()));
-                return;
-            }
-            result_.set_value(search_.Finish(items_));
+            else
+                result_.set_value(search_.Finish(items_));
         } catch (...) {
             try {
                 result_.set_exception(std::current_exception());
@@ -246,6 +275,10 @@ private:
                 // The promise was already satisfied: nothing is left to tell.
             }
         }
+        // What the pieces found and nobody took goes now, not with the last work item.
+        std::vector<std::vector<Item>>().swap(items_);
+        if (memory_.Bytes() >= ReleaseAfterBytes)
+            SystemMemory::ReleaseFreeMemory();
     }
 
     const ScanGrid grid_;
@@ -257,6 +290,8 @@ private:
     std::optional<std::stop_callback<StopPieces>> callerStop_;
     std::uint64_t lane_ = 0;
     std::vector<std::vector<Item>> items_;
+    std::vector<Told> told_;
+    RunMemoryGuard memory_;
     std::vector<std::optional<State>> atStart_;
     std::vector<std::optional<State>> atEnd_;
     std::promise<std::vector<Event>> result_;

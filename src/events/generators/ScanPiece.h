@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <stop_token>
 #include <utility>
 
@@ -17,8 +18,11 @@ namespace orbalt {
 // of the whole window samples.
 class ScanPiece {
 public:
-    ScanPiece(const ScanGrid& grid, ScanGrid::Piece piece, SearchProgress& progress, std::stop_token token)
-        : grid_(grid), piece_(piece), progress_(progress), token_(std::move(token))
+    // `checkpoint`, when given, is called after every batch of steps the progress hears of
+    // (the run looks there at what the piece has found so far); its error ends the scan.
+    ScanPiece(const ScanGrid& grid, ScanGrid::Piece piece, SearchProgress& progress, std::stop_token token,
+              std::function<void()> checkpoint = {})
+        : grid_(grid), piece_(piece), progress_(progress), token_(std::move(token)), checkpoint_(std::move(checkpoint))
     {
     }
 
@@ -46,6 +50,7 @@ private:
     ScanGrid::Piece piece_;
     SearchProgress& progress_;
     std::stop_token token_;
+    std::function<void()> checkpoint_;
 };
 
 template <typename Sample>
@@ -67,6 +72,8 @@ void ScanPiece::Scan(Sample&& sample) const
             progress_.Add(pendingSteps, pendingDays);
             pendingSteps = 0;
             pendingDays = 0.0;
+            if (checkpoint_)
+                checkpoint_();
         }
     }
 }

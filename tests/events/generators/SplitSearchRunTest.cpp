@@ -5,15 +5,20 @@
 #include <latch>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/NumberFormat.h"
+#include "base/SystemMemory.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/EventGeneratorBase.h"
+#include "events/generators/RunOutgrewMemoryError.h"
 
 namespace orbalt::test {
 namespace {
@@ -184,6 +189,33 @@ TEST_F(SplitSearchRunTest, ARunCancelledBesideARunHoldingEveryWorkerEndsWhileTha
 
     hold.count_down();
     ExpectSameRows(Await(std::move(longRun)), longSearch->Whole(Step));
+}
+
+// A run whose events would take more than half of the memory the machine has left stops
+// with the count it had found; the pool then serves the next run in full.
+TEST_F(SplitSearchRunTest, ARunThatWouldFillTheMemoryStopsWithTheCountItHadFound)
+{
+    auto search = Search();
+    const std::size_t whole = search->Whole(Step).size();
+    SystemMemory::SetAvailableBytesSource([] { return std::uint64_t{64} << 10; });
+    std::optional<RunOutgrewMemoryError> stopped;
+    try {
+        search->Split(Step, IgnoreProgress(), {}).get();
+    } catch (const RunOutgrewMemoryError& error) {
+        stopped = error;
+    }
+    SystemMemory::SetAvailableBytesSource({});
+    ASSERT_TRUE(stopped) << "the run was not stopped";
+    EXPECT_GT(stopped->EventCount(), 0u);
+    EXPECT_LT(stopped->EventCount(), whole);
+    EXPECT_EQ(std::string(stopped->what()),
+              "The search was stopped before its events filled the computer's memory. It had found " +
+                  NumberFormat::Format(static_cast<double>(stopped->EventCount()), "#,##0") +
+                  " events by then. Shorten the date range or choose fewer bodies or aspects, then run it again.");
+    // Every piece stopped at its next step.
+    EXPECT_LT(search->Samples.load(), static_cast<int>(whole));
+
+    EXPECT_EQ(Await(Search()->Split(Step, IgnoreProgress(), {})).size(), whole);
 }
 
 // A study of a few days is one work item; the pool's other runs are not held back.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace orbalt {
+
+// What the system can still give this process, and handing freed memory back to it.
+class SystemMemory {
+public:
+    // The bytes this process can still take before the system runs out: the smaller of the
+    // machine's available memory and what is left under the process's control-group limit,
+    // when it has one. Read anew at most every few milliseconds; the largest value when the
+    // system says nothing.
+    static std::uint64_t AvailableBytes();
+
+    // Replaces what the system says by `source`, read at every call (a test's small machine);
+    // an empty function gives the system its say again.
+    static void SetAvailableBytesSource(std::function<std::uint64_t()> source);
+
+    // Returns the heap's free pages to the system. Freed memory otherwise stays with the
+    // process, in the heaps of the threads that used it, after a large run has gone.
+    static void ReleaseFreeMemory();
+};
+
+}  // namespace orbalt

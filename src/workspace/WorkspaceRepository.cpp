@@ -58,11 +58,9 @@ std::optional<DocumentFileRead> ReadDocumentFile(const QString& path)
         return DocumentFileRead{ReadDocument(content->Text()), stamp};
     } catch (const DocumentError& error) {
         // A save cut short leaves the file part new and part old, and its whole old content
-        // beside it: the user is told where.
-        if (const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path))
-            throw DocumentError(std::string(error.what()) +
-                                "\r\nAn earlier save of this file was cut short; what it held before that save is "
-                                "kept in '" + Shown(*copy) + "'.");
+        // beside it: the user is told where, and whose copy it is when another user made it.
+        if (const std::optional<QString> notice = FileStore::CutShortNotice(path))
+            throw DocumentError(std::string(error.what()) + "\r\n" + notice->toStdString());
         throw;
     }
 }

@@ -381,8 +381,11 @@ void FileKeptCopy::RemoveOwnLeftovers(const QString& target)
     // A record never written tells of a copy the file was never written after. A record
     // written stays with its copy, though it may no longer match the file: the user may have
     // been told of it (the file was set aside, say).
+    // So does a record whose copy the user moved away, as they were told.
     for (const QString& path : names.Records)
-        if (IsOwnRegular(path, status) && !ReadRecord(path)) {
+        if (IsOwnRegular(path, status) &&
+            (!ReadRecord(path) || (::lstat(Encoded(path.chopped(RecordSuffix.size())).constData(), &status) != 0 &&
+                                   errno == ENOENT))) {
             ::unlink(Encoded(path).constData());
             if (IsOwnRegular(path.chopped(RecordSuffix.size()), status))
                 ::unlink(Encoded(path.chopped(RecordSuffix.size())).constData());

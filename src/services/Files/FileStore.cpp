@@ -534,8 +534,13 @@ std::optional<QString> FileStore::CutShortNotice(const QString& path)
     QString notice = QStringLiteral("An earlier save of this file was cut short; what it held before that save is kept "
                                     "in '%1'.")
                          .arg(QDir::toNativeSeparators(left->Path));
-    if (!left->Readable)
-        notice += QStringLiteral(" That copy was made by %1's save and only %1 can read it: ask %1 to put it back.")
+    // Another user's copy is said to be theirs, so the user can judge it, and ask them for it
+    // where the file system could not let the user read it.
+    if (!left->Own && left->Readable)
+        notice += QStringLiteral(" That copy was made by a save of the user %1.").arg(left->OwnerName);
+    else if (!left->Own)
+        notice += QStringLiteral(" That copy was made by a save of the user %1, and only %1 can read it: ask %1 to "
+                                 "put it back.")
                       .arg(left->OwnerName);
     return notice;
 }

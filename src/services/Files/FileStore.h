@@ -106,8 +106,9 @@ public:
     // wrote into the file) left beside the file the path leads to; none when there is none.
     // For a file that cannot be read: the user is told where its last whole content is.
     static std::optional<QString> CopyLeftByASaveCutShort(const QString& path);
-    // The same told as a sentence for the user, which says whose the copy is when the user
-    // may not read it; none when there is no such copy.
+    // The same told as a sentence for the user, which says whose the copy is when another
+    // user's save made it (and that they must put it back when the user may not read it);
+    // none when there is no such copy.
     static std::optional<QString> CutShortNotice(const QString& path);
 
     // Test seam: called after the temporary file is complete and before it replaces the

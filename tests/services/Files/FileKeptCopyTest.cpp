@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -188,6 +189,24 @@ TEST_F(FileKeptCopyTest, ACopyOfAFileSinceReplacedIsNoLongerNamed)
     EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
 }
 
+// The user moves the copy elsewhere, as the refusal tells them: the next save goes through and
+// leaves nothing of the earlier one beside the file.
+TEST_F(FileKeptCopyTest, TheSaveAfterTheCopyWasMovedAwayGoesThrough)
+{
+    Put(path_, "old content");
+    test::CutShortAt(path_, "half", "final");
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
+    ASSERT_TRUE(copy.has_value());
+    ASSERT_THROW(FileStore::WriteAll(path_, "newer"), IOError);
+
+    ASSERT_TRUE(QFile::rename(*copy, PathOf("Moved")));
+    FileStore::WriteAll(path_, "newer");
+
+    EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
+    EXPECT_EQ(test::BytesOf(PathOf("Moved")), QByteArray("old content"));
+    EXPECT_EQ(Entries(), (QStringList{"Moved", "Workspace.orbalt"}));
+}
+
 // The copy's record cannot be removed once the save is whole (the folder became read-only
 // meanwhile): it is emptied instead, so no later save takes the whole file for one cut short,
 // and what is left goes at the next save.
@@ -244,6 +263,34 @@ TEST_F(FileKeptCopyTest, TheCopyOfAnotherUsersFileIsReadableByItsOwner)
     UnprivilegedUser owner;
     EXPECT_EQ(FileStore::CopyLeftByASaveCutShort(path_), copy);
     EXPECT_EQ(test::BytesOf(*copy), QByteArray("old content"));
+    EXPECT_EQ(FileStore::CutShortNotice(path_),
+              QStringLiteral("An earlier save of this file was cut short; what it held before that save is kept in "
+                             "'%1'. That copy was made by a save of the user root.")
+                  .arg(QDir::toNativeSeparators(*copy)));
+}
+
+// Where the copy could not be given to the file's owner (a file system without access lists),
+// the owner is told whose copy it is and that they must ask for it.
+TEST_F(FileKeptCopyTest, TheOwnerWhoCannotReadTheCopyIsToldWhoseItIs)
+{
+    if (!UnprivilegedUser::IsAdministrator())
+        GTEST_SKIP() << "needs a file of another user: only the administrator can make one";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
+    Put(path_, "old content");
+    ASSERT_EQ(::chown(QFile::encodeName(path_).constData(), UnprivilegedUser::Nobody, UnprivilegedUser::NoGroup), 0);
+    test::CutShortAt(path_, "half", "final");
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
+    ASSERT_TRUE(copy.has_value());
+    // As a file system without access lists would have left it: its maker's alone.
+    ::removexattr(QFile::encodeName(*copy).constData(), test::AccessListAttribute);
+    ASSERT_EQ(::chmod(QFile::encodeName(*copy).constData(), 0600), 0);
+
+    UnprivilegedUser owner;
+    EXPECT_EQ(FileStore::CutShortNotice(path_),
+              QStringLiteral("An earlier save of this file was cut short; what it held before that save is kept in "
+                             "'%1'. That copy was made by a save of the user root, and only root can read it: ask "
+                             "root to put it back.")
+                  .arg(QDir::toNativeSeparators(*copy)));
 }
 
 }  // namespace

@@ -16,10 +16,17 @@
 //   then replaces the target in one step: a crash or a full disk mid-write leaves the old file
 //   whole. What a write cut short left behind is removed at the next successful write of the
 //   file. (Some files are written into instead: see below.) The folder is created when
-//   missing. Writes to one file run one after the other in the order they were asked for, so
-//   the last one asked for wins; a failure is an IOError of that write's task. WriteAll is
-//   the blocking form, for the few files written synchronously (any thread may block in it:
-//   the writes run on a pool of their own).
+//   missing, and synced once the new file is in place. A new file gets the mode the user's
+//   umask leaves of 0666 (or its folder's default access list); a replaced one keeps its own.
+//   Writes to one file run one after the other in the order they were asked for, so the last
+//   one asked for wins; a failure is an IOError of that write's task. WriteAll is the blocking
+//   form, for the few files written synchronously (any thread may block in it: the writes run
+//   on a pool of their own).
+// - One write of a file at a time, whichever of its names it goes through: each write holds
+//   the file's own advisory lock (FileWriteLock) from before it looks at the file until the
+//   new content is in place, so a write through another name, or by another program that
+//   locks the file, waits for it (a writer that holds it for over a minute makes the write
+//   fail with an IOError that says so).
 // - A conditional write (WriteAllIfUnchangedAsync, for a file read, merged and written back)
 //   looks at the file's content when its turn comes, while it holds the file as every write
 //   does, so no other write of this program or another can come between the look and the
@@ -33,8 +40,12 @@
 // - A file that a new one could not be in every way (another user's file, or a group's that
 //   the user may not give a file; a file with more than one hard link) is written into
 //   instead, so that its owner, group, mode, access list and every name stay (FileOverwrite):
-//   its old content is kept beside it as "<name>.orbalt-backup" until the new content is on
-//   the disk, and put back when the write fails.
+//   its old content is kept beside it (FileKeptCopy: "<name>.orbalt-backup-XXXXXX", with a
+//   record of what it is a copy of, readable by the user and the file's owner) until the new
+//   content is on the disk, and put back when the write fails. When the program ended
+//   meanwhile, CopyLeftByASaveCutShort and CutShortNotice name that copy, and the user's next
+//   save of the file is refused until they move it; nothing else beside the file is ever
+//   taken for such a copy.
 // - A file the user may not change (the system denies them writing it, through its
 //   permission bits or its access list; or it is marked read-only; or it has no write bit at
 //   all, which holds for the administrator too) is never replaced, although the folder would

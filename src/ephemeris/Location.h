@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ephemeris/ILocation.h"
@@ -79,6 +80,11 @@ public:
     // Ordinal comparison of the names; a missing other location is an argument-null error.
     int CompareTo(const Location* other) const;
 
+    // Which record of a shared list file this one is, through every edit of it (0: none), so
+    // that a save tells a record renamed here from one removed and another added. Never stored.
+    std::uint64_t ListIdentity() const { return listIdentity_; }
+    void SetListIdentity(std::uint64_t identity) { listIdentity_ = identity; }
+
 private:
     std::string name_;
     std::string timeZoneId_;
@@ -86,6 +92,7 @@ private:
     double longitude_ = 0.0;
     double height_ = 0.0;
     StoredForm stored_;
+    std::uint64_t listIdentity_ = 0;
 };
 
 }  // namespace orbalt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/LocalDateTime.h"
@@ -74,6 +75,11 @@ public:
     // Ordinal comparison of the names; a missing other record is an argument-null error.
     int CompareTo(const NatalRecord* other) const;
 
+    // Which record of a shared list file this one is, through every edit of it (0: none), so
+    // that a save tells a record renamed here from one removed and another added. Never stored.
+    std::uint64_t ListIdentity() const { return listIdentity_; }
+    void SetListIdentity(std::uint64_t identity) { listIdentity_ = identity; }
+
 private:
     std::string name_;
     LocalDateTime natalDateTime_;
@@ -83,6 +89,7 @@ private:
     double longitude_ = 0.0;
     double height_ = 0.0;
     StoredForm stored_;
+    std::uint64_t listIdentity_ = 0;
 };
 
 }  // namespace orbalt

@@ -1,9 +1,11 @@
 #include "natal_locations/ObservableLocation.h"
 
+#include "natal_locations/RecordIdentity.h"
+
 namespace orbalt {
 
 ObservableLocation::ObservableLocation(std::shared_ptr<const ITimeZoneLookup> lookup, QObject* parent)
-    : ObservablePlaceRow(std::move(lookup), parent)
+    : ObservablePlaceRow(std::move(lookup), parent), listIdentity_(RecordIdentity::New())
 {
 }
 
@@ -11,7 +13,7 @@ ObservableLocation::ObservableLocation(const Location& location, std::shared_ptr
                                        QObject* parent)
     : ObservablePlaceRow(std::move(lookup), location.Name(), location.TimeZoneId(), location.Latitude(),
                          location.Longitude(), location.Height(), parent),
-      stored_(location)
+      stored_(location), listIdentity_(location.ListIdentity() != 0 ? location.ListIdentity() : RecordIdentity::New())
 {
 }
 
@@ -26,6 +28,7 @@ Location ObservableLocation::ToLocation() const
     location.SetLatitude(Latitude());
     location.SetLongitude(Longitude());
     location.SetHeight(Height());
+    location.SetListIdentity(listIdentity_);
     return location;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,8 @@ public:
 
 private:
     std::optional<Location> stored_;
+    // The record's identity in the shared list: its own, or a new one for a new row.
+    std::uint64_t listIdentity_;
 };
 
 }  // namespace orbalt

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include "natal_locations/RecordIdentity.h"
+
 namespace orbalt {
 
 namespace {
@@ -18,7 +20,7 @@ LocalDateTime Midnight(const LocalDateTime& value)
 }  // namespace
 
 ObservableNatalRecord::ObservableNatalRecord(std::shared_ptr<const ITimeZoneLookup> lookup, QObject* parent)
-    : ObservablePlaceRow(std::move(lookup), parent)
+    : ObservablePlaceRow(std::move(lookup), parent), listIdentity_(RecordIdentity::New())
 {
     // The clock's reading as plain wall-clock digits: no zone goes with it.
     const QDateTime now = QDateTime::currentDateTime();
@@ -34,7 +36,8 @@ ObservableNatalRecord::ObservableNatalRecord(const NatalRecord& record, std::sha
     : ObservablePlaceRow(std::move(lookup), record.Name(), record.TimeZoneId(), record.Latitude(), record.Longitude(),
                          record.Height(), parent),
       locationName_(QString::fromStdString(record.LocationName())), natalDate_(Midnight(record.NatalDateTime())),
-      natalTime_(record.NatalDateTime().Time() - natalDate_.Time()), stored_(record)
+      natalTime_(record.NatalDateTime().Time() - natalDate_.Time()), stored_(record),
+      listIdentity_(record.ListIdentity() != 0 ? record.ListIdentity() : RecordIdentity::New())
 {
 }
 
@@ -70,6 +73,7 @@ NatalRecord ObservableNatalRecord::ToNatalRecord() const
     record.SetLatitude(Latitude());
     record.SetLongitude(Longitude());
     record.SetHeight(Height());
+    record.SetListIdentity(listIdentity_);
     return record;
 }
 

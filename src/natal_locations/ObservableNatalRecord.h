@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,8 @@ private:
     LocalDateTime natalDate_;
     Ticks natalTime_{0};
     std::optional<NatalRecord> stored_;
+    // The record's identity in the shared list: its own, or a new one for a new row.
+    std::uint64_t listIdentity_;
 };
 
 }  // namespace orbalt

@@ -27,13 +27,30 @@ public:
         return writer.TakeText();
     }
 
-    // The stored text of one record, as it stands in the list: two records are the same record
-    // when their texts are equal.
+    // The stored text of one record, as it stands in the list.
     static std::string WriteOne(const Record& record)
     {
         JsonWriter writer(JsonWriter::Layout::Compact);
         Converter::WriteListElement(writer, record);
         return writer.TakeText();
+    }
+
+    // The list's text from its records' texts (WriteOne), as Write writes it.
+    static std::string Join(const std::vector<std::string>& elements)
+    {
+        std::size_t size = 2;
+        for (const auto& element : elements)
+            size += element.size() + 1;
+        std::string text;
+        text.reserve(size);
+        text += '[';
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            if (index > 0)
+                text += ',';
+            text += elements[index];
+        }
+        text += ']';
+        return text;
     }
 
     // None for a document that is the literal null. A null element is no record; anything

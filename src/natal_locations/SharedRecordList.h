@@ -1,24 +1,31 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include <QByteArray>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
-#include <QDir>
 #include <QString>
 #include <QVariant>
 
-#include "base/Errors.h"
+#include "natal_locations/RecordIdentity.h"
 #include "natal_locations/SharedListFile.h"
-#include "services/Files/FileStamp.h"
-#include "services/Files/ListFileMerge.h"
 #include "services/Collections/ObservableCollection.h"
+#include "services/Files/FileStore.h"
+#include "services/Files/ListFileMerge.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
+#include "services/Mvvm/Background.h"
+#include "base/TextExcerpt.h"
 #include "services/ShownText.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 
@@ -29,7 +36,10 @@ namespace orbalt {
 // text (SharedListJson over the record's converter).
 //
 // The list object is created once and never replaced, so that the views and view models that
-// show it stay bound to it; it changes on the UI thread only, through the one load and Assign.
+// show it stay bound to it; it changes on the UI thread only, through the one load, Assign and
+// a save. Each record carries its identity in the list (ListIdentity, given here to a record
+// that has none), which a save merges by: a record renamed in an editor is the same record.
+// Reading, writing and merging the records run off the UI thread.
 template <typename Record, typename Format>
 class SharedRecordList {
 public:
@@ -57,14 +67,19 @@ public:
         loadStarted_ = true;
         QString failure;
         try {
-            const std::optional<QByteArray> content = co_await file_.ReadAsync();
-            std::vector<Record> records;
-            if (content)
-                records = Parse(*content);
-            stamp_ = FileStamp::Of(content);
-            known_ = KnownOf(records);
-            if (!records.empty())
-                items_.ResetTo(std::move(records));
+            QCoro::Task<std::optional<QByteArray>> reading = file_.Stamped().ReadAsync();
+            const std::optional<QByteArray> content = co_await std::move(reading);
+            auto read = [content, lookup = lookup_] {
+                std::optional<std::vector<Record>> records;
+                if (content)
+                    records = Parse(*content, *lookup);
+                return std::make_shared<Written>(Written::Of(records ? std::move(*records) : std::vector<Record>()));
+            };
+            QFuture<std::shared_ptr<Written>> reader = Background::Run(read);
+            const std::shared_ptr<Written> loaded = co_await reader;
+            known_ = loaded->Known;
+            if (!loaded->Records.empty())
+                items_.ResetTo(std::move(loaded->Records));
             co_return;
         } catch (...) {
             failure = ApplicationErrorSink::Describe(std::current_exception());
@@ -76,77 +91,207 @@ public:
     // Writes the whole list. Other programs write this file too: when one did since this list
     // read or last wrote it, its records are taken in beside these (see ListFileMerge), the
     // list shows the result, and the returned notice, naming the file, tells the user what was
-    // taken in; it is empty when there is nothing to tell. A value that cannot be stored fails
-    // the task before the file is touched, and so does a file another program left unreadable;
-    // a failed write leaves the old file whole; a file that could not be loaded is not written
-    // (IOError). The list is not changed by a save that fails.
+    // taken in; it is empty when there is nothing to tell. A file another program left holding
+    // the JSON null holds no list: these records are written. A value that cannot be stored
+    // fails the task before the file is touched, and so does a file another program left
+    // unreadable; a failed write leaves the old file whole; a file that could not be loaded is
+    // not written (IOError). The list is not changed by a save that fails.
     QCoro::Task<QString> SaveAsync()
     {
-        std::vector<Record> records = items_.Items();
-        std::string text = Format::Write(records);
-        QString notice;
-        bool merged = false;
-        if (!loadFailed_) {
-            const std::optional<QByteArray> current = co_await file_.ReadAsync();
-            // A file emptied or removed meanwhile holds nothing to keep.
-            if (current && FileStamp::Of(current) != stamp_) {
-                std::vector<Record> theirs = ParseChanged(*current);
-                ListFileMerge::Result<Record> merge = ListFileMerge::Merge(
-                    known_, records, theirs, [](const Record& record) { return Format::WriteOne(record); },
-                    [](const Record& record) { return QString::fromStdString(record.Name()); });
-                std::stable_sort(merge.Items.begin(), merge.Items.end(),
-                                 [](const Record& left, const Record& right) { return left.CompareTo(&right) < 0; });
-                records = std::move(merge.Items);
-                text = Format::Write(records);
-                notice = ListFileMerge::Notice(file_.Path(), merge.Notes);
-                merged = true;
-            }
+        // The texts of 200,000 records, and their merge, would hold the window for seconds.
+        auto prepare = [records = items_.Items()]() mutable {
+            return std::make_shared<const Written>(Written::Of(std::move(records)));
+        };
+        QFuture<std::shared_ptr<const Written>> preparing = Background::Run(prepare);
+        const std::shared_ptr<const Written> ours = co_await preparing;
+        if (loadFailed_) {
+            // Refused by the file store, which keeps the file as it is.
+            co_await FileStore::WriteAllAsync(file_.Path(), ours->Content);
+            co_return QString();
         }
-        const QByteArray content = QByteArray::fromStdString(text);
-        co_await file_.WriteAsync(content);
-        stamp_ = FileStamp::Of(content);
-        known_ = KnownOf(records);
-        if (merged)
-            items_.ResetTo(std::move(records));
-        co_return notice;
+        auto merge = [ours, known = known_, lookup = lookup_,
+                      path = file_.Path()](QByteArray current) -> QCoro::Task<std::optional<MergedList>> {
+            auto work = [ours, known, lookup, path, current = std::move(current)] {
+                return Merged(*known, *ours, current, *lookup, path);
+            };
+            QFuture<std::shared_ptr<Written>> merging = Background::Run(work);
+            const std::shared_ptr<Written> list = co_await merging;
+            if (!list)
+                co_return std::nullopt;
+            co_return MergedList{list->Content, list};
+        };
+        QCoro::Task<std::optional<MergedList>> writing = file_.Stamped().WriteAsync<MergedList>(ours->Content, merge);
+        const std::optional<MergedList> merged = co_await std::move(writing);
+        if (!merged) {
+            known_ = ours->Known;
+            if (ours->IdentitiesGiven)
+                items_.ResetTo(ours->Records);
+            co_return QString();
+        }
+        known_ = merged->List->Known;
+        items_.ResetTo(std::move(merged->List->Records));
+        co_return merged->List->Notice;
     }
 
     // Replaces the list's content; the records are stored as given.
     void Assign(std::vector<Record> records) { items_.ResetTo(std::move(records)); }
 
 private:
+    // The records as this list last read or wrote them, as the merge compares them, with their
+    // identities.
+    struct Snapshot {
+        std::vector<ListFileMerge::Entry> Entries;
+        std::vector<std::uint64_t> Identities;
+    };
+
+    // A list as it is written: its records, their texts, the file's content.
+    struct Written {
+        std::vector<Record> Records;
+        std::shared_ptr<const Snapshot> Known;
+        QByteArray Content;
+        // Whether a record had to be given an identity (it had none, or another's).
+        bool IdentitiesGiven = false;
+        // For each record, whether it came without an identity (not through an editor).
+        std::vector<bool> Unidentified;
+        // For a merged list: what the user is told.
+        QString Notice;
+
+        // A value that cannot be stored is a JsonError.
+        static Written Of(std::vector<Record> records)
+        {
+            Written written;
+            auto known = std::make_shared<Snapshot>();
+            std::unordered_set<std::uint64_t> seen;
+            seen.reserve(records.size());
+            std::vector<std::string> texts;
+            texts.reserve(records.size());
+            known->Entries.reserve(records.size());
+            for (Record& record : records) {
+                const bool unidentified = record.ListIdentity() == 0;
+                if (unidentified || !seen.insert(record.ListIdentity()).second) {
+                    record.SetListIdentity(RecordIdentity::New());
+                    seen.insert(record.ListIdentity());
+                    written.IdentitiesGiven = true;
+                }
+                written.Unidentified.push_back(unidentified);
+                texts.push_back(Format::WriteOne(record));
+                known->Entries.push_back(EntryOf(record, texts.back()));
+                known->Identities.push_back(record.ListIdentity());
+            }
+            written.Content = QByteArray::fromStdString(Format::Join(texts));
+            written.Records = std::move(records);
+            written.Known = std::move(known);
+            return written;
+        }
+    };
+
+    // A merged list as the StampedFile writes it.
+    struct MergedList {
+        QByteArray Content;
+        std::shared_ptr<Written> List;
+    };
+
+    static ListFileMerge::Entry EntryOf(const Record& record, std::string text)
+    {
+        return {std::move(text), record.Name(), TextExcerpt::Of(record.Name()), -1};
+    }
+
     // The records of the file's text, each with its time zone; none for the JSON null.
-    std::vector<Record> Parse(const QByteArray& content) const
+    static std::optional<std::vector<Record>> Parse(const QByteArray& content, const ITimeZoneLookup& lookup)
     {
         std::optional<std::vector<Record>> records =
             Format::Read(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
-        if (!records)
-            return {};
-        for (auto& record : *records)
-            if (record.TimeZoneId().empty())
-                record.LookUpTimeZoneId(lookup_->ZoneIdOf(record.Latitude(), record.Longitude()));
-        return std::move(*records);
+        if (records)
+            for (auto& record : *records)
+                if (record.TimeZoneId().empty())
+                    record.LookUpTimeZoneId(lookup.ZoneIdOf(record.Latitude(), record.Longitude()));
+        return records;
     }
 
-    // Parse for the text another program wrote: what cannot be read is kept from being
-    // overwritten by failing the save.
-    std::vector<Record> ParseChanged(const QByteArray& content) const
+    // A record given without an identity (not through an editor) is the known record left over
+    // with the same key, if any: the same text, or else the same name.
+    static void PairUnidentified(const Snapshot& known, const Written& ours, std::vector<bool>& taken,
+                                 std::vector<ListFileMerge::Entry>& mine, std::string ListFileMerge::Entry::*key)
     {
-        try {
-            return Parse(content);
-        } catch (...) {
-            throw IOError("Another program changed the file '" + QDir::toNativeSeparators(file_.Path()).toStdString() +
-                          "' after this program read it, and its content cannot be read, so it was left as it is: " +
-                          ApplicationErrorSink::Describe(std::current_exception()).toStdString());
+        std::unordered_map<std::string_view, std::vector<std::size_t>> leftOver;
+        for (std::size_t index = known.Entries.size(); index-- > 0;)
+            if (!taken[index])
+                leftOver[known.Entries[index].*key].push_back(index);
+        for (std::size_t index = 0; index < mine.size(); ++index) {
+            if (!ours.Unidentified[index] || mine[index].Origin >= 0)
+                continue;
+            const auto found = leftOver.find(mine[index].*key);
+            while (found != leftOver.end() && !found->second.empty()) {
+                const std::size_t candidate = found->second.back();
+                found->second.pop_back();
+                if (taken[candidate])
+                    continue;
+                taken[candidate] = true;
+                mine[index].Origin = static_cast<std::ptrdiff_t>(candidate);
+                break;
+            }
         }
     }
 
-    static std::vector<ListFileMerge::Known> KnownOf(const std::vector<Record>& records)
+    // The list saved here merged with what another program wrote (`current`), in name order;
+    // none when that holds no list.
+    static std::shared_ptr<Written> Merged(const Snapshot& known, const Written& ours, const QByteArray& current,
+                                         const ITimeZoneLookup& lookup, const QString& path)
     {
-        std::vector<ListFileMerge::Known> known;
-        for (const Record& record : records)
-            known.push_back({Format::WriteOne(record), QString::fromStdString(record.Name())});
-        return known;
+        std::optional<std::vector<Record>> theirs = Parse(current, lookup);
+        if (!theirs)
+            return nullptr;
+        std::unordered_map<std::uint64_t, std::ptrdiff_t> knownAt;
+        knownAt.reserve(known.Identities.size());
+        for (std::size_t index = 0; index < known.Identities.size(); ++index)
+            knownAt.emplace(known.Identities[index], static_cast<std::ptrdiff_t>(index));
+        std::vector<ListFileMerge::Entry> mine = ours.Known->Entries;
+        std::vector<bool> taken(known.Entries.size(), false);
+        for (std::size_t index = 0; index < mine.size(); ++index)
+            if (const auto found = knownAt.find(ours.Records[index].ListIdentity()); found != knownAt.end()) {
+                mine[index].Origin = found->second;
+                taken[static_cast<std::size_t>(found->second)] = true;
+            }
+        PairUnidentified(known, ours, taken, mine, &ListFileMerge::Entry::Text);
+        PairUnidentified(known, ours, taken, mine, &ListFileMerge::Entry::Match);
+        std::vector<ListFileMerge::Entry> other;
+        other.reserve(theirs->size());
+        for (const Record& record : *theirs)
+            other.push_back(EntryOf(record, Format::WriteOne(record)));
+
+        const ListFileMerge::Result merge = ListFileMerge::Merge(known.Entries, mine, other);
+
+        std::vector<std::size_t> order(merge.Items.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        auto recordOf = [&](const ListFileMerge::Pick& pick) -> const Record& {
+            return pick.There ? (*theirs)[pick.Index] : ours.Records[pick.Index];
+        };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t left, std::size_t right) {
+            return recordOf(merge.Items[left]).CompareTo(&recordOf(merge.Items[right])) < 0;
+        });
+        auto merged = std::make_shared<Written>();
+        Written& written = *merged;
+        auto result = std::make_shared<Snapshot>();
+        std::vector<std::string> texts;
+        texts.reserve(order.size());
+        result->Entries.reserve(order.size());
+        written.Records.reserve(order.size());
+        for (const std::size_t index : order) {
+            const ListFileMerge::Pick& pick = merge.Items[index];
+            ListFileMerge::Entry entry = (pick.There ? other : ours.Known->Entries)[pick.Index];
+            entry.Origin = -1;
+            Record record = recordOf(pick);
+            if (pick.There)
+                record.SetListIdentity(RecordIdentity::New());
+            texts.push_back(entry.Text);
+            result->Identities.push_back(record.ListIdentity());
+            result->Entries.push_back(std::move(entry));
+            written.Records.push_back(std::move(record));
+        }
+        written.Content = QByteArray::fromStdString(Format::Join(texts));
+        written.Known = std::move(result);
+        written.Notice = ListFileMerge::Notice(path, merge.Notes);
+        return merged;
     }
 
     SharedListFile file_;
@@ -154,9 +299,7 @@ private:
     ObservableCollection<Record> items_;
     bool loadStarted_ = false;
     bool loadFailed_ = false;
-    // What the file held when this list last read or wrote it.
-    FileStamp stamp_;
-    std::vector<ListFileMerge::Known> known_;
+    std::shared_ptr<const Snapshot> known_ = std::make_shared<Snapshot>();
 };
 
 }  // namespace orbalt

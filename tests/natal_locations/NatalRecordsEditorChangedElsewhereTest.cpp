@@ -12,6 +12,7 @@
 #include "natal_locations/NatalRecordsEditorViewModel.h"
 #include "natal_locations/NatalRecordsExchangeService.h"
 #include "natal_locations/ObservableNatalRecord.h"
+#include "services/ShownText.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/ScriptedDialogService.h"
@@ -61,6 +62,19 @@ protected:
         return names;
     }
 
+    std::unique_ptr<NatalRecordsEditorViewModel> Editor()
+    {
+        return std::make_unique<NatalRecordsEditorViewModel>(&window_, ours_, dialogs_,
+                                                             std::make_shared<NatalRecordsExchangeService>(test::Lookup()),
+                                                             dialogs_, test::Lookup());
+    }
+    QString Told() const
+    {
+        const std::vector<test::DialogCall> told = dialogs_->CallsOf(DialogKind::Info);
+        return told.empty() ? QString() : told.back().Message;
+    }
+    QString FilePath() const { return QDir(root_.filePath("VexoData")).filePath("NatalRecords.json"); }
+
     QTemporaryDir root_;
     std::shared_ptr<NatalRecordsDataService> other_;
     std::shared_ptr<NatalRecordsDataService> ours_;
@@ -96,6 +110,65 @@ TEST_F(NatalRecordsEditorChangedElsewhere, ASaveShowsTheOtherCopysRecordsAndKeep
     test::Await(editor.SaveItemsCmd()->ExecuteAsync({}));
     EXPECT_EQ(StoredNames(), (Names{"Base", "FromA", "FromB"}));
     EXPECT_EQ(dialogs_->CountOf(DialogKind::Info), 1);
+}
+
+// A record renamed here is the same record changed, not one removed: the other program's change
+// of it is kept beside the user's version, and the notice says so of both.
+TEST_F(NatalRecordsEditorChangedElsewhere, ARenameHereKeepsTheOtherProgramsChangeOfTheRecordBesideIt)
+{
+    auto editor = Editor();
+    NatalRecord moved = Person("Base");
+    moved.SetLocationName("Greenwich");
+    other_->Assign({moved});
+    test::Await(other_->SaveAsync());
+
+    editor->NatalRecords().at(0)->SetName(QStringLiteral("Base L"));
+    test::Await(editor->SaveItemsCmd()->ExecuteAsync({}));
+
+    const auto stored = Started();
+    ASSERT_EQ(stored->NatalRecords().size(), 2);
+    EXPECT_EQ(stored->NatalRecords().at(0).Name(), "Base");
+    EXPECT_EQ(stored->NatalRecords().at(0).LocationName(), "Greenwich");
+    EXPECT_EQ(stored->NatalRecords().at(1).Name(), "Base L");
+    EXPECT_EQ(stored->NatalRecords().at(1).LocationName(), "London");
+    EXPECT_EQ(RowNames(*editor), (Names{"Base", "Base L"}));
+    EXPECT_TRUE(Told().contains(QStringLiteral(
+        "Changed here and there, both versions kept: \u201CBase L\u201D (yours) and \u201CBase\u201D (theirs).")))
+        << Told().toStdString();
+    EXPECT_FALSE(Told().contains(QStringLiteral("Removed"))) << Told().toStdString();
+}
+
+// A file holding the JSON null holds no list, as an empty or removed one: nothing was removed there.
+TEST_F(NatalRecordsEditorChangedElsewhere, AFileLeftHoldingNullKeepsEveryRecord)
+{
+    auto editor = Editor();
+    test::Put(FilePath(), "null");
+
+    editor->AddItemCmd()->Execute({});
+    editor->NatalRecords().at(1)->SetName(QStringLiteral("New"));
+    test::Await(editor->SaveItemsCmd()->ExecuteAsync({}));
+
+    EXPECT_EQ(StoredNames(), (Names{"Base", "New"}));
+    EXPECT_EQ(RowNames(*editor), (Names{"Base", "New"}));
+    EXPECT_EQ(dialogs_->CountOf(DialogKind::Info), 0);
+    EXPECT_EQ(dialogs_->CountOf(DialogKind::Error), 0);
+}
+
+// The notice shows a name as every shown text is shown: cut, however long the name stored.
+TEST_F(NatalRecordsEditorChangedElsewhere, TheNoticeCutsALongNameAsShownTextsAreCut)
+{
+    auto editor = Editor();
+    const std::string longName = "Long" + std::string(1 << 20, 'x');
+    other_->Assign({Person("Base"), Person(longName)});
+    test::Await(other_->SaveAsync());
+
+    editor->NatalRecords().at(0)->SetLocationName(QStringLiteral("Leeds"));
+    test::Await(editor->SaveItemsCmd()->ExecuteAsync({}));
+
+    EXPECT_EQ(StoredNames(), (Names{"Base", longName}));
+    const QString shown = ShownText::Bounded(QString::fromStdString(longName));
+    EXPECT_TRUE(Told().contains(QStringLiteral("Added there and kept: \u201C") + shown + QStringLiteral("\u201D.")));
+    EXPECT_LT(Told().size(), 1000);
 }
 
 }  // namespace

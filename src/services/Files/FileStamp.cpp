@@ -7,8 +7,10 @@ namespace orbalt {
 FileStamp FileStamp::Of(const std::optional<QByteArray>& content)
 {
     FileStamp stamp;
+    // A fast digest: it tells contents apart (a list of 100 MB is stamped in a tenth of a
+    // second), it guards nothing.
     if (content && !content->isEmpty())
-        stamp.digest_ = QCryptographicHash::hash(*content, QCryptographicHash::Sha256);
+        stamp.digest_ = QCryptographicHash::hash(*content, QCryptographicHash::Blake2b_256);
     return stamp;
 }
 

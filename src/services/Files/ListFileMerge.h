@@ -3,24 +3,27 @@
 // How to use
 // ----------
 // A list file that other programs write too (the shared lists, the preset files) is read once a
-// run and written back whole. Before a save replaces it, the caller reads it again; when its
-// FileStamp is not the one of the last read or write, another program wrote it meanwhile, and
-// its records are taken in beside the user's own:
+// run and written back whole (see StampedFile). When another program wrote it since, the caller
+// describes three lists as entries and merges them:
 //
-//     ListFileMerge::Result<Record> merged = ListFileMerge::Merge(known, ours, theirs, keyOf, nameOf);
-//     write merged.Items;  tell the user ListFileMerge::Notice(path, merged.Notes)
+//     ListFileMerge::Result merged = ListFileMerge::Merge(known, ours, theirs);
+//     build the list from merged.Items (each names an entry of ours or of theirs), write it,
+//     and tell the user ListFileMerge::Notice(path, merged.Notes)
 //
-// A record is known by its stored text (keyOf): two records are the same when their texts are.
-// A change is a record gone and another come under the same name (nameOf). Against what this
-// program knew the file held (known):
+// known: the records as this program last read or wrote the file; ours: the list it saves now,
+// each record naming the known record it was read as (Origin), so that a record renamed or
+// otherwise changed here is the same record still; theirs: the file as the other program left
+// it, whose records are paired with the known ones by their stored text, and the rest by their
+// Match (the name, and the group where a kind has groups), in order.
 // - a record added there is kept; one removed there goes, unless it was changed here;
 // - one changed there takes the place of the version read here, unless it was changed here too:
-//   then both versions are kept, or removed here: then it stays removed;
-// - what both sides did alike happens once.
+//   then both versions are kept; or removed here: then the other program's version is kept;
+// - what both sides did alike happens once; two records added on both sides under one name are
+//   both kept.
 // Every case where the other program's work was taken in, or could not be, is named in the notes.
+// The work is a few hash look-ups per record: a list of 200,000 merges in a fraction of a second.
 
-#include <map>
-#include <set>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,142 +34,104 @@ namespace orbalt {
 
 class ListFileMerge {
 public:
-    // A record as this program last read or wrote it.
-    struct Known {
-        std::string Key;
-        QString Name;
+    // One record of a list, as the merge sees it.
+    struct Entry {
+        // Its stored text: a record whose text is the one read is unchanged.
+        std::string Text;
+        // What pairs two versions of a record whose texts differ: its name (and group).
+        std::string Match;
+        // Its name as the notice shows it (UTF-8), already cut as shown texts are (TextExcerpt).
+        std::string Name;
+        // For a record of ours: the index in known of the record it was read as; -1 for one
+        // added here.
+        std::ptrdiff_t Origin = -1;
     };
 
-    // The names of the records, by what happened to them.
+    // The records of one line of the notice: the first few, quoted, each once (for two
+    // versions kept under two names, both names), and how many more there are.
+    class NameList {
+    public:
+        static constexpr qsizetype Shown = 8;
+
+        const QStringList& Names() const { return names_; }
+        qsizetype More() const { return more_; }
+        bool IsEmpty() const { return names_.isEmpty(); }
+        // A record of this name (Entry::Name).
+        void Add(const std::string& name);
+        // Two versions of a record kept, the user's and the other program's.
+        void AddBoth(const std::string& mine, const std::string& theirs);
+        // A text of the caller's.
+        void AddText(const QString& text);
+
+    private:
+        template <typename Text>
+        void Append(Text text)
+        {
+            if (names_.size() >= Shown) {
+                ++more_;
+                return;
+            }
+            QString shown = text();
+            if (!names_.contains(shown))
+                names_.append(std::move(shown));
+        }
+
+        QStringList names_;
+        qsizetype more_ = 0;
+    };
+
+    // What the notice names, by what happened.
     struct Notes {
-        QStringList AddedThere;
-        QStringList ChangedThere;
-        QStringList RemovedThere;
-        QStringList ChangedBoth;
-        QStringList RemovedHereChangedThere;
-        QStringList ChangedHereRemovedThere;
+        NameList AddedThere;
+        NameList ChangedThere;
+        NameList RemovedThere;
+        NameList AddedBoth;
+        NameList ChangedBoth;
+        NameList RemovedHereChangedThere;
+        NameList ChangedHereRemovedThere;
+        // For kinds with a default of each group (the presets), which the caller fills: the
+        // default the other program chose and that was taken in; the one chosen here where both
+        // chose another.
+        NameList DefaultThere;
+        NameList DefaultBoth;
 
         bool IsEmpty() const
         {
-            return AddedThere.isEmpty() && ChangedThere.isEmpty() && RemovedThere.isEmpty() && ChangedBoth.isEmpty() &&
-                   RemovedHereChangedThere.isEmpty() && ChangedHereRemovedThere.isEmpty();
+            return AddedThere.IsEmpty() && ChangedThere.IsEmpty() && RemovedThere.IsEmpty() && AddedBoth.IsEmpty() &&
+                   ChangedBoth.IsEmpty() && RemovedHereChangedThere.IsEmpty() && ChangedHereRemovedThere.IsEmpty() &&
+                   DefaultThere.IsEmpty() && DefaultBoth.IsEmpty();
         }
     };
 
-    template <typename Item>
+    // A record of the merged list: the entry `Index` of ours, or of theirs.
+    struct Pick {
+        bool There = false;
+        std::size_t Index = 0;
+        bool operator==(const Pick&) const = default;
+    };
+
     struct Result {
-        // The user's records in their order, less those removed there, then those taken in.
-        std::vector<Item> Items;
+        // The user's records in their order (each record changed there in its place), less
+        // those removed there, then those taken in from theirs, in their order.
+        std::vector<Pick> Items;
         ListFileMerge::Notes Notes;
+        // For each record of theirs: the index in Items of the record that stands for it (itself,
+        // or the user's version, which holds the same or was changed here alone), or -1 when
+        // none does (the user removed it, and the other program left it as read).
+        std::vector<std::ptrdiff_t> TheirsAt;
+        // For each record of theirs: the index in known it was paired with, or -1 for one added
+        // there.
+        std::vector<std::ptrdiff_t> TheirsKnown;
     };
 
     ListFileMerge() = delete;
 
-    template <typename Item, typename KeyOf, typename NameOf>
-    static Result<Item> Merge(const std::vector<Known>& known, const std::vector<Item>& ours,
-                              const std::vector<Item>& theirs, KeyOf keyOf, NameOf nameOf)
-    {
-        std::map<std::string, int> base, here, there;
-        std::map<std::string, QString> baseNameOf;
-        std::set<QString> baseNames, hereNames, changedHereNames;
-        for (const Known& record : known) {
-            ++base[record.Key];
-            baseNameOf.emplace(record.Key, record.Name);
-            baseNames.insert(record.Name);
-        }
-        std::vector<std::string> ourKeys, theirKeys;
-        for (const Item& item : ours) {
-            ourKeys.push_back(keyOf(item));
-            ++here[ourKeys.back()];
-            hereNames.insert(nameOf(item));
-        }
-        for (const Item& item : ours)
-            if (const std::string key = keyOf(item); here[key] > Count(base, key))
-                changedHereNames.insert(nameOf(item));
-        for (const Item& item : theirs) {
-            theirKeys.push_back(keyOf(item));
-            ++there[theirKeys.back()];
-        }
-        // The names under which records are new there: a record of such a name gone there was
-        // changed, not removed.
-        std::set<QString> newThereNames;
-        for (std::size_t index = 0; index < theirs.size(); ++index)
-            if (there[theirKeys[index]] > Count(base, theirKeys[index]))
-                newThereNames.insert(nameOf(theirs[index]));
-
-        Result<Item> result;
-        // Records read here and gone there: removed (or replaced) by the other program.
-        std::map<std::string, int> goneThere;
-        for (const auto& [key, count] : base)
-            if (count > Count(there, key))
-                goneThere[key] = count - Count(there, key);
-        for (std::size_t index = 0; index < ours.size(); ++index) {
-            int& gone = goneThere[ourKeys[index]];
-            if (gone > 0) {
-                --gone;
-                const QString name = nameOf(ours[index]);
-                if (!newThereNames.contains(name))
-                    AddOnce(result.Notes.RemovedThere, name);
-                continue;
-            }
-            result.Items.push_back(ours[index]);
-        }
-        for (const auto& [key, gone] : goneThere) {
-            const QString& name = baseNameOf[key];
-            if (gone > 0 && !newThereNames.contains(name) && hereNames.contains(name))
-                AddOnce(result.Notes.ChangedHereRemovedThere, name);
-        }
-
-        // Records that are new there: added or changed by the other program.
-        std::map<std::string, int> newThere, newHere;
-        for (const auto& [key, count] : there)
-            if (count > Count(base, key))
-                newThere[key] = count - Count(base, key);
-        for (const auto& [key, count] : here)
-            if (count > Count(base, key))
-                newHere[key] = count - Count(base, key);
-        for (std::size_t index = 0; index < theirs.size(); ++index) {
-            const std::string& key = theirKeys[index];
-            if (newThere[key] <= 0)
-                continue;
-            --newThere[key];
-            if (newHere[key] > 0) {
-                // Both sides made this very record.
-                --newHere[key];
-                continue;
-            }
-            const QString name = nameOf(theirs[index]);
-            if (baseNames.contains(name) && !hereNames.contains(name)) {
-                AddOnce(result.Notes.RemovedHereChangedThere, name);
-                continue;
-            }
-            result.Items.push_back(theirs[index]);
-            if (changedHereNames.contains(name))
-                AddOnce(result.Notes.ChangedBoth, name);
-            else if (baseNames.contains(name))
-                AddOnce(result.Notes.ChangedThere, name);
-            else
-                AddOnce(result.Notes.AddedThere, name);
-        }
-        return result;
-    }
+    static Result Merge(const std::vector<Entry>& known, const std::vector<Entry>& ours,
+                        const std::vector<Entry>& theirs);
 
     // What the user is told: the file, and the records named by what happened to them. Empty
     // when there is nothing to tell.
     static QString Notice(const QString& path, const Notes& notes);
-
-private:
-    static int Count(const std::map<std::string, int>& counts, const std::string& key)
-    {
-        const auto found = counts.find(key);
-        return found == counts.end() ? 0 : found->second;
-    }
-
-    static void AddOnce(QStringList& names, const QString& name)
-    {
-        if (!names.contains(name))
-            names.append(name);
-    }
 };
 
 }  // namespace orbalt

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include <QDir>
+#include <QByteArray>
+#include <QCoro/QCoroTask>
 
-#include "base/Errors.h"
 #include "base/Json/JsonError.h"
+#include "base/TextExcerpt.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
-#include "services/Files/FileStamp.h"
+#include "services/Files/FileStore.h"
 #include "services/Files/ListFileMerge.h"
 #include "services/Presets/IPresetStorage.h"
 #include "services/Presets/PresetFile.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -28,7 +32,10 @@ namespace orbalt {
 //
 // Other programs (another copy of this one, or a sibling program on the shared folder) may
 // write the file after it was read here: a save then takes in their presets beside the ones
-// it is given (ListFileMerge), and tells what it took in.
+// it is given (ListFileMerge, through the StampedFile), and tells what it took in. A preset is
+// the same preset through a rename here (the same object) and otherwise by its name within its
+// group; its default mark is no part of it but a choice within its group, which the side that
+// moved it decides (this one, when both did).
 template <typename T>
 class JsonFilePresetStorage final : public IPresetStorage<T> {
 public:
@@ -41,7 +48,8 @@ public:
 
     QCoro::Task<std::vector<std::shared_ptr<T>>> LoadAsync() override
     {
-        std::optional<QByteArray> content = co_await file_.ReadAsync();
+        QCoro::Task<std::optional<QByteArray>> reading = file_.ReadAsync();
+        std::optional<QByteArray> content = co_await std::move(reading);
         std::vector<std::shared_ptr<T>> presets;
         if (!content)
             co_return presets;
@@ -52,32 +60,34 @@ public:
             presets.clear();
             co_return presets;
         }
-        stamp_ = FileStamp::Of(content);
-        known_ = KnownOf(presets);
+        known_ = Snapshot::Of(presets);
         co_return presets;
     }
 
     QCoro::Task<typename IPresetStorage<T>::Saved> SaveAsync(std::vector<std::shared_ptr<T>> presets) override
     {
         typename IPresetStorage<T>::Saved saved{std::move(presets), {}};
-        std::string text = ToJson(saved.Presets);
-        // A file emptied or removed meanwhile holds nothing to keep; one kept from being
-        // overwritten refuses the write.
-        std::optional<QByteArray> current;
-        if (!file_.KeptFromOverwrite())
-            current = co_await file_.ReadAgainAsync();
-        if (current && FileStamp::Of(current) != stamp_) {
-            ListFileMerge::Result<std::shared_ptr<T>> merged =
-                ListFileMerge::Merge(known_, saved.Presets, ReadChanged(*current), &KeyOf,
-                                     [](const std::shared_ptr<T>& preset) { return preset->Name(); });
-            saved.Presets = std::move(merged.Items);
-            saved.Notice = ListFileMerge::Notice(file_.Path(), merged.Notes);
-            text = ToJson(saved.Presets);
-        }
+        const std::string text = ToJson(saved.Presets);
         QByteArray content(text.data(), static_cast<qsizetype>(text.size()));
-        co_await file_.WriteAsync(content);
-        stamp_ = FileStamp::Of(content);
-        known_ = KnownOf(saved.Presets);
+        if (file_.KeptFromOverwrite()) {
+            // What the file holds is no one's list: a file set aside is written anew, one left in
+            // place refuses the write.
+            co_await FileStore::WriteAllAsync(file_.Path(), content);
+            file_.Stamped().StampAs(content);
+            known_ = Snapshot::Of(saved.Presets);
+            co_return saved;
+        }
+        const Snapshot ours = Snapshot::Of(saved.Presets);
+        auto merge = [this, &ours](QByteArray current) -> QCoro::Task<std::optional<Merged>> {
+            co_return MergedWith(ours, current);
+        };
+        QCoro::Task<std::optional<Merged>> writing = file_.Stamped().WriteAsync<Merged>(content, merge);
+        std::optional<Merged> merged = co_await std::move(writing);
+        if (merged) {
+            saved.Presets = std::move(merged->Presets);
+            saved.Notice = std::move(merged->Notice);
+        }
+        known_ = Snapshot::Of(saved.Presets);
         co_return saved;
     }
 
@@ -106,39 +116,199 @@ public:
     }
 
 private:
-    // The stored text of one preset: two presets are the same when their texts are.
-    static std::string KeyOf(const std::shared_ptr<T>& preset)
+    // Presets as the merge compares them, with their default marks.
+    struct Snapshot {
+        std::vector<std::shared_ptr<T>> Presets;
+        std::vector<ListFileMerge::Entry> Entries;
+        std::vector<int> Groups;
+        std::vector<bool> Defaults;
+
+        static Snapshot Of(const std::vector<std::shared_ptr<T>>& presets)
+        {
+            Snapshot snapshot;
+            snapshot.Presets = presets;
+            for (const auto& preset : presets) {
+                const int group = GroupOf(*preset);
+                std::string match = preset->Name().isNull() ? std::string("\x01") : "\x02" + preset->Name().toStdString();
+                match += '\0' + std::to_string(group);
+                snapshot.Entries.push_back(
+                    {ContentOf(*preset), std::move(match), TextExcerpt::Of(preset->Name().toStdString()), -1});
+                snapshot.Groups.push_back(group);
+                snapshot.Defaults.push_back(preset->IsDefault());
+            }
+            return snapshot;
+        }
+    };
+
+    struct Merged {
+        QByteArray Content;
+        std::vector<std::shared_ptr<T>> Presets;
+        QString Notice;
+    };
+
+    // The body-list presets keep a default per category; the other kinds one in all.
+    static int GroupOf(const T& preset)
+    {
+        if constexpr (requires { preset.Category(); })
+            return static_cast<int>(preset.Category());
+        else
+            return 0;
+    }
+
+    // The stored text of a preset without its default mark, compact.
+    static std::string ContentOf(const T& preset)
     {
         JsonWriter writer(JsonWriter::Layout::Compact);
-        preset->WriteJson(writer);
-        return writer.TakeText();
-    }
-
-    static std::vector<ListFileMerge::Known> KnownOf(const std::vector<std::shared_ptr<T>>& presets)
-    {
-        std::vector<ListFileMerge::Known> known;
-        for (const auto& preset : presets)
-            known.push_back({KeyOf(preset), preset->Name()});
-        return known;
-    }
-
-    // The presets another program wrote; a text that is not such a list fails the save, so that
-    // it is not overwritten.
-    std::vector<std::shared_ptr<T>> ReadChanged(const QByteArray& content) const
-    {
-        try {
-            return FromJson(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
-        } catch (const JsonError& error) {
-            throw IOError("Another program changed the file '" + QDir::toNativeSeparators(file_.Path()).toStdString() +
-                          "' after this program read it, and its content cannot be read, so it was left as it is: " +
-                          error.what());
+        preset.WriteJson(writer);
+        std::string text = writer.TakeText();
+        static constexpr std::string_view Mark = "\"IsDefault\":";
+        int depth = 0;
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            const char letter = text[index];
+            if (letter == '{' || letter == '[') {
+                ++depth;
+            } else if (letter == '}' || letter == ']') {
+                --depth;
+            } else if (letter == '"') {
+                if (depth == 1 && std::string_view(text).substr(index).starts_with(Mark)) {
+                    std::size_t end = index + Mark.size();
+                    while (end < text.size() && text[end] != ',' && text[end] != '}')
+                        ++end;
+                    std::size_t begin = index;
+                    if (text[begin - 1] == ',')
+                        --begin;
+                    else if (end < text.size() && text[end] == ',')
+                        ++end;
+                    text.erase(begin, end - begin);
+                    return text;
+                }
+                // Past the string, its escapes included.
+                for (++index; index < text.size() && text[index] != '"'; ++index)
+                    if (text[index] == '\\')
+                        ++index;
+            }
         }
+        return text;
+    }
+
+    // The presets saved here merged with what another program wrote (`current`), the default
+    // of each group chosen anew; none when that holds no list. A JsonError when it is not a
+    // valid list of the kind's presets.
+    std::optional<Merged> MergedWith(const Snapshot& ours, const QByteArray& current) const
+    {
+        JsonReader reader(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
+        if (reader.TryReadNull()) {
+            reader.ReadEnd();
+            return std::nullopt;
+        }
+        const Snapshot theirs = Snapshot::Of(FromJson(std::string_view(current.constData(), static_cast<std::size_t>(current.size()))));
+        const Snapshot& known = known_;
+
+        // A preset of ours is the known one that is the same object, or else the one of its name
+        // and group that no other took.
+        std::vector<ListFileMerge::Entry> mine = ours.Entries;
+        std::unordered_map<const T*, std::ptrdiff_t> knownAt;
+        for (std::size_t index = 0; index < known.Presets.size(); ++index)
+            knownAt.emplace(known.Presets[index].get(), static_cast<std::ptrdiff_t>(index));
+        std::vector<bool> taken(known.Presets.size(), false);
+        for (std::size_t index = 0; index < mine.size(); ++index)
+            if (const auto found = knownAt.find(ours.Presets[index].get());
+                found != knownAt.end() && !taken[static_cast<std::size_t>(found->second)]) {
+                mine[index].Origin = found->second;
+                taken[static_cast<std::size_t>(found->second)] = true;
+            }
+        for (std::size_t index = 0; index < mine.size(); ++index) {
+            if (mine[index].Origin >= 0)
+                continue;
+            for (std::size_t other = 0; other < known.Entries.size(); ++other)
+                if (!taken[other] && known.Entries[other].Match == mine[index].Match) {
+                    mine[index].Origin = static_cast<std::ptrdiff_t>(other);
+                    taken[other] = true;
+                    break;
+                }
+        }
+
+        const ListFileMerge::Result merge = ListFileMerge::Merge(known.Entries, mine, theirs.Entries);
+
+        Merged merged;
+        ListFileMerge::Notes notes = merge.Notes;
+        std::vector<std::ptrdiff_t> oursAt(mine.size(), -1);
+        for (std::size_t index = 0; index < merge.Items.size(); ++index) {
+            const ListFileMerge::Pick& pick = merge.Items[index];
+            merged.Presets.push_back((pick.There ? theirs : ours).Presets[pick.Index]);
+            if (!pick.There)
+                oursAt[pick.Index] = static_cast<std::ptrdiff_t>(index);
+        }
+        // A preset of ours that gave way to the other program's version of it is that version.
+        std::vector<std::ptrdiff_t> knownTheirs(known.Presets.size(), -1);
+        for (std::size_t index = 0; index < merge.TheirsKnown.size(); ++index)
+            if (merge.TheirsKnown[index] >= 0)
+                knownTheirs[static_cast<std::size_t>(merge.TheirsKnown[index])] = static_cast<std::ptrdiff_t>(index);
+        for (std::size_t index = 0; index < mine.size(); ++index)
+            if (oursAt[index] < 0 && mine[index].Origin >= 0)
+                if (const std::ptrdiff_t other = knownTheirs[static_cast<std::size_t>(mine[index].Origin)]; other >= 0)
+                    oursAt[index] = merge.TheirsAt[static_cast<std::size_t>(other)];
+        // Each group's default: where this side moved it, or else where the other did, or else
+        // where it was.
+        std::unordered_map<int, std::ptrdiff_t> knownDefault, chosen;
+        for (std::size_t index = 0; index < known.Presets.size(); ++index)
+            if (known.Defaults[index])
+                knownDefault.try_emplace(known.Groups[index], static_cast<std::ptrdiff_t>(index));
+        auto wasDefault = [&](int group) {
+            const auto found = knownDefault.find(group);
+            return found == knownDefault.end() ? std::ptrdiff_t{-1} : found->second;
+        };
+        std::unordered_map<int, std::ptrdiff_t> oursChoice, theirsChoice;
+        for (std::size_t index = 0; index < mine.size(); ++index)
+            if (ours.Defaults[index])
+                oursChoice.try_emplace(ours.Groups[index], static_cast<std::ptrdiff_t>(index));
+        for (std::size_t index = 0; index < theirs.Presets.size(); ++index)
+            if (theirs.Defaults[index])
+                theirsChoice.try_emplace(theirs.Groups[index], static_cast<std::ptrdiff_t>(index));
+        std::vector<int> groups;
+        for (const auto& preset : merged.Presets)
+            groups.push_back(GroupOf(*preset));
+        for (const int group : groups) {
+            if (chosen.contains(group))
+                continue;
+            const auto mineFound = oursChoice.find(group);
+            const auto theirsFound = theirsChoice.find(group);
+            const std::ptrdiff_t mineMarked = mineFound == oursChoice.end() ? -1 : mineFound->second;
+            const std::ptrdiff_t theirsMarked = theirsFound == theirsChoice.end() ? -1 : theirsFound->second;
+            const std::ptrdiff_t mineWas = mineMarked < 0 ? -1 : mine[static_cast<std::size_t>(mineMarked)].Origin;
+            const std::ptrdiff_t theirsWas =
+                theirsMarked < 0 ? -1 : merge.TheirsKnown[static_cast<std::size_t>(theirsMarked)];
+            const bool movedHere = (mineMarked >= 0 && mineWas < 0) || mineWas != wasDefault(group);
+            const bool movedThere = (theirsMarked >= 0 && theirsWas < 0) || theirsWas != wasDefault(group);
+            const std::ptrdiff_t mineAt = mineMarked < 0 ? -1 : oursAt[static_cast<std::size_t>(mineMarked)];
+            const std::ptrdiff_t theirsAt =
+                theirsMarked < 0 ? -1 : merge.TheirsAt[static_cast<std::size_t>(theirsMarked)];
+            const bool takenIn = movedThere && !movedHere;
+            chosen[group] = takenIn ? theirsAt : mineAt;
+            if (!movedThere || mineAt == theirsAt)
+                continue;
+            const auto named = [&](std::ptrdiff_t at) {
+                return at < 0 ? QStringLiteral("none")
+                              : QStringLiteral("\u201C%1\u201D")
+                                    .arg(ShownText::Bounded(merged.Presets[static_cast<std::size_t>(at)]->Name()));
+            };
+            if (takenIn)
+                notes.DefaultThere.AddText(named(theirsAt));
+            else
+                notes.DefaultBoth.AddText(named(mineAt));
+        }
+        for (std::size_t index = 0; index < merged.Presets.size(); ++index)
+            merged.Presets[index]->SetIsDefault(chosen[groups[index]] == static_cast<std::ptrdiff_t>(index));
+
+        const std::string text = ToJson(merged.Presets);
+        merged.Content = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+        merged.Notice = ListFileMerge::Notice(file_.Path(), notes);
+        return merged;
     }
 
     PresetFile file_;
-    // What the file held when this storage last read or wrote it.
-    FileStamp stamp_;
-    std::vector<ListFileMerge::Known> known_;
+    // The presets as this storage last read or wrote them.
+    Snapshot known_;
 };
 
 }  // namespace orbalt

@@ -5,26 +5,30 @@
 #include "base/Errors.h"
 #include "services/AppData/IAppDataService.h"
 #include "services/Files/FileStore.h"
-#include "services/Mvvm/ApplicationErrorSink.h"
 
 namespace orbalt {
 
 PresetFile::PresetFile(const QString& registrationName, const IAppDataService& appData, bool sharedFolder)
-    : shared_(sharedFolder)
+    : file_(PathOf(registrationName, appData, sharedFolder)), shared_(sharedFolder)
+{
+}
+
+QString PresetFile::PathOf(const QString& registrationName, const IAppDataService& appData, bool sharedFolder)
 {
     QString folder = sharedFolder ? appData.SharedFolder() : appData.AppFolder();
     if (!QDir().mkpath(folder))
         throw IOError("Could not create the folder '" + QDir::toNativeSeparators(folder).toStdString() + "'.");
-    path_ = QDir(folder).filePath(registrationName + QStringLiteral(".json"));
+    return QDir(folder).filePath(registrationName + QStringLiteral(".json"));
 }
 
-QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAsync() const
+QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAsync()
 {
     std::optional<QByteArray> content;
     bool unreadable = false;
     QString reason;
     try {
-        content = co_await FileStore::ReadAllAsync(path_);
+        QCoro::Task<std::optional<QByteArray>> reading = file_.ReadAsync();
+        content = co_await std::move(reading);
     } catch (const IOError& error) {
         unreadable = true;
         reason = QString::fromUtf8(error.what());
@@ -33,18 +37,6 @@ QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAsync() const
         KeepFromOverwrite(reason);
         co_return std::nullopt;
     }
-    if (content && content->isEmpty())
-        content.reset();
-    co_return content;
-}
-
-QCoro::Task<> PresetFile::WriteAsync(QByteArray content) const { co_await FileStore::WriteAllAsync(path_, content); }
-
-QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAgainAsync() const
-{
-    std::optional<QByteArray> content = co_await FileStore::ReadAllAsync(path_);
-    if (content && content->isEmpty())
-        content.reset();
     co_return content;
 }
 
@@ -52,9 +44,9 @@ void PresetFile::KeepFromOverwrite(const QString& reason) const
 {
     kept_ = true;
     if (shared_)
-        FileStore::KeepUnchanged(path_, reason);
+        FileStore::KeepUnchanged(Path(), reason);
     else
-        FileStore::SetAside(path_, reason);
+        FileStore::SetAside(Path(), reason);
 }
 
 }  // namespace orbalt

@@ -86,10 +86,9 @@ public:
         if (saved.Notice.isEmpty())
             co_return;
         {
+            // The storage chose each group's default mark too.
             std::lock_guard lock(collectionMutex_);
-            const std::vector<std::shared_ptr<T>> own = presets_.Items();
             presets_.ResetTo(std::move(saved.Presets));
-            KeepOwnDefaults(own);
         }
         SortPresets();
         // The file holds the list in order too; nothing else was written meanwhile, so this
@@ -231,20 +230,6 @@ public:
     }
 
 private:
-    // A preset taken in from another program that is marked default where one of the user's
-    // own presets of its group still is loses its mark: the kind keeps one default per group,
-    // the one chosen here.
-    void KeepOwnDefaults(const std::vector<std::shared_ptr<T>>& own)
-    {
-        for (const auto& each : presets_) {
-            if (!each->IsDefault() || std::find(own.begin(), own.end(), each) != own.end())
-                continue;
-            for (const auto& mine : own)
-                if (mine->IsDefault() && presets_.IndexOf(mine) >= 0 && each->IsSamePresetNamed(mine->Name(), *mine))
-                    each->SetIsDefault(false);
-        }
-    }
-
     // The first listed preset other than `except` that would be the same preset as `like`
     // named `name`.
     std::shared_ptr<T> FindSame(const QString& name, const T& like, const T* except)

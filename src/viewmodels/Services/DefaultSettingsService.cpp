@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QStringList>
 
-#include "base/Errors.h"
 #include "documents/DefaultSettingsJson.h"
 #include "services/Files/FileStore.h"
+#include "services/Files/StampedFile.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 
 namespace orbalt {
@@ -88,7 +88,7 @@ DefaultSettingsFormat DefaultSettingsFormat::Json()
 DefaultSettingsService::DefaultSettingsService(const QString& productFolder,
                                                std::shared_ptr<const ITimeZoneLookup> timeZoneLookup,
                                                DefaultSettingsFormat format)
-    : filePath_(QDir(productFolder).filePath(QStringLiteral("DefaultSettings.json"))),
+    : file_(QDir(productFolder).filePath(QStringLiteral("DefaultSettings.json"))),
       timeZoneLookup_(std::move(timeZoneLookup)),
       format_(std::move(format))
 {
@@ -112,10 +112,10 @@ DefaultSettingsModel DefaultSettingsService::Load()
 {
     std::optional<QByteArray> bytes;
     try {
-        bytes = FileStore::ReadAll(filePath_);
+        bytes = FileStore::ReadAll(file_.Path());
     } catch (const std::exception& error) {
         // A file that exists but cannot be read is no missing file: the next save would replace it.
-        FileStore::SetAside(filePath_, QString::fromUtf8(error.what()));
+        FileStore::SetAside(file_.Path(), QString::fromUtf8(error.what()));
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     }
     if (!bytes)
@@ -133,27 +133,15 @@ DefaultSettingsModel DefaultSettingsService::Load()
     try {
         std::optional<DefaultSettingsModel> read =
             format_.Read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), builtIn);
-        stamp_ = FileStamp::Of(bytes);
+        file_.StampAs(bytes);
         if (read)
             return std::move(*read);
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     } catch (const std::exception& error) {
         if (builtInFailed)
             throw;
-        FileStore::SetAside(filePath_, QString::fromUtf8(error.what()));
+        FileStore::SetAside(file_.Path(), QString::fromUtf8(error.what()));
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
-    }
-}
-
-std::optional<DefaultSettingsModel> DefaultSettingsService::ReadChanged(const QByteArray& content) const
-{
-    try {
-        return format_.Read(std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
-                            [this] { return DefaultSettingsModel::BuiltIn(*timeZoneLookup_); });
-    } catch (const std::exception& error) {
-        throw IOError("Another program changed the file '" + QDir::toNativeSeparators(filePath_).toStdString() +
-                      "' after this program read it, and its content cannot be read, so it was left as it is: " +
-                      error.what());
     }
 }
 
@@ -180,8 +168,7 @@ QString DefaultSettingsService::Merge(const DefaultSettingsModel& theirs, Defaul
     }
     if (takenIn.isEmpty() && keptHere.isEmpty())
         return {};
-    QString notice = QStringLiteral("Another program changed the file \u201C%1\u201D after this program read it.")
-                         .arg(QDir::toNativeSeparators(filePath_));
+    QString notice = StampedFile::ChangedNotice(file_.Path());
     if (!takenIn.isEmpty())
         notice += QStringLiteral("\n\nChanged there and taken in: ") + takenIn.join(QStringLiteral(", ")) +
                   QStringLiteral(".");
@@ -195,34 +182,36 @@ QCoro::Task<QString> DefaultSettingsService::SaveAsync()
 {
     if (!settings_)
         co_return QString();
-    DefaultSettingsModel saving = *settings_;
-    QString notice;
+    const DefaultSettingsModel saving = *settings_;
+    std::optional<MergedSettings> merged;
     QByteArray content;
     try {
         // A value that cannot be stored fails here, before the file is read.
-        std::string text = format_.Write(saving);
-        // Named, not a temporary of the awaited expression (which this compiler may destroy twice).
-        QCoro::Task<std::optional<QByteArray>> reading = FileStore::ReadAllAsync(filePath_);
-        const std::optional<QByteArray> current = co_await std::move(reading);
-        // A file emptied or removed meanwhile holds nothing to keep.
-        if (current && !current->isEmpty() && FileStamp::Of(current) != stamp_) {
-            if (std::optional<DefaultSettingsModel> theirs = ReadChanged(*current)) {
-                notice = Merge(*theirs, saving);
-                text = format_.Write(saving);
-            }
-        }
+        const std::string text = format_.Write(saving);
         content = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-        QCoro::Task<> write = FileStore::WriteAllAsync(filePath_, content);
-        co_await write;
+        // The defaults another copy wrote; none for the JSON null, which holds nothing to keep.
+        auto merge = [this, &saving](QByteArray current) -> QCoro::Task<std::optional<MergedSettings>> {
+            std::optional<DefaultSettingsModel> theirs =
+                format_.Read(std::string_view(current.constData(), static_cast<std::size_t>(current.size())),
+                             [this] { return DefaultSettingsModel::BuiltIn(*timeZoneLookup_); });
+            if (!theirs)
+                co_return std::nullopt;
+            MergedSettings result{{}, saving, {}};
+            result.Notice = Merge(*theirs, result.Settings);
+            const std::string mergedText = format_.Write(result.Settings);
+            result.Content = QByteArray(mergedText.data(), static_cast<qsizetype>(mergedText.size()));
+            co_return result;
+        };
+        QCoro::Task<std::optional<MergedSettings>> writing = file_.WriteAsync<MergedSettings>(content, merge);
+        merged = co_await std::move(writing);
     } catch (...) {
         *settings_ = stored_;
         throw;
     }
-    stamp_ = FileStamp::Of(content);
     // The instance shows what the file now holds, the other copy's settings included.
-    *settings_ = saving;
-    stored_ = saving;
-    co_return notice;
+    *settings_ = merged ? merged->Settings : saving;
+    stored_ = *settings_;
+    co_return merged ? merged->Notice : QString();
 }
 
 }  // namespace orbalt

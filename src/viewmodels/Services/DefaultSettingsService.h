@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include <QByteArray>
 #include <QString>
 
-#include "services/Files/FileStamp.h"
+#include "services/Files/StampedFile.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
 #include "viewmodels/Services/IDefaultSettingsService.h"
 
@@ -37,18 +38,22 @@ public:
     DefaultSettingsModel& GetSettings() override;
     QCoro::Task<QString> SaveAsync() override;
 
-    const QString& FilePath() const { return filePath_; }
+    const QString& FilePath() const { return file_.Path(); }
 
 private:
     DefaultSettingsModel Load();
-    // The defaults another copy wrote (the file's current text), or none for the JSON null; a
-    // text that cannot be used fails the save, so that it is not overwritten.
-    std::optional<DefaultSettingsModel> ReadChanged(const QByteArray& content) const;
+    // A save that took in another copy's defaults: what it wrote.
+    struct MergedSettings {
+        QByteArray Content;
+        DefaultSettingsModel Settings;
+        QString Notice;
+    };
+
     // Takes into `saving` each setting `theirs` changed from `stored_` and `saving` did not;
     // gives the notice for the user (empty when no setting differs).
     QString Merge(const DefaultSettingsModel& theirs, DefaultSettingsModel& saving) const;
 
-    QString filePath_;
+    StampedFile file_;
     std::shared_ptr<const ITimeZoneLookup> timeZoneLookup_;
     DefaultSettingsFormat format_;
     std::mutex mutex_;
@@ -56,8 +61,6 @@ private:
     // What the file holds (or the built-in values while it holds nothing usable): a failed
     // save puts these back.
     DefaultSettingsModel stored_;
-    // What the file held when it was last read or written here.
-    FileStamp stamp_;
 };
 
 }  // namespace orbalt

@@ -10,42 +10,49 @@
 namespace orbalt {
 namespace {
 
-// A record written as "A1": its name "A" and its content "1"; "A2" is A changed.
-std::vector<std::string> Records(const char* text)
+// A record written as "A1": its name "A" and its content "1"; "A2" is A changed. In the list
+// saved here, "B1:0" is the record read as the first known one (here renamed to B).
+std::vector<ListFileMerge::Entry> Entries(const char* text)
 {
     const QStringList parts = QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    std::vector<std::string> records;
-    for (const QString& part : parts)
-        records.push_back(part.toStdString());
-    return records;
+    std::vector<ListFileMerge::Entry> entries;
+    for (const QString& part : parts) {
+        const QStringList record = part.split(QLatin1Char(':'));
+        ListFileMerge::Entry entry{record[0].toStdString(), record[0].left(1).toStdString(),
+                                   record[0].left(1).toStdString()};
+        if (record.size() > 1)
+            entry.Origin = record[1].toInt();
+        entries.push_back(entry);
+    }
+    return entries;
 }
 
-std::string KeyOf(const std::string& record) { return record; }
-QString NameOf(const std::string& record) { return QString::fromStdString(record.substr(0, 1)); }
-
-std::string Joined(const std::vector<std::string>& records)
+std::string Joined(const ListFileMerge::Result& result, const std::vector<ListFileMerge::Entry>& ours,
+                   const std::vector<ListFileMerge::Entry>& theirs)
 {
     std::string text;
-    for (const std::string& record : records)
-        text += (text.empty() ? "" : " ") + record;
+    for (const ListFileMerge::Pick& pick : result.Items)
+        text += (text.empty() ? "" : " ") + (pick.There ? theirs : ours)[pick.Index].Text;
     return text;
 }
 
-// The notes as "AddedThere=C,D; RemovedThere=B".
+// The notes as "AddedThere=C,D; RemovedThere=B", the names unquoted.
 std::string Described(const ListFileMerge::Notes& notes)
 {
-    const std::pair<const char*, const QStringList&> lines[] = {
+    const std::pair<const char*, const ListFileMerge::NameList&> lines[] = {
         {"AddedThere", notes.AddedThere},
         {"ChangedThere", notes.ChangedThere},
         {"RemovedThere", notes.RemovedThere},
+        {"AddedBoth", notes.AddedBoth},
         {"ChangedBoth", notes.ChangedBoth},
         {"RemovedHereChangedThere", notes.RemovedHereChangedThere},
         {"ChangedHereRemovedThere", notes.ChangedHereRemovedThere},
     };
     std::string text;
     for (const auto& [lead, names] : lines)
-        if (!names.isEmpty())
-            text += (text.empty() ? "" : "; ") + std::string(lead) + "=" + names.join(QLatin1Char(',')).toStdString();
+        if (!names.IsEmpty())
+            text += (text.empty() ? "" : "; ") + std::string(lead) + "=" +
+                    names.Names().join(QLatin1Char(',')).remove(QChar(0x201C)).remove(QChar(0x201D)).toStdString();
     return text;
 }
 
@@ -65,45 +72,59 @@ class ListFileMergeCases : public testing::TestWithParam<MergeCase> {};
 TEST_P(ListFileMergeCases, KeepsBothSidesWorkAndNamesWhatHappened)
 {
     const MergeCase& c = GetParam();
-    std::vector<ListFileMerge::Known> known;
-    for (const std::string& record : Records(c.Known))
-        known.push_back({KeyOf(record), NameOf(record)});
+    const std::vector<ListFileMerge::Entry> ours = Entries(c.Ours), theirs = Entries(c.Theirs);
 
-    const ListFileMerge::Result<std::string> result =
-        ListFileMerge::Merge(known, Records(c.Ours), Records(c.Theirs), KeyOf, NameOf);
+    const ListFileMerge::Result result = ListFileMerge::Merge(Entries(c.Known), ours, theirs);
 
-    EXPECT_EQ(Joined(result.Items), c.Merged);
+    EXPECT_EQ(Joined(result, ours, theirs), c.Merged);
     EXPECT_EQ(Described(result.Notes), c.Notes);
     EXPECT_EQ(result.Notes.IsEmpty(), std::string(c.Notes).empty());
 }
 
 const MergeCase MergeCases[] = {
-    {"EachSideAddsOne", "A1", "A1 B1", "A1 C1", "A1 B1 C1", "AddedThere=C"},
-    {"RemovedThereGoes", "A1 B1", "A1 B1", "A1", "A1", "RemovedThere=B"},
-    {"ChangedThereIsTakenIn", "A1 B1", "A1 B1", "A2 B1", "B1 A2", "ChangedThere=A"},
-    {"ChangedHereIsKept", "A1 B1", "A2 B1", "A1 B1 C1", "A2 B1 C1", "AddedThere=C"},
-    {"ChangedOnBothSidesKeepsBoth", "A1", "A2", "A3", "A2 A3", "ChangedBoth=A"},
-    {"AddedOnBothSidesUnderOneNameKeepsBoth", "", "A1", "A2", "A1 A2", "ChangedBoth=A"},
-    {"RemovedHereStaysRemoved", "A1 B1", "B1", "A1 B1 C1", "B1 C1", "AddedThere=C"},
-    {"RemovedHereAndChangedThereStaysRemoved", "A1 B1", "B1", "A2 B1", "B1", "RemovedHereChangedThere=A"},
-    {"ChangedHereAndRemovedThereIsKept", "A1 B1", "A2 B1", "B1", "A2 B1", "ChangedHereRemovedThere=A"},
-    {"TheSameChangeOnBothSidesIsMadeOnce", "A1", "A2", "A2", "A2", ""},
+    {"EachSideAddsOne", "A1", "A1:0 B1", "A1 C1", "A1 B1 C1", "AddedThere=C"},
+    {"RemovedThereGoes", "A1 B1", "A1:0 B1:1", "A1", "A1", "RemovedThere=B"},
+    {"ChangedThereIsTakenInItsPlace", "A1 B1", "A1:0 B1:1", "A2 B1", "A2 B1", "ChangedThere=A"},
+    {"ChangedHereIsKept", "A1 B1", "A2:0 B1:1", "A1 B1 C1", "A2 B1 C1", "AddedThere=C"},
+    {"ChangedOnBothSidesKeepsBoth", "A1", "A2:0", "A3", "A2 A3", "ChangedBoth=A"},
+    {"RenamedHereIsAChangeNotARemoval", "A1 B1", "C1:0 B1:1", "A1 B1 D1", "C1 B1 D1", "AddedThere=D"},
+    {"RenamedHereAndChangedThereKeepsBoth", "A1", "B1:0", "A2", "B1 A2", "ChangedBoth=B (yours) and A (theirs)"},
+    {"AddedOnBothSidesUnderOneNameKeepsBoth", "", "A1", "A2", "A1 A2", "AddedBoth=A"},
+    {"RemovedHereStaysRemoved", "A1 B1", "B1:1", "A1 B1 C1", "B1 C1", "AddedThere=C"},
+    {"RemovedHereAndChangedThereKeepsTheirs", "A1 B1", "B1:1", "A2 B1", "B1 A2", "RemovedHereChangedThere=A"},
+    {"ChangedHereAndRemovedThereIsKept", "A1 B1", "A2:0 B1:1", "B1", "A2 B1", "ChangedHereRemovedThere=A"},
+    {"TheSameChangeOnBothSidesIsMadeOnce", "A1", "A2:0", "A2", "A2", ""},
     {"TheSameAdditionOnBothSidesIsMadeOnce", "", "B1", "B1", "B1", ""},
-    {"RemovedOnBothSides", "A1 B1", "B1", "B1", "B1", ""},
-    {"OneOfTwoEqualRecordsRemovedThere", "A1 A1", "A1 A1", "A1", "A1", "RemovedThere=A"},
+    {"RemovedOnBothSides", "A1 B1", "B1:1", "B1", "B1", ""},
+    {"OneOfTwoEqualRecordsRemovedThere", "A1 A1", "A1:0 A1:1", "A1", "A1", "RemovedThere=A"},
+    {"OneOfTwoOfANameChangedThere", "A1 A2", "A1:0 A2:1", "A1 A3", "A1 A3", "ChangedThere=A"},
+    {"RenamedThereIsRemovedAndAdded", "A1", "A1:0", "B1", "B1", "AddedThere=B; RemovedThere=A"},
     {"NothingReadKeepsAllThere", "", "A1", "B1 C1", "A1 B1 C1", "AddedThere=B,C"},
-    {"ReorderedThereChangesNothing", "A1 B1", "A1 B1", "B1 A1", "A1 B1", ""},
+    {"ReorderedThereChangesNothing", "A1 B1", "A1:0 B1:1", "B1 A1", "A1 B1", ""},
+    {"ASecondCopyOfAReadRecordIsNew", "A1", "A1:0 A1:0", "A1 C1", "A1 A1 C1", "AddedThere=C"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListFileMergeCases, testing::ValuesIn(MergeCases),
                          [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.Name); });
 
+// Each record of theirs is stood for by one record of the merged list, or by none when the user
+// removed it: what a preset's default mark follows.
+TEST(ListFileMergeTheirs, AreEachStoodForByTheRecordThatHoldsThem)
+{
+    const std::vector<ListFileMerge::Entry> ours = Entries("A2:0 B1:1 D1"), theirs = Entries("A1 B2 C1 E1");
+    const ListFileMerge::Result result = ListFileMerge::Merge(Entries("A1 B1 C1"), ours, theirs);
+
+    ASSERT_EQ(Joined(result, ours, theirs), "A2 B2 D1 E1");
+    EXPECT_EQ(result.TheirsAt, (std::vector<std::ptrdiff_t>{0, 1, -1, 3}));
+    EXPECT_EQ(result.TheirsKnown, (std::vector<std::ptrdiff_t>{0, 1, 2, -1}));
+}
+
 TEST(ListFileMergeNotice, NamesTheFileAndEachRecordOnceAndCountsWhatDoesNotFit)
 {
     ListFileMerge::Notes notes;
-    notes.AddedThere = {"FromA"};
+    notes.AddedThere.Add("FromA");
     for (int index = 1; index <= 10; ++index)
-        notes.RemovedThere.append(QStringLiteral("R%1").arg(index));
+        notes.RemovedThere.Add("R" + std::to_string(index));
     const QString notice = ListFileMerge::Notice(QStringLiteral("/data/VexoData/NatalRecords.json"), notes);
 
     EXPECT_TRUE(notice.startsWith(QStringLiteral("Another program changed the file \u201C/data/VexoData/NatalRecords.json\u201D")))

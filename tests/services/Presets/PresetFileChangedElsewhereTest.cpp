@@ -126,5 +126,54 @@ TEST_F(PresetFileChangedElsewhere, WhenBothCopiesChoseADefaultTheOneChosenHereSt
     EXPECT_EQ(errors_.Errors().size(), 1u);
 }
 
+// The default mark is a choice within the group, not a change of the preset: where it alone
+// moved here while the preset's content changed there, one preset holds both.
+TEST_F(PresetFileChangedElsewhere, ADefaultMovedHereAndAChangeThereMakeOnePreset)
+{
+    {
+        auto first = Started<AspectsPreset>("AspectPresets");
+        Await(first->AddPresetAsync(Aspects("P", {1})));
+        Await(first->AddPresetAsync(Aspects("Q")));
+    }
+    auto a = Started<AspectsPreset>("AspectPresets");
+    auto b = Started<AspectsPreset>("AspectPresets");
+    a->SetConfirmationRequested([](QString, QString) -> QCoro::Task<MessageDialogResponse> {
+        co_return MessageDialogResponse::Yes;
+    });
+    Await(a->ReplacePreset(Aspects("P", {2}), a->Presets().at(0)));
+    Await(b->SetDefaultPreset(b->Presets().at(0)));
+
+    for (const auto& manager : {b, Started<AspectsPreset>("AspectPresets")}) {
+        ASSERT_EQ(Names(*manager), "P, Q");
+        EXPECT_TRUE(manager->Presets().at(0)->IsDefault());
+        EXPECT_FALSE(manager->Presets().at(1)->IsDefault());
+        EXPECT_EQ(manager->Presets().at(0)->Items(), std::optional<std::vector<double>>(std::vector<double>{2}));
+    }
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains(QStringLiteral("Changed there and taken in: \u201CP\u201D.")))
+        << errors_.Errors()[0].Message.toStdString();
+}
+
+// A default chosen there where none was chosen here is taken in, and named.
+TEST_F(PresetFileChangedElsewhere, ADefaultChosenOnlyThereIsTakenIn)
+{
+    {
+        auto first = Started<AspectsPreset>("AspectPresets");
+        Await(first->AddPresetAsync(Aspects("P")));
+        Await(first->AddPresetAsync(Aspects("Q")));
+    }
+    auto a = Started<AspectsPreset>("AspectPresets");
+    auto b = Started<AspectsPreset>("AspectPresets");
+    Await(a->SetDefaultPreset(a->Presets().at(1)));
+    Await(b->AddPresetAsync(Aspects("R")));
+
+    ASSERT_EQ(Names(*b), "P, Q, R");
+    EXPECT_TRUE(b->Presets().at(1)->IsDefault());
+    EXPECT_EQ(b->GetDefaultPreset(), b->Presets().at(1));
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains(QStringLiteral("Default changed there and taken in: \u201CQ\u201D.")))
+        << errors_.Errors()[0].Message.toStdString();
+}
+
 }  // namespace
 }  // namespace orbalt

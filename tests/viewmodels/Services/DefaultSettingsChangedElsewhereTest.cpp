@@ -10,6 +10,7 @@
 #include "base/Errors.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "services/Files/FileStore.h"
 #include "viewmodels/Services/DefaultSettingsService.h"
 
 namespace orbalt {
@@ -87,6 +88,42 @@ TEST_F(DefaultSettingsChangedElsewhere, AFileLeftUnreadableThereFailsTheSaveAndI
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), broken);
     EXPECT_EQ(a->GetSettings().AspectOrb, before);
+}
+
+// Another copy writes the file while this one merges what it read: the save reads and merges
+// again rather than overwrite that write unseen.
+TEST_F(DefaultSettingsChangedElsewhere, AWriteMadeWhileASaveMergesIsTakenInToo)
+{
+    const DefaultSettingsFormat json = DefaultSettingsFormat::Json();
+    bool armed = false;
+    DefaultSettingsFormat format = json;
+    format.Read = [&armed, json, this](std::string_view text, const std::function<DefaultSettingsModel()>& builtIn) {
+        std::optional<DefaultSettingsModel> read = json.Read(text, builtIn);
+        if (armed) {
+            armed = false;
+            DefaultSettingsModel third = *read;
+            third.EndDateTime = LocalDateTime::FromFields(2040, 1, 31);
+            FileStore::WriteAll(FilePath(), QByteArray::fromStdString(json.Write(third)));
+        }
+        return read;
+    };
+    auto a = Started();
+    DefaultSettingsService b(folder_.path(),
+                             std::shared_ptr<const ITimeZoneLookup>(&test::SharedTimeZoneLookup(), [](const ITimeZoneLookup*) {}),
+                             format);
+    b.GetSettings();
+    a->GetSettings().AspectOrb = 5;
+    test::Await(a->SaveAsync());
+
+    armed = true;
+    b.GetSettings().TransitOrb = 7;
+    const QString notice = test::Await(b.SaveAsync());
+
+    const auto stored = Started();
+    EXPECT_EQ(stored->GetSettings().AspectOrb, 5);
+    EXPECT_EQ(stored->GetSettings().TransitOrb, 7);
+    EXPECT_EQ(stored->GetSettings().EndDateTime, LocalDateTime::FromFields(2040, 1, 31));
+    EXPECT_TRUE(notice.contains(QStringLiteral("End Date"))) << notice.toStdString();
 }
 
 }  // namespace

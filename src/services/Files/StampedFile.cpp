@@ -1,0 +1,64 @@
+#include "services/Files/StampedFile.h"
+
+#include <QDir>
+
+#include "services/Files/FileChangedMeanwhile.h"
+#include "services/Files/FileStore.h"
+
+namespace orbalt {
+
+namespace {
+
+QString ShownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+QCoro::Task<std::optional<QByteArray>> StampedFile::ReadAsync()
+{
+    QCoro::Task<std::optional<QByteArray>> reading = ReadNowAsync(path_);
+    std::optional<QByteArray> content = co_await std::move(reading);
+    stamp_ = FileStamp::Of(content);
+    co_return content;
+}
+
+QCoro::Task<std::optional<QByteArray>> StampedFile::ReadNowAsync(QString path)
+{
+    std::optional<QByteArray> content = co_await FileStore::ReadAllAsync(path);
+    if (content && content->isEmpty())
+        content.reset();
+    co_return content;
+}
+
+QCoro::Task<bool> StampedFile::WriteIfUnchangedAsync(QString path, QByteArray content, FileStamp expected)
+{
+    bool changed = false;
+    try {
+        co_await FileStore::WriteAllIfUnchangedAsync(path, content, expected);
+    } catch (const FileChangedMeanwhile&) {
+        changed = true;
+    }
+    co_return !changed;
+}
+
+QString StampedFile::ChangedNotice(const QString& path)
+{
+    return QStringLiteral("Another program changed the file \u201C%1\u201D after this program read it.").arg(ShownPath(path));
+}
+
+IOError StampedFile::Unreadable(const QString& path, const QString& reason)
+{
+    return IOError(QStringLiteral("Another program changed the file '%1' after this program read it, and its content "
+                                  "cannot be read, so it was left as it is: %2")
+                       .arg(ShownPath(path), reason)
+                       .toStdString());
+}
+
+IOError StampedFile::KeptChanging(const QString& path)
+{
+    return IOError(QStringLiteral("Another program kept changing the file '%1' while this program saved it, so it was "
+                                  "left as it is. Save again when the other program is done.")
+                       .arg(ShownPath(path))
+                       .toStdString());
+}
+
+}  // namespace orbalt

@@ -278,6 +278,7 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
             ::close(record_);
         record_ = -1;
         recordPath_.clear();
+        path_.clear();
         return why;
     };
     if (std::optional<QString> why = FileAccess::CopyWhole(file, copy_, [&] {
@@ -315,6 +316,7 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
         if (error != EEXIST || attempt > 100)
             return abandon(FileAccess::SystemError(error));
     }
+    // From here on a failure removes the copy under its new name.
     copying = path_;
     // Readable by whoever may list the folder, whatever the umask: the file's owner looks
     // for it too. It tells no more than the folder's listing does.

@@ -49,31 +49,46 @@ std::optional<std::uint64_t> MachineAvailable()
     return std::nullopt;
 }
 
-// The room left under the limit of the process's control group (version 2, else version 1).
+// The room left under the limits of the process's control group and of the groups above
+// it, the smallest of them (version 2 and version 1 files, where they are mounted).
 std::optional<std::uint64_t> GroupAvailable()
 {
+    std::optional<std::uint64_t> smallest;
+    const auto consider = [&](const std::string& folder, const char* limitFile, const char* usageFile) {
+        const auto limit = ReadNumber(folder + "/" + limitFile);
+        const auto usage = ReadNumber(folder + "/" + usageFile);
+        // Version 1 writes "no limit" as a number near the largest one.
+        if (!limit || !usage || *limit >= (Unlimited >> 2))
+            return;
+        const std::uint64_t room = *limit > *usage ? *limit - *usage : 0;
+        smallest = smallest ? std::min(*smallest, room) : room;
+    };
     std::ifstream file("/proc/self/cgroup");
     std::string line;
     while (std::getline(file, line)) {
         const auto colon = line.find(':');
-        const auto second = line.find(':', colon + 1);
-        if (colon == std::string::npos || second == std::string::npos)
+        const auto second = colon == std::string::npos ? colon : line.find(':', colon + 1);
+        if (second == std::string::npos)
             continue;
         const std::string controllers = line.substr(colon + 1, second - colon - 1);
-        const std::string path = line.substr(second + 1);
-        std::optional<std::uint64_t> limit, usage;
-        if (controllers.empty()) {
-            limit = ReadNumber("/sys/fs/cgroup" + path + "/memory.max");
-            usage = ReadNumber("/sys/fs/cgroup" + path + "/memory.current");
-        } else if (controllers.find("memory") != std::string::npos) {
-            limit = ReadNumber("/sys/fs/cgroup/memory" + path + "/memory.limit_in_bytes");
-            usage = ReadNumber("/sys/fs/cgroup/memory" + path + "/memory.usage_in_bytes");
+        std::string path = line.substr(second + 1);
+        const bool unified = controllers.empty();
+        if (!unified && ("," + controllers + ",").find(",memory,") == std::string::npos)
+            continue;
+        for (;;) {
+            if (unified) {
+                consider("/sys/fs/cgroup" + path, "memory.max", "memory.current");
+                consider("/sys/fs/cgroup/unified" + path, "memory.max", "memory.current");
+            } else {
+                consider("/sys/fs/cgroup/memory" + path, "memory.limit_in_bytes", "memory.usage_in_bytes");
+            }
+            const auto slash = path.find_last_of('/');
+            if (slash == std::string::npos || path == "/")
+                break;
+            path = slash == 0 ? "/" : path.substr(0, slash);
         }
-        // Version 1 writes "no limit" as a number near the largest one.
-        if (limit && usage && *limit < (Unlimited >> 2))
-            return *limit > *usage ? *limit - *usage : 0;
     }
-    return std::nullopt;
+    return smallest;
 }
 
 std::uint64_t ReadAvailable()

@@ -7,6 +7,11 @@
 // faster split than single. Eight lunar-phase studies started together, split, take in
 // total no longer than eight single-piece ones ("eight_split_over_single", aim 1 or less).
 // The machine's load average when each ran is the "load1" counter.
+//
+// A cancel beside a long run: the sign ingresses asked to stop one second after they start,
+// alone and while the mundane aspects hold every worker; "cancel_alone_ms" and
+// "cancel_beside_ms" are the times from the cancel until the run has ended (aim: both
+// within a step of the search, a few milliseconds).
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -150,6 +155,47 @@ void EightLunarPhaseStudies(benchmark::State& state)
     state.counters["load1"] = LoadAverage();
 }
 
+std::future<std::vector<Event>> SignIngressesUntil(const std::stop_token& token)
+{
+    auto generator =
+        std::make_shared<SignIngressesGenerator>(Geocentric(), Greenwich(), Year(1900), Year(2100), nullptr);
+    return generator->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, token);
+}
+
+// Milliseconds from the cancel, one second after the start, until the run has ended.
+double CancelMs()
+{
+    std::stop_source source;
+    auto run = SignIngressesUntil(source.get_token());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return Milliseconds([&] {
+        source.request_stop();
+        run.wait();
+    });
+}
+
+void CancelBesideALongRun(benchmark::State& state)
+{
+    RestartPool(8);
+    double aloneMs = 0, besideMs = 0;
+    for (auto _ : state) {
+        aloneMs += CancelMs();
+        std::stop_source longStop;
+        auto generator =
+            std::make_shared<MundaneAspectsGenerator>(Geocentric(), Greenwich(), Year(1900), Year(2000), nullptr);
+        auto longRun = generator->GetAsync(bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9),
+                                           {0.0, 60.0, 90.0, 120.0, 180.0}, [](int) {}, longStop.get_token());
+        besideMs += CancelMs();
+        longStop.request_stop();
+        longRun.wait();
+        state.SetIterationTime(besideMs / 1000.0);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["cancel_alone_ms"] = aloneMs / iterations;
+    state.counters["cancel_beside_ms"] = besideMs / iterations;
+    state.counters["load1"] = LoadAverage();
+}
+
 }  // namespace
 
 // Each study takes seconds to a minute, so each runs once.
@@ -166,6 +212,7 @@ BENCHMARK_CAPTURE(SingleAgainstSplit, MundaneAspectsSunToPluto1900To2000, Study(
     ->Iterations(1)
     ->UseManualTime();
 BENCHMARK(EightLunarPhaseStudies)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(CancelBesideALongRun)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -3,7 +3,8 @@
 // the result. Measured whole (read, parse, merge, write, through the service as the editor
 // saves), the parts that are not the merge, and the merge of the three lists alone, once with
 // the other program's records all new and once with 200,000 records read here, a tenth of them
-// changed on each side. Aim: the whole save well under a second.
+// changed on each side; and the editor's reset of its 200,000 rows after the save. Aim: the
+// whole save well under a second.
 #include <exception>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 
 #include "BenchSupport.h"
 #include "natal_locations/NatalRecordsDataService.h"
+#include "natal_locations/ObservableNatalRecord.h"
+#include "services/Collections/ObservableCollection.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/ListFileMerge.h"
 
@@ -128,6 +131,20 @@ void BM_SavePartWriteFile(benchmark::State& state)
     state.counters["MB"] = static_cast<double>(theirs.size()) / 1e6;
 }
 
+// What the editor does once the save is written: its rows, one object each, replaced at once.
+void BM_EditorRowsReset(benchmark::State& state)
+{
+    auto lookup = std::make_shared<NoLookup>();
+    std::vector<std::shared_ptr<orbalt::ObservableNatalRecord>> rows;
+    for (int index = 0; index < RecordCount; ++index)
+        rows.push_back(std::make_shared<orbalt::ObservableNatalRecord>(Person("Person " + std::to_string(index), index), lookup));
+    orbalt::ObservableCollection<std::shared_ptr<orbalt::ObservableNatalRecord>> shown;
+    for (auto _ : state) {
+        shown.ResetTo(rows);
+        shown.ResetTo({});
+    }
+}
+
 // Entries named "R<index>" with the given content mark.
 std::vector<ListFileMerge::Entry> Entries(int count, int changedEvery, const char* mark, bool withOrigins)
 {
@@ -173,6 +190,7 @@ void BM_MergeChangesOnBothSides(benchmark::State& state)
 BENCHMARK(BM_SaveOverAnotherProgramsLongList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SavePartParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SavePartWriteFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditorRowsReset)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MergeAllNewThere)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeChangesOnBothSides)->Unit(benchmark::kMillisecond);
 

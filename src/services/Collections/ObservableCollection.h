@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -221,12 +222,14 @@ private:
             return nullptr;
     }
 
+    // In order of first listing; a hash set, as a list of 200,000 rows is reset at once.
     static std::vector<ObservableObject*> Distinct(const std::vector<T>& items)
     {
         std::vector<ObservableObject*> distinct;
+        std::unordered_set<ObservableObject*> seen;
+        seen.reserve(items.size());
         for (const T& item : items)
-            if (auto* observable = ObservableOf(item);
-                observable != nullptr && std::find(distinct.begin(), distinct.end(), observable) == distinct.end())
+            if (auto* observable = ObservableOf(item); observable != nullptr && seen.insert(observable).second)
                 distinct.push_back(observable);
         return distinct;
     }

@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 
+#include "AwaitTask.h"
 #include "BenchSupport.h"
 #include "natal_locations/NatalRecordsDataService.h"
 #include "natal_locations/ObservableNatalRecord.h"
@@ -41,39 +42,8 @@ orbalt::NatalRecord Person(const std::string& name, int day)
                                "Europe/London", "London", 51.5, -0.12, 11);
 }
 
-template <typename T>
-T Wait(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::optional<T> result;
-    std::exception_ptr error;
-    auto driver = [](QCoro::Task<T> awaited, QEventLoop* waiting, bool* finished, std::optional<T>* value,
-                     std::exception_ptr* failure) -> QCoro::Task<> {
-        try {
-            T got = co_await std::move(awaited);
-            value->emplace(std::move(got));
-        } catch (...) {
-            *failure = std::current_exception();
-        }
-        *finished = true;
-        waiting->quit();
-    }(std::move(task), &loop, &done, &result, &error);
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-void WaitVoid(QCoro::Task<> task)
-{
-    auto wrapped = [](QCoro::Task<> awaited) -> QCoro::Task<bool> {
-        co_await std::move(awaited);
-        co_return true;
-    }(std::move(task));
-    Wait(std::move(wrapped));
-}
+using orbalt::bench::Wait;
+using orbalt::bench::WaitVoid;
 
 // The other program's file: RecordCount records, each of its own name.
 QByteArray TheirFile()

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "AwaitTask.h"
 #include "BenchSupport.h"
 #include "documents/WorkspaceDocumentJson.h"
 #include "documents/WorkspaceDocumentWriter.h"
@@ -197,52 +198,8 @@ DefaultSettingsModel Defaults()
     return defaults;
 }
 
-// Runs the event loop until the task has ended; its error is rethrown.
-template <typename T>
-T Wait(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::optional<T> result;
-    std::exception_ptr error;
-    auto driver = [](QCoro::Task<T> awaited, QEventLoop* waiting, bool* finished, std::optional<T>* value,
-                     std::exception_ptr* failure) -> QCoro::Task<> {
-        try {
-            T got = co_await std::move(awaited);
-            value->emplace(std::move(got));
-        } catch (...) {
-            *failure = std::current_exception();
-        }
-        *finished = true;
-        waiting->quit();
-    }(std::move(task), &loop, &done, &result, &error);
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-void WaitVoid(QCoro::Task<> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-    auto driver = [](QCoro::Task<> awaited, QEventLoop* waiting, bool* finished,
-                     std::exception_ptr* failure) -> QCoro::Task<> {
-        try {
-            co_await std::move(awaited);
-        } catch (...) {
-            *failure = std::current_exception();
-        }
-        *finished = true;
-        waiting->quit();
-    }(std::move(task), &loop, &done, &error);
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-}
+using orbalt::bench::Wait;
+using orbalt::bench::WaitVoid;
 
 struct Sandbox {
     QTemporaryDir Root;

@@ -11,27 +11,11 @@
 #include "models/StudyKind.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/StudyKindTable.h"
+#include "workspace/EventsHeldBack.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
 
 namespace orbalt {
-
-namespace {
-
-// Keeps a model's events out of it for a moment, so that its settings alone are written.
-class EventsHeldBack {
-public:
-    explicit EventsHeldBack(GeneratorStudy& model) : model_(model) { events_.swap(model_.Events()); }
-    ~EventsHeldBack() { events_.swap(model_.Events()); }
-    EventsHeldBack(const EventsHeldBack&) = delete;
-    EventsHeldBack& operator=(const EventsHeldBack&) = delete;
-
-private:
-    GeneratorStudy& model_;
-    EventList events_;
-};
-
-}  // namespace
 
 std::unique_ptr<StudyViewModel> StudyEntryMapper::CreateViewModel(StudyEntry entry, const StudyServices& services)
 {

@@ -13,6 +13,7 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/StudyKindTable.h"
+#include "workspace/EventsHeldBack.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/NoDefaultPresets.h"
 #include "workspace/StudyEntryMapper.h"
@@ -25,21 +26,6 @@ namespace orbalt {
 namespace {
 
 const QString CopyErrorTitle = QStringLiteral("Error Message");
-
-// Swaps a model's events out for the length of a scope: the copy of a study is written
-// without them (they are cleared in the copy anyway), so copying a study of 200,000 events
-// does not write and read them all.
-class EventsSetAside {
-public:
-    explicit EventsSetAside(GeneratorStudy& model) : model_(model) { events_.swap(model_.Events()); }
-    ~EventsSetAside() { events_.swap(model_.Events()); }
-    EventsSetAside(const EventsSetAside&) = delete;
-    EventsSetAside& operator=(const EventsSetAside&) = delete;
-
-private:
-    GeneratorStudy& model_;
-    EventList events_;
-};
 
 }  // namespace
 
@@ -275,7 +261,7 @@ QCoro::Task<> WorkspaceViewModel::ExecuteCopyStudyCmd()
         // The copy is the study's stored entry read back: exactly what a saved workspace keeps.
         std::string text;
         {
-            const EventsSetAside setAside(source->EventModel());
+            const EventsHeldBack heldBack(source->EventModel());
             const GridLayoutRecord layout = source->DataGridLayoutRecord();
             text = StudyEntryJson::WriteDocument(source->EventModel(), &layout);
         }

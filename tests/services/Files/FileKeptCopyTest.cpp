@@ -22,6 +22,7 @@
 #include "UnprivilegedUser.h"
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
+#include "support/FileStoreSandbox.h"
 #include "support/ReadOnlyFile.h"
 #include "support/SaveCutShort.h"
 
@@ -30,30 +31,8 @@ namespace {
 
 using test::UnprivilegedUser;
 
-class FileKeptCopyTest : public testing::Test {
+class FileKeptCopyTest : public test::FileStoreSandbox {
 protected:
-    void TearDown() override
-    {
-        FileStore::SetBeforeReplaceHookForTesting({});
-        FileStore::SetStepHookForTesting({});
-    }
-
-    QString PathOf(const QString& name) const { return folder_.filePath(name); }
-
-    static void Put(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        file.write(content);
-    }
-
-    QStringList Entries() const
-    {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                              QDir::Name);
-    }
-
-    QTemporaryDir folder_;
     const QString path_ = PathOf("Workspace.orbalt");
 };
 

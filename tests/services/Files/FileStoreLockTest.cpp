@@ -27,34 +27,14 @@
 #include "services/Files/FileStore.h"
 #include "support/Await.h"
 #include "support/HangGuard.h"
+#include "support/FileStoreSandbox.h"
 #include "support/ReadOnlyFile.h"
 
 namespace orbalt {
 namespace {
 
-class FileStoreLockTest : public testing::Test {
+class FileStoreLockTest : public test::FileStoreSandbox {
 protected:
-    void TearDown() override
-    {
-        FileStore::SetBeforeReplaceHookForTesting({});
-        FileStore::SetStepHookForTesting({});
-    }
-
-    QString PathOf(const QString& name) const { return folder_.filePath(name); }
-
-    static void Put(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        file.write(content);
-    }
-
-    QStringList Entries() const
-    {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                              QDir::Name);
-    }
-
     // Reports, on the writer's thread, each time a write finds the file held by another.
     void CountWaits()
     {
@@ -75,7 +55,6 @@ protected:
         }
     }
 
-    QTemporaryDir folder_;
     const QString path_ = PathOf("Workspace.orbalt");
     std::atomic<int> waits_{0};
 };

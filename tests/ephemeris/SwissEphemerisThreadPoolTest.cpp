@@ -96,11 +96,17 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileEveryWorkerIsBusyEndsAtOn
     std::vector<std::future<void>> queued;
     for (int i = 0; i < 3; ++i)
         queued.push_back(SwissEphemerisThreadPool::Submit(lane, [&] { ran = true; }, source.get_token()));
-    auto other = SwissEphemerisThreadPool::RunAsync([] { return 3; });
+    std::atomic<bool> otherRan{false};
+    auto other = SwissEphemerisThreadPool::RunAsync([&] {
+        otherRan = true;
+        return 3;
+    });
     source.request_stop();
     for (auto& item : queued)
         EXPECT_THROW(item.get(), OperationCanceledError);
-    EXPECT_EQ(other.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    // The cancelled items ended while the only worker was still held: the other lane's item
+    // has not run yet.
+    EXPECT_FALSE(otherRan);
     release.count_down();
     blocker.get();
     EXPECT_EQ(other.get(), 3);

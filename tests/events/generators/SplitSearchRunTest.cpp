@@ -171,11 +171,13 @@ TEST_F(SplitSearchRunTest, ARunCancelledBesideARunHoldingEveryWorkerEndsWhileTha
     const int workers = SwissEphemerisThreadPool::WorkerCount();
     std::latch occupied(workers), hold(1);
     std::atomic<int> samples{0};
+    std::atomic<int> released{0};
     auto longSearch = Search();
     auto longRun = longSearch->Split(Step, IgnoreProgress(), {}, [&](double) {
         if (samples.fetch_add(1) < workers)
             occupied.count_down();
         hold.wait();
+        ++released;
     });
     occupied.wait();
 
@@ -185,7 +187,8 @@ TEST_F(SplitSearchRunTest, ARunCancelledBesideARunHoldingEveryWorkerEndsWhileTha
     source.request_stop();
     EXPECT_THROW(cancelledRun.get(), OperationCanceledError);
     EXPECT_TRUE(cancelledSearch->PieceStarts.empty());
-    EXPECT_EQ(longRun.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    // The cancelled run ended while every piece of the long one was still held.
+    EXPECT_EQ(released.load(), 0);
 
     hold.count_down();
     ExpectSameRows(Await(std::move(longRun)), longSearch->Whole(Step));

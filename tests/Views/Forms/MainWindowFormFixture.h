@@ -46,24 +46,28 @@ namespace orbalt::test {
 
 class MainWindowFormFixture {
 public:
+    // The real main window with every study form registered, as the program builds it.
+    static std::unique_ptr<MainWindow> MainWindowWithForms(MainViewModel& viewModel)
+    {
+        auto window = std::make_unique<MainWindow>(viewModel);
+        auto selector = std::make_shared<StudyDataTemplateSelector>();
+        StudyForms::Register(*selector);
+        window->ContentArea()->SetFormFactory([selector](StudyViewModel& study, QWidget* parent) -> QWidget* {
+            auto* kind = dynamic_cast<KindStudyViewModel*>(&study);
+            GeneratorStudyViewBase* form = kind != nullptr ? selector->Build(kind->TypeName(), parent) : nullptr;
+            if (form != nullptr)
+                form->SetDataContext(&study);
+            return form;
+        });
+        return window;
+    }
+
     // Starts the application and shows its main window; call from SetUp.
     void StartApp()
     {
         EnsurePool();
         AppWindows windows = sandbox_.Windows();
-        windows.CreateMainWindow = [](MainViewModel& viewModel) {
-            auto window = std::make_unique<MainWindow>(viewModel);
-            auto selector = std::make_shared<StudyDataTemplateSelector>();
-            StudyForms::Register(*selector);
-            window->ContentArea()->SetFormFactory([selector](StudyViewModel& study, QWidget* parent) -> QWidget* {
-                auto* kind = dynamic_cast<KindStudyViewModel*>(&study);
-                GeneratorStudyViewBase* form = kind != nullptr ? selector->Build(kind->TypeName(), parent) : nullptr;
-                if (form != nullptr)
-                    form->SetDataContext(&study);
-                return form;
-            });
-            return window;
-        };
+        windows.CreateMainWindow = MainWindowWithForms;
         app_ = std::make_unique<App>(sandbox_.Options(), std::move(windows));
         ASSERT_FALSE(app_->Start().has_value());
         AppSandbox::WaitForInitialization(*app_);

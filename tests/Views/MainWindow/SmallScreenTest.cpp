@@ -39,19 +39,7 @@ protected:
         windows.CreateWindowService = [](ServiceRegistry& services, AppWindows::MainWindowFunction mainWindow) {
             return std::make_shared<ShowWindowService>(std::move(mainWindow), services);
         };
-        windows.CreateMainWindow = [](MainViewModel& viewModel) {
-            auto window = std::make_unique<MainWindow>(viewModel);
-            auto selector = std::make_shared<StudyDataTemplateSelector>();
-            StudyForms::Register(*selector);
-            window->ContentArea()->SetFormFactory([selector](StudyViewModel& study, QWidget* parent) -> QWidget* {
-                auto* kind = dynamic_cast<KindStudyViewModel*>(&study);
-                GeneratorStudyViewBase* form = kind != nullptr ? selector->Build(kind->TypeName(), parent) : nullptr;
-                if (form != nullptr)
-                    form->SetDataContext(&study);
-                return form;
-            });
-            return window;
-        };
+        windows.CreateMainWindow = MainWindowFormFixture::MainWindowWithForms;
         app_ = std::make_unique<App>(options, std::move(windows));
         ASSERT_FALSE(app_->Start().has_value());
         AppSandbox::WaitForInitialization(*app_);

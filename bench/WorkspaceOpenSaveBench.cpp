@@ -48,6 +48,7 @@
 #include "models/TransitingAspectsStudy.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteStream.h"
+#include "services/Mvvm/HandedBack.h"
 #include "viewmodels/Services/IDefaultSettingsService.h"
 #include "workspace/WorkspaceRepository.h"
 #include "workspace/WorkspaceViewModel.h"
@@ -351,7 +352,7 @@ void BM_SavePartWriteFile(benchmark::State& state)
         const std::string_view text = content.Text();
         for (std::size_t at = 0; at < text.size(); at += std::size_t{1} << 20)
             stream.Write(text.substr(at, std::size_t{1} << 20));
-        stream.Finish().waitForFinished();
+        HandedBack::Wait(stream.Finish());
     });
 }
 

@@ -17,6 +17,7 @@
 #include "natal_locations/ILocationsDataService.h"
 #include "natal_locations/INatalRecordsDataService.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 #include "services/Presets/ArcsPreset.h"
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/DateAddPreset.h"
@@ -212,7 +213,8 @@ QCoro::Task<> App::RunStartupLoadsAsync(ServiceRegistry* services, WorkerPoolSta
         try {
             auto started = std::make_shared<std::future<void>>(startPool(WorkerCountFor(processors)));
             auto waitForWorkers = [started] { started->get(); };
-            co_await Background::Run(waitForWorkers);
+            QCoro::Task<> waiting = HandedBack::Await(Background::Run(waitForWorkers));
+            co_await std::move(waiting);
         } catch (...) {
             failure = std::current_exception();
         }

@@ -9,6 +9,7 @@
 #include "natal_locations/NatalRecordsCsv.h"
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 
 namespace orbalt {
 
@@ -70,7 +71,8 @@ QCoro::Task<NatalRecordsImport> NatalRecordsExchangeService::ImportFromCsvAsync(
         throw FileNotFoundError("The file '" + shownPath + "' was not found.", shownPath);
     // Reading the records looks up a time zone for each: off the UI thread.
     auto parse = [text = DecodeText(*bytes), lookup = lookup_] { return NatalRecordsCsv::ParseCsvText(text, *lookup); };
-    NatalRecordsImport import = co_await Background::Run(parse);
+    QCoro::Task<NatalRecordsImport> parsing = HandedBack::Await(Background::Run(parse));
+    NatalRecordsImport import = co_await std::move(parsing);
     co_return import;
 }
 

@@ -25,6 +25,7 @@
 #include "services/Files/ListFileMerge.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 #include "base/TextExcerpt.h"
 #include "services/ShownText.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
@@ -75,8 +76,8 @@ public:
                     records = Parse(*content, *lookup);
                 return std::make_shared<Written>(Written::Of(records ? std::move(*records) : std::vector<Record>()));
             };
-            QFuture<std::shared_ptr<Written>> reader = Background::Run(read);
-            const std::shared_ptr<Written> loaded = co_await reader;
+            QCoro::Task<std::shared_ptr<Written>> reader = HandedBack::Await(Background::Run(read));
+            const std::shared_ptr<Written> loaded = co_await std::move(reader);
             known_ = loaded->Known;
             if (!loaded->Records.empty())
                 items_.ResetTo(std::move(loaded->Records));
@@ -102,8 +103,8 @@ public:
         auto prepare = [records = items_.Items()]() mutable {
             return std::make_shared<const Written>(Written::Of(std::move(records)));
         };
-        QFuture<std::shared_ptr<const Written>> preparing = Background::Run(prepare);
-        const std::shared_ptr<const Written> ours = co_await preparing;
+        QCoro::Task<std::shared_ptr<const Written>> preparing = HandedBack::Await(Background::Run(prepare));
+        const std::shared_ptr<const Written> ours = co_await std::move(preparing);
         if (loadFailed_) {
             // Refused by the file store, which keeps the file as it is.
             co_await FileStore::WriteAllAsync(file_.Path(), ours->Content);
@@ -114,8 +115,8 @@ public:
             auto work = [ours, known, lookup, path, current = std::move(current)] {
                 return Merged(*known, *ours, current, *lookup, path);
             };
-            QFuture<std::shared_ptr<Written>> merging = Background::Run(work);
-            const std::shared_ptr<Written> list = co_await merging;
+            QCoro::Task<std::shared_ptr<Written>> merging = HandedBack::Await(Background::Run(work));
+            const std::shared_ptr<Written> list = co_await std::move(merging);
             if (!list)
                 co_return std::nullopt;
             co_return MergedList{list->Content, list};

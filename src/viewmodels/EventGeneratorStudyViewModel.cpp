@@ -20,6 +20,7 @@
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "services/Mvvm/UiThread.h"
 #include "viewmodels/EventTexts.h"
@@ -181,8 +182,8 @@ QCoro::Task<> EventGeneratorStudyViewModel::CompileForCurrentOrigin()
                      : FilterScriptCompiler::CompileAsync<GeoFilterBodyPositions>(eventModel_->FilterScript()));
     // GCC 12 mishandles temporaries inside a co_await expression: every awaited task is made
     // in a statement of its own first.
-    QFuture<std::shared_ptr<IFilterScriptRunner>> compiling = WhenCompiled(compiled);
-    std::shared_ptr<IFilterScriptRunner> runner = co_await compiling;
+    QCoro::Task<std::shared_ptr<IFilterScriptRunner>> compiling = HandedBack::Await(WhenCompiled(compiled));
+    std::shared_ptr<IFilterScriptRunner> runner = co_await std::move(compiling);
     if (!self)
         co_return;
     eventModel_->SetFilterScriptRunner(std::move(runner));
@@ -262,8 +263,8 @@ QCoro::Task<> EventGeneratorStudyViewModel::SearchAndShowEvents(std::shared_ptr<
     if (!self)
         co_return;
     std::shared_ptr<EventGeneratorStudy> runModel = PrepareRunModel();
-    QFuture<void> search = StartSearch(runModel, stopSource->get_token());
-    co_await search;
+    QCoro::Task<> search = HandedBack::Await(StartSearch(runModel, stopSource->get_token()));
+    co_await std::move(search);
     if (!self)
         co_return;
     if (runModel != eventModel_)
@@ -355,8 +356,8 @@ QCoro::Task<> EventGeneratorStudyViewModel::UpdateEventStats()
     QPointer<EventGeneratorStudyViewModel> self(this);
     const int serial = ++statsSerial_;
     // Over the grid's events, on a worker; the grid's list is taken here, the events shared.
-    QFuture<EventStats> computing = ComputeStats(Events()->Events());
-    const EventStats stats = co_await computing;
+    QCoro::Task<EventStats> computing = HandedBack::Await(ComputeStats(Events()->Events()));
+    const EventStats stats = co_await std::move(computing);
     if (!self || serial != statsSerial_)
         co_return;
     SetStatistics(QString::fromStdString(NumberFormat::Format(static_cast<double>(stats.Count), "#,##0")),

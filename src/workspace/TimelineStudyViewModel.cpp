@@ -8,6 +8,7 @@
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
@@ -248,8 +249,8 @@ QCoro::Task<> TimelineStudyViewModel::MergeAsync()
     for (GeneratorStudyViewModel* study : GeneratorStudies())
         if (IsSource(study->Id()))
             sources.push_back(study->Events()->Events());
-    QFuture<EventList> merging = MergeInBackground(std::move(sources));
-    EventList merged = co_await merging;
+    QCoro::Task<EventList> merging = HandedBack::Await(MergeInBackground(std::move(sources)));
+    EventList merged = co_await std::move(merging);
     if (!self || generation != mergeGeneration_)
         co_return;
     events_->Assign(std::move(merged));

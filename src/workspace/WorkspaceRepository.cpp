@@ -17,6 +17,7 @@
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteStream.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 #include "workspace/StudyEntryMapper.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
@@ -107,8 +108,8 @@ std::unique_ptr<WorkspaceViewModel> WorkspaceRepository::NewWorkspace()
 QCoro::Task<std::unique_ptr<WorkspaceViewModel>> WorkspaceRepository::OpenWorkspace(QString path)
 {
     auto readFile = [path] { return ReadDocumentFile(path); };
-    QFuture<std::optional<DocumentFileRead>> reading = Background::Run(readFile);
-    std::optional<DocumentFileRead> read = co_await reading;
+    QCoro::Task<std::optional<DocumentFileRead>> reading = HandedBack::Await(Background::Run(readFile));
+    std::optional<DocumentFileRead> read = co_await std::move(reading);
     if (!read) {
         // A missing file in a folder that exists is told apart: the recent-files list drops it.
         // A missing folder may be a drive that is not there now, so it is an error like any other.
@@ -149,9 +150,10 @@ QCoro::Task<> WorkspaceRepository::SaveWorkspace(QString path, WorkspaceViewMode
         auto write = [document = std::shared_ptr<const WorkspaceDocument>(TakeDocument(*workspace)), path]() mutable {
             return WriteDocumentFile(std::move(document), path);
         };
-        QFuture<QFuture<void>> making = Background::Run(std::move(write));
-        QFuture<void> writing = co_await making;
-        co_await writing;
+        QCoro::Task<QFuture<void>> making = HandedBack::Await(Background::Run(std::move(write)));
+        QFuture<void> written = co_await std::move(making);
+        QCoro::Task<> writing = HandedBack::Await(std::move(written));
+        co_await std::move(writing);
     } catch (...) {
         workspace->SetName(previousName);
         throw;

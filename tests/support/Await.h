@@ -17,6 +17,7 @@
 #include <QFuture>
 #include <QTimer>
 
+#include "services/Mvvm/HandedBack.h"
 #include "support/HangGuard.h"
 
 namespace orbalt::test {
@@ -101,10 +102,11 @@ T Await(QCoro::Task<T>&& task)
     return detail::Run<T>(std::move(task));
 }
 
+// The future's task must mark its hand-over, as Background::Run and the file store's do.
 template <typename T>
 T Await(QFuture<T> future)
 {
-    return detail::Run<T>(std::move(future));
+    return detail::Run<T>(HandedBack::Await(std::move(future)));
 }
 
 }  // namespace orbalt::test

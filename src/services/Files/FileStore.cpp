@@ -36,6 +36,7 @@
 #include "services/Files/FileWriteLock.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 #include "services/Mvvm/ThreadHandOff.h"
 
 namespace orbalt {
@@ -396,7 +397,8 @@ std::optional<FileContent> FileStore::ReadAllInPages(const QString& path)
 QCoro::Task<std::optional<QByteArray>> FileStore::ReadAllAsync(QString path)
 {
     auto read = [path] { return ReadAll(path); };
-    std::optional<QByteArray> content = co_await Background::Run(read);
+    QCoro::Task<std::optional<QByteArray>> reading = HandedBack::Await(Background::Run(read));
+    std::optional<QByteArray> content = co_await std::move(reading);
     co_return content;
 }
 
@@ -440,25 +442,19 @@ bool FileStore::WaitForWrites(int msecs)
 
 void FileStore::WriteAll(const QString& path, const QByteArray& content)
 {
-    // A failed write hands over its error, which the caller reads: the wait that throws it
-    // takes it over as well.
-    try {
-        StartWrite(path, content).waitForFinished();
-    } catch (...) {
-        ThreadHandOff::Acquire();
-        throw;
-    }
-    ThreadHandOff::Acquire();
+    HandedBack::Wait(StartWrite(path, content));
 }
 
 QCoro::Task<> FileStore::WriteAllAsync(QString path, QByteArray content)
 {
-    co_await StartWrite(path, std::move(content));
+    QCoro::Task<> writing = HandedBack::Await(StartWrite(path, std::move(content)));
+    co_await std::move(writing);
 }
 
 QCoro::Task<> FileStore::WriteAllIfUnchangedAsync(QString path, QByteArray content, FileStamp expected)
 {
-    co_await Enqueue(path, std::move(content), nullptr, std::move(expected));
+    QCoro::Task<> writing = HandedBack::Await(Enqueue(path, std::move(content), nullptr, std::move(expected)));
+    co_await std::move(writing);
 }
 
 namespace {

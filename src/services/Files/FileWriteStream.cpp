@@ -2,7 +2,7 @@
 
 #include "services/Files/FilePieceQueue.h"
 #include "services/Files/FileStore.h"
-#include "services/Mvvm/ThreadHandOff.h"
+#include "services/Mvvm/HandedBack.h"
 
 namespace orbalt {
 
@@ -19,10 +19,9 @@ FileWriteStream::~FileWriteStream()
     // The temporary file is gone once the stream is: a caller that reports the failure and
     // saves again finds the folder as it was.
     try {
-        written_.waitForFinished();
+        HandedBack::Wait(written_);
     } catch (...) {
     }
-    ThreadHandOff::Acquire();
 }
 
 void FileWriteStream::Write(std::string_view piece) { pieces_->Put(piece); }

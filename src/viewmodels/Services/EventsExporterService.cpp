@@ -11,6 +11,7 @@
 
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 #include "viewmodels/Services/EventsCsv.h"
 
 namespace orbalt {
@@ -24,7 +25,7 @@ struct Made {
 };
 
 template <class MakeText>
-QFuture<Made> StartMaking(MakeText makeText)
+QCoro::Task<Made> StartMaking(MakeText makeText)
 {
     auto make = [makeText = std::move(makeText)]() -> Made {
         Made made;
@@ -36,7 +37,7 @@ QFuture<Made> StartMaking(MakeText makeText)
         }
         return made;
     };
-    return Background::Run(make);
+    return HandedBack::Await(Background::Run(make));
 }
 
 // Writes the bytes through the file store: a temporary file beside the target replaces it in
@@ -58,10 +59,10 @@ QCoro::Task<> Write(QString filePath, Made made)
 QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, std::vector<ExportColumn> columns,
                                                  EventList events)
 {
-    QFuture<Made> making = StartMaking([columns = std::move(columns), events = std::move(events)] {
+    QCoro::Task<Made> making = StartMaking([columns = std::move(columns), events = std::move(events)] {
         return EventsCsv::ByColumns(columns, events);
     });
-    Made made = co_await making;
+    Made made = co_await std::move(making);
     QCoro::Task<> write = Write(std::move(filePath), std::move(made));
     co_await write;
 }
@@ -69,18 +70,18 @@ QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, std::vector<E
 QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, std::vector<EventMetric> metrics,
                                                  EventList events)
 {
-    QFuture<Made> making = StartMaking([metrics = std::move(metrics), events = std::move(events)] {
+    QCoro::Task<Made> making = StartMaking([metrics = std::move(metrics), events = std::move(events)] {
         return EventsCsv::ByMetrics(metrics, events);
     });
-    Made made = co_await making;
+    Made made = co_await std::move(making);
     QCoro::Task<> write = Write(std::move(filePath), std::move(made));
     co_await write;
 }
 
 QCoro::Task<> EventsExporterService::ExportToCsv(QString filePath, EventList events)
 {
-    QFuture<Made> making = StartMaking([events = std::move(events)] { return EventsCsv::Timeline(events); });
-    Made made = co_await making;
+    QCoro::Task<Made> making = StartMaking([events = std::move(events)] { return EventsCsv::Timeline(events); });
+    Made made = co_await std::move(making);
     QCoro::Task<> write = Write(std::move(filePath), std::move(made));
     co_await write;
 }

@@ -19,6 +19,7 @@
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteStream.h"
+#include "services/Mvvm/HandedBack.h"
 #include "support/ReadOnlyFile.h"
 #include "support/SaveCutShort.h"
 
@@ -87,7 +88,7 @@ TEST_F(FileOverwriteTest, AStreamedSaveIsWrittenIntoTheFileToo)
             stream.Write(piece);
             expected += piece;
         }
-        stream.Finish().waitForFinished();
+        HandedBack::Wait(stream.Finish());
     }
     ExpectOneFileHolding(QByteArray::fromStdString(expected));
 }

@@ -20,6 +20,7 @@
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteStream.h"
+#include "services/Mvvm/HandedBack.h"
 #include "support/ReadOnlyFile.h"
 
 namespace orbalt {
@@ -44,7 +45,7 @@ void SaveInPieces(const QString& path)
     FileWriteStream stream(path);
     for (std::size_t written = 0; written < ContentSize; written += 256 * 1024)
         stream.Write(std::string(256 * 1024, 'x'));
-    stream.Finish().waitForFinished();
+    HandedBack::Wait(stream.Finish());
 }
 
 class FileStoreFullDiskTest : public testing::TestWithParam<FullDiskCase> {

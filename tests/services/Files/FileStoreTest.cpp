@@ -17,6 +17,7 @@
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteStream.h"
+#include "services/Mvvm/HandedBack.h"
 #include "services/Mvvm/Background.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
@@ -252,7 +253,7 @@ TEST_F(FileStoreTest, AStreamedWriteOverAReadOnlyFileIsRefused)
         FileWriteStream stream(path);
         for (int piece = 0; piece < 64; ++piece)
             stream.Write(std::string(4096, 'x'));
-        stream.Finish().waitForFinished();
+        HandedBack::Wait(stream.Finish());
     });
     FileStore::WriteAll(PathOf("Moon 2.orbalt"), "{}");
     EXPECT_EQ(Content(PathOf("Moon 2.orbalt")), "{}");

@@ -10,6 +10,7 @@
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteStream.h"
+#include "services/Mvvm/HandedBack.h"
 
 namespace orbalt {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(FileWriteStreamTest, PiecesLandInTheOrderTheyWereWritten)
             stream.Write(piece);
             expected += piece;
         }
-        stream.Finish().waitForFinished();
+        HandedBack::Wait(stream.Finish());
     }
     EXPECT_EQ(Content(path), QByteArray::fromStdString(expected));
     EXPECT_EQ(Files(), QStringList{"Large.orbalt"});
@@ -80,7 +81,7 @@ TEST_F(FileWriteStreamTest, AWriteThatFailsGivesItsErrorToTheMaker)
         FileWriteStream stream(PathOf("blocker/Large.orbalt"));
         for (int i = 0; i < 64; ++i)
             stream.Write(std::string(1000, 'x'));
-        stream.Finish().waitForFinished();
+        HandedBack::Wait(stream.Finish());
     } catch (const IOError&) {
         failed = true;
     }

@@ -13,7 +13,9 @@ namespace orbalt {
 // is called by the thread that hands over, after it has written what it hands over; Acquire
 // by the thread that takes over, before it reads. In a ThreadSanitizer build every event Qt
 // delivers also acquires, since a posted function or a future's completion reaches its
-// receiver as an event. Outside such a build both do nothing.
+// receiver as an event; a wait for a future that passes through no event (a blocking wait, or a
+// co_await of a future finished already) goes through HandedBack. Outside such a build both do
+// nothing.
 class ThreadHandOff {
 public:
     ThreadHandOff() = delete;

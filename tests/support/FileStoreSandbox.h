@@ -19,6 +19,7 @@ protected:
     void TearDown() override
     {
         FileStore::SetBeforeReplaceHookForTesting({});
+        FileStore::SetBeforeReadHookForTesting({});
         FileStore::SetStepHookForTesting({});
     }
 

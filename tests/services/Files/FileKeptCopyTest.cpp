@@ -33,6 +33,15 @@ using test::UnprivilegedUser;
 
 class FileKeptCopyTest : public test::FileStoreSandbox {
 protected:
+    // Makes the workspace a file of the user nobody, in a folder everyone may write.
+    void PutAsNobody(const QByteArray& content)
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
+        Put(path_, content);
+        ASSERT_EQ(::chown(QFile::encodeName(path_).constData(), UnprivilegedUser::Nobody, UnprivilegedUser::NoGroup),
+                  0);
+    }
+
     const QString path_ = PathOf("Workspace.orbalt");
 };
 
@@ -222,9 +231,7 @@ TEST_F(FileKeptCopyTest, TheCopyOfAnotherUsersFileIsReadableByItsOwner)
 {
     if (!UnprivilegedUser::IsAdministrator())
         GTEST_SKIP() << "needs a file of another user: only the administrator can make one";
-    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
-    Put(path_, "old content");
-    ASSERT_EQ(::chown(QFile::encodeName(path_).constData(), UnprivilegedUser::Nobody, UnprivilegedUser::NoGroup), 0);
+    ASSERT_NO_FATAL_FAILURE(PutAsNobody("old content"));
     ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0600), 0);
     test::CutShortAt(path_, "half", "final");
     const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
@@ -254,9 +261,7 @@ TEST_F(FileKeptCopyTest, TheOwnerWhoCannotReadTheCopyIsToldWhoseItIs)
 {
     if (!UnprivilegedUser::IsAdministrator())
         GTEST_SKIP() << "needs a file of another user: only the administrator can make one";
-    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
-    Put(path_, "old content");
-    ASSERT_EQ(::chown(QFile::encodeName(path_).constData(), UnprivilegedUser::Nobody, UnprivilegedUser::NoGroup), 0);
+    ASSERT_NO_FATAL_FAILURE(PutAsNobody("old content"));
     test::CutShortAt(path_, "half", "final");
     const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
     ASSERT_TRUE(copy.has_value());

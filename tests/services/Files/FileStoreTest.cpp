@@ -17,41 +17,25 @@
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteStream.h"
-#include "services/Mvvm/HandedBack.h"
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "support/FileStoreSandbox.h"
 #include "support/ReadOnlyFile.h"
 #include "support/SaveCutShort.h"
 
 namespace orbalt {
 namespace {
 
-class FileStoreTest : public testing::Test {
+class FileStoreTest : public test::FileStoreSandbox {
 protected:
-    void TearDown() override
-    {
-        FileStore::SetBeforeReplaceHookForTesting({});
-        FileStore::SetBeforeReadHookForTesting({});
-    }
-
-    QString PathOf(const QString& name) const { return folder_.filePath(name); }
-
     static QByteArray Content(const QString& path)
     {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         return file.readAll();
     }
-
-    static void Put(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(FileStoreTest, AMissingFileReadsAsNoContentAndAnEmptyFileAsEmptyContent)

@@ -47,6 +47,13 @@ protected:
     {
         return std::make_shared<AspectsPreset>(name, std::move(items));
     }
+    // The aspects presets P (holding `pItems`) and Q, saved by a copy that has ended.
+    void SavePAndQ(std::vector<double> pItems = {0})
+    {
+        auto first = Started<AspectsPreset>("AspectPresets");
+        Await(first->AddPresetAsync(Aspects("P", std::move(pItems))));
+        Await(first->AddPresetAsync(Aspects("Q")));
+    }
     static std::shared_ptr<EphemerisPreset> Ephemeris(const QString& name)
     {
         return std::make_shared<EphemerisPreset>(name, std::nullopt, ZodiacSystem::Tropical,
@@ -104,11 +111,7 @@ TEST_F(PresetFileChangedElsewhere, APresetDeletedThereGoesAndOneAddedHereStays)
 // Each copy chose another default: the kind keeps one, the one chosen by the copy that saves.
 TEST_F(PresetFileChangedElsewhere, WhenBothCopiesChoseADefaultTheOneChosenHereStays)
 {
-    {
-        auto first = Started<AspectsPreset>("AspectPresets");
-        Await(first->AddPresetAsync(Aspects("P")));
-        Await(first->AddPresetAsync(Aspects("Q")));
-    }
+    SavePAndQ();
     auto a = Started<AspectsPreset>("AspectPresets");
     auto b = Started<AspectsPreset>("AspectPresets");
     Await(a->SetDefaultPreset(a->Presets().at(1)));
@@ -130,11 +133,7 @@ TEST_F(PresetFileChangedElsewhere, WhenBothCopiesChoseADefaultTheOneChosenHereSt
 // moved here while the preset's content changed there, one preset holds both.
 TEST_F(PresetFileChangedElsewhere, ADefaultMovedHereAndAChangeThereMakeOnePreset)
 {
-    {
-        auto first = Started<AspectsPreset>("AspectPresets");
-        Await(first->AddPresetAsync(Aspects("P", {1})));
-        Await(first->AddPresetAsync(Aspects("Q")));
-    }
+    SavePAndQ({1});
     auto a = Started<AspectsPreset>("AspectPresets");
     auto b = Started<AspectsPreset>("AspectPresets");
     a->SetConfirmationRequested([](QString, QString) -> QCoro::Task<MessageDialogResponse> {
@@ -157,11 +156,7 @@ TEST_F(PresetFileChangedElsewhere, ADefaultMovedHereAndAChangeThereMakeOnePreset
 // A default chosen there where none was chosen here is taken in, and named.
 TEST_F(PresetFileChangedElsewhere, ADefaultChosenOnlyThereIsTakenIn)
 {
-    {
-        auto first = Started<AspectsPreset>("AspectPresets");
-        Await(first->AddPresetAsync(Aspects("P")));
-        Await(first->AddPresetAsync(Aspects("Q")));
-    }
+    SavePAndQ();
     auto a = Started<AspectsPreset>("AspectPresets");
     auto b = Started<AspectsPreset>("AspectPresets");
     Await(a->SetDefaultPreset(a->Presets().at(1)));

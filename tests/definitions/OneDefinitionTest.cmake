@@ -33,10 +33,12 @@ list(APPEND cases
 
 # Code the compiler takes that is not refused: types of one name in two inline namespaces are
 # two types; a function or class head in each branch of an #if with one body after them; a
-# text, a character or a comment holding the mark of a namespace's end.
+# type in a branch no build takes; a text, a character or a comment holding the mark of a
+# namespace's end.
 list(APPEND cases
   "InlineNamespacesOfTwoVersions|allowed|namespace orbalt::inline v1 {\nstruct Entry {\n}@\n}  // namespace orbalt::inline v1|namespace orbalt {\ninline namespace v2 {\nstruct Entry {\n}@\n}  // namespace v2\n}  // namespace orbalt"
   "HeadsInBranchesOfAnIf|allowed|namespace orbalt {\n#if defined(ORBALT_WIDE)\nvoid Fill(long size) {\n#else\nvoid Fill() {\n#endif\n}\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\n#ifdef ORBALT_EXPORTS\nclass Other : public Exported {\n#else\nclass Other {\n#endif\n}@\n}  // namespace orbalt"
+  "TypesInBranchesNoBuildTakes|allowed|namespace orbalt {\n#if 0\nstruct Entry {\n}@\n#elif false\nstruct Entry {\n}@\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
   "NamespaceEndInATextOrAComment|allowed|namespace orbalt {\nconst char* closing = \"}  // namespace orbalt\"@\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\nconst char brace = '}'@  // namespace orbalt\n/* }  // namespace orbalt */\n// }  // namespace orbalt\nstruct Other {\n}@\n}  // namespace orbalt")
 
 # Each spelling: its name, the two files' extensions, and its text with NAME for the type's name.
@@ -59,7 +61,12 @@ set(spellings
   "TypedefOfEnumWithBase|h|cpp|namespace orbalt {\ntypedef enum : int {\n    First,\n    Second\n} NAME@\n}  // namespace orbalt"
   "AlignasOfAlignof|h|cpp|namespace orbalt {\nstruct alignas(alignof(double)) NAME {\n    char Bytes[8]@\n}@\n}  // namespace orbalt"
   "GnuAttribute|h|cpp|namespace orbalt {\nstruct __attribute__((packed, aligned(4))) NAME {\n    char Tag@\n}@\n}  // namespace orbalt"
-  "ExportMacroWithArguments|h|cpp|namespace orbalt {\nclass ORBALT_EXPORT(core) NAME final : public Base {\n}@\n}  // namespace orbalt")
+  "ExportMacroWithArguments|h|cpp|namespace orbalt {\nclass ORBALT_EXPORT(core) NAME final : public Base {\n}@\n}  // namespace orbalt"
+  "TppFiles|tpp|tpp|namespace orbalt {\nstruct NAME {\n}@\n}  // namespace orbalt"
+  "InTheElseOfAnIfdef|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\nstruct NAMEElsewhere {\n}@\n#else\nstruct NAME {\n}@\n#endif\n}  // namespace orbalt"
+  "InAnElif|h|cpp|namespace orbalt {\n#if defined(Q_OS_WIN)\nvoid Fill(long size) {\n#elif defined(Q_OS_MACOS)\nvoid Fill(int size) {\n#elif defined(Q_OS_LINUX)\nstruct NAME {\n}@\nvoid Fill(short size) {\n#else\nvoid Fill() {\n#endif\n}\n}  // namespace orbalt"
+  "InTheElseOfAnIfFalse|h|cpp|namespace orbalt {\n#if false\nstruct NAMEElsewhere {\n}@\n#else\nstruct NAME {\n}@\n#endif\n}  // namespace orbalt"
+  "HeadInEachBranch|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\nclass NAME : public WindowsBase {\n#else\nclass NAME {\n#endif\n}@\n}  // namespace orbalt")
 foreach(spelling ${spellings})
   string(REPLACE "|" ";" fields "${spelling}")
   list(GET fields 0 name)

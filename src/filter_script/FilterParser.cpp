@@ -159,9 +159,24 @@ FilterParser::NodePtr FilterParser::Make(SyntaxKind kind, int start, int end, No
 {
     auto node = std::make_unique<const SyntaxNode>(kind, start, end, std::move(children), std::move(text),
                                                    std::move(value));
-    if (node->Depth() > SyntaxNode::MaxDepth)
-        throw TooDeep{start};
+    if (node->Depth() + level_ - 1 > SyntaxNode::MaxDepth)
+        throw TooDeep{PlaceBeyondLimit(*node)};
     return node;
+}
+
+int FilterParser::PlaceBeyondLimit(const SyntaxNode& node) const
+{
+    const SyntaxNode* deepest = nullptr;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        const SyntaxNode* child = node.Child(i);
+        if (child && (!deepest || child->Depth() > deepest->Depth()))
+            deepest = child;
+    }
+    if (!deepest)
+        return node.Start();
+    const auto after = std::lower_bound(tokens_.begin(), tokens_.end(), deepest->End(),
+                                        [](const FilterToken& token, int offset) { return token.Start < offset; });
+    return after == tokens_.end() ? deepest->End() : after->Start;
 }
 
 FilterParser::NodePtr FilterParser::Missing()
@@ -181,7 +196,7 @@ FilterParser::NodePtr FilterParser::ParseExpression()
     std::string op;
     for (std::size_t i = 0; i < tokenCount; ++i)
         op += Consume().Text;
-    NodePtr right = ParseExpression();
+    NodePtr right = Child([this] { return ParseExpression(); });
     const int start = left->Start();
     const int end = right->End();
     NodeList children;
@@ -232,8 +247,9 @@ FilterParser::NodePtr FilterParser::ParseConditional()
     if (!At("?"))
         return condition;
     Consume();
-    NodePtr whenTrue = ParseExpression();
-    NodePtr whenFalse = Expect(":", "Syntax error, ':' expected") >= 0 ? ParseExpression() : Missing();
+    NodePtr whenTrue = Child([this] { return ParseExpression(); });
+    NodePtr whenFalse =
+        Expect(":", "Syntax error, ':' expected") >= 0 ? Child([this] { return ParseExpression(); }) : Missing();
     const int start = condition->Start();
     const int end = std::max(whenFalse->End(), whenTrue->End());
     NodeList children;
@@ -305,26 +321,22 @@ FilterParser::NodePtr FilterParser::ParseBinary(int minPrecedence)
         for (std::size_t i = 0; i < op.TokenCount; ++i)
             Consume();
         SyntaxKind kind = op.Kind;
-        NodePtr right;
-        if (kind == SyntaxKind::IsExpression) {
-            bool isPattern = false;
-            const std::size_t save = pos_;
-            right = TryParseType(false);
-            const bool combinator = right && right->Kind() == SyntaxKind::IdentifierName && right->Text() == "not";
-            if (right && !combinator && !(Current().Kind == FilterTokenKind::Identifier)) {
-                isPattern = false;
-            } else {
+        // The right operand is a child; the left one stays where the chain stands.
+        NodePtr right = Child([&]() -> NodePtr {
+            if (kind == SyntaxKind::IsExpression) {
+                const std::size_t save = pos_;
+                NodePtr type = TryParseType(false);
+                const bool combinator = type && type->Kind() == SyntaxKind::IdentifierName && type->Text() == "not";
+                if (type && !combinator && !(Current().Kind == FilterTokenKind::Identifier))
+                    return type;
                 pos_ = save;
-                right = ParsePattern();
-                isPattern = true;
-            }
-            if (isPattern)
                 kind = SyntaxKind::IsPatternExpression;
-        } else if (kind == SyntaxKind::AsExpression) {
-            right = ParseTypeOrReport();
-        } else {
-            right = ParseBinary(op.RightAssociative ? op.Precedence : op.Precedence + 1);
-        }
+                return ParsePattern();
+            }
+            if (kind == SyntaxKind::AsExpression)
+                return ParseTypeOrReport();
+            return ParseBinary(op.RightAssociative ? op.Precedence : op.Precedence + 1);
+        });
         const int start = left->Start();
         const int end = std::max(right->End(), pos_ > 0 ? tokens_[pos_ - 1].End : 0);
         NodeList children;
@@ -342,7 +354,7 @@ FilterParser::NodePtr FilterParser::ParsePattern()
     NodePtr pattern;
     if (Current().Kind == FilterTokenKind::Identifier && Current().Text == "not") {
         Consume();
-        pattern = ParsePattern();
+        pattern = Child([this] { return ParsePattern(); });
     } else if (At("<") || At("<=") || At(">") || At(">=")) {
         Consume();
         pattern = ParseBinary(9);
@@ -359,7 +371,7 @@ FilterParser::NodePtr FilterParser::ParsePattern()
     }
     while (Current().Kind == FilterTokenKind::Identifier && (Current().Text == "and" || Current().Text == "or")) {
         Consume();
-        pattern = ParsePattern();
+        pattern = Child([this] { return ParsePattern(); });
     }
     return pattern;
 }
@@ -372,7 +384,7 @@ FilterParser::NodePtr FilterParser::ParseRange()
     if (!At(".."))
         return left;
     const FilterToken& dots = Consume();
-    NodePtr right = CanStartExpression(Current()) ? ParseUnary() : nullptr;
+    NodePtr right = CanStartExpression(Current()) ? Child([this] { return ParseUnary(); }) : nullptr;
     const int start = left ? left->Start() : dots.Start;
     const int end = right ? right->End() : dots.End;
     NodeList children;
@@ -397,7 +409,7 @@ FilterParser::NodePtr FilterParser::ParseUnary()
             if (token.Text == text) {
                 const int start = token.Start;
                 Consume();
-                NodePtr operand = ParseUnary();
+                NodePtr operand = Child([this] { return ParseUnary(); });
                 const int end = operand->End();
                 NodeList children;
                 children.push_back(std::move(operand));
@@ -418,7 +430,7 @@ FilterParser::NodePtr FilterParser::TryParseCast()
 {
     const std::size_t save = pos_;
     const int start = Consume().Start;
-    NodePtr type = TryParseType(true);
+    NodePtr type = Child([this] { return TryParseType(true); });
     if (!type || !At(")")) {
         pos_ = save;
         return nullptr;
@@ -438,7 +450,7 @@ FilterParser::NodePtr FilterParser::TryParseCast()
         pos_ = save;
         return nullptr;
     }
-    NodePtr operand = ParseUnary();
+    NodePtr operand = Child([this] { return ParseUnary(); });
     const int end = operand->End();
     NodeList children;
     children.push_back(std::move(type));
@@ -457,7 +469,7 @@ FilterParser::NodePtr FilterParser::ParsePostfix(NodePtr expression)
             const SyntaxKind kind =
                 token.Is(".") ? SyntaxKind::SimpleMemberAccessExpression : SyntaxKind::PointerMemberAccessExpression;
             const int dotEnd = Consume().End;
-            NodePtr name = ParseSimpleName();
+            NodePtr name = Child([this] { return ParseSimpleName(); });
             const int end = std::max(name->End(), dotEnd);
             std::string member = name->Text();
             children.push_back(std::move(expression));
@@ -484,13 +496,15 @@ FilterParser::NodePtr FilterParser::ParsePostfix(NodePtr expression)
         } else if (token.Is("?") && Peek(1).Is(".")) {
             Consume();
             const int dotStart = Consume().Start;
-            NodePtr name = ParseSimpleName();
-            std::string member = name->Text();
-            const int nameEnd = std::max(name->End(), dotStart + 1);
-            NodeList bindingChildren;
-            bindingChildren.push_back(std::move(name));
-            NodePtr whenNotNull = ParsePostfix(Make(SyntaxKind::MemberBindingExpression, dotStart, nameEnd,
-                                                    std::move(bindingChildren), std::move(member)));
+            NodePtr whenNotNull = Child([&, dotStart] {
+                NodePtr name = Child([this] { return ParseSimpleName(); });
+                std::string member = name->Text();
+                const int nameEnd = std::max(name->End(), dotStart + 1);
+                NodeList bindingChildren;
+                bindingChildren.push_back(std::move(name));
+                return ParsePostfix(Make(SyntaxKind::MemberBindingExpression, dotStart, nameEnd,
+                                         std::move(bindingChildren), std::move(member)));
+            });
             const int end = whenNotNull->End();
             children.push_back(std::move(expression));
             children.push_back(std::move(whenNotNull));
@@ -517,7 +531,7 @@ FilterParser::NodeList FilterParser::ParseArguments(std::string_view close, cons
         }
         if (At("ref") || At("out") || At("in"))
             Consume();
-        arguments.push_back(ParseExpression());
+        arguments.push_back(Child([this] { return ParseExpression(); }));
         end = std::max(end, arguments.back()->End());
         if (At(",")) {
             Consume();
@@ -579,7 +593,7 @@ FilterParser::NodePtr FilterParser::ParseKeywordPrimary()
         int end = Consume().End;
         NodeList children;
         if (Expect("(", "Syntax error, '(' expected") >= 0) {
-            children.push_back(isType ? ParseTypeOrReport() : ParseExpression());
+            children.push_back(Child([&] { return isType ? ParseTypeOrReport() : ParseExpression(); }));
             end = children.back()->End();
             const int closeEnd = Expect(")", ") expected");
             if (closeEnd >= 0)
@@ -617,7 +631,7 @@ FilterParser::NodePtr FilterParser::ParseKeywordPrimary()
         SyntaxKind kind = SyntaxKind::ImplicitObjectCreationExpression;
         if (!At("(")) {
             kind = SyntaxKind::ObjectCreationExpression;
-            children.push_back(ParseTypeOrReport());
+            children.push_back(Child([this] { return ParseTypeOrReport(); }));
             end = std::max(end, children.back()->End());
         }
         if (At("(")) {
@@ -647,12 +661,12 @@ FilterParser::NodePtr FilterParser::ParseParenthesized()
     };
     const bool named = elementName();
     NodeList children;
-    children.push_back(ParseExpression());
+    children.push_back(Child([this] { return ParseExpression(); }));
     const bool tuple = named || At(",");
     while (At(",")) {
         Consume();
         elementName();
-        children.push_back(ParseExpression());
+        children.push_back(Child([this] { return ParseExpression(); }));
     }
     const int closeEnd = Expect(")", ") expected");
     const int end = closeEnd >= 0 ? closeEnd : children.back()->End();
@@ -690,7 +704,9 @@ FilterParser::NodePtr FilterParser::ParseLambda()
     SyntaxKind kind = SyntaxKind::SimpleLambdaExpression;
     if (Current().Kind == FilterTokenKind::Identifier) {
         const FilterToken& parameter = Consume();
-        children.push_back(Make(SyntaxKind::IdentifierName, parameter.Start, parameter.End, {}, parameter.ValueText));
+        children.push_back(Child([&] {
+            return Make(SyntaxKind::IdentifierName, parameter.Start, parameter.End, {}, parameter.ValueText);
+        }));
     } else {
         kind = SyntaxKind::ParenthesizedLambdaExpression;
         int depth = 0;
@@ -703,7 +719,7 @@ FilterParser::NodePtr FilterParser::ParseLambda()
         } while (depth > 0);
     }
     Consume();  // =>
-    children.push_back(ParseExpression());
+    children.push_back(Child([this] { return ParseExpression(); }));
     const int end = children.back()->End();
     return Make(kind, start, end, std::move(children));
 }
@@ -797,7 +813,7 @@ FilterParser::NodePtr FilterParser::TryParseTypeName()
     NodePtr name = simpleName();
     while (name && (At(".") || At("::")) && Peek(1).Kind == FilterTokenKind::Identifier) {
         Consume();
-        NodePtr right = simpleName();
+        NodePtr right = Child(simpleName);
         if (!right)
             return nullptr;
         const int start = name->Start();
@@ -814,7 +830,7 @@ bool FilterParser::TryParseTypeArguments(NodeList& arguments, int& end)
 {
     Consume();  // <
     for (;;) {
-        NodePtr type = TryParseType(true);
+        NodePtr type = Child([this] { return TryParseType(true); });
         if (!type)
             return false;
         arguments.push_back(std::move(type));

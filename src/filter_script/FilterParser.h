@@ -68,9 +68,27 @@ private:
     // Consumes the token or reports `message` at the current token.
     int Expect(std::string_view text, const char* message);
 
+    // Refuses a node that would lie deeper than SyntaxNode::MaxDepth below the root.
     NodePtr Make(SyntaxKind kind, int start, int end, NodeList children = {}, std::string text = {},
                  FilterValue value = {});
     NodePtr Missing();
+    // The offset to report where `node`, one level too deep, grew past the limit: the token after
+    // its deepest child where that child was taken in as it stood (the operator of a chain such
+    // as "a || a || ..."), else its own start.
+    int PlaceBeyondLimit(const SyntaxNode& node) const;
+    // Parses what becomes a child of the node being built, one level further from the root;
+    // a child that would lie beyond the deepest level is refused at its first token.
+    template <typename Parse>
+    auto Child(Parse&& parse)
+    {
+        if (level_ >= SyntaxNode::MaxDepth)
+            throw TooDeep{Current().Start};
+        struct Restore {
+            int& Level;
+            ~Restore() { --Level; }
+        } restore{++level_};
+        return parse();
+    }
 
     NodePtr ParseExpression();
     NodePtr ParseConditional();
@@ -101,6 +119,8 @@ private:
     std::vector<FilterToken> tokens_;
     std::size_t pos_ = 0;
     int recursion_ = 0;
+    // The level from the root of the node being parsed now: 1 for the whole expression.
+    int level_ = 1;
     std::vector<FilterLexer::Finding> findings_;
 };
 

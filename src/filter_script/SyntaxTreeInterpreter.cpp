@@ -106,15 +106,27 @@ bool Bind(FilterParameterType type, const FilterValue& value, FilterArgument& ar
     return false;
 }
 
+std::string ParameterTypeNames(const FilterFunction& function)
+{
+    std::string names;
+    for (FilterParameterType type : function.Parameters)
+        names += (names.empty() ? "" : ", ") + std::string(FilterParameterTypeName(type));
+    return names;
+}
+
+std::string ArgumentTypeNames(std::span<const FilterValue> arguments)
+{
+    std::string names;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        names += (i == 0 ? "" : ", ") + std::string(arguments[i].TypeName());
+    return names;
+}
+
 [[noreturn]] void ThrowInvalidArguments(const std::string& name, const FilterFunction& function,
                                         std::span<const FilterValue> arguments, std::size_t failed)
 {
-    std::string expected;
-    for (FilterParameterType type : function.Parameters)
-        expected += (expected.empty() ? "" : ", ") + std::string(FilterParameterTypeName(type));
-    std::string got;
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-        got += (i == 0 ? "" : ", ") + std::string(arguments[i].TypeName());
+    const std::string expected = ParameterTypeNames(function);
+    const std::string got = ArgumentTypeNames(arguments);
     try {
         throw ArgumentError("Object of type '" + std::string(arguments[failed].TypeName()) +
                             "' cannot be converted to type '" +
@@ -252,7 +264,7 @@ FilterValue SyntaxTreeInterpreter::VisitInvocationExpression(const SyntaxNode& n
     if (!FilterMethodCache::TryGetMethod(name, values, function))
         throw InvalidOperationError("Unknown function '" + name + "'.");
     if (function->Parameters.size() != count)
-        throw ParameterCountError();
+        throw ParameterCountError(name, ParameterTypeNames(*function), ArgumentTypeNames(values));
     std::array<FilterArgument, 8> arguments;  // no filter function takes more
     for (std::size_t i = 0; i < count; ++i)
         if (!Bind(function->Parameters[i], values[i], arguments[i]))

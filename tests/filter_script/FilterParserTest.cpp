@@ -282,8 +282,10 @@ TEST(FilterParserTest, LimitsNestingAndLength)
     EXPECT_EQ(Errors(deepest), "");
     EXPECT_EQ(deepest.Root->Depth(), limit);
 
+    // Reported where the level beyond the deepest begins: here the "true" within the 256th
+    // parenthesis.
     FilterParser::Result tooMany = FilterParser::Parse(Repeat("(", limit) + "true" + Repeat(")", limit));
-    EXPECT_EQ(Errors(tooMany), tooDeep + " @0\n");
+    EXPECT_EQ(Errors(tooMany), tooDeep + " @" + std::to_string(limit) + "\n");
     EXPECT_FALSE(tooMany.Root);
 
     const std::vector<std::string> runaways = {
@@ -309,6 +311,40 @@ TEST(FilterParserTest, LimitsNestingAndLength)
     std::string tooLong(FilterParser::MaxLength + 1, ' ');
     EXPECT_EQ(Errors(FilterParser::Parse(tooLong)), "The filter script is longer than 65536 characters @65536\n");
 }
+
+// An expression nested too deep is refused at the token where it passes the deepest level
+// (256 below the root): the token that opens the level beyond it, or, in a chain that grows
+// at its root ("a || a || ..."), the operator that makes the chain one level too deep.
+struct TooDeepCase {
+    const char* Name;
+    std::string Script;
+    int Offset;
+};
+
+class FilterParserTooDeepTest : public testing::TestWithParam<TooDeepCase> {};
+
+TEST_P(FilterParserTooDeepTest, PointsAtWhereTheLimitIsPassed)
+{
+    const FilterParser::Result result = FilterParser::Parse(GetParam().Script);
+    EXPECT_EQ(Errors(result), "An expression is too long or complex to compile @" +
+                                  std::to_string(GetParam().Offset) + "\n");
+    EXPECT_FALSE(result.Root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FilterParserTooDeepTest,
+    testing::Values(
+        // The 257th "(" (offset 256) opens the level beyond the 256th.
+        TooDeepCase{"Parentheses", Repeat("(", 300) + "true" + Repeat(")", 300), 256},
+        TooDeepCase{"PrefixOperators", Repeat("!", 300) + "true", 256},
+        TooDeepCase{"NestedCalls", Repeat("IsDirect(", 300) + "Sun" + Repeat(")", 300), 256 * 9},
+        // The 256th "||" makes a chain of 257 levels: "true" and 255 times " || true" before it.
+        TooDeepCase{"OperatorChain", "true" + Repeat(" || true", 300), 4 + 255 * 8 + 1},
+        TooDeepCase{"MemberChain", "Sun" + Repeat(".Longitude", 300), 3 + 255 * 10},
+        // Within 200 parentheses a chain may grow 56 levels: its 56th "||" is one too many.
+        TooDeepCase{"ChainWithinParentheses", Repeat("(", 200) + "true" + Repeat(" || true", 100) + Repeat(")", 200),
+                    200 + 4 + 55 * 8 + 1}),
+    [](const testing::TestParamInfo<TooDeepCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt

@@ -109,10 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                               "InvalidOperation: Cannot access member 'Longitude' on null object."},
         OutcomeCase{"IsRetrograde(Body2)", "false"}, OutcomeCase{"IsDirect(Body2)", "true"},
         OutcomeCase{"IsBodyPresent(Sun, Body2)", "true"},
-        OutcomeCase{"IsBodyPresent(Jupiter, Body1, Body2)", "ParameterCount: Parameter count mismatch."},
+        OutcomeCase{"IsBodyPresent(Jupiter, Body1, Body2)",
+                    "ParameterCount: Parameter count mismatch. Method 'IsBodyPresent' expects (BodyPosition, "
+                    "BodyPosition), but got (BodyPosition, BodyPosition, null)."},
         OutcomeCase{"IsBodyPresent(Mercury, Sun, Moon, Body1)", "true"},
         OutcomeCase{"IsBodyPresent(Mercury, Sun, Moon, Jupiter, MeanNode)", "false"},
-        OutcomeCase{"IsRetrograde(Sun, Moon)", "ParameterCount: Parameter count mismatch."},
+        OutcomeCase{"IsRetrograde(Sun, Moon)", "ParameterCount: Parameter count mismatch. Method 'IsRetrograde' expects "
+                                               "(BodyPosition), but got (BodyPosition, BodyPosition)."},
         // Functions: integers and characters widen; other kinds do not.
         OutcomeCase{"IsAspecting(Sun, Moon, 85, 1)", "true"}, OutcomeCase{"IsAspecting(Sun, Moon, 90, 3)", "false"},
         OutcomeCase{"IsAspecting(Sun, Moon, 84.5f, 0u)", "true"}, OutcomeCase{"InRange(Sun, 'a', 101L)", "true"},

@@ -5,6 +5,7 @@
 #include "base/Errors.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
+#include "controls/InputError.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/SearchableDropdown.h"
@@ -82,8 +83,16 @@ void BindEnumDropdown(QWidget* input, FormBinder& bind)
     bind.OneWay(Changed, box, [options](ViewModel& vm, Dropdown& dropdown) {
         // Options named by the plane (the latitude extrema) are renamed with it.
         options->SetOptions((vm.*Items)());
-        dropdown.SetSelectedIndex(options->RowOf((vm.*Value)()));
-        dropdown.SetText((vm.*Name)());
+        const int value = (vm.*Value)();
+        dropdown.SetSelectedIndex(options->RowOf(value));
+        const QString name = (vm.*Name)();
+        dropdown.SetText(name);
+        // A value read from a file that names no choice (a newer program's, a hand edit) is
+        // kept until the user picks one; until then it keeps Run back, and the box says why.
+        InputError::Set(&dropdown, name.isEmpty() ? QStringLiteral("The stored value %1 is none of these choices: "
+                                                                   "choose one to run the study.")
+                                                        .arg(value)
+                                                  : QString());
     });
     bind.Add(QObject::connect(box, &Dropdown::SelectedIndexChanged, study, [options, study](int row) {
         if (row >= 0 && row < static_cast<int>(options->Options().size()))

@@ -234,8 +234,13 @@ QLineEdit[styleClass~="regularTextBox"][inputError="true"]:focus {
     padding: ${TextBoxPadding-1};
 }
 QWidget[styleClass~="regularCalendarDatePicker"][inputError="true"],
-QWidget[styleClass~="regularTimeBoxPicker"][inputError="true"] {
+QWidget[styleClass~="regularTimeBoxPicker"][inputError="true"],
+QComboBox[styleClass~="dropdownComboBox"][inputError="true"] {
     border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
+QComboBox[styleClass~="dropdownComboBox"][inputError="true"]:focus,
+QComboBox[styleClass~="dropdownComboBox"][inputError="true"]:on {
+    border: 2px solid ${SystemControlErrorTextForegroundBrush};
 }
 QWidget[styleClass~="regularCalendarDatePicker"][inputError="true"][focusWithin="true"],
 QWidget[styleClass~="regularTimeBoxPicker"][inputError="true"][focusWithin="true"] {

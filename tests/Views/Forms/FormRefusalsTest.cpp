@@ -10,12 +10,14 @@
 #include <QTest>
 
 #include "controls/DateBoxPicker.h"
+#include "controls/Dropdown.h"
 #include "controls/InputError.h"
 #include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
 #include "controls/WidgetTestWindow.h"
 #include "Views/NumericDataGrid.h"
 #include "viewmodels/KindStudyViewModel.h"
+#include "viewmodels/StudyKindTable.h"
 #include "Views/Forms/StudyForm.h"
 #include "Views/Forms/StudyFormDescriptions.h"
 #include "Views/Forms/StudyForms.h"
@@ -278,6 +280,35 @@ TEST_P(FormRefusalsTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
     Type(name, QStringLiteral("Hotspots 2024"));
     EXPECT_EQ(study->Name(), "Hotspots 2024");
     EXPECT_FALSE(InputError::Has(name));
+}
+
+// A choice read from a file that names no member (a newer program's, a hand edit) stays as
+// read, but its drop-down says why Run is off, there and beside Run, until one is picked.
+TEST_P(FormRefusalsTest, AStoredChoiceThatNamesNothingSaysWhyRunIsOff)
+{
+    QLabel* reason = form->RefusalText();
+    ASSERT_NE(reason, nullptr);
+    auto* zodiac = form->findChild<Dropdown*>(QStringLiteral("ZodiacDropdown"));
+    ASSERT_NE(zodiac, nullptr);
+    EXPECT_FALSE(InputError::Has(zodiac));
+
+    // The study as a document holding "ZodiacSystem": -1 opens it.
+    study->Model().SetZodiacSystem(static_cast<ZodiacSystem>(-1));
+    std::unique_ptr<KindStudyViewModel> opened = StudyKindTable::CreateViewModel(
+        std::shared_ptr<EventGeneratorStudy>(&study->EventModel(), [](EventGeneratorStudy*) {}), recording.Bundle());
+    form->SetDataContext(opened.get());
+    EXPECT_EQ(opened->ZodiacSystemValue(), -1);
+    EXPECT_FALSE(form->RunButton()->isEnabled());
+    const QString why = QStringLiteral("The stored value -1 is none of these choices: choose one to run the study.");
+    EXPECT_EQ(InputError::Reason(zodiac), why);
+    EXPECT_TRUE(reason->isVisibleTo(form.get()));
+    EXPECT_EQ(reason->text(), why);
+
+    opened->SetZodiacSystemValue(static_cast<int>(ZodiacSystem::Sidereal));
+    EXPECT_EQ(zodiac->Text(), opened->ZodiacSystemName());
+    EXPECT_FALSE(InputError::Has(zodiac));
+    EXPECT_NE(reason->text(), why);
+    form->SetDataContext(study);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, FormRefusalsTest, testing::ValuesIn(InputLocales),

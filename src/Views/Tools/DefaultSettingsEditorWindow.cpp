@@ -131,6 +131,15 @@ void BindEnum(QWidget* input, Settings& settings)
         return index >= 0 && index < static_cast<int>(options.size()) ? options[static_cast<std::size_t>(index)].Name
                                                                        : QString();
     }, Changed);
+    // A value read from the file that names no choice is kept until one is picked; the box
+    // says so instead of standing empty.
+    const auto mark = [box, &settings] {
+        InputError::Set(box, (settings.*Index)() < 0
+                                 ? QStringLiteral("The stored value is none of these choices: choose one.")
+                                 : QString());
+    };
+    mark();
+    QObject::connect(&settings, Changed, box, mark);
 }
 
 // An orb outside a circle is refused and its box says why. An orb the block takes from

@@ -105,6 +105,9 @@ void ReplayBare(const std::vector<SwissEphemerisCall>& calls)
             swe_heliacal_ut(call.JulianDay, geo, atmosphere, observer, name, call.Body, call.Flags, results, error);
             break;
         }
+        case Entry::GetAyanamsaExUt:
+            swe_get_ayanamsa_ex_ut(call.JulianDay, call.Flags, results, error);
+            break;
         }
     }
 }

@@ -75,6 +75,8 @@ void Ephemeris::CalcInto(int bodyNbr, double julDayNbr, double results[6])
 
 BodyPosition Ephemeris::HouseAnglePosition(int bodyNbr, double julDayNbr, const ILocation& location)
 {
+    // The library's house call gives ecliptic longitudes whatever the plane: on the
+    // equatorial plane the angle is turned to the equator here, as the bodies are.
     double cusps[14], angles[10], cuspSpeeds[14], angleSpeeds[10];
     if (Compute::HousesEx2(julDayNbr, flags_, location.Latitude(), location.Longitude(),
                            static_cast<int>(HouseSystem::Equal), cusps, angles, cuspSpeeds, angleSpeeds,
@@ -104,6 +106,8 @@ BodyPosition Ephemeris::HouseAnglePosition(int bodyNbr, double julDayNbr, const 
         position.LongitudeSpeed = angleSpeeds[3];
         break;
     }
+    if (referencePlane_ == orbalt::ReferencePlane::Equatorial)
+        return GetEquatorOfDate(julDayNbr).Turn(position);
     return position;
 }
 
@@ -166,6 +170,21 @@ double Ephemeris::GetTrueObliquity(double julDayNbr)
     return results[0];
 }
 
+double Ephemeris::GetAyanamsa(double julDayNbr)
+{
+    if (zodiacSystem_ != orbalt::ZodiacSystem::Sidereal)
+        return 0.0;
+    double ayanamsa = 0.0;
+    if (Compute::GetAyanamsaExUt(julDayNbr, flags_ & FlagEphemerisChoice, ayanamsa, ErrorBuffer()) < 0)
+        ThrowLibraryError();
+    return ayanamsa;
+}
+
+EquatorOfDate Ephemeris::GetEquatorOfDate(double julDayNbr)
+{
+    return EquatorOfDate(GetTrueObliquity(julDayNbr), GetAyanamsa(julDayNbr));
+}
+
 std::array<double, 12> Ephemeris::GetHouseCusps(double julDayNbr, const ILocation& location, HouseSystem houseSystem)
 {
     // The library takes any letter it does not know for Placidus.
@@ -179,6 +198,13 @@ std::array<double, 12> Ephemeris::GetHouseCusps(double julDayNbr, const ILocatio
     std::array<double, 12> result;
     for (int i = 0; i < 12; ++i)
         result[i] = cusps[i + 1];
+    if (referencePlane_ == orbalt::ReferencePlane::Equatorial) {
+        // Whole-sign and equal cusps depend on the zodiac: the cusps are taken in the
+        // study's zodiac, then brought back to the equinox and turned.
+        const EquatorOfDate equator = GetEquatorOfDate(julDayNbr);
+        for (double& cusp : result)
+            cusp = equator.RightAscension(cusp);
+    }
     return result;
 }
 

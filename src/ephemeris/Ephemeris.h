@@ -10,6 +10,7 @@
 #include "ephemeris/EclipseRecords.h"
 #include "ephemeris/EphemerisBodies.h"
 #include "ephemeris/EphemerisEnums.h"
+#include "ephemeris/EquatorOfDate.h"
 #include "ephemeris/ILocation.h"
 #include "ephemeris/Location.h"
 #include "ephemeris/SwissEphemeris.h"
@@ -83,6 +84,12 @@ public:
     // Central difference of the longitude speed over `step` days.
     double GetBodyAcceleration(int bodyNbr, double julDayNbr, double step, const ILocation& location);
     double GetTrueObliquity(double julDayNbr);
+    // What the library takes from a tropical longitude to make it sidereal; 0 in a tropical
+    // study.
+    double GetAyanamsa(double julDayNbr);
+    // The equator of the instant for longitudes of this study's zodiac.
+    EquatorOfDate GetEquatorOfDate(double julDayNbr);
+    // On the equatorial plane the cusps are right ascensions, like every other position.
     std::array<double, 12> GetHouseCusps(double julDayNbr, const ILocation& location, HouseSystem houseSystem);
 
     SolarEclipseTiming GetSolarEclipseTiming(double julDayNbr, int searchFlag);

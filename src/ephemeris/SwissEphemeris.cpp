@@ -149,6 +149,22 @@ int Compute::HousesEx2(double julDayUt, int flags, double latitude, double longi
                           angleSpeeds, error.Buffer.data());
 }
 
+int Compute::GetAyanamsaExUt(double julDayUt, int flags, double& ayanamsa, ErrorText& error)
+{
+    EnsureThreadPath();
+    Log(Entry::GetAyanamsaExUt, julDayUt, 0, flags);
+    return swe_get_ayanamsa_ex_ut(julDayUt, flags, &ayanamsa, error.Buffer.data());
+}
+
+void Compute::CotransSp(const double from[6], double to[6], double eps)
+{
+    // Plain arithmetic: it reads no file and keeps no state, so it needs no data path and
+    // no record in the call log.
+    double copy[6];
+    std::copy(from, from + 6, copy);
+    swe_cotrans_sp(copy, to, eps);
+}
+
 Compute::CalendarFields Compute::UtcTimeZone(const CalendarFields& local, double timeZoneOffsetHours)
 {
     EnsureThreadPath();

@@ -33,6 +33,11 @@ public:
     static int HousesEx2(double julDayUt, int flags, double latitude, double longitude, int houseSystem,
                          double cusps[14], double angles[10], double cuspSpeeds[14], double angleSpeeds[10],
                          ErrorText& error);
+    // The ayanamsa the library takes from a tropical longitude in sidereal mode, in degrees.
+    static int GetAyanamsaExUt(double julDayUt, int flags, double& ayanamsa, ErrorText& error);
+    // Turns longitude, latitude and distance with their speeds about the x axis by `eps`
+    // degrees: the negative obliquity takes the ecliptic to the equator.
+    static void CotransSp(const double from[6], double to[6], double eps);
 
     struct CalendarFields {
         int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;

@@ -21,6 +21,7 @@ struct SwissEphemerisCall {
         LunEclipseHow,
         PhenoUt,
         HeliacalUt,
+        GetAyanamsaExUt,
     };
     Entry Kind = Entry::CalcUt;
     double JulianDay = 0.0;

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int none = -1;
 
+// The Sun's greatest declination is the obliquity of date and a hair more: its latitude
+// (under 1") and, seen from a place, its parallax (under 9") carry it that far past the
+// obliquity at a solstice. The Sun itself is never out of bounds.
+constexpr double SunReachPastObliquity = 0.003;
+
 enum Sign { aries, taurus, gemini, cancer, leo, virgo, libra, scorpio, sagittarius, capricorn, aquarius, pisces };
 
 // The essential dignities of the classical planets and of the three modern ones, by body
@@ -87,7 +92,16 @@ bool FilterBodyPositions::IsRetrograde(const BodyPosition& body) { return body.L
 
 bool FilterBodyPositions::IsDirect(const BodyPosition& body) { return body.LongitudeSpeed >= 0; }
 
-bool FilterBodyPositions::IsOutOfBounds(const BodyPosition& body) { return std::fabs(body.Latitude) > 23.45; }
+bool FilterBodyPositions::IsOutOfBounds(const BodyPosition& body, const FilterSky& sky)
+{
+    // An ecliptic latitude says nothing of the bounds: near the solstices a body at latitude
+    // 0 stands at the Sun's greatest declination, near the equinoxes one far above the
+    // ecliptic may stand near the equator.
+    const double declination = sky.Plane == ReferencePlane::Equatorial
+                                   ? body.Latitude
+                                   : sky.Equator.Declination(body.Longitude, body.Latitude);
+    return std::fabs(declination) > sky.Equator.Obliquity() + SunReachPastObliquity;
+}
 
 bool FilterBodyPositions::InSign(const BodyPosition& body, const SignRange* signRange)
 {
@@ -209,6 +223,7 @@ void FilterBodyPositions::ComputeBodyPositions(double julDayNbr, Ephemeris& ephe
                                                std::span<const BodyPosition> positions)
 {
     Reset();
+    sky_ = FilterSky{ephemeris.ReferencePlane(), ephemeris.GetEquatorOfDate(julDayNbr)};
     for (std::size_t i = 0; i < type_.Properties.size(); ++i)
         if (type_.Properties[i].BodyNbr >= 0)
             values_[i] = ephemeris.GetFormattedBodyPos(type_.Properties[i].BodyNbr, julDayNbr, observer);

@@ -7,6 +7,7 @@
 
 #include "ephemeris/BodyPosition.h"
 #include "filter_script/FilterGlobalsType.h"
+#include "filter_script/FilterSky.h"
 #include "filter_script/IFilterBodyPositions.h"
 #include "filter_script/SignRange.h"
 
@@ -42,7 +43,9 @@ public:
     static bool InRange(const BodyPosition& body, double startLongitude, double endLongitude);
     static bool IsRetrograde(const BodyPosition& body);
     static bool IsDirect(const BodyPosition& body);
-    static bool IsOutOfBounds(const BodyPosition& body);
+    // Whether the body's declination lies beyond the Sun's greatest, the obliquity of date;
+    // on the ecliptic plane the declination is turned from the longitude and latitude.
+    static bool IsOutOfBounds(const BodyPosition& body, const FilterSky& sky);
     // A null sign range raises a NullReferenceError.
     static bool InSign(const BodyPosition& body, const SignRange* signRange);
     static bool InQuadrant(const BodyPosition& body, int quadrantNumber);
@@ -72,11 +75,14 @@ public:
 
     // Resets, then fills every named body with Ephemeris::GetFormattedBodyPos at the Julian
     // day for the observer, in property order, then Body1 to Body7 from the event's
-    // positions (unrounded) and Body as Body1.
+    // positions (unrounded) and Body as Body1; takes the sky of the instant.
     void ComputeBodyPositions(double julDayNbr, Ephemeris& ephemeris, const ILocation& observer,
                               std::span<const BodyPosition> positions) override;
     // Makes every property absent.
     void Reset();
+
+    // The plane and the equator of the last computed instant.
+    const FilterSky& Sky() const { return sky_; }
 
     // The class's name and properties, in declaration order.
     const FilterGlobalsType& GlobalsType() const { return type_; }
@@ -96,6 +102,7 @@ private:
 
     const FilterGlobalsType& type_;
     std::span<std::optional<BodyPosition>> values_;
+    FilterSky sky_;
 };
 
 }  // namespace orbalt

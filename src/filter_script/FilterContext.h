@@ -5,15 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "filter_script/FilterSky.h"
 #include "filter_script/FilterValue.h"
 
 namespace orbalt {
 
 // The names a filter evaluation can read and their values: one entry per member of the
-// globals object. Names compare exactly; setting a name again replaces its value. The
-// names are not copied: they must outlive the context (they come from static tables).
+// globals object, and the sky the positions are measured against. Names compare exactly;
+// setting a name again replaces its value. The names are not copied: they must outlive the
+// context (they come from static tables).
 class FilterContext {
 public:
+    const FilterSky& Sky() const { return sky_; }
+    void SetSky(const FilterSky& sky) { sky_ = sky; }
+
     void Reserve(std::size_t count) { entries_.reserve(count); }
 
     void Set(std::string_view name, FilterValue value)
@@ -45,6 +50,7 @@ public:
 private:
     // Few entries (at most a couple of dozen): a linear search beats hashing here.
     std::vector<std::pair<std::string_view, FilterValue>> entries_;
+    FilterSky sky_;
 };
 
 }  // namespace orbalt

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ephemeris/BodyPosition.h"
+#include "filter_script/FilterSky.h"
 #include "filter_script/SignRange.h"
 
 namespace orbalt {
@@ -19,11 +20,12 @@ struct FilterArgument {
     const SignRange* Sign = nullptr;
 };
 
-// One overload of a filter function: its name, its parameters in order and the call.
+// One overload of a filter function: its name, its parameters in order and the call. The
+// call is also handed the sky of the evaluation, which the script does not name.
 struct FilterFunction {
     std::string_view Name;
     std::span<const FilterParameterType> Parameters;
-    bool (*Invoke)(std::span<const FilterArgument> arguments);
+    bool (*Invoke)(std::span<const FilterArgument> arguments, const FilterSky& sky);
 };
 
 // "BodyPosition", "Double", "Int32", "SignRange".

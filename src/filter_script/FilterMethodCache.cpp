@@ -12,6 +12,7 @@ namespace {
 
 using Type = FilterParameterType;
 using Arguments = std::span<const FilterArgument>;
+using Sky = const FilterSky&;
 using F = FilterBodyPositions;
 
 constexpr Type position[] = {Type::BodyPosition};
@@ -28,34 +29,34 @@ constexpr Type quadrant[] = {Type::BodyPosition, Type::Int32};
 
 // The public static functions of FilterBodyPositions, in their declaration order.
 constexpr FilterFunction functions[] = {
-    {"IsAspecting", aspect, [](Arguments a) { return F::IsAspecting(a[0].Position, a[1].Position, a[2].Number, a[3].Number); }},
-    {"IsParallel", parallel, [](Arguments a) { return F::IsParallel(a[0].Position, a[1].Position, a[2].Number); }},
+    {"IsAspecting", aspect, [](Arguments a, Sky) { return F::IsAspecting(a[0].Position, a[1].Position, a[2].Number, a[3].Number); }},
+    {"IsParallel", parallel, [](Arguments a, Sky) { return F::IsParallel(a[0].Position, a[1].Position, a[2].Number); }},
     {"IsContraParallel", parallel,
-     [](Arguments a) { return F::IsContraParallel(a[0].Position, a[1].Position, a[2].Number); }},
-    {"InRange", range, [](Arguments a) { return F::InRange(a[0].Position, a[1].Number, a[2].Number); }},
-    {"IsRetrograde", position, [](Arguments a) { return F::IsRetrograde(a[0].Position); }},
-    {"IsDirect", position, [](Arguments a) { return F::IsDirect(a[0].Position); }},
-    {"IsOutOfBounds", position, [](Arguments a) { return F::IsOutOfBounds(a[0].Position); }},
-    {"InSign", sign, [](Arguments a) { return F::InSign(a[0].Position, a[1].Sign); }},
-    {"InQuadrant", quadrant, [](Arguments a) { return F::InQuadrant(a[0].Position, a[1].Integer); }},
-    {"InFireSign", position, [](Arguments a) { return F::InFireSign(a[0].Position); }},
-    {"InEarthSign", position, [](Arguments a) { return F::InEarthSign(a[0].Position); }},
-    {"InAirSign", position, [](Arguments a) { return F::InAirSign(a[0].Position); }},
-    {"InWaterSign", position, [](Arguments a) { return F::InWaterSign(a[0].Position); }},
-    {"InCardinalSign", position, [](Arguments a) { return F::InCardinalSign(a[0].Position); }},
-    {"InFixedSign", position, [](Arguments a) { return F::InFixedSign(a[0].Position); }},
-    {"InMutableSign", position, [](Arguments a) { return F::InMutableSign(a[0].Position); }},
-    {"InDomicile", position, [](Arguments a) { return F::InDomicile(a[0].Position); }},
-    {"InDetriment", position, [](Arguments a) { return F::InDetriment(a[0].Position); }},
-    {"InExaltation", position, [](Arguments a) { return F::InExaltation(a[0].Position); }},
-    {"InFall", position, [](Arguments a) { return F::InFall(a[0].Position); }},
-    {"IsBodyPresent", twoPositions, [](Arguments a) { return F::IsBodyPresent(a[0].Position, a[1].Position); }},
+     [](Arguments a, Sky) { return F::IsContraParallel(a[0].Position, a[1].Position, a[2].Number); }},
+    {"InRange", range, [](Arguments a, Sky) { return F::InRange(a[0].Position, a[1].Number, a[2].Number); }},
+    {"IsRetrograde", position, [](Arguments a, Sky) { return F::IsRetrograde(a[0].Position); }},
+    {"IsDirect", position, [](Arguments a, Sky) { return F::IsDirect(a[0].Position); }},
+    {"IsOutOfBounds", position, [](Arguments a, Sky sky) { return F::IsOutOfBounds(a[0].Position, sky); }},
+    {"InSign", sign, [](Arguments a, Sky) { return F::InSign(a[0].Position, a[1].Sign); }},
+    {"InQuadrant", quadrant, [](Arguments a, Sky) { return F::InQuadrant(a[0].Position, a[1].Integer); }},
+    {"InFireSign", position, [](Arguments a, Sky) { return F::InFireSign(a[0].Position); }},
+    {"InEarthSign", position, [](Arguments a, Sky) { return F::InEarthSign(a[0].Position); }},
+    {"InAirSign", position, [](Arguments a, Sky) { return F::InAirSign(a[0].Position); }},
+    {"InWaterSign", position, [](Arguments a, Sky) { return F::InWaterSign(a[0].Position); }},
+    {"InCardinalSign", position, [](Arguments a, Sky) { return F::InCardinalSign(a[0].Position); }},
+    {"InFixedSign", position, [](Arguments a, Sky) { return F::InFixedSign(a[0].Position); }},
+    {"InMutableSign", position, [](Arguments a, Sky) { return F::InMutableSign(a[0].Position); }},
+    {"InDomicile", position, [](Arguments a, Sky) { return F::InDomicile(a[0].Position); }},
+    {"InDetriment", position, [](Arguments a, Sky) { return F::InDetriment(a[0].Position); }},
+    {"InExaltation", position, [](Arguments a, Sky) { return F::InExaltation(a[0].Position); }},
+    {"InFall", position, [](Arguments a, Sky) { return F::InFall(a[0].Position); }},
+    {"IsBodyPresent", twoPositions, [](Arguments a, Sky) { return F::IsBodyPresent(a[0].Position, a[1].Position); }},
     {"IsBodyPresent", threePositions,
-     [](Arguments a) { return F::IsBodyPresent(a[0].Position, a[1].Position, a[2].Position); }},
+     [](Arguments a, Sky) { return F::IsBodyPresent(a[0].Position, a[1].Position, a[2].Position); }},
     {"IsBodyPresent", fourPositions,
-     [](Arguments a) { return F::IsBodyPresent(a[0].Position, a[1].Position, a[2].Position, a[3].Position); }},
+     [](Arguments a, Sky) { return F::IsBodyPresent(a[0].Position, a[1].Position, a[2].Position, a[3].Position); }},
     {"IsBodyPresent", fivePositions,
-     [](Arguments a) {
+     [](Arguments a, Sky) {
          return F::IsBodyPresent(a[0].Position, a[1].Position, a[2].Position, a[3].Position, a[4].Position);
      }},
 };

@@ -36,6 +36,7 @@ FilterContext SyntaxTreeFilterScriptRunner::BuildContext(IFilterBodyPositions* g
     const auto* positions = dynamic_cast<const FilterBodyPositions*>(globals);
     if (!positions || &positions->GlobalsType() != globalsType_)
         return context;
+    context.SetSky(positions->Sky());
     for (std::size_t i = 0; i < properties_.size(); ++i) {
         const std::optional<BodyPosition>& value = positions->Property(i);
         FilterValue entry = value ? FilterValue(*value) : FilterValue();

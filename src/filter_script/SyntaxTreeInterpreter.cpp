@@ -271,7 +271,7 @@ FilterValue SyntaxTreeInterpreter::VisitInvocationExpression(const SyntaxNode& n
             ThrowInvalidArguments(name, *function, values, i);
 
     try {
-        return function->Invoke(std::span<const FilterArgument>(arguments.data(), count));
+        return function->Invoke(std::span<const FilterArgument>(arguments.data(), count), context_->Sky());
     } catch (const std::exception& error) {
         std::throw_with_nested(InvalidOperationError("Error executing method '" + name + "': " + error.what()));
     }

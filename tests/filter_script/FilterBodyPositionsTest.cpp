@@ -58,8 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"AriesAt0", [] { return F::InSign(At(0), &F::Aries); }, true},
         FunctionCase{"AriesNotAt30", [] { return F::InSign(At(30), &F::Aries); }, false},
         FunctionCase{"PiscesNotAt360", [] { return F::InSign(At(360), &F::Pisces); }, false},
-        FunctionCase{"OutOfBoundsAt23_45", [] { return F::IsOutOfBounds(At(0, 0, 23.45)); }, false},
-        FunctionCase{"OutOfBoundsAtMinus23_46", [] { return F::IsOutOfBounds(At(0, 0, -23.46)); }, true},
         FunctionCase{"DirectAtZeroSpeed", [] { return F::IsDirect(At(0, 0, 0, 0.0)); }, true},
         FunctionCase{"RetrogradeAtZeroSpeed", [] { return F::IsRetrograde(At(0, 0, 0, 0.0)); }, false},
         FunctionCase{"Retrograde", [] { return F::IsRetrograde(At(0, 0, 0, -0.01)); }, true},
@@ -91,6 +89,50 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return F::IsBodyPresent(At(0, 7), At(0, 1), At(0, 2), At(0, 3), At(0, 7)); }, true},
         FunctionCase{"AbsentAmongThree", [] { return F::IsBodyPresent(At(0, 7), At(0, 1), At(0, 2)); }, false}),
     [](const testing::TestParamInfo<FunctionCase>& info) { return std::string(info.param.Name); });
+
+// The bounds are the Sun's greatest declination, the obliquity of date (23.4361 in 2024, 23.5
+// about 1300); on the ecliptic plane the declination is turned from longitude and latitude:
+// sin(dec) = sin(lat) cos(obliquity) + cos(lat) sin(obliquity) sin(lon).
+struct OutOfBoundsCase {
+    const char* Name;
+    ReferencePlane Plane;
+    double Obliquity;
+    double Ayanamsa;
+    double Longitude;
+    double Latitude;
+    bool Expected;
+};
+
+class OutOfBoundsTest : public testing::TestWithParam<OutOfBoundsCase> {};
+
+TEST_P(OutOfBoundsTest, TestsTheDeclinationAgainstTheObliquityOfDate)
+{
+    const OutOfBoundsCase& c = GetParam();
+    const FilterSky sky{c.Plane, EquatorOfDate(c.Obliquity, c.Ayanamsa)};
+    EXPECT_EQ(F::IsOutOfBounds(At(c.Longitude, 1, c.Latitude), sky), c.Expected);
+}
+
+constexpr ReferencePlane Equatorial = ReferencePlane::Equatorial, Ecliptic = ReferencePlane::Ecliptic;
+
+INSTANTIATE_TEST_SUITE_P(
+    Declinations, OutOfBoundsTest,
+    testing::Values(
+        // On the equator the latitude is the declination.
+        OutOfBoundsCase{"DeclinationJustBeyondTheObliquity", Equatorial, 23.4361, 0, 0, 23.45, true},
+        OutOfBoundsCase{"DeclinationJustWithinSouth", Equatorial, 23.4361, 0, 0, -23.43, false},
+        OutOfBoundsCase{"WiderBoundsOfAnOlderObliquity", Equatorial, 23.5, 0, 0, 23.46, false},
+        // Latitude 5 at the June solstice: declination 28.44.
+        OutOfBoundsCase{"AboveTheEclipticAtTheSolstice", Ecliptic, 23.4361, 0, 90, 5, true},
+        OutOfBoundsCase{"BelowTheEclipticAtTheOtherSolstice", Ecliptic, 23.4361, 0, 270, -0.5, true},
+        // Latitude -24 at the equinox: declination -21.91.
+        OutOfBoundsCase{"FarBelowTheEclipticAtTheEquinox", Ecliptic, 23.4361, 0, 0, -24, false},
+        // The Sun's own latitude lifts it a hair past the obliquity at a solstice.
+        OutOfBoundsCase{"SunAtTheSolstice", Ecliptic, 23.4361, 0, 90, 0.0003, false},
+        // Sidereal 65 with an ayanamsa of 25 is the solstice: declination 24.44, not 22.11.
+        OutOfBoundsCase{"SiderealLongitudeCountsFromTheEquinox", Ecliptic, 23.4361, 25, 65, 1, true},
+        // Sidereal 90 is tropical 115: latitude 2 gives declination 23.09, not 25.44.
+        OutOfBoundsCase{"SiderealNinetyIsPastTheSolstice", Ecliptic, 23.4361, 25, 90, 2, false}),
+    [](const testing::TestParamInfo<OutOfBoundsCase>& info) { return std::string(info.param.Name); });
 
 TEST(FilterFunctionTest, InSignOfNoSignRaisesANullReference)
 {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "base/EnumExtensions.h"
 #include "base/Errors.h"
 #include "ephemeris/EphemerisFactory.h"
 #include "events/generators/SignIngressesGenerator.h"
@@ -24,9 +25,10 @@ class FilterOnSearchTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { test::EnsurePool(); }
 
-    std::vector<Event> SignIngresses(CoordinateOrigin origin, int bodyNbr, const std::string& filter = "")
+    std::vector<Event> SignIngresses(CoordinateOrigin origin, int bodyNbr, const std::string& filter = "",
+                                     ReferencePlane plane = ReferencePlane::Ecliptic)
     {
-        auto ephemeris = EphemerisFactory::Build(ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic);
+        auto ephemeris = EphemerisFactory::Build(ZodiacSystem::Tropical, origin, plane);
         std::shared_ptr<IFilterScriptRunner> runner;
         if (!filter.empty())
             runner = origin == CoordinateOrigin::Heliocentric
@@ -70,6 +72,30 @@ TEST_F(FilterOnSearchTest, KeepsExactlyTheEventsThatMeetTheTest)
                   .size(),
               all.size());
     EXPECT_EQ(SignIngresses(CoordinateOrigin::Geocentric, MoonNbr, "true").size(), all.size());
+}
+
+// Out of bounds is a declination beyond the obliquity of date, on either plane. 2024 is near
+// a major lunar standstill: about half of the Moon's sign ingresses are made out of bounds.
+// The counts are those of an independent ephemeris (PyEphem), whose declinations of the Moon
+// at the ingresses stand at least 0.05 degree from the bound.
+TEST_F(FilterOnSearchTest, OutOfBoundsTestsTheDeclinationOnEitherPlane)
+{
+    struct Case {
+        ReferencePlane Plane;
+        std::size_t OutOfBounds;
+    };
+    const Case cases[] = {
+        {ReferencePlane::Ecliptic, 78},    // ingresses in longitude
+        {ReferencePlane::Equatorial, 80},  // ingresses in right ascension
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumExtensions::GetName(c.Plane));
+        EXPECT_EQ(SignIngresses(CoordinateOrigin::Geocentric, MoonNbr, "", c.Plane).size(), 160u);
+        EXPECT_EQ(SignIngresses(CoordinateOrigin::Geocentric, MoonNbr, "IsOutOfBounds(Moon)", c.Plane).size(),
+                  c.OutOfBounds);
+        EXPECT_EQ(SignIngresses(CoordinateOrigin::Geocentric, MoonNbr, "IsOutOfBounds(Body)", c.Plane).size(),
+                  c.OutOfBounds);
+    }
 }
 
 // The filter's own errors end the search and reach the caller exactly as the filter

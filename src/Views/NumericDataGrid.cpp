@@ -18,6 +18,7 @@
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/Styles/StyleClass.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "services/ShownText.h"
 #include "Views/Styles/StudyFormStyles.h"
 #include "Views/Styles/ThemedStyleSheet.h"
 
@@ -94,7 +95,7 @@ public:
         }
         QString reason = NumericText::ProblemOf(text);
         if (reason.isEmpty())
-            reason = QStringLiteral("%1 is already in the list.").arg(text.trimmed());
+            reason = QStringLiteral("%1 is already in the list.").arg(ShownText::Bounded(text.trimmed()));
         InputError::Show(editor, reason);
     }
 

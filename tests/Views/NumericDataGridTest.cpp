@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -268,6 +269,30 @@ TEST_P(NumericDataGridTypingTest, ARefusedCellEditKeepsItsEditorOpenWithTheReaso
     test::RunPosted();
     EXPECT_EQ(values, (std::vector<double>{45.0, 90.0}));
     EXPECT_TRUE(editor == nullptr || !editor->isVisible());
+}
+
+// A refusal quotes what was typed, cut as every refusal cuts it: a pasted number of 30,000
+// digits made a tooltip as wide as a widget can be, far off the screen.
+TEST_P(NumericDataGridTypingTest, ARefusedPasteIsQuotedCut)
+{
+    QTableView* table = grid->Grid();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 0));
+    QTest::keyClick(table, Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    // 0 is the first row's value already.
+    QApplication::clipboard()->setText(QStringLiteral("0.") + QString(30000, u'0'));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::RunPosted();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text().size(), 30002) << "the editor keeps the whole text for correction";
+    const QString expected = QStringLiteral("0.") + QString(198, u'0') + QStringLiteral("... is already in the list.");
+    EXPECT_EQ(InputError::Reason(editor).toStdString(), expected.toStdString());
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0}));
+    QTest::keyClick(editor, Qt::Key_Escape);
 }
 
 TEST_P(NumericDataGridTypingTest, TabAndShiftTabLeaveTheList)

@@ -28,8 +28,13 @@ QString ProposedFileName::For(const QString& name, const QString& extension)
     kept = kept.trimmed();
     if (kept.endsWith(extension, Qt::CaseInsensitive))
         kept.chop(extension.size());
+    // A leading dot hides the file; blanks between leading dots would leave one at the start.
+    qsizetype start = 0;
+    while (start < kept.size() && (kept.at(start) == u'.' || kept.at(start).isSpace()))
+        ++start;
+    kept = kept.sliced(start).trimmed();
     if (kept.isEmpty())
-        return {};
+        kept = QString::fromLatin1(FallbackName);
     // Cut whole characters (a surrogate pair stays whole) until the name and its extension fit.
     const qsizetype room = MaxBytes - extension.toUtf8().size();
     qsizetype bytes = 0;

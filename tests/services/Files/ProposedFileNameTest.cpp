@@ -36,8 +36,20 @@ const ProposalCase Proposals[] = {
     {"ExtensionNotTwice", QStringLiteral("Export.CSV"), QStringLiteral("Export.csv")},
     {"OtherScripts", QStringLiteral("\u6708\u306e\u76f8 \u05e9\u05dc\u05d5\u05dd"),
      QStringLiteral("\u6708\u306e\u76f8 \u05e9\u05dc\u05d5\u05dd.csv")},
-    {"NothingLeft", QStringLiteral("\a\x1b/"), QString()},
-    {"Empty", QString(), QString()},
+    {"DotsInsideAndAtTheEnd", QStringLiteral("Mars 2.5."), QStringLiteral("Mars 2.5..csv")},
+    // A file whose name starts with a dot is hidden, and "." and ".." are folders.
+    {"LeadingDot", QStringLiteral(".hidden"), QStringLiteral("hidden.csv")},
+    {"DotsAndBlanksAtTheStart", QStringLiteral(" . .. Mars"), QStringLiteral("Mars.csv")},
+    {"OnlyTheExtension", QStringLiteral(".csv"), QStringLiteral("Study.csv")},
+    {"HiddenWithTheExtension", QStringLiteral(".hidden.CSV"), QStringLiteral("hidden.csv")},
+    // A name that leaves nothing proposes a name still: an empty one left the picker's Save
+    // button grey.
+    {"OnlyASlash", QStringLiteral("/"), QStringLiteral("Study.csv")},
+    {"DotDot", QStringLiteral(".."), QStringLiteral("Study.csv")},
+    {"OneDot", QStringLiteral("."), QStringLiteral("Study.csv")},
+    {"NothingLeft", QStringLiteral("\a\x1b/"), QStringLiteral("Study.csv")},
+    {"OnlyBlanks", QStringLiteral(" \u3000 "), QStringLiteral("Study.csv")},
+    {"Empty", QString(), QStringLiteral("Study.csv")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, ProposedFileNameTest, testing::ValuesIn(Proposals),

@@ -21,6 +21,7 @@
 
 #include "Views/Controls/BusyRing.h"
 #include "Views/MainWindow/MainCommands.h"
+#include "Views/MainWindow/RecentFileHeader.h"
 #include "Views/MainWindow/StudiesListView.h"
 #include "Views/MainWindow/StudyContentArea.h"
 #include "Views/Styles/StudyFormStyles.h"
@@ -210,6 +211,10 @@ void MainWindow::BuildMenus()
     addEntries(file, MainCommands::FileMenu().first(5));
     recentFilesMenu_ = file->addMenu(QStringLiteral("&Recent Files"));
     recentFilesMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
+    // A long path shows cut; its entry's tooltip holds it whole.
+    recentFilesMenu_->setToolTipsVisible(true);
+    // The entries are cut to the screen the menu opens on.
+    connect(recentFilesMenu_, &QMenu::aboutToShow, this, &MainWindow::RebuildRecentFiles);
     addEntries(file, MainCommands::FileMenu().subspan(5));
 
     for (const StudyMenu& studyMenu : MainCommands::StudyMenus()) {
@@ -393,10 +398,13 @@ void MainWindow::OnWorkspaceChanged()
 void MainWindow::RebuildRecentFiles()
 {
     recentFilesMenu_->clear();
+    const QFontMetrics metrics = recentFilesMenu_->fontMetrics();
+    const int width = RecentFileHeader::Width(metrics, screen());
     for (const FilePathItem& item : viewModel_.RecentFilesManager().RecentFilePaths()) {
-        QString header = item.FilePath();
+        QString header = RecentFileHeader::Text(item.FilePath(), metrics, width);
         header.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a path shows as it is written
         QAction* action = recentFilesMenu_->addAction(header);
+        action->setToolTip(item.FilePath());
         // A file named "About …" or "Quit …" stays in the list.
         action->setMenuRole(QAction::NoRole);
         const QString path = item.FilePath();

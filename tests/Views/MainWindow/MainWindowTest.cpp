@@ -574,6 +574,39 @@ TEST_F(MainWindowTest, ShiftWResizesTheWindowOnlyWhileNoTextFieldHasFocus)
     }
 }
 
+// A 209-character path made the Recent Files submenu as wide as a 1024-wide screen, over the
+// File menu and cut at the screen's edge, so the file's name never showed: the entry shows the
+// path cut in its folder with the name whole, beside the File menu on the screen, and its
+// tooltip shows the whole path.
+TEST_F(MainWindowTest, ALongRecentPathShowsItsFileNameAndIsWholeInItsTooltip)
+{
+    const QString name = QStringLiteral("Mars & Saturn 2025.orbalt");
+    QString path = QStringLiteral("/home/margaret/Documents/Astrology");
+    while (path.size() + 1 + name.size() < 209)
+        path += QStringLiteral("/research archive");
+    path += QLatin1Char('/') + name;
+    ASSERT_GE(path.size(), 209);
+    QCoro::waitFor(app_->MainViewModel()->RecentFilesManager().AddOrUpdateAsync(path));
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+
+    QMenu* recent = window_->RecentFilesMenu();
+    ASSERT_EQ(recent->actions().size(), 1);
+    QAction* entry = recent->actions().front();
+    EXPECT_TRUE(recent->toolTipsVisible());
+    EXPECT_EQ(entry->toolTip().toStdString(), path.toStdString());
+    // An ampersand is no access key: the entry doubles it.
+    EXPECT_TRUE(entry->text().endsWith(QStringLiteral("/Mars && Saturn 2025.orbalt"))) << entry->text().toStdString();
+    EXPECT_TRUE(entry->text().startsWith(QStringLiteral("/home/"))) << entry->text().toStdString();
+    EXPECT_TRUE(entry->text().contains(QChar(0x2026))) << entry->text().toStdString();
+
+    auto* file = qobject_cast<QMenu*>(recent->parentWidget());
+    ASSERT_NE(file, nullptr);
+    const int screenWidth = window_->screen()->availableGeometry().width();
+    EXPECT_LE(file->sizeHint().width() + recent->sizeHint().width(), screenWidth)
+        << "the submenu covers the File menu";
+}
+
 // For looking at, not for comparing: the window at its minimum size, just below the narrow
 // width and at a common size, with a study form and with the timeline's form, in both themes,
 // when ORBALT_SCREENSHOT_DIR names a folder.

@@ -4,17 +4,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QSplitter>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -48,18 +43,6 @@ namespace {
 QString WindowText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A text field takes typed letters: a window shortcut on a plain letter must not fire there.
-bool IsTextEntry(const QWidget* widget)
-{
-    if (widget == nullptr)
-        return false;
-    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-        qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
-        return true;
-    const auto* combo = qobject_cast<const QComboBox*>(widget);
-    return combo != nullptr && combo->isEditable();
 }
 
 QToolButton* ToolbarButton(const QString& name, const QIcon& icon, const QString& toolTip, bool dropDown)
@@ -527,16 +510,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     ICommand* exit = viewModel_.ExitApplicationCmd();
     if (exit != nullptr && exit->CanExecute({}))
         exit->Execute({});
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_W && event->modifiers() == Qt::ShiftModifier && !IsTextEntry(focusWidget())) {
-        SetClientResolution(1920, 1080);
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::SetClientResolution(double width, double height)

@@ -71,13 +71,14 @@ public:
     QMenu* RecentFilesMenu() const { return recentFilesMenu_; }
     bool IsNarrow() const;
 
-    // Sets the window's client area to a size in device pixels (the Shift+W shortcut uses
-    // 1920 by 1080, less the frame allowance of 2 by 39).
+    // Sets the window's client area to a size in device pixels, less the frame allowance of 2
+    // by 39 (1920 by 1080 for a screenshot). For the developer's tools only: no key of the
+    // window calls it, since a key that moves or resizes a window is one a user hits by chance
+    // (Shift+W is a capital W typed with the focus off a text box).
     void SetClientResolution(double width, double height);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The first showing centres the window on the screen.
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QWindow>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,6 +32,7 @@
 #include "Views/StudyDataTemplateSelector.h"
 #include "Views/TimelineStudyView.h"
 #include "app/AppTestSupport.h"
+#include "controls/WidgetTestWindow.h"
 #include "controls/WindowPlacement.h"
 #include "controls/StatusIndicator.h"
 #include "controls/Styles/OpacityFader.h"
@@ -548,32 +552,6 @@ TEST_F(MainWindowTest, ShiftWIsLeftToATextField)
     EXPECT_EQ(window_->width(), 1300);
 }
 
-// A read-only field takes no letters, so the key reaches the window: it must still be left alone.
-// A control that is not a text field lets the shortcut resize the window.
-TEST_F(MainWindowTest, ShiftWResizesTheWindowOnlyWhileNoTextFieldHasFocus)
-{
-    window_->show();
-    const struct {
-        const char* Name;
-        QWidget* Focused;
-        bool Resizes;
-    } cases[] = {
-        {"ReadOnlyField", [this] {
-             auto* field = new QLineEdit(QStringLiteral("Read only"), window_->ContentArea());
-             field->setReadOnly(true);
-             return static_cast<QWidget*>(field);
-         }(), false},
-        {"Button", new QPushButton(QStringLiteral("Button"), window_->ContentArea()), true},
-    };
-    for (const auto& entry : cases) {
-        window_->resize(1300, 700);
-        entry.Focused->show();
-        entry.Focused->setFocus();
-        QTest::keyClick(entry.Focused, Qt::Key_W, Qt::ShiftModifier);
-        EXPECT_EQ(window_->width() != 1300, entry.Resizes) << entry.Name;
-    }
-}
-
 // A 209-character path made the Recent Files submenu as wide as a 1024-wide screen, over the
 // File menu and cut at the screen's edge, so the file's name never showed: the entry shows the
 // path cut in its folder with the name whole, beside the File menu on the screen, and its
@@ -605,6 +583,63 @@ TEST_F(MainWindowTest, ALongRecentPathShowsItsFileNameAndIsWholeInItsTooltip)
     const int screenWidth = window_->screen()->availableGeometry().width();
     EXPECT_LE(file->sizeHint().width() + recent->sizeHint().width(), screenWidth)
         << "the submenu covers the File menu";
+}
+
+// The screenshot size is no key of the user's: Shift+W from a tab bar took a maximised
+// window to 1918 by 1041 on a smaller screen and put Run, Export and the status bar off it.
+// Wherever the focus is, the window keeps its place, its size and its maximised state.
+TEST_F(MainWindowTest, ShiftWNeverMovesOrResizesTheWindow)
+{
+    auto* tabs = new QTabBar(window_->ContentArea());
+    tabs->addTab(QStringLiteral("Settings"));
+    tabs->addTab(QStringLiteral("Events"));
+    auto* readOnly = new QLineEdit(QStringLiteral("Read only"), window_->ContentArea());
+    readOnly->setReadOnly(true);
+    const struct {
+        const char* Name;
+        QWidget* Focused;
+        bool Maximised;
+    } cases[] = {
+        {"TabBar", tabs, false},
+        {"TabBarOfAMaximisedWindow", tabs, true},
+        {"Button", new QPushButton(QStringLiteral("Button"), window_->ContentArea()), false},
+        {"ReadOnlyField", readOnly, false},
+        {"StudiesList", window_->StudiesList(), true},
+    };
+    for (const auto& entry : cases) {
+        if (entry.Maximised) {
+            window_->showMaximized();
+        } else {
+            window_->showNormal();
+            window_->setGeometry(40, 30, 1300, 700);
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        test::RunPosted();
+        entry.Focused->show();
+        entry.Focused->setFocus();
+        ASSERT_TRUE(entry.Focused->hasFocus()) << entry.Name;
+        const QRect before = window_->geometry();
+        QTest::keyClick(entry.Focused, Qt::Key_W, Qt::ShiftModifier);
+        test::RunPosted();
+        const QRect after = window_->geometry();
+        EXPECT_TRUE(after == before) << entry.Name << ": " << after.width() << "x" << after.height() << " at "
+                                     << after.x() << "," << after.y() << ", was " << before.width() << "x"
+                                     << before.height() << " at " << before.x() << "," << before.y();
+        EXPECT_EQ(window_->isMaximized(), entry.Maximised) << entry.Name;
+    }
+}
+
+// The size a screenshot is taken at stays one call away for the developer's own tools: a
+// 1920 by 1080 target less the frame allowance, the maximised window restored first.
+TEST_F(MainWindowTest, SetClientResolutionSizesTheWindowForAScreenshot)
+{
+    window_->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    window_->SetClientResolution(1920, 1080);
+    test::RunPosted();
+    const double scale = window_->windowHandle()->devicePixelRatio();
+    EXPECT_FALSE(window_->isMaximized());
+    EXPECT_EQ(window_->size(), QSize(static_cast<int>(std::lround(1918 / scale)), static_cast<int>(std::lround(1041 / scale))));
 }
 
 // For looking at, not for comparing: the window at its minimum size, just below the narrow

@@ -61,10 +61,11 @@ void StudyNameBinding::Bind(QLineEdit* box, StudyViewModel* study, FormBindings&
         return;
     // A name set by the study (an opened workspace's) shows as it is stored.
     bindings.OneWay(study, &StudyViewModel::NameChanged, box, [box, study] {
-        // Rewriting equal text would move the caret while the user types. A stored name of
-        // megabytes, which the box would take minutes to lay out, shows cut.
+        // Rewriting equal text would move the caret while the user types. The box holds the
+        // whole name, so that End and a key add to the name; only a stored name of megabytes,
+        // which the box would take minutes to lay out, shows cut.
         if (box->text() != study->Name())
-            box->setText(ShownText::Bounded(study->Name()));
+            box->setText(ShownText::Editable(study->Name()));
         InputError::Clear(box);
     });
     bindings.Add(QObject::connect(box, &QLineEdit::textEdited, study, [box, study](const QString& edited) {
@@ -85,7 +86,7 @@ void StudyNameBinding::Bind(QLineEdit* box, StudyViewModel* study, FormBindings&
     bindings.Add(QObject::connect(box, &QLineEdit::editingFinished, study, [box, study] {
         if (!box->text().trimmed().isEmpty())
             return;
-        box->setText(ShownText::Bounded(study->Name()));
+        box->setText(ShownText::Editable(study->Name()));
         InputError::Clear(box);
     }));
 }

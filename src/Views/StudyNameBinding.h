@@ -12,8 +12,9 @@ class StudyViewModel;
 // while it is empty and shows the study's name again when editing ends. A name is one line:
 // a text dropped or pasted into the box with tabs or line breaks (rows dragged from an events
 // grid) names the study with each run of them made one space, none at either end. A name the
-// study already holds (an opened workspace's) shows and stays as it is stored; one too long
-// for any box to show shows cut (ShownText) and is kept whole until the user edits the box.
+// study already holds (an opened workspace's) shows and stays as it is stored, whole, so that
+// an edit changes only what the user changed; one longer than a box holds (ShownText's
+// MostEditable) shows cut and is kept whole until the user edits the box.
 //
 //     StudyNameBinding::Bind(nameBox, study, bindings);
 class StudyNameBinding {

@@ -26,6 +26,13 @@ public:
     static QString Bounded(std::string_view text, qsizetype maxLength = MaxLength);
     // Whether Bounded shows the text whole.
     static bool IsWhole(const QString& text, qsizetype maxLength = MaxLength) { return text.size() <= maxLength; }
+
+    // The most characters (UTF-16 units) an edit box is given whole: a line edit holds no more,
+    // and one this long still follows the keys at once.
+    static constexpr qsizetype MostEditable = 32767;
+    // The text an edit box starts with: the whole text, so that an edit changes only what the
+    // user changed; one longer than a box holds is given cut, as Bounded cuts it.
+    static QString Editable(const QString& text) { return IsWhole(text, MostEditable) ? text : Bounded(text); }
 };
 
 }  // namespace orbalt

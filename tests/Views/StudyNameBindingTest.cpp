@@ -46,11 +46,11 @@ const NameDrop Drops[] = {
 // A name box bound to a study named "Stored", shown in an active window.
 class NameBox {
 protected:
-    void Start()
+    void Start(const QString& stored = QStringLiteral("Stored"))
     {
         EnsurePool();
         auto model = std::make_shared<ScriptedStudy>();
-        model->SetName("Stored");
+        model->SetName(stored.toStdString());
         study = std::make_unique<ScriptedStudyViewModel>(model, recording.Bundle());
         box = window.Add(new QLineEdit);
         StudyNameBinding::Bind(box, study.get(), bindings);
@@ -158,6 +158,49 @@ TEST_F(StudyNameBindingTest, AHugeStoredNameShowsCutAndIsKeptUntilEdited)
     EXPECT_TRUE(study->Name() == ShownText::Bounded(huge) + QStringLiteral("!"));
     EXPECT_TRUE(box->text() == study->Name());
 }
+
+// A stored name longer than a list shows, and what typing at its end names the study.
+struct LongName {
+    const char* Name;
+    QString Stored;
+    QString Typed;
+};
+
+void PrintTo(const LongName& name, std::ostream* out) { *out << name.Name; }
+
+const LongName LongNames[] = {
+    {"TwoHundredFifty", QString(250, u'n'), QStringLiteral("!")},
+    {"AMoonWhereAListCuts", QString(199, u'x') + QStringLiteral("\U0001F319y"), QStringLiteral("Q")},
+    {"TenThousand", QString(10000, u'w'), QStringLiteral(" 2025")},
+};
+
+// The box of a study whose name is stored (a study selected again, a workspace opened).
+class StudyLongNameTest : public NameBox, public testing::TestWithParam<LongName> {
+protected:
+    void SetUp() override { Start(GetParam().Stored); }
+};
+
+// Editing a long name cut it: a 250-character name, selected again and edited with End and
+// "!", was stored as its first 200 characters, "..." and "!". The box holds the whole name;
+// leaving it unchanged keeps the name, and a key at its end adds to it.
+TEST_P(StudyLongNameTest, TheBoxHoldsTheWholeNameAndAnEditAddsToIt)
+{
+    const LongName& name = GetParam();
+    EXPECT_TRUE(box->text() == name.Stored) << box->text().size();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(study->Name() == name.Stored) << study->Name().size();
+    EXPECT_FALSE(study->IsDirty());
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, name.Typed);
+    EXPECT_TRUE(study->Name() == name.Stored + name.Typed) << study->Name().size();
+    EXPECT_TRUE(box->text() == study->Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StudyLongNameTest, testing::ValuesIn(LongNames),
+                         [](const testing::TestParamInfo<LongName>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt::test

@@ -70,12 +70,14 @@ QVariant EditorTableModel::data(const QModelIndex& index, int role) const
         return {};
     const EditorColumn& column = columns_[static_cast<std::size_t>(index.column())];
     switch (role) {
-    // A cell and its editor show a long stored text cut (laying out megabytes holds the
-    // window); setData keeps the stored text while the cut one comes back unchanged.
+    // A cell shows a long stored text cut (laying out megabytes holds the window); its editor
+    // starts with the whole text, so that an edit changes only what the user changed. Only a
+    // text longer than an editor holds is edited cut: setData keeps the stored text while the
+    // cut one comes back unchanged.
     case Qt::DisplayRole:
         return ShownText::Bounded(column.Display(*row));
     case Qt::EditRole:
-        return ShownText::Bounded(EditText(column, *row));
+        return ShownText::Editable(EditText(column, *row));
     case ObservableListModel::ItemRole:
         return QVariant::fromValue(row);
     default:
@@ -90,7 +92,7 @@ bool EditorTableModel::setData(const QModelIndex& index, const QVariant& value, 
         return false;
     const EditorColumn& column = columns_[static_cast<std::size_t>(index.column())];
     const QString stored = EditText(column, *row);
-    if (!ShownText::IsWhole(stored) && value.toString() == ShownText::Bounded(stored))
+    if (!ShownText::IsWhole(stored, ShownText::MostEditable) && value.toString() == ShownText::Editable(stored))
         return true;
     if (!column.Write || !column.Write(*row, value.toString()))
         return false;

@@ -252,6 +252,45 @@ TEST_F(EditorWindows, AHugeStoredNameIsShownCutAndKeptWholeUntilChanged)
     EXPECT_EQ(natalRecords_->NatalRecords().at(0).Name().size(), huge.size());
 }
 
+// A name longer than a cell shows was edited cut: 199 "x", a moon and "y", edited with F2,
+// End and "Q", was saved as 199 "x" and "...Q". The cell shows the name cut, between
+// characters; its editor holds the whole name, and an editor left unchanged writes nothing.
+TEST_F(EditorWindows, ALongNameIsEditedWholeInItsCell)
+{
+    const QString name = QString(199, u'x') + QStringLiteral("\U0001F319y");
+    locations_->Assign({Location(name.toStdString(), "Europe/Athens", 37.98, 23.73, 0)});
+    QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    const QModelIndex cell = editor->Model()->index(0, 0);
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString().toStdString(), (QString(199, u'x') + QStringLiteral("...")).toStdString())
+        << "the cell cuts before the moon, not through it";
+
+    ItemsEditorDataGrid* grid = editor->Grid();
+    grid->setFocus();
+    grid->setCurrentIndex(cell);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), name.toStdString());
+    QTest::keyClick(box, Qt::Key_Return);
+    test::RunPosted();
+    EXPECT_FALSE(editor->ViewModel()->IsDirty()) << "an unchanged name is no edit";
+
+    grid->setFocus();
+    grid->setCurrentIndex(cell);
+    QTest::keyClick(grid, Qt::Key_F2);
+    box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral("Q"));
+    QTest::keyClick(box, Qt::Key_Return);
+    test::RunPosted();
+    answers_.Click("Yes");
+    editor->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+    EXPECT_EQ(StoredLocationNames(), std::vector<std::string>{(name + QStringLiteral("Q")).toStdString()});
+}
+
 // The menu bar is 24 high; entries taller than that went behind the overflow button and the
 // bar showed only its chevron.
 TEST_F(EditorWindows, NatalRecordsMenuBarShowsItsMenusAndNoOverflowButton)

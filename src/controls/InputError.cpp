@@ -1,6 +1,7 @@
 #include "controls/InputError.h"
 
 #include "controls/InputErrorSignal.h"
+#include "services/ShownText.h"
 
 #include <QStyle>
 #include <QToolTip>
@@ -8,16 +9,25 @@
 
 namespace orbalt {
 
+namespace {
+
+// The reason as given; the tooltip holds it in the form that wraps within the screen.
+constexpr const char* ReasonProperty = "inputErrorReason";
+
+}  // namespace
+
 void InputError::Set(QWidget* box, const QString& reason)
 {
     if (box == nullptr)
         return;
     const bool error = !reason.isEmpty();
-    const QString old = box->toolTip();
+    const QString old = box->property(ReasonProperty).toString();
     if (old != reason) {
-        box->setToolTip(reason);
+        const QString oldTip = box->toolTip();
+        box->setProperty(ReasonProperty, reason);
+        box->setToolTip(ShownText::Breakable(reason));
         // A reason that no longer holds does not stay on screen.
-        if (QToolTip::isVisible() && !old.isEmpty() && QToolTip::text() == old)
+        if (QToolTip::isVisible() && !oldTip.isEmpty() && QToolTip::text() == oldTip)
             QToolTip::hideText();
     }
     if (box->property(PropertyName).toBool() == error) {
@@ -37,7 +47,7 @@ void InputError::Show(QWidget* box, const QString& reason)
 {
     Set(box, reason);
     if (box != nullptr && !reason.isEmpty() && box->isVisible())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), reason, box);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), box->toolTip(), box);
 }
 
 bool InputError::Has(const QWidget* box)
@@ -47,7 +57,7 @@ bool InputError::Has(const QWidget* box)
 
 QString InputError::Reason(const QWidget* box)
 {
-    return Has(box) ? box->toolTip() : QString();
+    return Has(box) ? box->property(ReasonProperty).toString() : QString();
 }
 
 }  // namespace orbalt

@@ -12,6 +12,7 @@
 #include "controls/InputError.h"
 #include "controls/InputErrorSignal.h"
 #include "controls/Styles/StyleClass.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -70,7 +71,7 @@ void RefusalLine::Refresh()
     const QWidget* refused = refused_ ? refused_() : nullptr;
     const QString reason = refused != nullptr ? InputError::Reason(refused) : QString();
     setText(reason);
-    setToolTip(reason);
+    setToolTip(ShownText::Breakable(reason));
     setVisible(!reason.isEmpty());
 }
 

@@ -27,6 +27,13 @@ public:
     // Whether Bounded shows the text whole.
     static bool IsWhole(const QString& text, qsizetype maxLength = MaxLength) { return text.size() <= maxLength; }
 
+    // The longest run of characters without a blank that Breakable leaves as it is.
+    static constexpr qsizetype LongestUnbrokenRun = 40;
+    // The text with a zero-width space after every LongestUnbrokenRun characters of a run
+    // without a blank, so that a tooltip, which wraps only between words, can wrap a quoted
+    // number of 200 digits within the screen; other texts come back as they are.
+    static QString Breakable(const QString& text);
+
     // The most characters (UTF-16 units) an edit box is given whole: a line edit holds no more,
     // and one this long still follows the keys at once.
     static constexpr qsizetype MostEditable = 32767;

@@ -42,5 +42,29 @@ TEST(InputErrorTest, AReasonShownAtTheScreensEdgeStaysOnTheScreen)
     EXPECT_TRUE(QTest::qWaitFor([] { return ShownTooltip() == nullptr; }, 3000));
 }
 
+// A reason quoting a long number (a pasted value cut at 200 characters) wraps within the
+// screen too, while the reason itself is kept as given.
+TEST(InputErrorTest, AReasonQuotingALongNumberWrapsWithinTheScreen)
+{
+    test::WidgetTestWindow window;
+    auto* box = window.Add(new QLineEdit);
+    ASSERT_TRUE(window.Show());
+    const QRect screen = window.screen()->geometry();
+    window.move(screen.topLeft());
+    QCoreApplication::processEvents();
+    const QString reason = QStringLiteral("\"10.") + QString(197, u'0') + QStringLiteral("...\" is already in the list.");
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(reason), screen.width());
+    InputError::Show(box, reason);
+    EXPECT_EQ(InputError::Reason(box), reason);
+    QWidget* tooltip = ShownTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(screen.contains(tooltip->frameGeometry())) << tooltip->frameGeometry().x() << ","
+                                                           << tooltip->frameGeometry().y() << " "
+                                                           << tooltip->width() << "x" << tooltip->height();
+    InputError::Clear(box);
+    EXPECT_FALSE(InputError::Has(box));
+    EXPECT_TRUE(box->toolTip().isEmpty());
+}
+
 }  // namespace
 }  // namespace orbalt

@@ -59,5 +59,41 @@ TEST(ShownTextTest, AUtf8TextIsCutByCharactersNotBytes)
     EXPECT_EQ(ShownText::Bounded(std::string_view(atTheLimit)), Repeated(QChar(0x20AC), Max));
 }
 
+// A run of more than LongestUnbrokenRun characters without a blank gets a zero-width space
+// after each full stretch, never between the halves of a pair; blanks start a new run.
+struct BreakCase {
+    const char* Name;
+    QString Text;
+    QString Breakable;
+};
+
+void PrintTo(const BreakCase& breakCase, std::ostream* out) { *out << breakCase.Name; }
+
+class ShownTextBreakTest : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(ShownTextBreakTest, BreaksOnlyLongRunsWithoutABlank)
+{
+    EXPECT_EQ(ShownText::Breakable(GetParam().Text), GetParam().Breakable);
+}
+
+constexpr qsizetype Run = ShownText::LongestUnbrokenRun;
+const QChar Zws(0x200B);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownTextBreakTest,
+    testing::Values(
+        BreakCase{"Empty", QString(), QString()},
+        BreakCase{"Words", QStringLiteral("\"7x\" is not a number."), QStringLiteral("\"7x\" is not a number.")},
+        BreakCase{"RunAtTheLimit", Repeated(u'0', Run), Repeated(u'0', Run)},
+        BreakCase{"RunOneOver", Repeated(u'0', Run + 1), Repeated(u'0', Run) + Zws + QStringLiteral("0")},
+        BreakCase{"QuotedNumber", QStringLiteral("\"10.") + Repeated(u'0', 2 * Run) + QStringLiteral("\" is taken."),
+                  QStringLiteral("\"10.") + Repeated(u'0', Run - 4) + Zws + Repeated(u'0', Run) + Zws +
+                      Repeated(u'0', 4) + QStringLiteral("\" is taken.")},
+        BreakCase{"BlanksStartARun", Repeated(u'a', Run) + QStringLiteral(" ") + Repeated(u'b', Run),
+                  Repeated(u'a', Run) + QStringLiteral(" ") + Repeated(u'b', Run)},
+        BreakCase{"PairAtTheBreak", Repeated(u'a', Run) + Bold + QStringLiteral("b"),
+                  Repeated(u'a', Run) + Zws + Bold + QStringLiteral("b")}),
+    [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace orbalt

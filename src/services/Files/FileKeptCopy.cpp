@@ -1,9 +1,10 @@
 #include "services/Files/FileKeptCopy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include <QDir>
@@ -24,6 +25,7 @@
 #endif
 
 #include "services/Files/FileAccess.h"
+#include "services/Files/FileKeptCopyRecord.h"
 
 namespace orbalt {
 
@@ -43,9 +45,6 @@ namespace {
 const QString CopyingInfix = QStringLiteral(".orbalt-copying-");
 const QString KeptInfix = QStringLiteral(".orbalt-backup-");
 const QString RecordSuffix = QStringLiteral(".record");
-constexpr const char* RecordHeading = "Orbalt kept copy 1";
-// A record is a few short lines; anything longer is no record of ours.
-constexpr off_t LargestRecord = 512;
 
 QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -80,57 +79,6 @@ NamesBeside NamesOf(const QString& target)
             names.Records << path;
     }
     return names;
-}
-
-struct Record {
-    dev_t FileDevice = 0;
-    ino_t FileNumber = 0;
-    dev_t CopyDevice = 0;
-    ino_t CopyNumber = 0;
-    off_t CopySize = 0;
-    uid_t Owner = 0;
-};
-
-QByteArray TextOf(const struct stat& file, const struct stat& copy)
-{
-    return QStringLiteral("%1\nfile %2 %3\ncopy %4 %5 %6\n")
-        .arg(QLatin1String(RecordHeading))
-        .arg(quint64(file.st_dev))
-        .arg(quint64(file.st_ino))
-        .arg(quint64(copy.st_dev))
-        .arg(quint64(copy.st_ino))
-        .arg(qint64(copy.st_size))
-        .toUtf8();
-}
-
-// The record at `path`, read without following a link or waiting on a pipe; none when it is
-// no record of a copy (an entry of another kind, empty, or unreadable).
-std::optional<Record> ReadRecord(const QString& path)
-{
-    const int handle = ::open(Encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0)
-        return std::nullopt;
-    struct stat status {};
-    char text[LargestRecord + 1] {};
-    ssize_t size = -1;
-    if (::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= LargestRecord)
-        size = ::pread(handle, text, LargestRecord, 0);
-    ::close(handle);
-    if (size <= 0)
-        return std::nullopt;
-    Record record;
-    record.Owner = status.st_uid;
-    unsigned long long fileDevice = 0, fileNumber = 0, copyDevice = 0, copyNumber = 0;
-    long long copySize = 0;
-    const QByteArray expected = QByteArray(RecordHeading) + "\nfile %llu %llu\ncopy %llu %llu %lld\n";
-    if (std::sscanf(text, expected.constData(), &fileDevice, &fileNumber, &copyDevice, &copyNumber, &copySize) != 5)
-        return std::nullopt;
-    record.FileDevice = static_cast<dev_t>(fileDevice);
-    record.FileNumber = static_cast<ino_t>(fileNumber);
-    record.CopyDevice = static_cast<dev_t>(copyDevice);
-    record.CopyNumber = static_cast<ino_t>(copyNumber);
-    record.CopySize = static_cast<off_t>(copySize);
-    return record;
 }
 
 std::vector<gid_t> GroupsOf(uid_t user)
@@ -208,7 +156,8 @@ bool MayWrite(uid_t user, const QString& path, const struct stat& file)
 }
 
 // Lets the file's owner read the copy as well, through the copy's access list; nobody else.
-void LetOwnerRead(int copy, uid_t owner)
+// Gives why the system refused it, or none.
+std::optional<QString> LetOwnerRead(int copy, uid_t owner)
 {
 #ifdef Q_OS_LINUX
     struct Entry {
@@ -224,11 +173,13 @@ void LetOwnerRead(int copy, uid_t owner)
     std::memcpy(list + sizeof version, entries, sizeof entries);
     // Where the file system keeps no access lists the copy stays its maker's alone; the
     // owner is then told whose it is.
-    ::fsetxattr(copy, "system.posix_acl_access", list, sizeof list, 0);
+    if (::fsetxattr(copy, "system.posix_acl_access", list, sizeof list, 0) != 0 && errno != ENOTSUP)
+        return FileAccess::SystemError(errno);
 #else
     Q_UNUSED(copy);
     Q_UNUSED(owner);
 #endif
+    return std::nullopt;
 }
 
 QString NameOf(uid_t user)
@@ -246,14 +197,48 @@ bool IsOwnRegular(const QString& path, struct stat& status)
     return ::lstat(Encoded(path).constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
+// A copy beside the file that a record names, as Find weighs it.
+struct KeptCopyCandidate {
+    FileKeptCopy::Found Found;
+    std::int64_t Recorded = 0;
+};
+
+// Whether `better` is named before `other`: the user's own first (their next save must be
+// refused over it, whoever else left a copy), then a confirmed one, then the one recorded
+// last; the name decides the rest, so that the answer never rests on the folder's order.
+bool NamedBefore(const KeptCopyCandidate& better, const KeptCopyCandidate& other)
+{
+    return std::make_tuple(better.Found.Own, better.Found.Confirmed, better.Recorded, other.Found.Path) >
+           std::make_tuple(other.Found.Own, other.Found.Confirmed, other.Recorded, better.Found.Path);
+}
+
 }  // namespace
 
 FileKeptCopy::~FileKeptCopy()
 {
+    // All that was written through these handles was synced, its result checked, before they
+    // are closed: a close that fails then loses nothing, and the handle is let go all the same.
     if (copy_ >= 0)
         ::close(copy_);
     if (record_ >= 0)
         ::close(record_);
+}
+
+std::optional<QString> FileKeptCopy::Unrecord()
+{
+    // Emptied on the disk first: an empty record tells of nothing, whatever becomes of its
+    // name (a removal the disk had not taken yet when the power went).
+    std::optional<QString> notEmptied;
+    if (::ftruncate(record_, 0) != 0 || ::fsync(record_) != 0)
+        notEmptied = FileAccess::SystemError(errno);
+    const bool removed = ::unlink(Encoded(recordPath_).constData()) == 0 || errno == ENOENT;
+    const QString whyNotRemoved = removed ? QString() : FileAccess::SystemError(errno);
+    if (!notEmptied)
+        return std::nullopt;
+    if (!removed)
+        return whyNotRemoved;
+    // Gone but not emptied: gone for good once the folder is on the disk.
+    return FileAccess::SyncFolder(QFileInfo(recordPath_).absolutePath());
 }
 
 std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const std::function<void(const char*)>& step)
@@ -263,15 +248,19 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
     struct stat fileStatus {};
     if (::fstat(file, &fileStatus) != 0)
         return FileAccess::SystemError(errno);
+    file_ = file;
 
     QString copying;
     copy_ = FileAccess::CreateBeside(base + CopyingInfix, 0600, copying);
     if (copy_ < 0)
         return FileAccess::SystemError(errno);
+    // Nothing of the copy stays. The file was not written yet, so whatever of this cannot be
+    // undone tells of a copy that holds what the file holds.
     auto abandon = [&](const QString& why) {
+        FileKeptCopyRecord::RemoveMark(file_, mark_);
+        if (record_ >= 0)
+            Unrecord();
         ::unlink(Encoded(copying).constData());
-        if (!recordPath_.isEmpty())
-            ::unlink(Encoded(recordPath_).constData());
         ::close(copy_);
         copy_ = -1;
         if (record_ >= 0)
@@ -279,6 +268,7 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
         record_ = -1;
         recordPath_.clear();
         path_.clear();
+        mark_.clear();
         return why;
     };
     if (std::optional<QString> why = FileAccess::CopyWhole(file, copy_, [&] {
@@ -286,8 +276,10 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
                 step("copying");
         }))
         return abandon(*why);
-    if (fileStatus.st_uid != ::geteuid() && (fileStatus.st_mode & S_IRUSR))
-        LetOwnerRead(copy_, fileStatus.st_uid);
+    if (fileStatus.st_uid != ::geteuid() && (fileStatus.st_mode & S_IRUSR)) {
+        if (std::optional<QString> why = LetOwnerRead(copy_, fileStatus.st_uid))
+            return abandon(QStringLiteral("the copy could not be made readable by the file's owner (%1)").arg(*why));
+    }
     struct stat copyStatus {};
     if (::fstat(copy_, &copyStatus) != 0)
         return abandon(FileAccess::SystemError(errno));
@@ -309,6 +301,7 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
             break;
         }
         const int error = errno;
+        // Empty: a record of this name that stays tells of nothing.
         ::unlink(Encoded(recordPath_).constData());
         ::close(record_);
         record_ = -1;
@@ -320,8 +313,22 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
     copying = path_;
     // Readable by whoever may list the folder, whatever the umask: the file's owner looks
     // for it too. It tells no more than the folder's listing does.
-    ::fchmod(record_, 0644);
-    const QByteArray text = TextOf(fileStatus, copyStatus);
+    if (::fchmod(record_, 0644) != 0)
+        return abandon(FileAccess::SystemError(errno));
+    // The mark goes on the file before the record that names it: every later save into the
+    // file replaces it, and a file put in the file's place has none.
+    if (std::optional<QString> why = FileKeptCopyRecord::PutMark(file, mark_))
+        return abandon(QStringLiteral("the file could not be marked for its copy (%1)").arg(*why));
+    std::optional<FileKeptCopyRecord::FileTie> tie = FileKeptCopyRecord::TieOf(file, target);
+    if (!tie)
+        return abandon(FileAccess::SystemError(errno));
+    tie->Mark = mark_;
+    FileKeptCopyRecord record;
+    record.File = *tie;
+    record.CopyDevice = copyStatus.st_dev;
+    record.CopyNumber = copyStatus.st_ino;
+    record.CopySize = copyStatus.st_size;
+    const QByteArray text = record.Text();
     if (std::optional<QString> why = FileAccess::WriteWhole(record_, text.constData(), std::size_t(text.size())))
         return abandon(*why);
     if (::fsync(record_) != 0)
@@ -335,63 +342,94 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
 
 std::optional<QString> FileKeptCopy::Discard(const std::function<void(const char*)>& step)
 {
-    // The record first: once it is gone the copy is named nowhere, whatever becomes of it.
-    if (::unlink(Encoded(recordPath_).constData()) != 0) {
-        const QString why = FileAccess::SystemError(errno);
-        // An empty record tells of nothing.
-        if (::ftruncate(record_, 0) != 0 || ::fsync(record_) != 0)
-            return why;
-    }
+    // The mark first: a record whose file no longer carries its mark ties nothing, whatever
+    // becomes of the record. A mark that stays ties nothing either once the record is gone.
+    FileKeptCopyRecord::RemoveMark(file_, mark_);
+    if (std::optional<QString> why = Unrecord())
+        return why;
     if (step)
         step("unrecorded");
-    // A copy left now is the user's own and named nowhere: their next save removes it.
+    // Named nowhere now. A copy that cannot be removed (the folder became read-only, say) is
+    // the user's own and tells of nothing: their next save removes it.
     ::unlink(Encoded(path_).constData());
-    FileAccess::SyncFolder(QFileInfo(path_).absolutePath());
     return std::nullopt;
 }
 
 std::optional<FileKeptCopy::Found> FileKeptCopy::Find(const QString& target)
 {
+    const QByteArray name = Encoded(target);
     struct stat file {};
-    if (::stat(Encoded(target).constData(), &file) != 0 || !S_ISREG(file.st_mode))
+    if (::stat(name.constData(), &file) != 0 || !S_ISREG(file.st_mode))
         return std::nullopt;
+    // Open, so that what only an open file tells (its generation, its mark) counts too; a
+    // file the user may not read is looked at by its name.
+    const int handle = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened {};
+    const bool same = handle >= 0 && ::fstat(handle, &opened) == 0 && opened.st_dev == file.st_dev &&
+                      opened.st_ino == file.st_ino;
+    const std::optional<FileKeptCopyRecord::FileTie> now = FileKeptCopyRecord::TieOf(same ? handle : -1, target);
+    // Only read from: closing it cannot lose anything.
+    if (handle >= 0)
+        ::close(handle);
+    if (!now)
+        return std::nullopt;
+
+    std::optional<KeptCopyCandidate> chosen;
     for (const QString& recordPath : NamesOf(target).Records) {
-        const std::optional<Record> record = ReadRecord(recordPath);
-        if (!record || record->FileDevice != file.st_dev || record->FileNumber != file.st_ino)
+        const FileKeptCopyRecord::Reading reading = FileKeptCopyRecord::Read(recordPath);
+        if (reading.What == FileKeptCopyRecord::Kind::None || reading.What == FileKeptCopyRecord::Kind::Empty)
             continue;
         const QString copy = recordPath.chopped(RecordSuffix.size());
         struct stat status {};
         if (::lstat(Encoded(copy).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_dev != record->CopyDevice || status.st_ino != record->CopyNumber ||
-            status.st_size != record->CopySize || status.st_uid != record->Owner)
+            status.st_uid != reading.Owner)
             continue;
-        if (record->Owner != ::geteuid() && record->Owner != file.st_uid && !MayWrite(record->Owner, target, file))
+        bool confirmed = false;
+        if (const std::optional<FileKeptCopyRecord>& record = reading.Record) {
+            if (!record->Names(*now) || status.st_dev != record->CopyDevice || status.st_ino != record->CopyNumber ||
+                status.st_size != record->CopySize)
+                continue;
+            confirmed = record->Version == FileKeptCopyRecord::Form::Second;
+        }
+        const uid_t owner = reading.Owner;
+        if (owner != ::geteuid() && owner != file.st_uid && !MayWrite(owner, target, file))
             continue;
         const bool readable = ::faccessat(AT_FDCWD, Encoded(copy).constData(), R_OK, AT_EACCESS) == 0;
-        return Found{copy, record->Owner, NameOf(record->Owner), record->Owner == ::geteuid(), readable};
+        const KeptCopyCandidate candidate{Found{copy, confirmed, owner, NameOf(owner), owner == ::geteuid(), readable},
+                                  reading.WrittenNanoseconds};
+        if (!chosen || NamedBefore(candidate, *chosen))
+            chosen = candidate;
     }
-    return std::nullopt;
+    if (!chosen)
+        return std::nullopt;
+    return chosen->Found;
 }
 
 void FileKeptCopy::RemoveOwnLeftovers(const QString& target)
 {
+    // Each removal is the user's own tidying: one that fails leaves the entry as it was, for
+    // the next save to try again, and tells of nothing new.
     const NamesBeside names = NamesOf(target);
     struct stat status {};
     for (const QString& path : names.Copying)
         if (IsOwnRegular(path, status))
             ::unlink(Encoded(path).constData());
-    // A record never written tells of a copy the file was never written after. A record
-    // written stays with its copy, though it may no longer match the file: the user may have
-    // been told of it (the file was set aside, say).
-    // So does a record whose copy the user moved away, as they were told.
-    for (const QString& path : names.Records)
-        if (IsOwnRegular(path, status) &&
-            (!ReadRecord(path) || (::lstat(Encoded(path.chopped(RecordSuffix.size())).constData(), &status) != 0 &&
-                                   errno == ENOENT))) {
-            ::unlink(Encoded(path).constData());
-            if (IsOwnRegular(path.chopped(RecordSuffix.size()), status))
-                ::unlink(Encoded(path.chopped(RecordSuffix.size())).constData());
-        }
+    // A record never written, or emptied, tells of a copy that is no longer needed. A record
+    // written stays with its copy, though it may no longer tie it to the file: the user may
+    // have been told of it (the file was set aside, say). So does a record that cannot be
+    // read: its copy may hold the only whole content. A record whose copy the user moved
+    // away, as they were told, goes.
+    for (const QString& path : names.Records) {
+        if (!IsOwnRegular(path, status))
+            continue;
+        const QString copy = path.chopped(RecordSuffix.size());
+        const bool copyGone = ::lstat(Encoded(copy).constData(), &status) != 0 && errno == ENOENT;
+        if (!copyGone && FileKeptCopyRecord::Read(path).What != FileKeptCopyRecord::Kind::Empty)
+            continue;
+        ::unlink(Encoded(path).constData());
+        if (IsOwnRegular(copy, status))
+            ::unlink(Encoded(copy).constData());
+    }
     // A copy whose record went: the save it kept safe was whole.
     for (const QString& path : names.Kept)
         if (IsOwnRegular(path, status) && ::lstat(Encoded(path + RecordSuffix).constData(), &status) != 0 &&

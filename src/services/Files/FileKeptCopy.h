@@ -13,12 +13,16 @@
 // The copy is made under a name only this save could have made ("<name>.orbalt-copying-XXXXXX",
 // created anew, never an entry that was there), and takes the name it is known by
 // ("<name>.orbalt-backup-XXXXXX") once it is whole on the disk. Only then is its record written
-// ("<name>.orbalt-backup-XXXXXX.record"): the device and file number of the file and of the copy,
-// and the copy's size. A copy counts as left by a save cut short only through such a record, made
-// by someone who could write the file, that still matches the file and the copy. A name another
-// user created (a link, a pipe, a file of theirs) is never followed, opened for long, or named.
-// The copy of another user's file is readable by that file's owner too, where the file system
-// keeps access lists.
+// ("<name>.orbalt-backup-XXXXXX.record", see FileKeptCopyRecord): which file it is a copy of,
+// the mark this save leaves on that file before it writes, and which file the copy is. A copy
+// counts as left by a save cut short only through such a record, made by someone who could
+// write the file, that still ties it to the file: the file has not been saved whole since,
+// whatever file numbers the system handed out again. A name another user created (a link, a
+// pipe, a file of theirs) is never followed, opened for long, or named. The copy of another
+// user's file is readable by that file's owner too, where the file system keeps access lists.
+//
+// A copy whose record cannot be read (overwritten, say) is never removed: it may hold the only
+// whole content of the file, so it is named too, as a copy whose standing cannot be told.
 
 #include <functional>
 #include <optional>
@@ -32,6 +36,10 @@ public:
     // A copy that a save cut short left, and the user whose save made it.
     struct Found {
         QString Path;
+        // Whether its record shows that it holds what the file held before a save that was cut
+        // short, and that the file has not been saved whole since. Otherwise the copy is only
+        // known to be there: its record cannot be read, or is of a form that cannot tell.
+        bool Confirmed = true;
         // The user whose save made it: their id and name, and whether it is this program's user.
         unsigned Owner = 0;
         QString OwnerName;
@@ -54,22 +62,31 @@ public:
     int Handle() const { return copy_; }
     const QString& Path() const { return path_; }
 
-    // Removes the record, then the copy. Gives why the record could not be undone (the copy is
-    // then still taken for one left by a save cut short), or none.
+    // Takes the mark off the file, then undoes the record, then removes the copy. Gives why the
+    // record could not be undone for good (the copy may then still be taken for one left by a
+    // save cut short), or none.
     std::optional<QString> Discard(const std::function<void(const char*)>& step);
 
-    // The copy left by a save of `target` cut short; none when there is none.
+    // The copy left by a save of `target` cut short; none when there is none. Of several, the
+    // user's own comes first, then one the record confirms, then the one recorded last.
     static std::optional<Found> Find(const QString& target);
 
     // Removes what this user's saves of `target` left that tells of nothing: a copy never
-    // completed, a record never written, a copy whose record is gone.
+    // completed, a record never written or emptied, a copy whose record is gone, a record
+    // whose copy is gone.
     static void RemoveOwnLeftovers(const QString& target);
 
 private:
+    // Empties the record on the disk, then removes it; gives why it could not be made to tell
+    // of nothing, or none.
+    std::optional<QString> Unrecord();
+
+    int file_ = -1;
     int copy_ = -1;
     int record_ = -1;
     QString path_;
     QString recordPath_;
+    QByteArray mark_;
 };
 
 }  // namespace orbalt

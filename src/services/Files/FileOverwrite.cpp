@@ -85,7 +85,12 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
     } catch (const FileStore::EndedForTesting&) {
         throw;
     } catch (...) {
-        putBack();
+        // A save stopped mid-write (cancelled, say) promises the file as it was: where that
+        // could not be put back, the user hears where it is instead.
+        if (const std::optional<QString> why = putBack())
+            return QStringLiteral("the save was stopped before it was complete, and what the file held before could "
+                                  "not be put back (%1); it is kept in '%2'")
+                .arg(*why, QDir::toNativeSeparators(copy.Path()));
         throw;
     }
     if (failure) {

@@ -178,11 +178,16 @@ private:
     bool placed_ = false;
 };
 
-QString CutShortRefusal(const QString& copy)
+QString CutShortRefusal(const FileKeptCopy::Found& copy)
 {
+    if (!copy.Confirmed)
+        return QStringLiteral("an earlier save of it kept a copy of what the file held in '%1', and that copy's record "
+                              "does not show whether the save was cut short; move that file elsewhere, then save "
+                              "again")
+            .arg(QDir::toNativeSeparators(copy.Path));
     return QStringLiteral("an earlier save of it was cut short, and what the file held before that save is kept in "
                           "'%1'; move that file elsewhere, then save again")
-        .arg(QDir::toNativeSeparators(copy));
+        .arg(QDir::toNativeSeparators(copy.Path));
 }
 
 void WriteNow(const QString& path, const WriteRequest& request)
@@ -245,7 +250,7 @@ void WriteNow(const QString& path, const WriteRequest& request)
                                        "' was changed by another program meanwhile, so nothing was written.");
         // The user's own save cut short left the only whole content beside the file.
         if (const std::optional<FileKeptCopy::Found> left = FileKeptCopy::Find(target); left && left->Own)
-            throw failure(CutShortRefusal(left->Path));
+            throw failure(CutShortRefusal(*left));
 
         auto finish = [&] {
             RemoveLeftovers(target);
@@ -527,9 +532,15 @@ std::optional<QString> FileStore::CutShortNotice(const QString& path)
     const std::optional<FileKeptCopy::Found> left = FileKeptCopy::Find(target);
     if (!left)
         return std::nullopt;
-    QString notice = QStringLiteral("An earlier save of this file was cut short; what it held before that save is kept "
-                                    "in '%1'.")
-                         .arg(QDir::toNativeSeparators(left->Path));
+    QString notice =
+        left->Confirmed
+            ? QStringLiteral("An earlier save of this file was cut short; what it held before that save is kept in "
+                             "'%1'.")
+                  .arg(QDir::toNativeSeparators(left->Path))
+            : QStringLiteral("An earlier save of this file kept a copy of what the file held in '%1', and that "
+                             "copy's record does not show whether the save was cut short: look at that copy before "
+                             "you remove it.")
+                  .arg(QDir::toNativeSeparators(left->Path));
     // Another user's copy is said to be theirs, so the user can judge it, and ask them for it
     // where the file system could not let the user read it.
     if (!left->Own && left->Readable)

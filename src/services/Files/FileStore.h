@@ -118,8 +118,8 @@ public:
     // For a file that cannot be read: the user is told where its last whole content is.
     static std::optional<QString> CopyLeftByASaveCutShort(const QString& path);
     // The same told as a sentence for the user, which says whose the copy is when another
-    // user's save made it (and that they must put it back when the user may not read it);
-    // none when there is no such copy.
+    // user's save made it (and that they must put it back when the user may not read it), and
+    // only that a copy is there when its record cannot tell more; none when there is no such copy.
     static std::optional<QString> CutShortNotice(const QString& path);
 
     // Test seam: called after the temporary file is complete and before it replaces the

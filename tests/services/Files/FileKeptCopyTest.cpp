@@ -3,13 +3,16 @@
 // someone else put there, and readable by the file's owner.
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -21,7 +24,9 @@
 #include "AccessList.h"
 #include "UnprivilegedUser.h"
 #include "base/Errors.h"
+#include "services/Files/FilePieceQueue.h"
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/HandedBack.h"
 #include "support/FileStoreSandbox.h"
 #include "support/ReadOnlyFile.h"
 #include "support/SaveCutShort.h"
@@ -223,6 +228,90 @@ TEST_F(FileKeptCopyTest, ARecordThatCannotBeRemovedTellsOfNothing)
     }
     EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
     EXPECT_EQ(Entries(), (QStringList{"Also.orbalt", "Workspace.orbalt"}));
+}
+
+// A save ends whole, and then the power goes before the disk has the removal of the copy and
+// its record (nor of the mark on the file): whatever of them comes back tells of nothing, and
+// the next save removes it.
+TEST_F(FileKeptCopyTest, WhatAWholeSaveLeftForTheDiskToRemoveTellsOfNothing)
+{
+    Put(path_, "old content");
+    ASSERT_EQ(::link(QFile::encodeName(path_).constData(), QFile::encodeName(PathOf("Also.orbalt")).constData()), 0);
+    const QString heldRecord = PathOf("record as the disk may have it");
+    const QString heldCopy = PathOf("copy as the disk may have it");
+    QString record;
+    QByteArray mark(256, '\0');
+    ssize_t markSize = -1;
+    FileStore::SetStepHookForTesting([&](const QString&, const char* step) {
+        if (std::strcmp(step, "kept") != 0)
+            return;
+        for (const QString& name : Entries())
+            if (name.endsWith(".record"))
+                record = PathOf(name);
+        ASSERT_FALSE(record.isEmpty());
+        ASSERT_EQ(::link(QFile::encodeName(record).constData(), QFile::encodeName(heldRecord).constData()), 0);
+        ASSERT_EQ(::link(QFile::encodeName(record.chopped(7)).constData(), QFile::encodeName(heldCopy).constData()),
+                  0);
+        markSize = ::getxattr(QFile::encodeName(path_).constData(), "user.orbalt.save", mark.data(), mark.size());
+    });
+    FileStore::WriteAll(path_, "new content");
+    FileStore::SetStepHookForTesting({});
+    ASSERT_FALSE(record.isEmpty());
+
+    ASSERT_EQ(::rename(QFile::encodeName(heldRecord).constData(), QFile::encodeName(record).constData()), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(heldCopy).constData(), QFile::encodeName(record.chopped(7)).constData()), 0);
+    if (markSize > 0) {
+        ASSERT_EQ(::setxattr(QFile::encodeName(path_).constData(), "user.orbalt.save", mark.constData(),
+                             std::size_t(markSize), 0),
+                  0);
+    }
+
+    EXPECT_FALSE(FileStore::CopyLeftByASaveCutShort(path_).has_value());
+    FileStore::WriteAll(path_, "newer");
+    EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
+    EXPECT_EQ(Entries(), (QStringList{"Also.orbalt", "Workspace.orbalt"}));
+}
+
+// A save into the file is stopped mid-write (its stream abandoned), and the old content cannot
+// be put back (the system lets the program write files no larger than 64 KiB by then): that
+// is no plain cancellation, for the file is not as it was. The error says where the old
+// content is, and that copy is still named.
+TEST_F(FileKeptCopyTest, AStoppedSaveWhoseOldContentCannotBePutBackSaysWhereItIs)
+{
+    const QByteArray old = OldContent();
+    Put(path_, old);
+    ASSERT_EQ(::link(QFile::encodeName(path_).constData(), QFile::encodeName(PathOf("Also.orbalt")).constData()), 0);
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    // Past the limit a write fails with EFBIG rather than ending the program.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    FileStore::SetStepHookForTesting([limit](const QString&, const char* step) {
+        if (std::strcmp(step, "kept") == 0) {
+            const struct rlimit small {64 * 1024, limit.rlim_max};
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+    });
+    auto pieces = std::make_shared<FilePieceQueue>();
+    const QFuture<void> written = FileStore::StartStreamedWrite(path_, pieces);
+    pieces->Abandon();
+    std::string error;
+    try {
+        HandedBack::Wait(written);
+    } catch (const IOError& failure) {
+        error = failure.what();
+    } catch (const OperationCanceledError&) {
+        error = "cancelled";
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::signal(SIGXFSZ, previousHandler);
+
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(error, "Could not write the file '" + QDir::toNativeSeparators(path_).toStdString() +
+                         "': the save was stopped before it was complete, and what the file held before could not "
+                         "be put back (File too large); it is kept in '" +
+                         QDir::toNativeSeparators(*copy).toStdString() + "'");
+    EXPECT_EQ(test::BytesOf(*copy), old);
 }
 
 // Another user's save of the file was cut short: the file's owner can read the copy of their

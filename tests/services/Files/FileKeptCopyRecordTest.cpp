@@ -55,6 +55,9 @@ ino_t NumberOf(const QString& path)
 
 std::string Shown(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
+// What the store tells, as text a failing check prints readably; "(none)" for nothing.
+std::string Told(const std::optional<QString>& told) { return told ? told->toStdString() : "(none)"; }
+
 class FileKeptCopyRecordTest : public test::FileStoreSandbox {
 protected:
     // The records beside the workspace, by name.
@@ -141,7 +144,7 @@ TEST_P(FileKeptCopyOtherUserTest, ACopyIsNoLongerNamedOnceTheFileIsSavedWholeSin
     if (IsSkipped())
         return;
 
-    EXPECT_FALSE(FileStore::CutShortNotice(path_).has_value()) << FileStore::CutShortNotice(path_)->toStdString();
+    EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), "(none)");
     {
         UnprivilegedUser other;
         EXPECT_FALSE(FileStore::CopyLeftByASaveCutShort(path_).has_value());
@@ -174,12 +177,11 @@ TEST_P(FileKeptCopyOtherUserTest, TheUsersOwnCopyIsNamedWhateverRecordsOthersLef
 
     const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path_);
     ASSERT_TRUE(copy.has_value());
-    EXPECT_NE(*copy, first);
+    EXPECT_NE(Shown(*copy), Shown(first));
     EXPECT_EQ(test::BytesOf(*copy), before);
-    EXPECT_EQ(FileStore::CutShortNotice(path_),
-              QStringLiteral("An earlier save of this file was cut short; what it held before that save is kept in "
-                             "'%1'.")
-                  .arg(QDir::toNativeSeparators(copy.value_or(QString()))));
+    EXPECT_EQ(Told(FileStore::CutShortNotice(path_)),
+              "An earlier save of this file was cut short; what it held before that save is kept in '" + Shown(*copy) +
+                  "'.");
     EXPECT_THROW(FileStore::WriteAll(path_, "the owner's next content"), IOError);
     EXPECT_EQ(test::BytesOf(*copy), before);
 }
@@ -210,12 +212,11 @@ TEST_P(FileKeptCopyDamagedRecordTest, ACopyWhoseRecordCannotBeReadStaysAndIsName
     const QString copy = record.chopped(int(std::strlen(".record")));
     Put(record, GetParam().Damaged(test::BytesOf(record)));
 
-    EXPECT_EQ(FileStore::CopyLeftByASaveCutShort(path_), copy);
-    EXPECT_EQ(FileStore::CutShortNotice(path_),
-              QStringLiteral("An earlier save of this file kept a copy of what the file held in '%1', and that "
-                             "copy's record does not show whether the save was cut short: look at that copy before "
-                             "you remove it.")
-                  .arg(QDir::toNativeSeparators(copy)));
+    EXPECT_EQ(Told(FileStore::CopyLeftByASaveCutShort(path_)), copy.toStdString());
+    EXPECT_EQ(Told(FileStore::CutShortNotice(path_)),
+              "An earlier save of this file kept a copy of what the file held in '" + Shown(copy) +
+                  "', and that copy's record does not show whether the save was cut short: look at that copy before "
+                  "you remove it.");
     try {
         FileStore::WriteAll(path_, "newer");
         ADD_FAILURE() << "the save was not refused";
@@ -268,9 +269,9 @@ TEST_F(FileKeptCopyRecordTest, ARecordOfTheFirstFormNamesItsCopyWithoutVouchingF
                     .arg(qint64(kept.st_size))
                     .toUtf8());
 
-    EXPECT_EQ(FileStore::CopyLeftByASaveCutShort(path_), copy);
-    EXPECT_TRUE(FileStore::CutShortNotice(path_).value_or(QString()).contains("does not show whether"))
-        << FileStore::CutShortNotice(path_).value_or(QString()).toStdString();
+    EXPECT_EQ(Told(FileStore::CopyLeftByASaveCutShort(path_)), copy.toStdString());
+    EXPECT_NE(Told(FileStore::CutShortNotice(path_)).find("does not show whether"), std::string::npos)
+        << Told(FileStore::CutShortNotice(path_));
     EXPECT_THROW(FileStore::WriteAll(path_, "newer"), IOError);
     EXPECT_EQ(test::BytesOf(copy), QByteArray("old content"));
 }

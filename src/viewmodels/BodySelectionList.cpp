@@ -80,10 +80,14 @@ void BodySelectionList::Populate(const EphemerisBodies& table, CoordinateOrigin 
         const bool inferior = table.AspectRank(body.Nbr()) < 9;
         return filter_.PlanetRank == BodyFilter::Rank::Inferior ? !inferior : inferior;
     });
+    // A body the new table offers too stays ticked.
+    const std::vector<int> ticked = SelectedNumbers();
     beginResetModel();
     items_.clear();
-    for (Body& body : bodies)
-        items_.push_back({std::move(body), false});
+    for (Body& body : bodies) {
+        const bool selected = std::find(ticked.begin(), ticked.end(), body.Nbr()) != ticked.end();
+        items_.push_back({std::move(body), selected});
+    }
     endResetModel();
     if (notify) {
         WriteTarget();

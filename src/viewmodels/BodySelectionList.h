@@ -44,8 +44,9 @@ public:
     // The model's list the ticks are written to.
     const std::vector<Body>& Target() const { return target_; }
 
-    // The bodies the filter offers from the table, all unticked. Done at construction it
-    // only fills the list; done later (a new body table) it empties the model's list too.
+    // The bodies the filter offers from the table, ticked where the list ticked a body of
+    // that number before. Done at construction it only fills the list; done later (a new
+    // body table) it writes the ticked bodies of the new table to the model's list too.
     void Populate(const EphemerisBodies& table, CoordinateOrigin origin, bool notify);
     // Ticks the model's stored bodies. The model's list itself stays as stored (its order, its
     // names, entries the list does not offer) until the user changes a tick: opening a study

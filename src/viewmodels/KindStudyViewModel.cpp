@@ -187,7 +187,8 @@ std::vector<orbalt::CoordinateOrigin> KindStudyViewModel::GetCoordinateOrigins()
 
 void KindStudyViewModel::OnEphemerisModelChanged()
 {
-    // Another body table: every list offers its bodies afresh, none ticked.
+    // Another body table: every list offers its bodies afresh, keeping ticked the bodies it
+    // still offers.
     for (const BodyListEntry& entry : bodyLists_)
         entry.List->Populate(*Model().EphemerisBodies(), Model().CoordinateOrigin(), true);
 }

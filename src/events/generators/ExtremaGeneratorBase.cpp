@@ -11,8 +11,27 @@ namespace orbalt {
 
 namespace {
 
-// 0001-01-01 00:00 UT, the earliest instant the program computes.
+// 0001-01-01 00:00 UT, the earliest instant the program computes, and the origin of the
+// sample grid every run shares.
 constexpr double EarliestJulianDay = 1721425.5;
+
+// A body is scanned over a whole cycle and the noise window (an eighth of the cycle) on
+// either side of it beyond each end of the study range.
+constexpr double SearchMarginCycles = 1.25;
+
+// The scan steps of the body tables (from 1 day down to an eighth) are exact in binary, so
+// the samples fall on the grid exactly; the slack only covers a step that is not.
+constexpr double GridSlack = 1e-9;
+
+// The instant of the grid of `step` days at or before (`up` false) or at or after
+// (`up` true) the Julian day.
+double OnGrid(double julDayNbr, double step, bool up)
+{
+    if (!(step > 0.0) || !std::isfinite(julDayNbr))
+        return julDayNbr;
+    const double steps = (julDayNbr - EarliestJulianDay) / step;
+    return EarliestJulianDay + (up ? std::ceil(steps) : std::floor(steps)) * step;
+}
 
 double JulianDayOf(const ExtremumCandidate& candidate) { return candidate.Event.DateTimeUtc().JulianDayNbr(); }
 
@@ -60,14 +79,16 @@ std::future<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vect
 {
     std::unordered_map<std::string, int> nameTable;
     std::unordered_map<std::string, double> thresholds;
+    std::vector<ScanWindow> windows;
     double step = 0.0;
     try {
-        ExtendSearchRange(CalculateMaxWindowHalfWidth(bodies));
+        step = ScanStep(bodies);
+        ExtendSearchRange(CalculateMaxSearchMargin(bodies), step);
         for (const Body& body : bodies) {
             nameTable[body.Name()] = body.Nbr();
             thresholds[body.Name()] = PairThreshold(body.Nbr());
+            windows.push_back(BodyScanWindow(body.Nbr(), step));
         }
-        step = ScanStep(bodies);
     } catch (...) {
         return Refused(std::current_exception());
     }
@@ -75,9 +96,9 @@ std::future<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vect
     // clean-up, which compares each extreme with its neighbours, runs once on them all.
     using Run = ChainedSearchRun<ExtremumCandidate, NoScanState>;
     Run::Search search;
-    search.Scan = [self = shared_from_this(), this, bodies](const ScanPiece& piece, NoScanState&,
-                                                            std::vector<ExtremumCandidate>& candidates) {
-        FindEvents(piece, bodies, candidates);
+    search.Scan = [self = shared_from_this(), this, bodies, windows = std::move(windows)](
+                      const ScanPiece& piece, NoScanState&, std::vector<ExtremumCandidate>& candidates) {
+        FindEvents(piece, bodies, windows, candidates);
     };
     search.Finish = [self = shared_from_this(), this, nameTable = std::move(nameTable),
                      thresholds = std::move(thresholds)](std::vector<std::vector<ExtremumCandidate>>& pieces) {
@@ -108,19 +129,33 @@ bool ExtremaGeneratorBase::IsMaximum(orbalt::EventType eventType)
            eventType == EventType::SpeedMaximum;
 }
 
-double ExtremaGeneratorBase::CalculateMaxWindowHalfWidth(std::span<const Body> bodies) const
+bool ExtremaGeneratorBase::ScanWindow::Holds(double from, double to) const
 {
-    double halfWidth = 0.0;
-    for (const Body& body : bodies)
-        halfWidth = std::max(halfWidth, CyclePeriod(body.Nbr()) * 0.125);
-    return halfWidth;
+    return from >= First - GridSlack && to <= Last + GridSlack;
 }
 
-void ExtremaGeneratorBase::ExtendSearchRange(double halfWidth)
+double ExtremaGeneratorBase::SearchMargin(int bodyNbr) const { return CyclePeriod(bodyNbr) * SearchMarginCycles; }
+
+double ExtremaGeneratorBase::CalculateMaxSearchMargin(std::span<const Body> bodies) const
 {
-    double first = rangeStart_.JulianDayNbr() - halfWidth;
+    double margin = 0.0;
+    for (const Body& body : bodies)
+        margin = std::max(margin, SearchMargin(body.Nbr()));
+    return margin;
+}
+
+void ExtremaGeneratorBase::ExtendSearchRange(double margin, double step)
+{
+    const double first = OnGrid(rangeStart_.JulianDayNbr() - margin, step, false);
     searchStart_ = DateTimeUTC(first >= EarliestJulianDay ? first : EarliestJulianDay);
-    searchEnd_ = DateTimeUTC(rangeEnd_.JulianDayNbr() + halfWidth);
+    searchEnd_ = DateTimeUTC(OnGrid(rangeEnd_.JulianDayNbr() + margin, step, true));
+}
+
+ExtremaGeneratorBase::ScanWindow ExtremaGeneratorBase::BodyScanWindow(int bodyNbr, double step) const
+{
+    const double margin = SearchMargin(bodyNbr);
+    return {std::max(searchStart_.JulianDayNbr(), OnGrid(rangeStart_.JulianDayNbr() - margin, step, false)),
+            std::min(searchEnd_.JulianDayNbr(), OnGrid(rangeEnd_.JulianDayNbr() + margin, step, true))};
 }
 
 void ExtremaGeneratorBase::ApplyCleanUpFilters(std::vector<ExtremumCandidate>& candidates,

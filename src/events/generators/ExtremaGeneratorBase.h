@@ -18,11 +18,12 @@
 
 namespace orbalt {
 
-// What the latitude and the speed extremum searches share. A body's extremes near the
-// ends of the study range can only be told from noise by their neighbours, so the scan
-// covers a range widened on both sides by an eighth of the slowest body's cycle; after the
-// scan a chain of filters drops spurious extremes, restores the alternation of minima and
-// maxima and cuts the events back to the study range.
+// What the latitude and the speed extremum searches share. A body's extremes can only be
+// told from noise by their neighbours, so each body is scanned over a margin on both sides
+// of the study range long enough to hold the neighbours the clean-up filters compare an
+// extreme near the range's edges with; after the scan a chain of filters drops spurious
+// extremes, restores the alternation of minima and maxima and cuts the events back to the
+// study range. The events inside a range are then those of any longer range.
 //
 // The body table, the selected kind and the two ranges are set by the generator factory
 // right after construction; by default they are the ephemeris's table, all kinds, and the
@@ -43,11 +44,28 @@ public:
     void SetSearchStart(const DateTimeUTC& value) { searchStart_ = value; }
     void SetSearchEnd(const DateTimeUTC& value) { searchEnd_ = value; }
 
-    // An eighth of the longest cycle among the bodies (days); 0 without bodies.
-    double CalculateMaxWindowHalfWidth(std::span<const Body> bodies) const;
-    // Widens the study range by the half-width on both sides; the start stops at
-    // 0001-01-01 00:00 UT, the end is not limited.
-    void ExtendSearchRange(double halfWidth);
+    // The samples of the run's grid between which one body is scanned, its own margin on
+    // both sides of the study range: a fast body is not scanned over a slow one's margin.
+    struct ScanWindow {
+        double First = 0.0;
+        double Last = 0.0;
+        bool Holds(double from, double to) const;
+    };
+
+    // How far before the study range and after it a body is scanned (days): a whole cycle
+    // of the body, which holds a minimum and a maximum, with the noise window on either
+    // side of it. An extreme beside the range's edge then meets the same neighbours in the
+    // filters whatever the range's start and end.
+    double SearchMargin(int bodyNbr) const;
+    // The longest margin among the bodies; 0 without bodies.
+    double CalculateMaxSearchMargin(std::span<const Body> bodies) const;
+    // Widens the study range by the margin on both sides, out to the next instants of the
+    // grid of `step` days counted from 0001-01-01 00:00 UT, which every run shares: ranges
+    // with different starts sample the same instants and so refine the same extremes alike.
+    // The start stops at 0001-01-01 00:00 UT, the end is not limited.
+    void ExtendSearchRange(double margin, double step);
+    // The body's margin around the study range on the same grid, within the search range.
+    ScanWindow BodyScanWindow(int bodyNbr, double step) const;
 
     // The clean-up filters, in the order a run applies them. Each edits the list in place.
     // Keeps, per body and kind, only the strongest extreme within a window of an eighth of
@@ -75,10 +93,11 @@ public:
 protected:
     // The step of the scan of the search range over the bodies.
     virtual double ScanStep(const std::vector<Body>& bodies) const = 0;
-    // The scan of one piece of the search range, appending the raw extremes to `candidates`.
+    // The scan of one piece of the search range, appending the raw extremes to `candidates`;
+    // each body is scanned over the steps its window holds.
     virtual void FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
-                            std::vector<ExtremumCandidate>& candidates) = 0;
-    // The body's cycle whose eighth sets the search margin and the noise window.
+                            const std::vector<ScanWindow>& windows, std::vector<ExtremumCandidate>& candidates) = 0;
+    // The body's cycle, which sets its search margin and, an eighth of it, the noise window.
     virtual double CyclePeriod(int bodyNbr) const = 0;
     // The least difference of a minimum and a maximum in a row that counts as real.
     virtual double PairThreshold(int bodyNbr) const = 0;

@@ -8,13 +8,15 @@ double LatitudeExtremaGeneratorBase::ScanStep(const std::vector<Body>& bodies) c
 }
 
 void LatitudeExtremaGeneratorBase::FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
+                                              const std::vector<ScanWindow>& windows,
                                               std::vector<ExtremumCandidate>& events)
 {
     SetObserverIfTopocentric();
     LatitudeExtremumEventFactory factory(ephemeris_->ReferencePlane());
     piece.Scan([&](double previous, double current) {
-        for (const Body& body : bodies)
-            ProcessIteration(factory, events, previous, current, body);
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            if (windows[i].Holds(previous, current))
+                ProcessIteration(factory, events, previous, current, bodies[i]);
     });
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/LocalDateTime.h"
 #include "ephemeris/DateTimeUTC.h"
 
 namespace orbalt {
@@ -17,13 +16,9 @@ struct PlanetaryCycle {
     std::vector<std::string> Values;
     int Stage = 0;
     DateTimeUTC RetrogradeStationTime;
-    LocalDateTime RetrogradeStationLocalTime;
     DateTimeUTC FirstSolarEventTime;
-    LocalDateTime FirstSolarEventLocalTime;
     DateTimeUTC DirectStationTime;
-    LocalDateTime DirectStationLocalTime;
     DateTimeUTC SecondSolarEventTime;
-    LocalDateTime SecondSolarEventLocalTime;
 
     std::vector<std::string> GetEventValues() const { return Values; }
 
@@ -33,14 +28,10 @@ struct PlanetaryCycle {
     {
         if (Stage != other.Stage || Values != other.Values)
             return false;
-        const bool retrograde = Stage < 1 || (RetrogradeStationTime == other.RetrogradeStationTime &&
-                                              RetrogradeStationLocalTime == other.RetrogradeStationLocalTime);
-        const bool first = Stage < 2 || (FirstSolarEventTime == other.FirstSolarEventTime &&
-                                         FirstSolarEventLocalTime == other.FirstSolarEventLocalTime);
-        const bool direct = Stage < 3 || (DirectStationTime == other.DirectStationTime &&
-                                          DirectStationLocalTime == other.DirectStationLocalTime);
-        const bool second = Stage < 4 || (SecondSolarEventTime == other.SecondSolarEventTime &&
-                                          SecondSolarEventLocalTime == other.SecondSolarEventLocalTime);
+        const bool retrograde = Stage < 1 || RetrogradeStationTime == other.RetrogradeStationTime;
+        const bool first = Stage < 2 || FirstSolarEventTime == other.FirstSolarEventTime;
+        const bool direct = Stage < 3 || DirectStationTime == other.DirectStationTime;
+        const bool second = Stage < 4 || SecondSolarEventTime == other.SecondSolarEventTime;
         return retrograde && first && direct && second;
     }
 

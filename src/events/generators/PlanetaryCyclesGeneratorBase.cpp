@@ -129,15 +129,12 @@ void PlanetaryCyclesGeneratorBase::FindSolarEvent(double t, double t0, const Bod
         ComputeEventTimeForAspect(t0, t, body.Nbr(), CycleSunNbr, angle, previous.Longitude, sunAtT0.Longitude, location_);
     BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     DateTimeUTC time(root);
-    LocalDateTime local = time.ToDateTime(location_.TimeZoneId());
     if (cycle.Stage == 1) {
         cycle.FirstSolarEventTime = time;
-        cycle.FirstSolarEventLocalTime = local;
-        AddSolarEventValues(position, cycle.RetrogradeStationLocalTime, time, local, cycle.Values);
+        AddSolarEventValues(position, cycle.RetrogradeStationTime, time, cycle.Values);
     } else {
         cycle.SecondSolarEventTime = time;
-        cycle.SecondSolarEventLocalTime = local;
-        AddSolarEventValues(position, cycle.DirectStationLocalTime, time, local, cycle.Values);
+        AddSolarEventValues(position, cycle.DirectStationTime, time, cycle.Values);
     }
     ++cycle.Stage;
 }
@@ -151,9 +148,7 @@ void PlanetaryCyclesGeneratorBase::FindDirectStation(double t, double t0, const 
                                                                      &StepFunction::DirectStationOccurred, location_);
     BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     cycle.DirectStationTime = DateTimeUTC(root);
-    cycle.DirectStationLocalTime = cycle.DirectStationTime.ToDateTime(location_.TimeZoneId());
-    AddDirectStationEventValues(position, cycle.FirstSolarEventLocalTime, cycle.DirectStationTime,
-                                cycle.DirectStationLocalTime, cycle.Values);
+    AddDirectStationEventValues(position, cycle.FirstSolarEventTime, cycle.DirectStationTime, cycle.Values);
     cycle.Stage = 3;
 }
 
@@ -166,9 +161,7 @@ void PlanetaryCyclesGeneratorBase::FindNextRetrogradeStation(double t, double t0
         return;
     double root = RetrogradeCyclesGenerator::ComputeStationEventTime(
         *ephemeris_, t0, t, body.Nbr(), &StepFunction::RetrogradeStationOccurred, location_);
-    DateTimeUTC time(root);
-    LocalDateTime local = time.ToDateTime(location_.TimeZoneId());
-    AddPostConjunctionPeriod(cycle.SecondSolarEventLocalTime, local, cycle.Values);
+    AddPostConjunctionPeriod(cycle.SecondSolarEventTime, DateTimeUTC(root), cycle.Values);
     // The closing station ends the cycle whatever the filter says of it.
     events.push_back(
         buildEvent(cycle.RetrogradeStationTime, location_.TimeZoneId(), kind_.EventType, body, cycle.GetEventValues()));
@@ -183,7 +176,6 @@ void PlanetaryCyclesGeneratorBase::FindNextRetrogradeStation(double t, double t0
 void PlanetaryCyclesGeneratorBase::OpenCycle(double root, const BodyPosition& position, PlanetaryCycle& cycle) const
 {
     cycle.RetrogradeStationTime = DateTimeUTC(root);
-    cycle.RetrogradeStationLocalTime = cycle.RetrogradeStationTime.ToDateTime(location_.TimeZoneId());
     AddRetroStationEventValues(position, cycle.Values);
     cycle.Stage = 1;
 }
@@ -195,11 +187,10 @@ void PlanetaryCyclesGeneratorBase::AddRetroStationEventValues(const BodyPosition
     values.push_back(Format::SignPositionNoDirection(position.Longitude));
 }
 
-void PlanetaryCyclesGeneratorBase::AddSolarEventValues(const BodyPosition& position, const LocalDateTime& previousLocal,
-                                                       const DateTimeUTC& time, const LocalDateTime& local,
-                                                       std::vector<std::string>& values)
+void PlanetaryCyclesGeneratorBase::AddSolarEventValues(const BodyPosition& position, const DateTimeUTC& previousTime,
+                                                       const DateTimeUTC& time, std::vector<std::string>& values)
 {
-    values.push_back(RetrogradeCyclesGenerator::PeriodText(previousLocal, local));
+    values.push_back(RetrogradeCyclesGenerator::PeriodText(previousTime, time));
     values.push_back(time.ToString());
     values.push_back(NumberFormat::Format(position.Longitude, "0.00000"));
     // The direction letter tells where in its loop the planet met the Sun.
@@ -207,22 +198,21 @@ void PlanetaryCyclesGeneratorBase::AddSolarEventValues(const BodyPosition& posit
 }
 
 void PlanetaryCyclesGeneratorBase::AddDirectStationEventValues(const BodyPosition& position,
-                                                               const LocalDateTime& firstSolarEventLocal,
+                                                               const DateTimeUTC& firstSolarEventTime,
                                                                const DateTimeUTC& directTime,
-                                                               const LocalDateTime& directLocal,
                                                                std::vector<std::string>& values)
 {
-    values.push_back(RetrogradeCyclesGenerator::PeriodText(firstSolarEventLocal, directLocal));
+    values.push_back(RetrogradeCyclesGenerator::PeriodText(firstSolarEventTime, directTime));
     values.push_back(directTime.ToString());
     values.push_back(NumberFormat::Format(position.Longitude, "0.00000"));
     values.push_back(Format::SignPositionNoDirection(position.Longitude));
 }
 
-void PlanetaryCyclesGeneratorBase::AddPostConjunctionPeriod(const LocalDateTime& secondSolarEventLocal,
-                                                            const LocalDateTime& retrogradeLocal,
+void PlanetaryCyclesGeneratorBase::AddPostConjunctionPeriod(const DateTimeUTC& secondSolarEventTime,
+                                                            const DateTimeUTC& retrogradeTime,
                                                             std::vector<std::string>& values)
 {
-    values.push_back(RetrogradeCyclesGenerator::PeriodText(secondSolarEventLocal, retrogradeLocal));
+    values.push_back(RetrogradeCyclesGenerator::PeriodText(secondSolarEventTime, retrogradeTime));
 }
 
 }  // namespace orbalt

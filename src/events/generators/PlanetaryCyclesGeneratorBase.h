@@ -62,14 +62,13 @@ private:
     // Opens the cycle at a retrograde station that passed the filter.
     void OpenCycle(double root, const BodyPosition& position, PlanetaryCycle& cycle) const;
     static void AddRetroStationEventValues(const BodyPosition& position, std::vector<std::string>& values);
-    static void AddSolarEventValues(const BodyPosition& position, const LocalDateTime& previousLocal,
-                                    const DateTimeUTC& time, const LocalDateTime& local,
-                                    std::vector<std::string>& values);
-    static void AddDirectStationEventValues(const BodyPosition& position, const LocalDateTime& firstSolarEventLocal,
-                                            const DateTimeUTC& directTime, const LocalDateTime& directLocal,
-                                            std::vector<std::string>& values);
-    static void AddPostConjunctionPeriod(const LocalDateTime& secondSolarEventLocal,
-                                         const LocalDateTime& retrogradeLocal, std::vector<std::string>& values);
+    // Each period is the days from the moment before to this one (RetrogradeCyclesGenerator::PeriodText).
+    static void AddSolarEventValues(const BodyPosition& position, const DateTimeUTC& previousTime,
+                                    const DateTimeUTC& time, std::vector<std::string>& values);
+    static void AddDirectStationEventValues(const BodyPosition& position, const DateTimeUTC& firstSolarEventTime,
+                                            const DateTimeUTC& directTime, std::vector<std::string>& values);
+    static void AddPostConjunctionPeriod(const DateTimeUTC& secondSolarEventTime, const DateTimeUTC& retrogradeTime,
+                                         std::vector<std::string>& values);
 
     CycleKind kind_;
 };

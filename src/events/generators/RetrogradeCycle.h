@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/LocalDateTime.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/DateTimeUTC.h"
 
@@ -17,10 +16,8 @@ struct RetrogradeCycle {
     std::vector<std::string> Values;
     int Stage = 0;
     DateTimeUTC PreShadowEntryTime;
-    LocalDateTime PreShadowEntryLocalTime;
     std::optional<BodyPosition> PreShadowEntryPosition;
     DateTimeUTC RetrogradeStationTime;
-    LocalDateTime RetrogradeStationLocalTime;
     std::optional<BodyPosition> RetrogradeStationPosition;
     DateTimeUTC DirectStationTime;
     std::optional<BodyPosition> DirectStationPosition;
@@ -35,13 +32,10 @@ struct RetrogradeCycle {
         if (Stage != other.Stage || Values != other.Values)
             return false;
         if (Stage >= 1 && !(RetrogradeStationTime == other.RetrogradeStationTime &&
-                            RetrogradeStationLocalTime == other.RetrogradeStationLocalTime &&
                             Same(RetrogradeStationPosition, other.RetrogradeStationPosition)))
             return false;
         if (Stage >= 2 &&
-            !(PreShadowEntryTime == other.PreShadowEntryTime &&
-              PreShadowEntryLocalTime == other.PreShadowEntryLocalTime &&
-              Same(PreShadowEntryPosition, other.PreShadowEntryPosition) &&
+            !(PreShadowEntryTime == other.PreShadowEntryTime && Same(PreShadowEntryPosition, other.PreShadowEntryPosition) &&
               DirectStationTime == other.DirectStationTime &&
               Same(DirectStationPosition, other.DirectStationPosition)))
             return false;

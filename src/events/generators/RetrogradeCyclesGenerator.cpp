@@ -22,7 +22,6 @@ constexpr int LongitudeComponent = 0;
 constexpr int LongitudeSpeedComponent = 3;
 // How far back the pre-shadow entry is looked for.
 constexpr double PreShadowSearchDays = 365.0;
-constexpr double TicksPerDay = 864000000000.0;
 // How far before its first step a piece of a split run starts following the cycles: more
 // than a planet's cycle lasts from its retrograde station to its exit from the shadow.
 constexpr double RetrogradeWarmUpDays = 400.0;
@@ -101,7 +100,6 @@ void RetrogradeCyclesGenerator::FindRetrogradeStation(double t, double t0, const
     if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
         return;
     cycle.RetrogradeStationTime = DateTimeUTC(root);
-    cycle.RetrogradeStationLocalTime = cycle.RetrogradeStationTime.ToDateTime(location_.TimeZoneId());
     cycle.RetrogradeStationPosition = position;
     cycle.Stage = 1;
 }
@@ -117,11 +115,11 @@ void RetrogradeCyclesGenerator::FindDirectStation(double t, double t0, const Bod
     cycle.DirectStationPosition = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     FindPreShadowEntry(body, cycle);
 
-    AddPreShadowEntryEventValues(cycle.PreShadowEntryPosition.value(), cycle.PreShadowEntryLocalTime,
-                                 cycle.RetrogradeStationLocalTime, cycle.Values);
+    AddPreShadowEntryEventValues(cycle.PreShadowEntryPosition.value(), cycle.PreShadowEntryTime,
+                                 cycle.RetrogradeStationTime, cycle.Values);
     AddRetroStationEventValues(cycle.RetrogradeStationTime, cycle.RetrogradeStationPosition.value(), cycle.Values);
-    AddDirectStationEventValues(*cycle.DirectStationPosition, cycle.RetrogradeStationLocalTime, cycle.DirectStationTime,
-                                cycle.DirectStationTime.ToDateTime(location_.TimeZoneId()), cycle.Values);
+    AddDirectStationEventValues(*cycle.DirectStationPosition, cycle.RetrogradeStationTime, cycle.DirectStationTime,
+                                cycle.Values);
     cycle.Stage = 2;
 }
 
@@ -141,7 +139,6 @@ void RetrogradeCyclesGenerator::FindPreShadowEntry(const Body& body, RetrogradeC
             double root = ComputeTransitEventTimeBackward(tLo, tHi, body.Nbr(), target, lonHi);
             cycle.PreShadowEntryPosition = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
             cycle.PreShadowEntryTime = DateTimeUTC(root);
-            cycle.PreShadowEntryLocalTime = cycle.PreShadowEntryTime.ToDateTime(location_.TimeZoneId());
             return;
         }
         tHi = tLo;
@@ -149,7 +146,6 @@ void RetrogradeCyclesGenerator::FindPreShadowEntry(const Body& body, RetrogradeC
     }
     // Not within a year: the shadow is taken to begin at the station itself.
     cycle.PreShadowEntryTime = cycle.RetrogradeStationTime;
-    cycle.PreShadowEntryLocalTime = cycle.RetrogradeStationLocalTime;
     cycle.PreShadowEntryPosition = cycle.RetrogradeStationPosition;
 }
 
@@ -165,8 +161,7 @@ void RetrogradeCyclesGenerator::FindPostShadowExit(double t, double t0, const Bo
     BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     cycle.PostShadowExitTime = DateTimeUTC(root);
     const std::string& zone = location_.TimeZoneId();
-    AddPostShadowExitEventValues(position, cycle.DirectStationTime.ToDateTime(zone), cycle.PostShadowExitTime,
-                                 cycle.PostShadowExitTime.ToDateTime(zone), cycle.Values);
+    AddPostShadowExitEventValues(position, cycle.DirectStationTime, cycle.PostShadowExitTime, cycle.Values);
     events.push_back(
         factory.BuildEvent(cycle.PreShadowEntryTime, zone, EventType::RetrogradeCycle, body, cycle.GetEventValues()));
     cycle.Reset();
@@ -242,11 +237,9 @@ double RetrogradeCyclesGenerator::ComputeTransitEventTimeBackward(double t0, dou
     return (mid + hi) * 0.5;
 }
 
-std::string RetrogradeCyclesGenerator::PeriodText(const LocalDateTime& from, const LocalDateTime& to)
+std::string RetrogradeCyclesGenerator::PeriodText(const DateTimeUTC& from, const DateTimeUTC& to)
 {
-    // Local clock times: a change of the zone's offset between them shows in the period.
-    double days = static_cast<double>((to.Time() - from.Time()).count()) / TicksPerDay;
-    return NumberFormat::Format(days, "0.000");
+    return NumberFormat::Format(to.JulianDayNbr() - from.JulianDayNbr(), "0.000");
 }
 
 void RetrogradeCyclesGenerator::AddPlaceValues(const BodyPosition& position, std::vector<std::string>& values)
@@ -257,12 +250,12 @@ void RetrogradeCyclesGenerator::AddPlaceValues(const BodyPosition& position, std
 }
 
 void RetrogradeCyclesGenerator::AddPreShadowEntryEventValues(const BodyPosition& position,
-                                                             const LocalDateTime& preShadowLocal,
-                                                             const LocalDateTime& retrogradeLocal,
+                                                             const DateTimeUTC& preShadowTime,
+                                                             const DateTimeUTC& retrogradeTime,
                                                              std::vector<std::string>& values)
 {
     AddPlaceValues(position, values);
-    values.push_back(PeriodText(preShadowLocal, retrogradeLocal));
+    values.push_back(PeriodText(preShadowTime, retrogradeTime));
 }
 
 void RetrogradeCyclesGenerator::AddRetroStationEventValues(const DateTimeUTC& time, const BodyPosition& position,
@@ -273,23 +266,21 @@ void RetrogradeCyclesGenerator::AddRetroStationEventValues(const DateTimeUTC& ti
 }
 
 void RetrogradeCyclesGenerator::AddDirectStationEventValues(const BodyPosition& position,
-                                                            const LocalDateTime& retrogradeLocal,
+                                                            const DateTimeUTC& retrogradeTime,
                                                             const DateTimeUTC& directTime,
-                                                            const LocalDateTime& directLocal,
                                                             std::vector<std::string>& values)
 {
-    values.push_back(PeriodText(retrogradeLocal, directLocal));
+    values.push_back(PeriodText(retrogradeTime, directTime));
     values.push_back(directTime.ToString());
     AddPlaceValues(position, values);
 }
 
 void RetrogradeCyclesGenerator::AddPostShadowExitEventValues(const BodyPosition& position,
-                                                             const LocalDateTime& directLocal,
+                                                             const DateTimeUTC& directTime,
                                                              const DateTimeUTC& exitTime,
-                                                             const LocalDateTime& exitLocal,
                                                              std::vector<std::string>& values)
 {
-    values.push_back(PeriodText(directLocal, exitLocal));
+    values.push_back(PeriodText(directTime, exitTime));
     values.push_back(exitTime.ToString());
     AddPlaceValues(position, values);
 }

@@ -31,8 +31,9 @@ public:
     static double ComputeStationEventTime(Ephemeris& ephemeris, double t0, double t, int bodyNbr,
                                           bool (*test)(double, double), const ILocation& observer);
 
-    // The days between two local clock times, written "0.000".
-    static std::string PeriodText(const LocalDateTime& from, const LocalDateTime& to);
+    // The days from one instant to another, written "0.000": a period of the sky, which a
+    // change of the study zone's clocks between the two does not lengthen or shorten.
+    static std::string PeriodText(const DateTimeUTC& from, const DateTimeUTC& to);
 
 private:
     // Follows the cycles over the piece's steps from the state they were in at its start.
@@ -55,16 +56,14 @@ private:
     double ComputeTransitEventTimeBackward(double t0, double t, int bodyNbr, double targetLongitude,
                                            double longitudeAtT);
 
-    static void AddPreShadowEntryEventValues(const BodyPosition& position, const LocalDateTime& preShadowLocal,
-                                             const LocalDateTime& retrogradeLocal, std::vector<std::string>& values);
+    static void AddPreShadowEntryEventValues(const BodyPosition& position, const DateTimeUTC& preShadowTime,
+                                             const DateTimeUTC& retrogradeTime, std::vector<std::string>& values);
     static void AddRetroStationEventValues(const DateTimeUTC& time, const BodyPosition& position,
                                            std::vector<std::string>& values);
-    static void AddDirectStationEventValues(const BodyPosition& position, const LocalDateTime& retrogradeLocal,
-                                            const DateTimeUTC& directTime, const LocalDateTime& directLocal,
-                                            std::vector<std::string>& values);
-    static void AddPostShadowExitEventValues(const BodyPosition& position, const LocalDateTime& directLocal,
-                                             const DateTimeUTC& exitTime, const LocalDateTime& exitLocal,
-                                             std::vector<std::string>& values);
+    static void AddDirectStationEventValues(const BodyPosition& position, const DateTimeUTC& retrogradeTime,
+                                            const DateTimeUTC& directTime, std::vector<std::string>& values);
+    static void AddPostShadowExitEventValues(const BodyPosition& position, const DateTimeUTC& directTime,
+                                             const DateTimeUTC& exitTime, std::vector<std::string>& values);
     // Longitude, sign position and latitude of one moment.
     static void AddPlaceValues(const BodyPosition& position, std::vector<std::string>& values);
 };

@@ -13,6 +13,7 @@ double SpeedExtremaGeneratorBase::ScanStep(const std::vector<Body>& bodies) cons
 }
 
 void SpeedExtremaGeneratorBase::FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
+                                           const std::vector<ScanWindow>& windows,
                                            std::vector<ExtremumCandidate>& events)
 {
     SetObserverIfTopocentric();
@@ -21,16 +22,25 @@ void SpeedExtremaGeneratorBase::FindEvents(const ScanPiece& piece, const std::ve
     const double derivativeStep = ComputeDelta(first, first + ScanStep(bodies));
     SpeedExtremumEventFactory factory(ephemeris_->ReferencePlane());
 
+    // A body's acceleration is taken afresh at the first sample of its window in the piece,
+    // then carried from step to step: at each sample it is the same number either way.
     std::vector<double> previousAccelerations(bodies.size());
     std::vector<double> currentAccelerations(bodies.size());
-    for (std::size_t i = 0; i < bodies.size(); ++i)
-        previousAccelerations[i] =
-            ephemeris_->GetBodyAcceleration(bodies[i].Nbr(), piece.First(), derivativeStep, location_);
-
+    std::vector<bool> carried(bodies.size(), false);
     piece.Scan([&](double previous, double current) {
-        for (std::size_t i = 0; i < bodies.size(); ++i)
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (!windows[i].Holds(previous, current)) {
+                carried[i] = false;
+                continue;
+            }
+            if (!carried[i]) {
+                previousAccelerations[i] =
+                    ephemeris_->GetBodyAcceleration(bodies[i].Nbr(), previous, derivativeStep, location_);
+                carried[i] = true;
+            }
             currentAccelerations[i] = ProcessIteration(current, previous, bodies[i], previousAccelerations[i],
                                                        derivativeStep, factory, events);
+        }
         std::swap(previousAccelerations, currentAccelerations);
     });
 }

@@ -36,7 +36,7 @@ public:
 
 protected:
     double ScanStep(const std::vector<Body>& bodies) const override;
-    void FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
+    void FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies, const std::vector<ScanWindow>& windows,
                     std::vector<ExtremumCandidate>& events) override;
 
     double CyclePeriod(int bodyNbr) const override;

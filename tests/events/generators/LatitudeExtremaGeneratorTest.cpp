@@ -120,24 +120,46 @@ TEST_F(LatitudeExtremaGeneratorTest, CultureOfTheWrittenValuesDoesNotChangeTheFi
     EXPECT_EQ(instantsByCulture[0], instantsByCulture[1]);
 }
 
-TEST_F(LatitudeExtremaGeneratorTest, SearchRangeIsWidenedByAnEighthOfTheSlowestCycle)
+// Each body is scanned over a whole cycle and an eighth of one on either side of it beyond
+// both ends of the range, out to the instants of the grid of the run's step counted from
+// 0001-01-01 00:00 UT; the search range is the widest body's.
+TEST_F(LatitudeExtremaGeneratorTest, SearchRangeIsWidenedByEachBodysCycleOnTheSharedGrid)
 {
     auto generator = Generator(ReferencePlane::Ecliptic, Local(2024, 1, 1), Local(2024, 2, 1));
     const Body bodies[] = {GeoBody(Moon), GeoBody(Sun)};
-    const double halfWidth = generator->CalculateMaxWindowHalfWidth(bodies);
-    EXPECT_DOUBLE_EQ(halfWidth, 365.256 * 0.125);
-    EXPECT_EQ(generator->CalculateMaxWindowHalfWidth({}), 0.0);
+    const double margin = generator->CalculateMaxSearchMargin(bodies);
+    EXPECT_DOUBLE_EQ(margin, 365.256 * 1.25);
+    EXPECT_EQ(generator->CalculateMaxSearchMargin({}), 0.0);
 
-    generator->ExtendSearchRange(halfWidth);
-    EXPECT_DOUBLE_EQ(generator->SearchStart().JulianDayNbr(), JulianDay(2024, 1, 1) - halfWidth);
-    EXPECT_DOUBLE_EQ(generator->SearchEnd().JulianDayNbr(), JulianDay(2024, 2, 1) + halfWidth);
+    // The Moon's step is an eighth of a day. 2024-01-01 00:00 UTC lies a few microdays after
+    // Julian day 2460310.5 (UT) and 2024-02-01 after 2460341.5; the Sun's 456.57 days reach
+    // out to the grid's instants 456.625 days beyond those.
+    const double step = 0.125;
+    const double january = 2460310.5, february = 2460341.5;
+    generator->ExtendSearchRange(margin, step);
+    EXPECT_EQ(generator->SearchStart().JulianDayNbr(), january - 456.625);
+    EXPECT_EQ(generator->SearchEnd().JulianDayNbr(), february + 456.625);
     EXPECT_DOUBLE_EQ(generator->RangeStart().JulianDayNbr(), JulianDay(2024, 1, 1));
+    // The Moon's 27.321 days give 34.151, out to 34.25.
+    const auto moon = generator->BodyScanWindow(Moon, step);
+    EXPECT_EQ(moon.First, january - 34.25);
+    EXPECT_EQ(moon.Last, february + 34.25);
+    const auto sun = generator->BodyScanWindow(Sun, step);
+    EXPECT_EQ(sun.First, generator->SearchStart().JulianDayNbr());
+    EXPECT_EQ(sun.Last, generator->SearchEnd().JulianDayNbr());
+
+    // At 03:00 the margins end 0.055 and 0.195 days past an instant of the grid.
+    auto later = Generator(ReferencePlane::Ecliptic, Local(2024, 1, 1, 3), Local(2024, 2, 1, 3));
+    later->ExtendSearchRange(margin, step);
+    EXPECT_EQ(later->SearchStart().JulianDayNbr(), january - 456.5);
+    EXPECT_EQ(later->SearchEnd().JulianDayNbr(), february + 456.75);
 
     // The start stops at the first instant the program computes; the end has no limit.
     auto earliest = Generator(ReferencePlane::Ecliptic, Local(1, 1, 1), Local(1, 2, 1));
-    earliest->ExtendSearchRange(halfWidth);
+    earliest->ExtendSearchRange(margin, step);
     EXPECT_DOUBLE_EQ(earliest->SearchStart().JulianDayNbr(), 1721425.5);
-    EXPECT_DOUBLE_EQ(earliest->SearchEnd().JulianDayNbr(), 1721425.5 + 31.0 + halfWidth);
+    EXPECT_DOUBLE_EQ(earliest->SearchEnd().JulianDayNbr(), 1721425.5 + 31.0 + 456.625);
+    EXPECT_DOUBLE_EQ(earliest->BodyScanWindow(Moon, step).First, 1721425.5);
 }
 
 TEST_F(LatitudeExtremaGeneratorTest, EmptyInputsAndRejectingFilterGiveNoEvents)

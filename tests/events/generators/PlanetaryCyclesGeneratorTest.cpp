@@ -19,9 +19,9 @@ const SuperiorPlanetaryCycleEventFactory superiorColumns(ReferencePlane::Eclipti
 
 template <typename Generator>
 std::vector<Event> FindCycles(const LocalDateTime& start, const LocalDateTime& end, int body,
-                              std::shared_ptr<IFilterScriptRunner> filter = nullptr)
+                              std::shared_ptr<IFilterScriptRunner> filter = nullptr, const Location& place = Greenwich())
 {
-    return Search(*std::make_shared<Generator>(Geocentric(), Greenwich(), start, end, filter), {GeoBody(body)});
+    return Search(*std::make_shared<Generator>(Geocentric(), place, start, end, filter), {GeoBody(body)});
 }
 
 double At(const Event& event, const BaseEventFactory& columns, const std::string& header)
@@ -131,6 +131,31 @@ TEST_F(PlanetaryCyclesGeneratorTest, ARejectedStationOpensNoCycleButStillClosesO
     const double closing = At(events[0], inferiorColumns, "Superior Conjunction Date Time") +
                            Number(Column(events[0], inferiorColumns, "Post Superior Conjunction Period (days)"));
     EXPECT_NEAR(closing, mercury2024[0].NextRetrogradeStation, 2 * Minutes);
+}
+
+// Mercury's cycle from its retrograde station of 2023-12-13 07:09 UT to that of 2024-04-01
+// 22:14 UT lasts 110.6287 days (PyEphem, Mercury's apparent longitude of date). Its last
+// period, from the superior conjunction of Feb 28, spans the night Berlin moved its clocks
+// forward (Mar 31); the periods still add up to the cycle, as they do in UTC.
+TEST_F(PlanetaryCyclesGeneratorTest, PeriodsAreTheDaysBetweenTheMomentsWhateverTheZonesClocksDo)
+{
+    const Location berlin("Berlin", "Europe/Berlin", 52.52, 13.405, 112.0);
+    const char* headers[] = {"Pre Inferior Conjunction Period (days)", "Post Inferior Conjunction Period (days)",
+                             "Pre Superior Conjunction Period (days)", "Post Superior Conjunction Period (days)"};
+    std::vector<Event> local =
+        FindCycles<InferiorPlanetaryCyclesGenerator>(Local(2023, 12, 1), Local(2024, 4, 10), Mercury, nullptr, berlin);
+    std::vector<Event> utc =
+        FindCycles<InferiorPlanetaryCyclesGenerator>(Local(2023, 12, 1), Local(2024, 4, 10), Mercury);
+
+    ASSERT_EQ(local.size(), 1u);
+    ASSERT_EQ(utc.size(), 1u);
+    double cycle = 0.0;
+    for (const char* header : headers) {
+        SCOPED_TRACE(header);
+        EXPECT_EQ(Column(local[0], inferiorColumns, header), Column(utc[0], inferiorColumns, header));
+        cycle += Number(Column(local[0], inferiorColumns, header));
+    }
+    EXPECT_NEAR(cycle, 110.6287, 0.004);
 }
 
 TEST_F(PlanetaryCyclesGeneratorTest, StartAfterEndGivesNothing)

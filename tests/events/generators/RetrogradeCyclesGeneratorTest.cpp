@@ -147,23 +147,53 @@ TEST_F(RetrogradeCyclesGeneratorTest, TwoBodiesKeepTheirOwnCycles)
     EXPECT_NEAR(Number(Column(events[1], columns, "Retrograde Station Longitude")), Degrees(9, 35), ArcMinute);
 }
 
-TEST_F(RetrogradeCyclesGeneratorTest, PeriodsAreLocalClockDifferences)
-{
-    // Mercury enters its shadow late in February 2025 and stations on Mar 15; New York moved
-    // its clocks forward by an hour in between (Mar 9), so its pre-shadow period reads an
-    // hour longer than in UTC, while the later periods, all in summer time, read the same.
-    const LocalDateTime start = Local(2025, 2, 1), end = Local(2025, 5, 15);
-    std::vector<Event> utc = FindCycles(Greenwich(), start, end, {Mercury});
-    std::vector<Event> newYork = FindCycles(NewYork(), start, end, {Mercury});
+struct ZoneCase {
+    const char* Name;
+    Location Place;
+};
 
+// Berlin moved its clocks forward by an hour on 2024-03-31, between Mercury's entry into its
+// spring shadow (Mar 19) and its retrograde station (Apr 1); New York had done so on Mar 10,
+// before the cycle began.
+const ZoneCase zones[] = {
+    {"Utc", Greenwich()},
+    {"Berlin", Location("Berlin", "Europe/Berlin", 52.52, 13.405, 112.0)},
+    {"NewYork", NewYork()},
+};
+
+class RetrogradePeriodTest : public testing::WithParamInterface<ZoneCase>, public PoolTest {};
+
+// A period is the time between two moments of the sky, whatever the study zone's clocks do
+// meanwhile. Reference (PyEphem, Mercury's apparent longitude of date): shadow entered
+// 2024-03-19 03:39 UT, retrograde station Apr 1 22:14, direct station Apr 25 12:54, shadow
+// left May 13 09:01 UT: 13.7745, 23.6109 and 17.8383 days.
+TEST_P(RetrogradePeriodTest, PeriodsAreTheDaysBetweenTheMomentsInAnyZone)
+{
+    const LocalDateTime start = Local(2024, 3, 1), end = Local(2024, 6, 1);
+    std::vector<Event> events = FindCycles(GetParam().Place, start, end, {Mercury});
+    std::vector<Event> utc = FindCycles(Greenwich(), start, end, {Mercury});
+
+    ASSERT_EQ(events.size(), 1u);
     ASSERT_EQ(utc.size(), 1u);
-    ASSERT_EQ(newYork.size(), 1u);
-    EXPECT_NEAR(Number(Column(newYork[0], columns, "Pre-Shadow Period (days)")) -
-                    Number(Column(utc[0], columns, "Pre-Shadow Period (days)")),
-                1.0 / 24.0, 0.0015);
-    EXPECT_EQ(Column(newYork[0], columns, "Retrograde Period (days)"),
-              Column(utc[0], columns, "Retrograde Period (days)"));
+    struct Period {
+        const char* Header;
+        double Days;
+    };
+    const Period periods[] = {
+        {"Pre-Shadow Period (days)", 13.7745},
+        {"Retrograde Period (days)", 23.6109},
+        {"Post-Shadow Period (days)", 17.8383},
+    };
+    for (const Period& period : periods) {
+        SCOPED_TRACE(period.Header);
+        // Two ephemerides agree on these moments to a minute or so.
+        EXPECT_NEAR(Number(Column(events[0], columns, period.Header)), period.Days, 0.002);
+        EXPECT_EQ(Column(events[0], columns, period.Header), Column(utc[0], columns, period.Header));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Mercury2024, RetrogradePeriodTest, testing::ValuesIn(zones),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RetrogradeCyclesGeneratorTest, CancellingReturnsNoEvents)
 {

@@ -70,6 +70,27 @@ TEST_F(SpeedExtremaGeneratorTest, MoonIsFastestAtPerigeeForEachSelection)
     }
 }
 
+// The Sun is fastest after perihelion and slowest near aphelion; about perihelion the Moon's
+// pull makes its speed wiggle (a maximum on 2025-12-26 and a minimum on 2026-01-05 just
+// before the real maximum). A search of 2026 alone must still give the January maximum.
+// Reference: the Sun's apparent geocentric longitude of date from PyEphem, its speed by
+// central differences and the extremes where the difference of speeds changes sign:
+// maximum 2026-01-11 18:20 UT at 1.01894 degrees a day, minimum 2026-07-02 17:48 UT at
+// 0.95323. Both extremes are flat (within three hours the speed changes by 1e-7 degree a
+// day), so the instants of two ephemerides differ by an hour or two.
+TEST_F(SpeedExtremaGeneratorTest, SunsPerihelionMaximumIsFoundInASearchOfItsYearAlone)
+{
+    auto generator = Generator(Local(2026, 1, 1), Local(2027, 1, 1));
+    std::vector<Event> events = Search(*generator, {GeoBody(Sun)});
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].EventType(), EventType::SpeedMaximum);
+    EXPECT_NEAR(MinutesFrom(events[0], 2026, 1, 11, 18, 20), 0.0, 180.0);
+    EXPECT_NEAR(std::stod(events[0].EventMetrics()[5]), 1.01894, 1.5e-5);
+    EXPECT_EQ(events[1].EventType(), EventType::SpeedMinimum);
+    EXPECT_NEAR(MinutesFrom(events[1], 2026, 7, 2, 17, 48), 0.0, 180.0);
+    EXPECT_NEAR(std::stod(events[1].EventMetrics()[5]), 0.95323, 1.5e-5);
+}
+
 TEST_F(SpeedExtremaGeneratorTest, DecimalCommaCultureFindsTheSameExtremes)
 {
     std::vector<double> invariant, decimalComma;

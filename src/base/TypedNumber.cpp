@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "base/NumberFormat.h"
 
@@ -38,6 +39,100 @@ bool TakeSign(std::string_view& text, const Culture& culture)
         return true;
     }
     return false;
+}
+
+// The spaces a culture that groups with a space may be typed or pasted with: the plain one,
+// the no-break space and the narrow no-break space.
+constexpr std::string_view Spaces[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+
+bool IsSpaceSeparator(std::string_view separator)
+{
+    for (std::string_view space : Spaces)
+        if (separator == space)
+            return true;
+    return false;
+}
+
+// The length of the culture's group separator at the start of the text, 0 when none is there.
+std::size_t GroupSeparatorAt(std::string_view text, const Culture& culture)
+{
+    const std::string& group = culture.GroupSeparator;
+    if (group.empty() || group == culture.DecimalSeparator)
+        return 0;
+    if (IsSpaceSeparator(group)) {
+        for (std::string_view space : Spaces)
+            if (text.starts_with(space))
+                return space.size();
+        return 0;
+    }
+    return text.starts_with(group) ? group.size() : 0;
+}
+
+// The length of an exponent at the start of the text ("e5", "E-05"), 0 when none is there.
+std::size_t ExponentAt(std::string_view text)
+{
+    if (text.empty() || (text.front() != 'e' && text.front() != 'E'))
+        return 0;
+    std::size_t at = 1;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at;
+}
+
+std::size_t DigitsAt(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at;
+}
+
+struct ThousandsForm {
+    std::string Ungrouped;
+    std::string AsDecimal;
+};
+
+// Whether the text after its sign is a number as the culture writes it with thousands groups:
+// one to three digits not led by a zero, groups of the separator and three digits, then
+// maybe the culture's decimal separator with digits and an exponent. Nothing otherwise.
+std::optional<ThousandsForm> ThousandsFormOf(std::string_view sign, std::string_view text, const Culture& culture)
+{
+    const std::size_t lead = DigitsAt(text);
+    if (lead == 0 || lead > 3 || text.front() == '0')
+        return std::nullopt;
+    std::string digits(text.substr(0, lead));
+    std::size_t at = lead;
+    int groups = 0;
+    std::size_t lastSeparatorAt = 0;
+    std::size_t lastSeparatorLength = 0;
+    while (const std::size_t length = GroupSeparatorAt(text.substr(at), culture)) {
+        const std::string_view group = text.substr(at + length);
+        if (DigitsAt(group) != 3)
+            return std::nullopt;
+        digits.append(group.substr(0, 3));
+        lastSeparatorAt = at;
+        lastSeparatorLength = length;
+        ++groups;
+        at += length + 3;
+    }
+    if (groups == 0)
+        return std::nullopt;
+    std::string_view rest = text.substr(at);
+    const bool hasDecimals = rest.starts_with(culture.DecimalSeparator);
+    if (hasDecimals) {
+        const std::size_t decimals = culture.DecimalSeparator.size();
+        rest = rest.substr(decimals + DigitsAt(rest.substr(decimals)));
+    }
+    if (rest.size() != ExponentAt(rest))
+        return std::nullopt;
+    ThousandsForm form;
+    form.Ungrouped = std::string(sign) + digits + std::string(text.substr(at));
+    if (groups == 1 && !hasDecimals)
+        form.AsDecimal = std::string(sign) + std::string(text.substr(0, lastSeparatorAt)) + culture.DecimalSeparator +
+                         std::string(text.substr(lastSeparatorAt + lastSeparatorLength));
+    return form;
 }
 
 // The parts of a number's text, the way the reading and the partial test share them.
@@ -88,16 +183,42 @@ Scan ScanNumber(std::string_view text, const Culture& culture)
 
 }  // namespace
 
+namespace {
+
+TypedNumber::Reading NumberReading(double value)
+{
+    TypedNumber::Reading reading;
+    reading.Value = value;
+    return reading;
+}
+
+TypedNumber::Reading RefusedReading(TypedNumber::Problem why)
+{
+    TypedNumber::Reading reading;
+    reading.Why = why;
+    return reading;
+}
+
+}  // namespace
+
 TypedNumber::Reading TypedNumber::Read(std::string_view text, const Culture& culture)
 {
     text = Trimmed(text);
     if (text.empty())
-        return {std::nullopt, Problem::Empty};
+        return RefusedReading(Problem::Empty);
+    std::string_view magnitude = text;
+    TakeSign(magnitude, culture);
+    if (auto form = ThousandsFormOf(text.substr(0, text.size() - magnitude.size()), magnitude, culture)) {
+        Reading reading = RefusedReading(Problem::ThousandsGroup);
+        reading.Ungrouped = std::move(form->Ungrouped);
+        reading.AsDecimal = std::move(form->AsDecimal);
+        return reading;
+    }
     const Scan scan = ScanNumber(text, culture);
     if (scan.Stray || scan.Digits == 0 || (scan.HasExponent && scan.ExponentDigits == 0))
-        return {std::nullopt, Problem::NotANumber};
+        return RefusedReading(Problem::NotANumber);
     if (scan.Points > 1)
-        return {std::nullopt, Problem::GroupSeparators};
+        return RefusedReading(Problem::GroupSeparators);
     double value = 0.0;
     const char* first = scan.Canonical.data();
     const char* last = first + scan.Canonical.size();
@@ -106,14 +227,14 @@ TypedNumber::Reading TypedNumber::Read(std::string_view text, const Culture& cul
         // Too small a magnitude reads as zero; too large a one is no number to work with.
         const std::size_t exponentAt = scan.Canonical.find('e');
         if (exponentAt != std::string::npos && scan.Canonical.find('-', exponentAt) != std::string::npos)
-            return {scan.Canonical.front() == '-' ? -0.0 : 0.0, Problem::None};
-        return {std::nullopt, Problem::TooLarge};
+            return NumberReading(scan.Canonical.front() == '-' ? -0.0 : 0.0);
+        return RefusedReading(Problem::TooLarge);
     }
     if (error != std::errc() || end != last)
-        return {std::nullopt, Problem::NotANumber};
+        return RefusedReading(Problem::NotANumber);
     if (!std::isfinite(value))
-        return {std::nullopt, Problem::TooLarge};
-    return {value, Problem::None};
+        return RefusedReading(Problem::TooLarge);
+    return NumberReading(value);
 }
 
 bool TypedNumber::IsPartial(std::string_view text, const Culture& culture)

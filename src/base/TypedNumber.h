@@ -11,8 +11,12 @@ namespace orbalt {
 // A number as a user types it, the same in every culture: '.' and ',' are both the decimal
 // point, so "90,5" and "90.5" are one value wherever the user sits, and a group separator
 // is never read (a second point or comma, as in "1.000,5", makes the text no number rather
-// than a number the user did not mean). An exponent ("1e2", "1E-05") is read; white space
-// around the number and a leading sign (the culture's own minus included) are allowed.
+// than a number the user did not mean). Nor is a text that the culture itself writes as a
+// thousands group: "5,280" in English or "1.000" in German would be a different number to
+// the one who typed it than to the reader, so it is refused, while "5,28" (no group has two
+// digits) and "0,500" (no group starts with a zero) stay decimals. An exponent ("1e2",
+// "1E-05") is read; white space around the number and a leading sign (the culture's own
+// minus included) are allowed.
 class TypedNumber {
 public:
     enum class Problem {
@@ -22,6 +26,8 @@ public:
         NotANumber,
         // More than one decimal point or comma: the text holds group separators.
         GroupSeparators,
+        // Written as the culture writes thousands groups ("5,280", "1,234,567" in English).
+        ThousandsGroup,
         // Beyond the largest number a double holds.
         TooLarge,
     };
@@ -29,6 +35,11 @@ public:
     struct Reading {
         std::optional<double> Value;
         Problem Why = Problem::None;
+        // For a thousands group, the ways to type what was meant: the digits without the group
+        // separators ("5280"), and, where one separator could have been meant as the decimal
+        // point, the text with the culture's decimal separator there ("5.280"); else empty.
+        std::string Ungrouped;
+        std::string AsDecimal;
     };
 
     static Reading Read(std::string_view text, const Culture& culture = Culture::Current());

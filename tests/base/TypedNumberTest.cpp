@@ -38,14 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TypedCase{"90.5", 90.5}, TypedCase{"90,5", 90.5}, TypedCase{" 1,5 ", 1.5},
                     TypedCase{"-12,25", -12.25}, TypedCase{"+7", 7.0}, TypedCase{",5", 0.5}, TypedCase{"5.", 5.0},
                     TypedCase{"1e2", 100.0}, TypedCase{"1E-05", 0.00001}, TypedCase{"1e300", 1e300},
-                    TypedCase{"2,5e+3", 2500.0}, TypedCase{"1e-400", 0.0}, TypedCase{"1.000", 1.0}),
+                    TypedCase{"2,5e+3", 2500.0}, TypedCase{"1e-400", 0.0}, TypedCase{"0.500", 0.5},
+                    TypedCase{"12,50", 12.5}),
     test::NamedBy<TypedCase>([](const TypedCase& c) { return std::string(c.text); }));
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TypedNumberTest,
     testing::Values(TypedCase{"", std::nullopt, P::Empty}, TypedCase{"  ", std::nullopt, P::Empty},
-                    TypedCase{"1.000,5", std::nullopt, P::GroupSeparators},
-                    TypedCase{"1,234.5", std::nullopt, P::GroupSeparators},
+                    TypedCase{"12.34,5", std::nullopt, P::GroupSeparators},
+                    TypedCase{"12,34.5", std::nullopt, P::GroupSeparators},
                     TypedCase{"1.2.3", std::nullopt, P::GroupSeparators},
                     TypedCase{"abc", std::nullopt, P::NotANumber}, TypedCase{"1x5", std::nullopt, P::NotANumber},
                     TypedCase{"12-5", std::nullopt, P::NotANumber}, TypedCase{"1e", std::nullopt, P::NotANumber},
@@ -53,6 +54,84 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{".", std::nullopt, P::NotANumber}, TypedCase{"1 000", std::nullopt, P::NotANumber},
                     TypedCase{"1e400", std::nullopt, P::TooLarge}),
     test::NamedBy<TypedCase>([](const TypedCase& c) { return "Refuses_" + std::string(*c.text ? c.text : "Empty"); }));
+
+// The separators of four cultures as the system gives them; French groups with a narrow
+// no-break space.
+Culture Separators(const char* name, const char* decimal, const char* group)
+{
+    Culture culture;
+    culture.Name = name;
+    culture.DecimalSeparator = decimal;
+    culture.GroupSeparator = group;
+    return culture;
+}
+
+const Culture English = Separators("en-US", ".", ",");
+const Culture German = Separators("de-DE", ",", ".");
+const Culture French = Separators("fr-FR", ",", "\xE2\x80\xAF");
+const Culture Japanese = Separators("ja-JP", ".", ",");
+
+struct GroupCase {
+    const char* name;
+    const Culture* culture;
+    const char* text;
+    std::optional<double> value;
+    // For a refused thousands group: the two ways to type it the reason offers.
+    const char* ungrouped = "";
+    const char* asDecimal = "";
+};
+
+class TypedNumberGroupTest : public testing::TestWithParam<GroupCase> {};
+
+// A text in the form the culture writes a thousands group is refused, with the digits to type
+// instead; one that no culture of the same separators would write as a group is a decimal.
+TEST_P(TypedNumberGroupTest, RefusesTheCulturesThousandsFormAndReadsEveryOtherDecimal)
+{
+    const GroupCase& c = GetParam();
+    const TypedNumber::Reading reading = TypedNumber::Read(c.text, *c.culture);
+    EXPECT_EQ(reading.Value, c.value);
+    if (c.value) {
+        EXPECT_EQ(reading.Why, P::None);
+        return;
+    }
+    EXPECT_EQ(reading.Why, P::ThousandsGroup);
+    EXPECT_EQ(reading.Ungrouped, c.ungrouped);
+    EXPECT_EQ(reading.AsDecimal, c.asDecimal);
+    // Both offered texts read, in the same culture, as the numbers they stand for.
+    EXPECT_EQ(TypedNumber::Read(reading.Ungrouped, *c.culture).Why, P::None) << reading.Ungrouped;
+    if (!reading.AsDecimal.empty()) {
+        EXPECT_EQ(TypedNumber::Read(reading.AsDecimal, *c.culture).Why, P::None) << reading.AsDecimal;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cultures, TypedNumberGroupTest,
+    testing::Values(
+        GroupCase{"English_FiveThousand", &English, "5,280", std::nullopt, "5280", "5.280"},
+        GroupCase{"English_Million", &English, "1,234,567", std::nullopt, "1234567"},
+        GroupCase{"English_Negative", &English, "-1,000", std::nullopt, "-1000", "-1.000"},
+        GroupCase{"English_GroupsAndDecimals", &English, "1,234.5", std::nullopt, "1234.5"},
+        GroupCase{"English_GroupsAndExponent", &English, "1,000e3", std::nullopt, "1000e3", "1.000e3"},
+        GroupCase{"English_TwoDigitsAfterComma", &English, "5,28", 5.28},
+        GroupCase{"English_FourDigitsAfterComma", &English, "5,2805", 5.2805},
+        GroupCase{"English_LeadingZero", &English, "0,500", 0.5},
+        GroupCase{"English_FourDigitsBeforeComma", &English, "1234,567", 1234.567},
+        GroupCase{"English_PointBeforeThreeDigits", &English, "1.000", 1.0},
+        GroupCase{"German_Thousand", &German, "1.000", std::nullopt, "1000", "1,000"},
+        GroupCase{"German_Million", &German, "1.234.567", std::nullopt, "1234567"},
+        GroupCase{"German_GroupsAndDecimals", &German, "1.000,5", std::nullopt, "1000,5"},
+        GroupCase{"German_CommaBeforeThreeDigits", &German, "5,280", 5.28},
+        GroupCase{"German_OnePointDecimal", &German, "1.5", 1.5},
+        GroupCase{"German_LeadingZero", &German, "0.500", 0.5},
+        GroupCase{"French_NarrowSpace", &French, "5\xE2\x80\xAF" "280", std::nullopt, "5280", "5,280"},
+        GroupCase{"French_Space", &French, "5 280", std::nullopt, "5280", "5,280"},
+        GroupCase{"French_NoBreakSpace", &French, "12\xC2\xA0" "345,5", std::nullopt, "12345,5"},
+        GroupCase{"French_CommaBeforeThreeDigits", &French, "5,280", 5.28},
+        GroupCase{"French_PointBeforeThreeDigits", &French, "5.280", 5.28},
+        GroupCase{"Japanese_FiveThousand", &Japanese, "5,280", std::nullopt, "5280", "5.280"},
+        GroupCase{"Japanese_Decimal", &Japanese, "5.280", 5.28},
+        GroupCase{"Invariant_FiveThousand", &Culture::Invariant(), "5,280", std::nullopt, "5280", "5.280"}),
+    [](const testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
 TEST(TypedNumberMinusTest, TheCulturesOwnMinusSignIsRead)
 {

@@ -28,7 +28,7 @@ Event BalancedParallelEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, c
     std::vector<std::string> values;
     values.reserve(Metrics().size());
     AppendBodyValues(values, innerBody, innerPosition);
-    values.push_back(Number(separation, "0.00000"));
+    values.push_back(ValueNumber(separation, "0.00000"));
     AppendBodyValues(values, outerBody, outerPosition);
 
     const char* word =

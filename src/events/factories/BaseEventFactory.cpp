@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
+#include "events/MetricText.h"
 
 namespace orbalt {
 
@@ -41,12 +42,14 @@ std::string BaseEventFactory::GetPhase(double angle)
     return angle > 180.0 ? "Waning" : "Waxing";
 }
 
-std::string BaseEventFactory::AngleText(double angle) { return NumberFormat::Format(Format::Longitude(angle), "0.00000"); }
+std::string BaseEventFactory::AngleText(double angle) { return MetricText::Number(Format::Longitude(angle), "0.00000"); }
 
 std::string BaseEventFactory::FiveDecimals(double value)
 {
-    return NumberFormat::Format(Rounding::Round(value, 5), "0.00000");
+    return MetricText::Number(Rounding::Round(value, 5), "0.00000");
 }
+
+std::string BaseEventFactory::ValueNumber(double value, const char* pattern) { return MetricText::Number(value, pattern); }
 
 std::string BaseEventFactory::Number(double value, const char* pattern) { return NumberFormat::Format(value, pattern); }
 

@@ -12,8 +12,9 @@ namespace orbalt {
 
 // Base of every event factory: the column list of its family, whose angle headers follow
 // the reference plane, and the writers of the values every family shares. A factory never
-// changes after construction; one factory serves every event of a run. Numbers are written
-// in the current culture.
+// changes after construction; one factory serves every event of a run. The values of a row
+// are written in the one form of MetricText, the same in every culture; the sentences in the
+// current culture, as the reader of a description sees it.
 class BaseEventFactory {
 public:
     explicit BaseEventFactory(orbalt::ReferencePlane plane) : plane_(plane) {}
@@ -33,12 +34,14 @@ public:
     // "New" for exactly 0, "Full" for exactly 180, "Waning" above 180, "Waxing" otherwise.
     static std::string GetPhase(double angle);
 
-    // Value writers.
+    // Value writers, for the row.
     // An azimuthal angle: Format::Longitude, written "0.00000".
     static std::string AngleText(double angle);
     // A latitude, declination, distance or speed: rounded to 5 places, written "0.00000".
     static std::string FiveDecimals(double value);
     // Written with a custom pattern ("0.000", "0.0" ...), no prior rounding.
+    static std::string ValueNumber(double value, const char* pattern);
+    // For a sentence: the same in the current culture.
     static std::string Number(double value, const char* pattern);
     // The sign position of a moving body: of the written longitude, with the direction of
     // the speed rounded to 5 places.

@@ -4,6 +4,7 @@
 
 #include "base/DateTimeFormat.h"
 #include "base/Errors.h"
+#include "events/MetricText.h"
 
 namespace orbalt {
 
@@ -19,9 +20,14 @@ std::string CycleEventValues::DisplayTime(std::string_view timeText, const std::
     return DisplayTime(DateTimeUTC::Parse(timeText), timeZoneId, dateTimePattern);
 }
 
+std::string CycleEventValues::StoredTime(std::string_view timeText, const std::string& timeZoneId)
+{
+    return MetricText::DateTime(DateTimeUTC::Parse(timeText).ToDateTime(timeZoneId));
+}
+
 std::vector<std::string> CycleEventValues::Row(const Body& body, const std::vector<std::string>& values,
                                                std::size_t count, std::initializer_list<std::size_t> timeIndexes,
-                                               const std::string& timeZoneId, const std::string& dateTimePattern)
+                                               const std::string& timeZoneId)
 {
     if (values.size() < count)
         throw IndexOutOfRangeError(
@@ -32,7 +38,7 @@ std::vector<std::string> CycleEventValues::Row(const Body& body, const std::vect
     row.push_back(body.Name());
     for (std::size_t i = 0; i < count; ++i) {
         bool isTime = std::find(timeIndexes.begin(), timeIndexes.end(), i) != timeIndexes.end();
-        row.push_back(isTime ? DisplayTime(values[i], timeZoneId, dateTimePattern) : values[i]);
+        row.push_back(isTime ? StoredTime(values[i], timeZoneId) : values[i]);
     }
     return row;
 }

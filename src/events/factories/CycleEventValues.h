@@ -12,8 +12,9 @@
 namespace orbalt {
 
 // What the cycle factories share: the generators hand them a cycle's values already
-// written as text, with its moments in the text form of DateTimeUTC; the factories show
-// those moments as local date-times in the study's zone.
+// written as MetricText keeps them, with its moments in the text form of DateTimeUTC; the
+// factories keep those moments as local date-times in the study's zone, and write the
+// sentence in the current culture.
 class CycleEventValues {
 public:
     // The local date-time of the instant in the zone, written with the custom pattern and the
@@ -24,12 +25,15 @@ public:
     static std::string DisplayTime(std::string_view timeText, const std::string& timeZoneId,
                                    const std::string& dateTimePattern);
 
+    // The local date-time of a moment in the text form of DateTimeUTC, as a row keeps it
+    // (MetricText::DateTime).
+    static std::string StoredTime(std::string_view timeText, const std::string& timeZoneId);
+
     // The row of a cycle: the body's name, then the first `count` values in order, the
-    // moments at `timeIndexes` rewritten by DisplayTime. Fewer than `count` values raise an
+    // moments at `timeIndexes` rewritten by StoredTime. Fewer than `count` values raise an
     // index-out-of-range error before anything is read.
     static std::vector<std::string> Row(const Body& body, const std::vector<std::string>& values, std::size_t count,
-                                        std::initializer_list<std::size_t> timeIndexes, const std::string& timeZoneId,
-                                        const std::string& dateTimePattern);
+                                        std::initializer_list<std::size_t> timeIndexes, const std::string& timeZoneId);
 };
 
 }  // namespace orbalt

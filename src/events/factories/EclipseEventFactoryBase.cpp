@@ -3,6 +3,7 @@
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
 #include "ephemeris/ZodiacMath.h"
+#include "events/MetricText.h"
 
 namespace orbalt {
 
@@ -16,7 +17,7 @@ constexpr std::size_t EclipseBlockSize = 6;
 
 std::string EclipseEventFactoryBase::SarosText(int sarosNumber)
 {
-    return sarosNumber == NoSarosData ? "Unknown" : NumberFormat::FormatInteger(sarosNumber);
+    return sarosNumber == NoSarosData ? "Unknown" : MetricText::Integer(sarosNumber);
 }
 
 EclipseEventFactoryBase::EclipseEventFactoryBase(orbalt::ReferencePlane plane, Layout layout) : BaseEventFactory(plane)
@@ -85,7 +86,7 @@ Event EclipseEventFactoryBase::BuildActivation(const DateTimeUTC& time, const st
     double separation = Format::Longitude(ZodiacMath::Separation(cycleAngle));
     values.push_back(AngleText(cycleAngle));
     values.push_back(GetPhase(Format::Longitude(cycleAngle)));
-    values.push_back(Number(separation, "0.00000"));
+    values.push_back(ValueNumber(separation, "0.00000"));
     AppendBodyValues(values, natalBody, natalPosition);
     const std::string& natalSign = values[EclipseBlockSize + 3 + 2];
 

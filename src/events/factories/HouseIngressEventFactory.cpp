@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/NumberFormat.h"
+#include "events/MetricText.h"
 
 namespace orbalt {
 
@@ -24,7 +25,7 @@ Event HouseIngressEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const
     values.push_back(AngleText(cuspDegree));
     values.push_back(PointSign(cuspDegree));
     std::string house = NumberFormat::FormatInteger(houseNumber);
-    values.push_back(house);
+    values.push_back(MetricText::Integer(houseNumber));
 
     std::string description =
         "Transiting " + body.Name() + " " + values[2] + " ingresses natal House number " + house + ".";

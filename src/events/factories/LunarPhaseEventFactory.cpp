@@ -71,9 +71,9 @@ Event LunarPhaseEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const s
     values.push_back(AngleText(ZodiacMath::Separation(phaseAngle)));
     AppendPositionValuesNoDirection(values, sun);
     // The phenomena are not rounded beforehand: their pattern alone rounds them.
-    values.push_back(Number(illuminatedFraction * 100.0, "0.0"));
-    values.push_back(Number(apparentDiameter, "0.00"));
-    values.push_back(Number(apparentMagnitude, "0.00"));
+    values.push_back(ValueNumber(illuminatedFraction * 100.0, "0.0"));
+    values.push_back(ValueNumber(apparentDiameter, "0.00"));
+    values.push_back(ValueNumber(apparentMagnitude, "0.00"));
     values.push_back(moonType);
     values.push_back(moonName);
 

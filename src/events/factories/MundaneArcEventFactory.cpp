@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/NumberFormat.h"
+#include "events/MetricText.h"
 
 namespace orbalt {
 
@@ -28,8 +29,8 @@ Event MundaneArcEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const s
     std::vector<std::string> values;
     values.reserve(Metrics().size());
     AppendBodyValues(values, body, position);
-    values.push_back(Number(arc, "0.00000"));
-    values.push_back(factorText);
+    values.push_back(ValueNumber(arc, "0.00000"));
+    values.push_back(MetricText::Integer(factor));
     values.push_back(FiveDecimals(arcMultiple));
 
     std::string description = BodyWithSign(body, position) + " reaches multiple " + factorText + " of its " +

@@ -19,7 +19,7 @@ double ParallelEventFactoryBase::Midpoint(const BodyPosition& innerPosition, con
 
 void ParallelEventFactoryBase::AppendMidpointValues(std::vector<std::string>& values, double midpoint)
 {
-    values.push_back(Number(midpoint, "0.00000"));
+    values.push_back(ValueNumber(midpoint, "0.00000"));
     values.push_back(MidpointSign(midpoint));
 }
 

@@ -1,5 +1,6 @@
 #include "events/factories/PlanetaryCycleEventFactoryBase.h"
 
+#include "events/MetricText.h"
 #include "events/factories/CycleEventValues.h"
 
 namespace orbalt {
@@ -27,16 +28,18 @@ Event PlanetaryCycleEventFactoryBase::BuildCycleEvent(const DateTimeUTC& time, c
                                                       const std::vector<std::string>& values, const Words& words,
                                                       const std::string& dateTimePattern) const
 {
-    std::vector<std::string> row =
-        CycleEventValues::Row(body, values, ValueCount, {3, 7, 11}, timeZoneId, dateTimePattern);
-    // Row index i + 1 holds value i, its moments already shown as local date-times.
-    auto shown = [&row](std::size_t valueIndex) -> const std::string& { return row[valueIndex + 1]; };
+    std::vector<std::string> row = CycleEventValues::Row(body, values, ValueCount, {3, 7, 11}, timeZoneId);
+    // The sentence reads in the current culture: its periods and moments as the reader sees them.
+    auto days = [&values](std::size_t valueIndex) { return MetricText::ShownNumber(values[valueIndex]); };
+    auto shown = [&](std::size_t valueIndex) {
+        return CycleEventValues::DisplayTime(values[valueIndex], timeZoneId, dateTimePattern);
+    };
 
     // The opening station is named by its place only; its date is the event's own.
-    std::string sentence = body.Name() + " stations retrograde " + values[1] + " → " + values[2] + " days → " +
-                           words.FirstEventPhrase + values[5] + " on " + shown(3) + " → " + values[6] + " days → " +
-                           "stations direct " + values[9] + " on " + shown(7) + " → " + values[10] + " days → " +
-                           words.SecondEventPhrase + values[13] + " on " + shown(11) + " → " + values[14] +
+    std::string sentence = body.Name() + " stations retrograde " + values[1] + " → " + days(2) + " days → " +
+                           words.FirstEventPhrase + values[5] + " on " + shown(3) + " → " + days(6) + " days → " +
+                           "stations direct " + values[9] + " on " + shown(7) + " → " + days(10) + " days → " +
+                           words.SecondEventPhrase + values[13] + " on " + shown(11) + " → " + days(14) +
                            " days stations retrograde.";
     return Event(time, timeZoneId, type, std::move(sentence), std::move(row));
 }

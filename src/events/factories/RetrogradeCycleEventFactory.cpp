@@ -1,6 +1,7 @@
 #include "events/factories/RetrogradeCycleEventFactory.h"
 
 #include "base/Localization.h"
+#include "events/MetricText.h"
 #include "events/factories/CycleEventValues.h"
 
 namespace orbalt {
@@ -37,17 +38,19 @@ Event RetrogradeCycleEventFactory::BuildEvent(const DateTimeUTC& time, const std
                                               const std::vector<std::string>& values,
                                               const std::string& dateTimePattern) const
 {
-    std::vector<std::string> row =
-        CycleEventValues::Row(body, values, ValueCount, {4, 9, 14}, timeZoneId, dateTimePattern);
-    // Row index i + 1 holds value i, its moments already shown as local date-times.
-    auto shown = [&row](std::size_t valueIndex) -> const std::string& { return row[valueIndex + 1]; };
+    std::vector<std::string> row = CycleEventValues::Row(body, values, ValueCount, {4, 9, 14}, timeZoneId);
+    // The sentence reads in the current culture: its periods and moments as the reader sees them.
+    auto days = [&values](std::size_t valueIndex) { return MetricText::ShownNumber(values[valueIndex]); };
+    auto shown = [&](std::size_t valueIndex) {
+        return CycleEventValues::DisplayTime(values[valueIndex], timeZoneId, dateTimePattern);
+    };
 
     std::string sentence = body.Name() + " enters its pre-retrograde shadow at " + values[1] + " on " +
-                           CycleEventValues::DisplayTime(time, timeZoneId, dateTimePattern) + ". After " + values[3] +
+                           CycleEventValues::DisplayTime(time, timeZoneId, dateTimePattern) + ". After " + days(3) +
                            " days, it stations retrograde at " + values[6] + " on " + shown(4) +
-                           ". Following a retrograde period of " + values[8] + " days, it stations direct at " +
+                           ". Following a retrograde period of " + days(8) + " days, it stations direct at " +
                            values[11] + " on " + shown(9) + ". The post-retrograde shadow is cleared on " + shown(14) +
-                           " at " + values[16] + ", after " + values[13] + " days.";
+                           " at " + values[16] + ", after " + days(13) + " days.";
     return Event(time, timeZoneId, type, std::move(sentence), std::move(row));
 }
 

@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "ephemeris/DateBounds.h"
 #include "ephemeris/ZodiacMath.h"
+#include "events/MetricText.h"
 #include "events/generators/IllinoisRootFinder.h"
 #include "events/generators/StepFunction.h"
 #include "filter_script/FilterBodyPositionsFactory.h"
@@ -127,7 +128,7 @@ void EventGeneratorBase::PostProcessEvents(std::vector<Event>& events)
         if (i == 0)
             events[i].AppendMetric("");
         else
-            events[i].AppendMetric(NumberFormat::Format(key(events[i]) - key(events[i - 1]), "0.000"));
+            events[i].AppendMetric(MetricText::Number(key(events[i]) - key(events[i - 1]), "0.000"));
     }
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
+#include "events/MetricText.h"
 #include "events/generators/ChainedSearchRun.h"
 #include "events/generators/RetrogradeCyclesGenerator.h"
 #include "events/generators/StepFunction.h"
@@ -183,7 +183,7 @@ void PlanetaryCyclesGeneratorBase::OpenCycle(double root, const BodyPosition& po
 void PlanetaryCyclesGeneratorBase::AddRetroStationEventValues(const BodyPosition& position,
                                                               std::vector<std::string>& values)
 {
-    values.push_back(NumberFormat::Format(position.Longitude, "0.00000"));
+    values.push_back(MetricText::Number(position.Longitude, "0.00000"));
     values.push_back(Format::SignPositionNoDirection(position.Longitude));
 }
 
@@ -192,7 +192,7 @@ void PlanetaryCyclesGeneratorBase::AddSolarEventValues(const BodyPosition& posit
 {
     values.push_back(RetrogradeCyclesGenerator::PeriodText(previousTime, time));
     values.push_back(time.ToString());
-    values.push_back(NumberFormat::Format(position.Longitude, "0.00000"));
+    values.push_back(MetricText::Number(position.Longitude, "0.00000"));
     // The direction letter tells where in its loop the planet met the Sun.
     values.push_back(Format::SignPosition(position.Longitude, position.LongitudeSpeed));
 }
@@ -204,7 +204,7 @@ void PlanetaryCyclesGeneratorBase::AddDirectStationEventValues(const BodyPositio
 {
     values.push_back(RetrogradeCyclesGenerator::PeriodText(firstSolarEventTime, directTime));
     values.push_back(directTime.ToString());
-    values.push_back(NumberFormat::Format(position.Longitude, "0.00000"));
+    values.push_back(MetricText::Number(position.Longitude, "0.00000"));
     values.push_back(Format::SignPositionNoDirection(position.Longitude));
 }
 

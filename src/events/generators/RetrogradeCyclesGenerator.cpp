@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
+#include "events/MetricText.h"
 #include "events/factories/RetrogradeCycleEventFactory.h"
 #include "events/generators/ChainedSearchRun.h"
 #include "events/generators/StepFunction.h"
@@ -239,14 +239,14 @@ double RetrogradeCyclesGenerator::ComputeTransitEventTimeBackward(double t0, dou
 
 std::string RetrogradeCyclesGenerator::PeriodText(const DateTimeUTC& from, const DateTimeUTC& to)
 {
-    return NumberFormat::Format(to.JulianDayNbr() - from.JulianDayNbr(), "0.000");
+    return MetricText::Number(to.JulianDayNbr() - from.JulianDayNbr(), "0.000");
 }
 
 void RetrogradeCyclesGenerator::AddPlaceValues(const BodyPosition& position, std::vector<std::string>& values)
 {
-    values.push_back(NumberFormat::Format(position.Longitude, "0.00000"));
+    values.push_back(MetricText::Number(position.Longitude, "0.00000"));
     values.push_back(Format::SignPositionNoDirection(position.Longitude));
-    values.push_back(NumberFormat::Format(position.Latitude, "0.00000"));
+    values.push_back(MetricText::Number(position.Latitude, "0.00000"));
 }
 
 void RetrogradeCyclesGenerator::AddPreShadowEntryEventValues(const BodyPosition& position,

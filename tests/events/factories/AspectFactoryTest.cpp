@@ -265,21 +265,24 @@ INSTANTIATE_TEST_SUITE_P(
         ArcCase{0.0, 0.0, {"0.00000", "0", "0.00000"}, " reaches multiple 0 of its 0.000° mundane arc, at 0.000°."}),
     test::NamedBy<ArcCase>([](const ArcCase& c) { return NumberFormat::General(c.arc, Culture::Invariant()) + " times " + NumberFormat::General(c.arcMultiple / c.arc, Culture::Invariant()); }));
 
-TEST(AspectFactoryCultureTest, DecimalCommaInRowsAndSentences)
+// Under a decimal comma the sentences read as the culture writes them, while the row keeps the
+// one form every culture reads alike: the grid shows it in the reader's culture, and a
+// workspace saved here must not read "1,50000" as 150000 elsewhere.
+TEST(AspectFactoryCultureTest, DecimalCommaInSentencesNotInTheRow)
 {
     CultureScope scope(DecimalCommaCulture());
     Event aspect = MundaneAspectEventFactory(ReferencePlane::Ecliptic)
                        .BuildEvent(When, Zone, EventType::MundaneAspect, Mars, MarsAt, 270.0, Saturn, SaturnAt);
     EXPECT_EQ(aspect.EventMetrics(),
-              (Strings{"Mars", "15,38334", "15°Ari23'D", "1,23457", "1,50000", "0,71235", "270,00000", "Waning",
-                       "90,00000", "Saturn", "105,40847", "15°Can24'R", "-2,00000", "9,87654", "-0,05123"}));
+              (Strings{"Mars", "15.38334", "15°Ari23'D", "1.23457", "1.50000", "0.71235", "270.00000", "Waning",
+                       "90.00000", "Saturn", "105.40847", "15°Can24'R", "-2.00000", "9.87654", "-0.05123"}));
     EXPECT_EQ(aspect.EventDescription(),
               "Transiting Mars 15°Ari23'D forms a waning aspect of 90,000° to transiting Saturn 15°Can24'R.");
 
     Event arc = MundaneArcEventFactory(ReferencePlane::Ecliptic)
                     .BuildEvent(When, Zone, EventType::MundaneArc, Mars, MarsAt, 22.5, 67.5000049);
     EXPECT_EQ(Strings(arc.EventMetrics().begin() + 6, arc.EventMetrics().end()),
-              (Strings{"22,50000", "3", "67,50000"}));
+              (Strings{"22.50000", "3", "67.50000"}));
     EXPECT_EQ(arc.EventDescription(), "Mars 15°Ari23'D reaches multiple 3 of its 22,500° mundane arc, at 67,500°.");
 }
 

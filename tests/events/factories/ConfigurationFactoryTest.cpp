@@ -196,17 +196,19 @@ INSTANTIATE_TEST_SUITE_P(Angles, ConfigurationSeparationTest,
                                          SeparationCase{90.0000049, "90.00000"}),
     test::NamedBy<SeparationCase>([](const SeparationCase& c) { return NumberFormat::General(c.angle, Culture::Invariant()); }));
 
-TEST(ConfigurationFactoryCultureTest, DecimalCommaInTheRow)
+// Under a decimal comma the row keeps the one form every culture reads alike (the grid shows
+// it with the reader's separator); a sentence reads as the culture writes it.
+TEST(ConfigurationFactoryCultureTest, DecimalCommaCultureKeepsTheRowInTheStoredForm)
 {
     CultureScope scope(DecimalCommaCulture());
     Event event = StelliumActivationEventFactory(ReferencePlane::Ecliptic)
                       .BuildEvent(When, Zone, EventType::StelliumActivation, Sun, SunAt, Angle12, Mars, MarsAt, Angle23,
                                   Jupiter, JupiterAt, Angle31, Saturn, NatalSaturnAt);
     EXPECT_EQ(event.EventMetrics(),
-              (Strings{"Sun",     "10,25000",  "10°Ari15'D", "0,00010",  "0,99123", "0,98564",  "120,25000",
-                       "Mars",    "130,50000", "10°Leo30'D", "1,50000",  "1,40000", "0,65000",  "119,75000",
-                       "Jupiter", "250,25000", "10°Sag15'R", "-0,75000", "4,90000", "-0,10000", "120,00000",
-                       "Saturn",  "70,12500",  "10°Gem07'R", "2,10000",  "8,50000", "-0,03000"}));
+              (Strings{"Sun",     "10.25000",  "10°Ari15'D", "0.00010",  "0.99123", "0.98564",  "120.25000",
+                       "Mars",    "130.50000", "10°Leo30'D", "1.50000",  "1.40000", "0.65000",  "119.75000",
+                       "Jupiter", "250.25000", "10°Sag15'R", "-0.75000", "4.90000", "-0.10000", "120.00000",
+                       "Saturn",  "70.12500",  "10°Gem07'R", "2.10000",  "8.50000", "-0.03000"}));
     // Sign positions have no decimals, so the sentence does not change.
     EXPECT_EQ(event.EventDescription(),
               "A Stellium formed by transiting " + Triad + " activates natal Saturn 10°Gem07'R.");

@@ -142,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EventType::RetrogradeCycle,
                       "Retrograde Cycle",
                       // Fractions of a second are dropped; 03:20 UTC on Oct 2 is still Oct 1 in New York.
-                      {"Mercury", "158.30412", "08°Vir18'", "1.23456", "19.324", "Aug 23, 2023 17:59:00", "171.85123",
-                       "21°Vir51'", "0.54321", "22.778", "Sep 15, 2023 12:39:00", "158.30412", "08°Vir18'", "-0.12345",
-                       "16.445", "Oct 01, 2023 23:20:59", "171.85123", "21°Vir51'", "-1.00000"},
+                      {"Mercury", "158.30412", "08°Vir18'", "1.23456", "19.324", "2023-08-23T17:59:00", "171.85123",
+                       "21°Vir51'", "0.54321", "22.778", "2023-09-15T12:39:00", "158.30412", "08°Vir18'", "-0.12345",
+                       "16.445", "2023-10-01T23:20:59", "171.85123", "21°Vir51'", "-1.00000"},
                       "Mercury enters its pre-retrograde shadow at 08°Vir18' on Aug 04, 2023 10:12:00. After 19.324 "
                       "days, it stations retrograde at 21°Vir51' on Aug 23, 2023 17:59:00. Following a retrograde "
                       "period of 22.778 days, it stations direct at 08°Vir18' on Sep 15, 2023 12:39:00. The "
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       EventType::InferiorPlanetaryCycle,
                       "Inferior Planetary Cycle",
-                      {"Mercury", "27.21875", "27°Ari13'", "10.250", "Apr 11, 2024 22:14:00", "21.90000", "21°Ari54'R",
-                       "14.125", "Apr 25, 2024 12:14:00", "15.96667", "15°Ari58'", "35.000", "May 30, 2024 12:14:00",
+                      {"Mercury", "27.21875", "27°Ari13'", "10.250", "2024-04-11T22:14:00", "21.90000", "21°Ari54'R",
+                       "14.125", "2024-04-25T12:14:00", "15.96667", "15°Ari58'", "35.000", "2024-05-30T12:14:00",
                        "69.50000", "09°Gem30'D", "65.375"},
                       "Mercury stations retrograde 27°Ari13' → 10.250 days → inferior solar conjunction 21°Ari54'R on "
                       "Apr 11, 2024 22:14:00 → 14.125 days → stations direct 15°Ari58' on Apr 25, 2024 12:14:00 → "
@@ -174,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       EventType::SuperiorPlanetaryCycle,
                       "Superior Planetary Cycle",
-                      {"Mars", "126.05000", "06°Leo03'", "39.500", "2025 Jan 15 21:32:00", "116.20000", "26°Can12'R",
-                       "38.750", "2025 Feb 23 21:32:00", "107.40000", "17°Can24'", "300.000", "2026 Jan 09 05:00:00",
+                      {"Mars", "126.05000", "06°Leo03'", "39.500", "2025-01-15T21:32:00", "116.20000", "26°Can12'R",
+                       "38.750", "2025-02-23T21:32:00", "107.40000", "17°Can24'", "300.000", "2026-01-09T05:00:00",
                        "288.90000", "18°Cap54'D", "400.125"},
                       "Mars stations retrograde 06°Leo03' → 39.500 days → solar opposition 26°Can12'R on 2025 Jan 15 "
                       "21:32:00 → 38.750 days → stations direct 17°Can24' on 2025 Feb 23 21:32:00 → 300.000 days → "
@@ -184,23 +184,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CycleRowCase>& info) { return std::string(info.param.Row.Name); });
 
 // A cycle whose pre-shadow entry was not found: the search repeats the retrograde station in
-// the pre-shadow columns with a period of zero, and the event time is the station's.
-TEST(CycleFactoryTest, DayFirstCommaCultureShowsItsDatesAndKeepsTheValueTexts)
+// the pre-shadow columns with a period of zero, and the event time is the station's. In a
+// day-first culture with a decimal comma the sentence reads as that culture writes; the row
+// keeps the values as the search wrote them and its moments in the stored form, so that it
+// reads the same wherever the workspace is opened.
+TEST(CycleFactoryTest, DayFirstCommaCultureWritesTheSentenceInItsFormAndTheRowInTheStoredOne)
 {
     CultureScope culture(DayFirstComma());
     const std::vector<std::string> values{
-        "171,85123", "21°Vir51'", "0,54321", "0,000",  "2023-08-23T21:59:00.000", "171,85123",
-        "21°Vir51'", "0,54321",   "22,778",  "2023-09-15T16:39:00.000", "158,30412", "08°Vir18'",
-        "-0,12345",  "16,445",    "2023-10-02T03:20:00.000", "171,85123", "21°Vir51'", "-1,00000"};
+        "171.85123", "21°Vir51'", "0.54321", "0.000",  "2023-08-23T21:59:00.000", "171.85123",
+        "21°Vir51'", "0.54321",   "22.778",  "2023-09-15T16:39:00.000", "158.30412", "08°Vir18'",
+        "-0.12345",  "16.445",    "2023-10-02T03:20:00.000", "171.85123", "21°Vir51'", "-1.00000"};
     RetrogradeCycleEventFactory factory(ReferencePlane::Ecliptic);
     Event event = factory.BuildEvent(DateTimeUTC(2023, 8, 23, 21, 59, 0.0), "America/New_York",
                                      EventType::RetrogradeCycle, Mercury, values,
                                      Localization::LongDateTimeFormatFor(DayFirstComma().ShortDatePattern));
     EXPECT_EQ(event.EventMetrics(),
-              (std::vector<std::string>{"Mercury", "171,85123", "21°Vir51'", "0,54321", "0,000",
-                                        "23 Aug 2023 17:59:00", "171,85123", "21°Vir51'", "0,54321", "22,778",
-                                        "15 Sep 2023 12:39:00", "158,30412", "08°Vir18'", "-0,12345", "16,445",
-                                        "01 Okt 2023 23:20:00", "171,85123", "21°Vir51'", "-1,00000"}));
+              (std::vector<std::string>{"Mercury", "171.85123", "21°Vir51'", "0.54321", "0.000",
+                                        "2023-08-23T17:59:00", "171.85123", "21°Vir51'", "0.54321", "22.778",
+                                        "2023-09-15T12:39:00", "158.30412", "08°Vir18'", "-0.12345", "16.445",
+                                        "2023-10-01T23:20:00", "171.85123", "21°Vir51'", "-1.00000"}));
     EXPECT_EQ(event.EventDescription(),
               "Mercury enters its pre-retrograde shadow at 21°Vir51' on 23 Aug 2023 17:59:00. After 0,000 days, "
               "it stations retrograde at 21°Vir51' on 23 Aug 2023 17:59:00. Following a retrograde period of "

@@ -243,15 +243,17 @@ TEST(EclipseFactoryTest, EventCarriesLocalTimeAndLeavesTheIntervalOpen)
     EXPECT_EQ(event.EventMetrics().size() + 1, factory.Metrics().size());
 }
 
-TEST(EclipseFactoryTest, DecimalCommaCultureWritesRowAndSentenceWithAComma)
+// Under a decimal comma the row keeps the one form every culture reads alike (the grid shows
+// it with the reader's separator); a sentence reads as the culture writes it.
+TEST(EclipseFactoryTest, DecimalCommaCultureWritesTheSentenceWithACommaAndTheRowInTheStoredForm)
 {
     CultureScope scope(DecimalCommaCulture());
 
     Event activation = PartialLunarSquareSun();
     EXPECT_EQ(activation.EventMetrics(),
-              (std::vector<std::string>{"Partial", "128", "40", "162,57500", "12°Vir34'", "-0,41000", "90,00000",
-                                        "Waxing", "90,00000", "Sun", "72,57500", "12°Gem34'D", "0,00004", "1,01612",
-                                        "0,95679"}));
+              (std::vector<std::string>{"Partial", "128", "40", "162.57500", "12°Vir34'", "-0.41000", "90.00000",
+                                        "Waxing", "90.00000", "Sun", "72.57500", "12°Gem34'D", "0.00004", "1.01612",
+                                        "0.95679"}));
     EXPECT_EQ(activation.EventDescription(),
               "A partial lunar eclipse at 12°Vir34' (Saros 128) forms a waxing aspect of 90,000° to natal Sun "
               "12°Gem34'D.");
@@ -259,7 +261,7 @@ TEST(EclipseFactoryTest, DecimalCommaCultureWritesRowAndSentenceWithAComma)
     Event plain = SolarEclipseEventFactory(ReferencePlane::Ecliptic)
                       .BuildEvent(Greatest(), "Etc/UTC", EventType::SolarEclipse, SolarEclipseType::Total, 145, 22,
                                   25.8, 0.5);
-    EXPECT_EQ(plain.EventMetrics()[3], "25,80000");
+    EXPECT_EQ(plain.EventMetrics()[3], "25.80000");
 }
 
 }  // namespace

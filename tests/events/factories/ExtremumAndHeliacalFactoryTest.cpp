@@ -185,7 +185,9 @@ TEST(ExtremumAndHeliacalFactoryTest, EventCarriesLocalTimeAndLeavesTheIntervalOp
     EXPECT_EQ(event.EventMetrics().size() + 1, factory.Metrics().size());
 }
 
-TEST(ExtremumAndHeliacalFactoryTest, DecimalCommaCultureWritesEveryNumberWithAComma)
+// Under a decimal comma the row keeps the one form every culture reads alike (the grid shows
+// it with the reader's separator); a sentence reads as the culture writes it.
+TEST(ExtremumAndHeliacalFactoryTest, DecimalCommaCultureWritesTheSentencesWithACommaAndTheRowsInTheStoredForm)
 {
     CultureScope comma(DecimalCommaCulture());
 
@@ -193,7 +195,7 @@ TEST(ExtremumAndHeliacalFactoryTest, DecimalCommaCultureWritesEveryNumberWithACo
                          .BuildEvent(Noon(), "Etc/UTC", EventType::DeclinationMaximum, Mars,
                                      Position(81.123456, 24.310004, 1.2345678, 0.6543219));
     EXPECT_EQ(latitude.EventMetrics(),
-              (std::vector<std::string>{"Mars", "81,12346", "21°Gem07'D", "24,31000", "1,23457", "0,65432"}));
+              (std::vector<std::string>{"Mars", "81.12346", "21°Gem07'D", "24.31000", "1.23457", "0.65432"}));
     EXPECT_EQ(latitude.EventDescription(), "Mars reaches a maximum declination of 24,310° at 21°Gem07'D.");
 
     Event speed = SpeedExtremumEventFactory(ReferencePlane::Ecliptic)
@@ -206,8 +208,8 @@ TEST(ExtremumAndHeliacalFactoryTest, DecimalCommaCultureWritesEveryNumberWithACo
                                      Position(333.6834, -1.2, 0.28, 1.2), Position(315.5, 0.0, 0.98, 1.01),
                                      359.999996, 179.999996);
     EXPECT_EQ(heliacal.EventMetrics(),
-              (std::vector<std::string>{"Venus", "333,68340", "03°Pis41'D", "-1,20000", "0,28000", "1,20000",
-                                        "315,50000", "15°Aqu30'", "0,00000", "00°Ari00'", "180,00000",
+              (std::vector<std::string>{"Venus", "333.68340", "03°Pis41'D", "-1.20000", "0.28000", "1.20000",
+                                        "315.50000", "15°Aqu30'", "0.00000", "00°Ari00'", "180.00000",
                                         "00°Lib00'"}));
 }
 

@@ -150,14 +150,16 @@ TEST(IngressEventTest, LocalTimeIsThatOfTheStudyZone)
     EXPECT_EQ(event.EventType(), EventType::HouseIngress);
 }
 
-TEST(IngressEventTest, NumbersFollowTheCurrentCulture)
+// Under a decimal comma the row keeps the one form every culture reads alike (the grid shows
+// it with the reader's separator); a sentence reads as the culture writes it.
+TEST(IngressEventTest, TheRowKeepsTheStoredFormInEveryCulture)
 {
     CultureScope comma(DecimalCommaCulture());
     Event event = HouseIngressEventFactory(Plane::Ecliptic)
                       .BuildEvent(MarchEquinox2024(), "Etc/UTC", EventType::HouseIngress, Saturn,
                                   Position(345.678904, -2.046875, 10.1234549, 0.03), 345.678906, 10);
-    std::vector<std::string> expected{"Saturn",   "345,67890",  "15°Pis40'D", "-2,04688", "10,12345",
-                                      "0,03000",  "345,67891", "15°Pis40'",  "10"};
+    std::vector<std::string> expected{"Saturn",   "345.67890",  "15°Pis40'D", "-2.04688", "10.12345",
+                                      "0.03000",  "345.67891", "15°Pis40'",  "10"};
     EXPECT_EQ(event.EventMetrics(), expected);
     EXPECT_EQ(event.EventDescription(), "Transiting Saturn 15°Pis40'D ingresses natal House number 10.");
 }

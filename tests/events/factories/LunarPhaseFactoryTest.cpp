@@ -159,13 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                     PhaseNameCase{100.25, "Phase at 100.3°", "The Moon is at 100.3°"}),
     test::NamedBy<PhaseNameCase>([](const PhaseNameCase& c) { return NumberFormat::General(c.Angle, Culture::Invariant()); }));
 
-TEST(LunarPhaseEventTest, NumbersFollowTheCurrentCulture)
+// Under a decimal comma the row keeps the one form every culture reads alike (the grid shows
+// it with the reader's separator); a sentence reads as the culture writes it.
+TEST(LunarPhaseEventTest, TheRowKeepsTheStoredFormAndThePhaseNamesFollowTheCulture)
 {
     CultureScope comma(DecimalCommaCulture());
     Event event = FullMoon(Plane::Ecliptic, "Supermoon", "Harvest Moon");
-    std::vector<std::string> expected{"5,20030",   "05°Ari12'", "-4,98765", "0,00240",   "13,17654",  "180,00000",
-                                      "Full Moon", "180,00000", "185,25030", "05°Lib15'", "0,00012",   "1,00123",
-                                      "-0,98560",  "100,0",     "0,51",      "-12,74",    "Supermoon", "Harvest Moon"};
+    std::vector<std::string> expected{"5.20030",   "05°Ari12'", "-4.98765", "0.00240",   "13.17654",  "180.00000",
+                                      "Full Moon", "180.00000", "185.25030", "05°Lib15'", "0.00012",   "1.00123",
+                                      "-0.98560",  "100.0",     "0.51",      "-12.74",    "Supermoon", "Harvest Moon"};
     EXPECT_EQ(event.EventMetrics(), expected);
     EXPECT_EQ(LunarPhaseEventFactory::GetLunarPhaseName(22.5), "Phase at 22,5°");
     EXPECT_EQ(LunarPhaseEventFactory::GetLunarPhaseDescription(22.5), "The Moon is at 22,5°");

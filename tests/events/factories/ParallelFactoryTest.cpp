@@ -295,14 +295,16 @@ TEST(BalancedParallelFactoryTest, SeparationIsTheShorterArc)
                                         "Jupiter 20°Pis00'D (separation: 20.000°, latitude: -1.235°).");
 }
 
-TEST(ParallelFactoryCultureTest, DecimalCommaInRowsAndSentences)
+// Under a decimal comma the row keeps the one form every culture reads alike (the grid shows
+// it with the reader's separator); a sentence reads as the culture writes it.
+TEST(ParallelFactoryCultureTest, DecimalCommaInSentencesNotInTheRows)
 {
     CultureScope scope(DecimalCommaCulture());
     Event balanced = BalancedParallelEventFactory(ReferencePlane::Ecliptic)
                          .BuildEvent(When, Zone, EventType::BalancedParallel, Venus, VenusAt, Jupiter, JupiterNorth);
     EXPECT_EQ(balanced.EventMetrics(),
-              (Strings{"Venus", "350,50000", "20°Pis30'D", "1,23456", "0,72830", "1,20000", "49,75000", "Jupiter",
-                       "40,25000", "10°Tau15'D", "1,23456", "5,20346", "0,20000"}));
+              (Strings{"Venus", "350.50000", "20°Pis30'D", "1.23456", "0.72830", "1.20000", "49.75000", "Jupiter",
+                       "40.25000", "10°Tau15'D", "1.23456", "5.20346", "0.20000"}));
     EXPECT_EQ(balanced.EventDescription(), "Transiting Venus 20°Pis30'D forms a balanced parallel with transiting "
                                            "Jupiter 10°Tau15'D (separation: 49,750°, latitude: 1,235°).");
 
@@ -310,7 +312,7 @@ TEST(ParallelFactoryCultureTest, DecimalCommaInRowsAndSentences)
         MidpointParallelEventFactory(ReferencePlane::Ecliptic)
             .BuildEvent(When, Zone, EventType::MidpointParallel, Venus, VenusAt, Jupiter, JupiterNorth, Mars, MarsAt);
     EXPECT_EQ(Strings(midpoint.EventMetrics().begin() + 18, midpoint.EventMetrics().end()),
-              (Strings{"15,37500", "15°Ari22'"}));
+              (Strings{"15.37500", "15°Ari22'"}));
 }
 
 }  // namespace

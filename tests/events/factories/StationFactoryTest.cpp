@@ -157,12 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "Transiting Uranus 00°Ari00' stations retrograde while conjunct the critical degree at 00°Ari00'."}),
     [](const testing::TestParamInfo<RowCase>& info) { return info.param.Name; });
 
-TEST(StationEventTest, NumbersFollowTheCurrentCulture)
+// Under a decimal comma the row keeps the one form every culture reads alike (the grid shows
+// it with the reader's separator); a sentence reads as the culture writes it.
+TEST(StationEventTest, TheRowKeepsTheStoredFormInEveryCulture)
 {
     CultureScope comma(DecimalCommaCulture());
     Event event = SaturnOnNatalMoon();
-    std::vector<std::string> expected{"Saturn", "310,03450", "10°Aqu02'",  "-1,98765", "9,50000", "0,00000", "0,34550",
-                                      "Moon",   "309,68900", "09°Aqu41'D", "5,00000",  "0,00250", "13,20000"};
+    std::vector<std::string> expected{"Saturn", "310.03450", "10°Aqu02'",  "-1.98765", "9.50000", "0.00000", "0.34550",
+                                      "Moon",   "309.68900", "09°Aqu41'D", "5.00000",  "0.00250", "13.20000"};
     EXPECT_EQ(event.EventMetrics(), expected);
     EXPECT_EQ(event.EventDescription(),
               "Transiting Saturn 10°Aqu02' stations direct while conjunct natal Moon 09°Aqu41'D.");

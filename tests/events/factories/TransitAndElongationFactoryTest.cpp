@@ -190,12 +190,14 @@ TEST(SolarLimitTransitEventTest, OtherEventTypesAreRefusedByName)
     }
 }
 
-TEST(TransitEventTest, NumbersFollowTheCurrentCulture)
+// Under a decimal comma the row keeps the one form every culture reads alike (the grid shows
+// it with the reader's separator); a sentence reads as the culture writes it.
+TEST(TransitEventTest, TheRowKeepsTheStoredFormAndTheSentenceFollowsTheCulture)
 {
     CultureScope comma(DecimalCommaCulture());
     Event event = VenusEastOfTheSun();
-    std::vector<std::string> expected{"Venus",    "94,85100", "04°Can51'D", "-1,23457", "0,65432", "1,20000",
-                                      "45,37120", "68,45670", "08°Gem27'",  "0,00001",  "1,01512", "0,95670"};
+    std::vector<std::string> expected{"Venus",    "94.85100", "04°Can51'D", "-1.23457", "0.65432", "1.20000",
+                                      "45.37120", "68.45670", "08°Gem27'",  "0.00001",  "1.01512", "0.95670"};
     EXPECT_EQ(event.EventMetrics(), expected);
     EXPECT_EQ(event.EventDescription(),
               "Venus 04°Can51'D reaches maximum eastern elongation of 45,371° from the Sun 08°Gem27'.");

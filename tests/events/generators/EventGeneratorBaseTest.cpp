@@ -207,14 +207,16 @@ TEST(PostProcessEventsTest, SortsAndAppendsTheIntervals)
     EXPECT_EQ(events[2].EventMetrics().size(), 2u);
 }
 
-TEST(PostProcessEventsTest, IntervalsFollowTheCulture)
+// The interval is a value of the row: kept in the form every culture reads alike, whatever
+// culture ran the search (the grid shows it with the reader's decimal separator).
+TEST(PostProcessEventsTest, IntervalsAreKeptTheSameInEveryCulture)
 {
     Culture comma;
     comma.DecimalSeparator = ",";
     CultureScope scope(comma);
-    std::vector<Event> events{EventAt(2460001.0), EventAt(2460001.0)};
+    std::vector<Event> events{EventAt(2460001.0), EventAt(2460002.5)};
     EventGeneratorBase::PostProcessEvents(events);
-    EXPECT_EQ(events[1].EventMetrics().back(), "0,000");
+    EXPECT_EQ(events[1].EventMetrics().back(), "1.500");
 }
 
 class RejectAll : public IFilterScriptRunner {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,7 @@
 #include "ephemeris/EphemerisFactory.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/Event.h"
+#include "events/MetricText.h"
 #include "events/factories/BaseEventFactory.h"
 #include "events/generators/EventGeneratorBase.h"
 #include "filter_script/FilterBodyPositions.h"
@@ -251,30 +253,14 @@ inline std::set<EventType> TypesOf(const std::vector<Event>& events)
     return types;
 }
 
-// The Julian day (UT) of a date-time column of an event of a study in UTC, in any of the
-// three long date-time patterns.
+// The Julian day (UT) of a date-time column of an event of a study in UTC, as the row keeps
+// it (MetricText::DateTime); NaN for a text that is no date-time.
 inline double DisplayTimeJulianDay(const std::string& text)
 {
-    std::string cleaned = text;
-    std::replace(cleaned.begin(), cleaned.end(), ',', ' ');
-    std::replace(cleaned.begin(), cleaned.end(), ':', ' ');
-    std::istringstream in(cleaned);
-    std::string a, b, c;
-    int hour = 0, minute = 0, second = 0;
-    in >> a >> b >> c >> hour >> minute >> second;
-    const auto& months = Culture::Current().AbbreviatedMonthNames;
-    auto month = [&](const std::string& name) {
-        return static_cast<int>(std::find(months.begin(), months.end(), name) - months.begin()) + 1;
-    };
-    int year, monthNbr, day;
-    if (std::isalpha(static_cast<unsigned char>(a[0]))) {
-        monthNbr = month(a), day = std::stoi(b), year = std::stoi(c);
-    } else if (a.size() == 4) {
-        year = std::stoi(a), monthNbr = month(b), day = std::stoi(c);
-    } else {
-        day = std::stoi(a), monthNbr = month(b), year = std::stoi(c);
-    }
-    return JulianDay(year, monthNbr, day, hour, minute, second);
+    const std::optional<LocalDateTime> time = MetricText::DateTimeOf(text);
+    if (!time)
+        return std::numeric_limits<double>::quiet_NaN();
+    return JulianDay(time->Year(), time->Month(), time->Day(), time->Hour(), time->Minute(), time->Second());
 }
 
 // --- Positions computed afresh ---------------------------------------------------------

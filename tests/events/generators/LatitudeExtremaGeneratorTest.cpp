@@ -115,7 +115,8 @@ TEST_F(LatitudeExtremaGeneratorTest, CultureOfTheWrittenValuesDoesNotChangeTheFi
         ASSERT_EQ(events.size(), 2u);
         for (const Event& event : events)
             instantsByCulture[i].push_back(event.DateTimeUtc().JulianDayNbr());
-        EXPECT_NE(events[0].EventMetrics().at(3).find(cultures[i].DecimalSeparator), std::string::npos);
+        // The row keeps the stored form, whatever the culture.
+        EXPECT_TRUE(MetricText::IsNumber(events[0].EventMetrics().at(3))) << events[0].EventMetrics().at(3);
     }
     EXPECT_EQ(instantsByCulture[0], instantsByCulture[1]);
 }

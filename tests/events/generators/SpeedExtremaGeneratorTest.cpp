@@ -104,7 +104,8 @@ TEST_F(SpeedExtremaGeneratorTest, DecimalCommaCultureFindsTheSameExtremes)
         for (const Event& event : events)
             decimalComma.push_back(event.DateTimeUtc().JulianDayNbr());
         ASSERT_FALSE(events.empty());
-        EXPECT_NE(events[0].EventMetrics()[5].find(','), std::string::npos);
+        // The row keeps the stored form, whatever the culture.
+        EXPECT_TRUE(MetricText::IsNumber(events[0].EventMetrics()[5])) << events[0].EventMetrics()[5];
     }
     EXPECT_EQ(invariant, decimalComma);
 }

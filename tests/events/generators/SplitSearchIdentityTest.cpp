@@ -318,7 +318,8 @@ TEST_P(SplitSearchIdentityTest, SplitRunGivesTheSinglePieceRunsRowsBitForBit)
     const std::vector<Event> split = Await(c.Run(settings, ManyPieces));
     ExpectSameRows(split, single);
     if (c.DecimalComma) {
-        EXPECT_NE(single[1].EventMetrics().back().find(','), std::string::npos) << single[1].EventMetrics().back();
+        // The interval keeps the stored form, whatever the culture.
+        EXPECT_TRUE(MetricText::IsNumber(single[1].EventMetrics().back())) << single[1].EventMetrics().back();
     }
 }
 

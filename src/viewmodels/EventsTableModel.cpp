@@ -1,6 +1,7 @@
 #include "viewmodels/EventsTableModel.h"
 
 #include "base/Localization.h"
+#include "events/MetricText.h"
 
 namespace orbalt {
 
@@ -109,7 +110,7 @@ QString EventsTableModel::CellText(const Event& event, const QString& identifier
     const int index = MetricIndex(identifier);
     if (index < 0 || static_cast<std::size_t>(index) >= event.EventMetrics().size())
         return {};
-    return QString::fromStdString(event.EventMetrics()[static_cast<std::size_t>(index)]);
+    return QString::fromStdString(MetricText::Shown(event.EventMetrics()[static_cast<std::size_t>(index)]));
 }
 
 QVariant EventsTableModel::data(const QModelIndex& index, int role) const

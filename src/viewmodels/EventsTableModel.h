@@ -72,7 +72,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // The text a cell shows: the local date-time in the culture's long pattern, the type
-    // name, or the metric text ("" beyond the event's metrics).
+    // name, or the metric as the reader sees it (MetricText::Shown; "" beyond the event's
+    // metrics).
     static QString CellText(const Event& event, const QString& identifier);
 
 signals:

@@ -7,6 +7,7 @@
 
 #include "base/DateTimeFormat.h"
 #include "base/Localization.h"
+#include "events/MetricText.h"
 #include "services/Files/CsvFormatter.h"
 
 namespace orbalt {
@@ -64,11 +65,13 @@ std::string EventsCsv::DateTimeCell(const LocalDateTime& value)
 
 std::string EventsCsv::DateTimeMetricCell(std::string_view value)
 {
+    if (const std::optional<LocalDateTime> stored = MetricText::DateTimeOf(value))
+        return DateTimeCell(*stored);
     if (!EndsInATime(value))
         return std::string(value);
-    // The factory wrote the value in the long form of the culture it ran in, which is this
-    // one unless the document was made elsewhere: any of the three orders, in this culture's
-    // month names or the invariant ones, reads back.
+    // A document written before the stored form holds the long form of the culture the search
+    // ran in, which is this one unless the document was made elsewhere: any of the three
+    // orders, in this culture's month names or the invariant ones, reads back.
     for (const Culture* culture : {&Culture::Current(), &Culture::Invariant()})
         for (const char* family : {"MM/dd/yyyy", "dd/MM/yyyy", "yyyy/MM/dd"})
             if (auto read = DateTimeFormat::Parse(value, Localization::FormatsFor(family).LongDateTimeFormat, *culture))
@@ -86,9 +89,13 @@ std::string EventsCsv::CellValue(const Event& event, std::string_view identifier
         const std::optional<int> index = FirstNumber(identifier);
         if (!index || *index >= static_cast<int>(event.EventMetrics().size()))
             return {};
-        // The grid's columns carry no metric kinds; a value that reads whole as a long
-        // date-time is one (the date-time metrics), and goes to the file as the date cell does.
-        return DateTimeMetricCell(event.EventMetrics()[static_cast<std::size_t>(*index)]);
+        // The grid's columns carry no metric kinds: a number is told by its form, and a value
+        // that reads whole as a date-time is one (the date-time metrics), and goes to the file
+        // as the date cell does.
+        const std::string& value = event.EventMetrics()[static_cast<std::size_t>(*index)];
+        if (MetricText::IsNumber(value))
+            return MetricText::ShownNumber(value);
+        return DateTimeMetricCell(value);
     }
     return {};
 }
@@ -139,7 +146,7 @@ std::string EventsCsv::ByMetrics(std::span<const EventMetric> metrics, const Eve
                 CsvFormatter::AppendQuoted(out, DateTimeMetricCell(value));
                 break;
             default:
-                CsvFormatter::AppendField(out, value);
+                CsvFormatter::AppendField(out, MetricText::ShownNumber(value));
             }
         }
     }

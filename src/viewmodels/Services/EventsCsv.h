@@ -19,7 +19,9 @@ namespace orbalt {
 // with a quote stays one field. Dates are written in the order of the culture's long form
 // with the invariant culture's English month names ("14 Mar 2024 15:04:05" where the day
 // comes first), so that a file reads alike wherever it is opened; the grid shows the
-// culture's own month names.
+// culture's own month names. Numbers are written as the reader's spreadsheet reads them, with
+// the culture's decimal separator ("10.034" in English, "10,034" in German), whatever culture
+// computed them.
 class EventsCsv {
 public:
     EventsCsv() = delete;
@@ -38,13 +40,13 @@ public:
 
     // The value of a grid column for an event: "DateTime", "EventTypeName", or the metric
     // named by the first run of digits of "EventMetrics[<index>]" (a date-time value written
-    // as DateTimeMetricCell says); empty for anything else.
+    // as DateTimeMetricCell says, a number in the culture's form); empty for anything else.
     static std::string CellValue(const Event& event, std::string_view identifier);
 
     static std::string DateTimeCell(const LocalDateTime& value);
-    // A date-time value of an event (the long form its factory wrote, in this culture's month
-    // names or the invariant ones) written as the date-time cell; a value that does not read
-    // as one is written as it stands.
+    // A date-time value of an event written as the date-time cell: the stored form
+    // (MetricText), or the long form of a document written before it, in this culture's month
+    // names or the invariant ones; a value that does not read as one is written as it stands.
     static std::string DateTimeMetricCell(std::string_view value);
 };
 

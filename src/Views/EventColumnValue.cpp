@@ -6,6 +6,7 @@
 #include "base/DateTimeFormat.h"
 #include "base/LocalDateTime.h"
 #include "events/Event.h"
+#include "events/MetricText.h"
 
 namespace orbalt {
 
@@ -62,7 +63,7 @@ QString EventColumnValue::Of(const Event& event, const QString& identifier)
     const auto& metrics = event.EventMetrics();
     if (index < 0 || static_cast<std::size_t>(index) >= metrics.size())
         return {};
-    return QString::fromStdString(metrics[static_cast<std::size_t>(index)]);
+    return QString::fromStdString(MetricText::Shown(metrics[static_cast<std::size_t>(index)]));
 }
 
 }  // namespace orbalt

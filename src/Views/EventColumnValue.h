@@ -8,8 +8,9 @@
 //     QString text = EventColumnValue::Of(event, "EventMetrics[3]");
 //
 // "DateTime" gives the event's local date-time in the culture's general form (GeneralDateTime),
-// "EventTypeName" its type name, "EventMetrics[" + n + "]" its n-th metric; any other or
-// malformed identifier, and a metric past the event's list, gives the empty text.
+// "EventTypeName" its type name, "EventMetrics[" + n + "]" its n-th metric as the grid shows
+// it (MetricText::Shown, in the culture's form); any other or malformed identifier, and a
+// metric past the event's list, gives the empty text.
 
 #include <QString>
 

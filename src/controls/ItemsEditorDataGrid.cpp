@@ -257,9 +257,10 @@ void ItemsEditorDataGrid::ShowRefusal(QWidget* editor)
     const QModelIndex cell = editedCell_.isValid() ? QModelIndex(editedCell_) : currentIndex();
     const QString column = model()->headerData(cell.column(), Qt::Horizontal).toString();
     const QString refused = ShownText::Bounded(delegate_->LastRefusedText());
-    const QString message = column.isEmpty()
-        ? tr("\"%1\" is not a valid value.").arg(refused)
-        : tr("\"%1\" is not a valid %2.").arg(refused, column);
+    QString message = delegate_->ReasonForRefusing(cell.column(), delegate_->LastRefusedText());
+    if (message.isEmpty())
+        message = column.isEmpty() ? tr("\"%1\" is not a valid value.").arg(refused)
+                                   : tr("\"%1\" is not a valid %2.").arg(refused, column);
     InputError::Show(editor, message);
     emit CommitRefused(message);
 }

@@ -17,6 +17,17 @@ void ItemsEditorDelegate::SetEditorFactory(int column, EditorFactory factory)
     factories_[column] = std::move(factory);
 }
 
+void ItemsEditorDelegate::SetRefusalReason(int column, RefusalReason reason)
+{
+    reasons_[column] = std::move(reason);
+}
+
+QString ItemsEditorDelegate::ReasonForRefusing(int column, const QString& text) const
+{
+    auto found = reasons_.find(column);
+    return found != reasons_.end() && found->second ? found->second(text) : QString();
+}
+
 QWidget* ItemsEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const
 {

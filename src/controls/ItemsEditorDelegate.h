@@ -17,10 +17,15 @@ class ItemsEditorDelegate : public InsetItemDelegate {
 
 public:
     using EditorFactory = std::function<QWidget*(QWidget* parent)>;
+    // Why a column refused a text; empty when it has nothing to say beyond the refusal.
+    using RefusalReason = std::function<QString(const QString& text)>;
 
     explicit ItemsEditorDelegate(QObject* parent = nullptr);
 
     void SetEditorFactory(int column, EditorFactory factory);
+    void SetRefusalReason(int column, RefusalReason reason);
+    // The column's reason for refusing the text, or the empty text.
+    QString ReasonForRefusing(int column, const QString& text) const;
 
     // Whether the model took the last committed value, and the text that was refused.
     bool LastCommitSucceeded() const { return lastCommitSucceeded_; }
@@ -37,6 +42,7 @@ public:
 
 private:
     std::map<int, EditorFactory> factories_;
+    std::map<int, RefusalReason> reasons_;
     mutable bool lastCommitSucceeded_ = true;
     mutable QString lastRefusedText_;
 };

@@ -138,7 +138,7 @@ struct Refused {
 TEST_P(NumericDataGridTypingTest, AValueTheListRefusesStaysInTheBoxWithItsReason)
 {
     for (const Refused& refused : {Refused{"361", "360"}, Refused{"360", "360"}, Refused{"-5", "360"},
-                                   Refused{"90", "already"}, Refused{"1.000,5", "Group separators"},
+                                   Refused{"90", "already"}, Refused{"1.000,5", "separators"},
                                    Refused{"9O", "not a number"}}) {
         Enter(QString::fromLatin1(refused.Typed));
         EXPECT_EQ(grid->EntryBox()->text().toStdString(), refused.Typed);
@@ -237,7 +237,7 @@ TEST_P(NumericDataGridTypingTest, ARefusedCellEditKeepsItsEditorOpenWithTheReaso
     QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     for (const Refused& refused :
-         {Refused{"4a5", "not a number"}, Refused{"90", "already"}, Refused{"1.000,5", "Group separators"}}) {
+         {Refused{"4a5", "not a number"}, Refused{"90", "already"}, Refused{"1.000,5", "separators"}}) {
         editor->selectAll();
         QTest::keyClicks(editor, QString::fromLatin1(refused.Typed));
         QTest::keyClick(editor, Qt::Key_Return);

@@ -22,6 +22,9 @@ struct EditorColumn {
     // The text an editor of the cell starts with (the displayed text when unset).
     std::function<QString(const QObject& row)> EditText;
     std::function<bool(QObject& row, const QString& text)> Write;
+    // Why Write refused a text, when the column can say more than that it is no valid value
+    // (how to type a number, say); empty otherwise.
+    std::function<QString(const QString& text)> Refusal;
 };
 
 }  // namespace orbalt

@@ -52,6 +52,7 @@ public:
             (target.*write)(*number);
             return (target.*read)() == *number;
         };
+        column.Refusal = [](const QString& text) { return NumericText::ProblemOf(text); };
         return column;
     }
 };

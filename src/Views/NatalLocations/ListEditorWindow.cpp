@@ -12,6 +12,7 @@
 #include "controls/RefusalLine.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/ItemsEditorDataGrid.h"
+#include "controls/ItemsEditorDelegate.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/Styles/ThemeManager.h"
 #include "controls/WindowPlacement.h"
@@ -109,6 +110,9 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
     model_ = new EditorTableModel(rows, columns, viewModel);
     grid_->setModel(model_);
     new EditorColumnSizer(*grid_, columns);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].Refusal)
+            grid_->Delegate()->SetRefusalReason(static_cast<int>(i), columns[i].Refusal);
     grid_->SetAddItemCmd(ControlCommand::From(viewModel->AddItemCmd()));
     grid_->SetDeleteItemCmd(ControlCommand::From(viewModel->DeleteItemCmd()));
 

@@ -26,10 +26,27 @@ bool NumericText::IsPartialNumber(const QString& text)
 QString NumericText::ProblemOf(const QString& text)
 {
     const QString example = Format(12.5);
-    switch (TypedNumber::Read(text.toStdString(), Culture::Current()).Why) {
+    const TypedNumber::Reading reading = TypedNumber::Read(text.toStdString(), Culture::Current());
+    switch (reading.Why) {
     case TypedNumber::Problem::None:
     case TypedNumber::Problem::Empty:
         return {};
+    case TypedNumber::Problem::ThousandsGroup: {
+        // Both readings the user may have meant, each in a form that is read one way only.
+        const QString quoted = ShownText::Bounded(text.trimmed());
+        // A text cut for showing would be cut in the suggestions too: they are left out.
+        if (!ShownText::IsWhole(text.trimmed()))
+            return QStringLiteral("\"%1\" has thousands separators, which are not read. Type the number without "
+                                  "them.")
+                .arg(quoted);
+        const QString ungrouped = QString::fromStdString(reading.Ungrouped);
+        if (reading.AsDecimal.empty())
+            return QStringLiteral("\"%1\" has thousands separators, which are not read. Type %2 without them.")
+                .arg(quoted, ungrouped);
+        return QStringLiteral("\"%1\" has a thousands separator, which is not read. Type %2 without it, or %3 "
+                              "with a decimal point.")
+            .arg(quoted, ungrouped, QString::fromStdString(reading.AsDecimal));
+    }
     case TypedNumber::Problem::GroupSeparators:
         return QStringLiteral("\"%1\" has more than one decimal point. Group separators are not read: type the "
                               "number without them, for example %2.")

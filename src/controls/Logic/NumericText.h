@@ -6,10 +6,12 @@
 
 namespace orbalt {
 
-// The number rules of the number boxes and number cells. A number is read the same way in
-// every culture: '.' and ',' are both the decimal point, a group separator is never read
-// ("1.000,5" is no number rather than 10005 or 1.0005), an exponent is ("1e2" is 100). It is
-// shown in the culture's own form ("90,5" in German, "90.5" in English).
+// The number rules of the number boxes and number cells, TypedNumber's: a number is read the
+// same way in every culture: '.' and ',' are both the decimal point, a group separator is
+// never read ("1.000,5" is no number rather than 10005 or 1.0005), nor is a text the culture
+// writes as a thousands group ("5,280" in English is refused, not taken as 5.28), an exponent
+// is ("1e2" is 100). It is shown in the culture's own form ("90,5" in German, "90.5" in
+// English).
 class NumericText {
 public:
     // Nothing for a text that is no number, an empty one included, and for values that are

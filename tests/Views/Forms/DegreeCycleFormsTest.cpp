@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "base/Culture.h"
 #include "base/LocalDateTime.h"
 #include "ephemeris/DateTimeUTC.h"
+#include "events/MetricText.h"
 #include "events/factories/RetrogradeCycleEventFactory.h"
 
 namespace orbalt::test {
@@ -82,32 +84,14 @@ const DegreeRun DegreeRuns[] = {
      .Expected = {{2024, 6, 29}}},
 };
 
-// The instant a cycle's date-time cell shows: the local date-time in the study's zone, in any of
-// the three long date-time patterns ("MMM dd, yyyy HH:mm:ss", "dd MMM yyyy …", "yyyy MMM dd …").
+// The instant a cycle's date-time value holds: the local date-time in the study's zone, as the
+// row keeps it (MetricText::DateTime).
 double ShownJulianDay(const std::string& text, const std::string& timeZoneId)
 {
-    std::string cleaned = text;
-    std::replace(cleaned.begin(), cleaned.end(), ',', ' ');
-    std::replace(cleaned.begin(), cleaned.end(), ':', ' ');
-    std::istringstream in(cleaned);
-    std::string a, b, c;
-    int hour = -1, minute = 0, second = 0;
-    in >> a >> b >> c >> hour >> minute >> second;
-    if (in.fail() || a.empty())
+    const std::optional<LocalDateTime> local = MetricText::DateTimeOf(text);
+    if (!local)
         return std::nan("");
-    const auto& months = Culture::Current().AbbreviatedMonthNames;
-    auto month = [&months](const std::string& name) {
-        return static_cast<int>(std::find(months.begin(), months.end(), name) - months.begin()) + 1;
-    };
-    int year = 0, monthNbr = 0, day = 0;
-    if (std::isalpha(static_cast<unsigned char>(a[0])) != 0) {
-        monthNbr = month(a), day = std::stoi(b), year = std::stoi(c);
-    } else if (a.size() == 4) {
-        year = std::stoi(a), monthNbr = month(b), day = std::stoi(c);
-    } else {
-        day = std::stoi(a), monthNbr = month(b), year = std::stoi(c);
-    }
-    return DateTimeUTC(LocalDateTime::FromFields(year, monthNbr, day, hour, minute, second), timeZoneId).JulianDayNbr();
+    return DateTimeUTC(*local, timeZoneId).JulianDayNbr();
 }
 
 double PublishedJulianDay(const PublishedInstant& published)

@@ -142,6 +142,27 @@ TEST_P(FormRefusalsTest, ARefusedOrbTextLeavesTheStudysOrbAndRunWaits)
     }
 }
 
+// A number typed as the culture writes a thousands group ("5,280" in English, "5.280" in German)
+// is never taken as the decimal it also looks like: the orb stays, and the box says how to type
+// either number.
+TEST_P(FormRefusalsTest, AThousandsGroupInTheOrbBoxIsRefusedWithHowToTypeIt)
+{
+    auto* orb = form->findChild<NumericTextBox*>(QStringLiteral("TransitOrbNumericTextBox"));
+    ASSERT_NE(orb, nullptr);
+    MakeRunnable();
+    const QString grouped = QStringLiteral("5") + QLocale().groupSeparator() + QStringLiteral("280");
+    Type(orb, grouped);
+    QTest::keyClick(orb, Qt::Key_Return);
+    EXPECT_EQ(study->TransitOrb(), 3.0);
+    EXPECT_TRUE(InputError::Has(orb));
+    EXPECT_EQ(InputError::Reason(orb).toStdString(),
+              "\"" + grouped.toStdString() + "\" has a thousands separator, which is not read. Type 5280 without it, or 5" +
+                  Point().toStdString() + "280 with a decimal point.");
+    EXPECT_FALSE(form->RunButton()->isEnabled());
+    QTest::keyClick(orb, Qt::Key_Escape);
+    EXPECT_TRUE(form->RunButton()->isEnabled());
+}
+
 // A value that keeps Run disabled says why beside Run too, where a keyboard user reads it, for
 // as long as it is refused: an end before the start, a date past the last day the ephemeris
 // covers (still there after Tab), an orb that is no number.

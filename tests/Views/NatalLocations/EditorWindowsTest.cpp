@@ -1,5 +1,6 @@
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -315,7 +316,7 @@ TEST_F(EditorWindows, NatalRecordsMenuBarShowsItsMenusAndNoOverflowButton)
 // Typing into the editors' cells as a user does, in each culture: the cell's own editor gets
 // the keys and Enter commits them.
 class EditorCellTyping : public EditorWindows, public testing::WithParamInterface<const char*> {
-protected:
+public:
     static QLineEdit* CellEditor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
     // Puts a cell in edit, types over its text and presses Enter.
@@ -354,8 +355,10 @@ protected:
 
             TypeIntoCell(editor, 0, cell.Column, QStringLiteral("1.000,5"));
             ASSERT_EQ(refused.count(), 1) << cell.Property;
-            EXPECT_EQ(refused.takeFirst().at(0).toString(),
-                      QStringLiteral("\"1.000,5\" is not a valid %1.").arg(QString::fromLatin1(cell.Header)));
+            // The reason a number box gives: how to type the number.
+            const QString message = refused.takeFirst().at(0).toString();
+            EXPECT_EQ(message, NumericText::ProblemOf(QStringLiteral("1.000,5"))) << cell.Property;
+            EXPECT_TRUE(message.startsWith(QStringLiteral("\"1.000,5\""))) << message.toStdString();
             EXPECT_TRUE(editor.Grid()->IsEditing()) << cell.Property;
             ASSERT_NE(CellEditor(), nullptr);
             EXPECT_EQ(CellEditor()->text(), "1.000,5") << "the text stays for correction";
@@ -396,6 +399,69 @@ TEST_P(EditorCellTyping, NumberCellsTakeACommaAsTheDecimalPointAndRefuseGroupSep
     EXPECT_EQ(stored.Longitude(), 40.5);
     EXPECT_EQ(stored.Height(), 40.5);
 }
+
+// What a Height cell does with a number in the form the culture writes a thousands group, and
+// with one that no group of the culture looks like.
+struct GroupedHeightCase {
+    const char* Name;
+    const char* Locale;
+    const char* Text;
+    std::optional<double> Stored;  // nothing: refused, the height unchanged
+    const char* Typed = "";        // the way to type it that the reason ends with
+};
+
+class HeightCellGroups : public EditorWindows, public testing::WithParamInterface<GroupedHeightCase> {};
+
+// "5,280" in English is refused with a reason that shows how to type it, not stored as 5.28; the
+// same text in German is 5.28, while "1.000" there is refused.
+TEST_P(HeightCellGroups, AThousandsGroupIsRefusedWithHowToTypeIt)
+{
+    const GroupedHeightCase& c = GetParam();
+    const test::LocaleScope culture(c.Locale);
+    QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    test::RunPosted();
+    if (editor->Grid()->IsEditing())
+        QTest::keyClick(EditorCellTyping::CellEditor(), Qt::Key_Escape);
+    QSignalSpy refused(editor->Grid(), &ItemsEditorDataGrid::CommitRefused);
+    EditorCellTyping::TypeIntoCell(*editor, 0, 3, QStringLiteral("12"));
+    QObject* row = editor->Model()->RowObject(0);
+    ASSERT_EQ(row->property("Height").toDouble(), 12.0);
+
+    EditorCellTyping::TypeIntoCell(*editor, 0, 3, QString::fromUtf8(c.Text));
+    if (c.Stored) {
+        EXPECT_EQ(refused.count(), 0);
+        EXPECT_FALSE(editor->Grid()->IsEditing());
+        EXPECT_EQ(row->property("Height").toDouble(), *c.Stored);
+    } else {
+        ASSERT_EQ(refused.count(), 1);
+        const QString message = refused.takeFirst().at(0).toString();
+        EXPECT_TRUE(message.startsWith(QLatin1Char('"') + QString::fromUtf8(c.Text) + QLatin1Char('"')))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.Typed))) << message.toStdString();
+        EXPECT_TRUE(editor->Grid()->IsEditing());
+        EXPECT_EQ(row->property("Height").toDouble(), 12.0);
+        QTest::keyClick(EditorCellTyping::CellEditor(), Qt::Key_Escape);
+        test::RunPosted();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cultures, HeightCellGroups,
+    testing::Values(
+        GroupedHeightCase{"English_FiveThousand", "en_US", "5,280", std::nullopt,
+                          "Type 5280 without it, or 5.280 with a decimal point."},
+        GroupedHeightCase{"English_Million", "en_US", "1,234,567", std::nullopt, "Type 1234567 without them."},
+        GroupedHeightCase{"English_CommaDecimal", "en_US", "5,28", 5.28},
+        GroupedHeightCase{"German_Thousand", "de_DE", "1.000", std::nullopt,
+                          "Type 1000 without it, or 1,000 with a decimal point."},
+        GroupedHeightCase{"German_CommaBeforeThreeDigits", "de_DE", "5,280", 5.28},
+        GroupedHeightCase{"French_Space", "fr_FR", "5 280", std::nullopt,
+                          "Type 5280 without it, or 5,280 with a decimal point."},
+        GroupedHeightCase{"Japanese_FiveThousand", "ja_JP", "5,280", std::nullopt,
+                          "Type 5280 without it, or 5.280 with a decimal point."}),
+    [](const testing::TestParamInfo<GroupedHeightCase>& info) { return std::string(info.param.Name); });
 
 // The natal records' place cells read numbers the same way.
 TEST_P(EditorCellTyping, NatalRecordNumberCellsTakeACommaAsTheDecimalPoint)
@@ -458,9 +524,9 @@ INSTANTIATE_TEST_SUITE_P(Cultures, EditorCellTyping, testing::ValuesIn(test::Inp
 
 TEST(EditorColumnSizerTest, StretchColumnsShareWhatTheFixedOnesLeaveWithinTheirLimits)
 {
-    EditorColumn name{"Name", 2.0, 0, 180, 0, {}, {}, {}};
-    EditorColumn date{"Date", 1.0, 90, 90, 90, {}, {}, {}};
-    EditorColumn latitude{"Latitude", 1.0, 0, 100, 120, {}, {}, {}};
+    EditorColumn name{"Name", 2.0, 0, 180, 0, {}, {}, {}, {}};
+    EditorColumn date{"Date", 1.0, 90, 90, 90, {}, {}, {}, {}};
+    EditorColumn latitude{"Latitude", 1.0, 0, 100, 120, {}, {}, {}, {}};
     const std::vector<EditorColumn> columns{name, date, latitude};
     EXPECT_EQ(EditorColumnSizer::WidthsFor(columns, 690), (std::vector<int>{400, 90, 120}));
     EXPECT_EQ(EditorColumnSizer::WidthsFor(columns, 300), (std::vector<int>{180, 90, 100}));

@@ -8,6 +8,7 @@
 #include "controls/Logic/NumericText.h"
 #include "services/ShownText.h"
 #include "TestSupport.h"
+#include "controls/LocaleScope.h"
 
 namespace orbalt {
 namespace {
@@ -89,6 +90,61 @@ TEST(NumericText, SaysWhyATextIsNoNumberAndWhatIsExpected)
     EXPECT_TRUE(NumericText::ProblemOf(QStringLiteral("abc")).contains(QStringLiteral("12,5")));
 }
 
+struct CultureCase {
+    const char* Name;
+    const char* Locale;
+    const char* Text;
+    std::optional<double> Expected;
+    // The whole reason of a refusal.
+    const char* Reason = "";
+};
+
+void PrintTo(const CultureCase& c, std::ostream* os) { *os << c.Name; }
+
+class NumericCultureTest : public testing::TestWithParam<CultureCase> {};
+
+// Under the system's own cultures: a text in the form the culture writes a thousands group
+// is refused with a reason that shows how to type it, never read as a decimal; a text that
+// culture would not write as a group reads with either decimal point.
+TEST_P(NumericCultureTest, RefusesTheCulturesThousandsGroupAndSaysHowToTypeIt)
+{
+    const CultureCase& c = GetParam();
+    const test::LocaleScope culture(c.Locale);
+    const QString text = QString::fromUtf8(c.Text);
+    EXPECT_EQ(NumericText::Parse(text), c.Expected);
+    EXPECT_EQ(NumericText::ProblemOf(text).toStdString(), c.Reason);
+}
+
+const CultureCase CultureCases[] = {
+    {"English_FiveThousand", "en_US", "5,280", std::nullopt,
+     "\"5,280\" has a thousands separator, which is not read. Type 5280 without it, or 5.280 with a decimal point."},
+    {"English_Million", "en_US", "1,234,567", std::nullopt,
+     "\"1,234,567\" has thousands separators, which are not read. Type 1234567 without them."},
+    {"English_CommaDecimal", "en_US", "5,28", 5.28},
+    {"English_PointBeforeThreeDigits", "en_US", "1.000", 1.0},
+    {"German_Thousand", "de_DE", "1.000", std::nullopt,
+     "\"1.000\" has a thousands separator, which is not read. Type 1000 without it, or 1,000 with a decimal point."},
+    {"German_GroupsAndDecimals", "de_DE", "1.000,5", std::nullopt,
+     "\"1.000,5\" has thousands separators, which are not read. Type 1000,5 without them."},
+    {"German_CommaBeforeThreeDigits", "de_DE", "5,280", 5.28},
+    {"German_PointDecimal", "de_DE", "1.5", 1.5},
+    {"French_Space", "fr_FR", "5 280", std::nullopt,
+     "\"5 280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal point."},
+    {"French_NarrowSpace", "fr_FR", "5\u202F280", std::nullopt,
+     "\"5\u202F280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal "
+     "point."},
+    {"French_CommaBeforeThreeDigits", "fr_FR", "5,280", 5.28},
+    {"French_PointBeforeThreeDigits", "fr_FR", "5.280", 5.28},
+    {"Japanese_FiveThousand", "ja_JP", "5,280", std::nullopt,
+     "\"5,280\" has a thousands separator, which is not read. Type 5280 without it, or 5.280 with a decimal point."},
+    {"Japanese_PointDecimal", "ja_JP", "5.280", 5.28},
+    {"NoLanguage_FiveThousand", "C", "5,280", std::nullopt,
+     "\"5,280\" has a thousands separator, which is not read. Type 5280 without it, or 5.280 with a decimal point."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cultures, NumericCultureTest, testing::ValuesIn(CultureCases),
+                         [](const testing::TestParamInfo<CultureCase>& info) { return std::string(info.param.Name); });
+
 struct HugeTextCase {
     const char* Name;
     QString Text;
@@ -115,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HugeTextCase{"TooLarge", QString(400'000, u'7'), "too large a number"},
                     HugeTextCase{"NotANumber", QString(400'000, u'x'), "is not a number"},
                     HugeTextCase{"GroupSeparators", QStringLiteral("1.000,") + QString(400'000, u'5'),
-                                 "Group separators"}),
+                                 "Group separators"},
+                    HugeTextCase{"ThousandsGroup", QStringLiteral("1,000.") + QString(400'000, u'5'),
+                                 "thousands separators"}),
     [](const testing::TestParamInfo<HugeTextCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

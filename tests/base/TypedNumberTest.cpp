@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,8 @@ struct GroupCase {
     const char* ungrouped = "";
     const char* asDecimal = "";
 };
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 class TypedNumberGroupTest : public testing::TestWithParam<GroupCase> {};
 

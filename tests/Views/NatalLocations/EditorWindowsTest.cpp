@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -409,6 +410,8 @@ struct GroupedHeightCase {
     std::optional<double> Stored;  // nothing: refused, the height unchanged
     const char* Typed = "";        // the way to type it that the reason ends with
 };
+
+void PrintTo(const GroupedHeightCase& c, std::ostream* os) { *os << c.Name; }
 
 class HeightCellGroups : public EditorWindows, public testing::WithParamInterface<GroupedHeightCase> {};
 

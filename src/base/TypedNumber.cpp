@@ -181,10 +181,6 @@ Scan ScanNumber(std::string_view text, const Culture& culture)
     return scan;
 }
 
-}  // namespace
-
-namespace {
-
 TypedNumber::Reading NumberReading(double value)
 {
     TypedNumber::Reading reading;

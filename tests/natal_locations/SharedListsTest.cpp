@@ -1,8 +1,11 @@
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -204,18 +207,49 @@ TEST_F(SharedLists, ALoadWhoseZoneLookUpFailsLeavesTheFileUntouchedAndRefusesSav
     EXPECT_TRUE(SetAside().isEmpty());
 }
 
-// A file that exists but cannot be read (here a folder in its place) is no empty list.
-TEST_F(SharedLists, AFileThatCannotBeReadIsNeverReplaced)
+// Something that exists but cannot be read as a file (a folder, or a pipe, which would hold the
+// load until another program writes to it) is no empty list: the load ends at once, the user is
+// told what it is, and it stays as it is.
+struct NotAFile {
+    const char* name;
+    bool pipe;
+    const char* reason;
+};
+
+void PrintTo(const NotAFile& entry, std::ostream* out) { *out << entry.name; }
+
+class SharedListsNotAFile : public SharedLists, public testing::WithParamInterface<NotAFile> {};
+
+TEST_P(SharedListsNotAFile, IsToldOfAtOnceAndNeverReplaced)
 {
-    ASSERT_TRUE(QDir().mkpath(QDir(LocationsFile()).filePath("inside")));
+    const QByteArray name = QFile::encodeName(LocationsFile());
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    if (GetParam().pipe) {
+        ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
+    } else {
+        ASSERT_TRUE(QDir().mkpath(LocationsFile()));
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(name.constData(), &before), 0);
     auto service = Locations();
     test::Await(service->LoadAsync());
     EXPECT_TRUE(service->Locations().empty());
-    EXPECT_EQ(errors_.Errors().size(), 1u);
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains(QDir::toNativeSeparators(LocationsFile())))
+        << errors_.Errors()[0].Message.toStdString();
+    EXPECT_TRUE(errors_.Errors()[0].Message.contains(GetParam().reason)) << errors_.Errors()[0].Message.toStdString();
     service->Assign({Location("New", "Etc/GMT", 0, 0, 0)});
     EXPECT_THROW(test::Await(service->SaveAsync()), IOError);
-    EXPECT_TRUE(QFileInfo(QDir(LocationsFile()).filePath("inside")).isDir());
+    struct stat after {};
+    ASSERT_EQ(::lstat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, SharedListsNotAFile,
+                         testing::Values(NotAFile{"Folder", false, "it is a folder, not a regular file"},
+                                         NotAFile{"NamedPipe", true, "it is a named pipe, not a regular file"}),
+                         [](const testing::TestParamInfo<NotAFile>& info) { return std::string(info.param.name); });
 
 TEST_F(SharedLists, ANumberThatIsNotFiniteFailsTheSaveAndTheFileStaysWhole)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -611,6 +613,28 @@ TEST_P(MainViewModelOverwriteTest, AsksBeforeSavingOverAnotherCopysSave)
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainViewModelOverwriteTest, ::testing::ValuesIn(Overwrites),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// File > Open of a pipe named like a workspace: refused at once, naming it; the workspace in
+// hand stays open and can be closed.
+TEST_F(MainViewModelTest, OpeningAPipeIsRefusedAtOnceAndTheWorkspaceStaysOpen)
+{
+    const QString path = sandbox.PathOf("pipe.orbalt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    const WorkspaceViewModel* before = main->WorkspaceViewModel();
+    sandbox.Dialogs->ChooseOpenFile(path);
+
+    Run(main->OpenWorkspaceCmd());
+
+    ASSERT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 1);
+    EXPECT_EQ(sandbox.Dialogs->CallsOf(DialogKind::Error).front().Message,
+              "The following error occurred while opening the workspace:\r\nCould not read the file '" +
+                  QDir::toNativeSeparators(path) + "': it is a named pipe, not a regular file");
+    EXPECT_EQ(main->WorkspaceViewModel(), before);
+    EXPECT_EQ(sandbox.Activity->Texts.back(), "Idle: Load Failed");
+    QSignalSpy closing(main.get(), &MainViewModel::CloseRequested);
+    Run(main->ExitApplicationCmd());
+    EXPECT_EQ(closing.count(), 1);
+}
 
 }  // namespace
 }  // namespace orbalt::test

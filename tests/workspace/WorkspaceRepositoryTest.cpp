@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -518,6 +520,21 @@ TEST_F(WorkspaceRepositoryTest, AWorkspaceNeverSavedHasNoFileToBeChanged)
     EXPECT_TRUE(sandbox.Repository->CurrentFileChangedOnDisk());
     sandbox.Repository->NewWorkspace();
     EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk());
+}
+
+// A pipe where the workspace should be is refused at once, naming it; it is never waited on.
+TEST_F(WorkspaceRepositoryTest, APipeInTheWorkspacesPlaceIsRefusedAtOnce)
+{
+    const QString path = sandbox.PathOf("pipe.orbalt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    try {
+        Open(path);
+        ADD_FAILURE() << "opened";
+    } catch (const IOError& error) {
+        EXPECT_EQ(std::string(error.what()), "Could not read the file '" + QDir::toNativeSeparators(path).toStdString() +
+                                                 "': it is a named pipe, not a regular file");
+    }
+    EXPECT_TRUE(sandbox.Repository->CurrentFilePath().isEmpty());
 }
 
 }  // namespace

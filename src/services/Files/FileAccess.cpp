@@ -70,6 +70,32 @@ bool IsOwnGroup(gid_t group)
     groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
+
+// What an entry that is no regular file is called when a read or a write of it is refused.
+struct EntryKind {
+    mode_t Type;
+    const char* Name;
+};
+constexpr EntryKind NonRegularEntries[] = {
+    {S_IFIFO, "a named pipe"},
+    {S_IFCHR, "a device"},
+    {S_IFBLK, "a device"},
+    {S_IFSOCK, "a socket"},
+    {S_IFDIR, "a folder"},
+    {S_IFLNK, "a link"},
+};
+
+QString NotRegular(mode_t mode)
+{
+    const mode_t type = mode & S_IFMT;
+    const char* name = "something other than a file";
+    for (const EntryKind& kind : NonRegularEntries)
+        if (kind.Type == type)
+            name = kind.Name;
+    // Only a file is opened: a pipe or a device would hold the program until another
+    // program writes to it or reads from it, perhaps for good.
+    return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(name));
+}
 #endif
 
 #ifdef Q_OS_LINUX
@@ -252,6 +278,50 @@ int FileAccess::CreateBeside(const QString& prefix, unsigned mode, QString& crea
         if (handle >= 0 || errno != EEXIST || attempt >= 100)
             return handle;
     }
+}
+
+int FileAccess::OpenToRead(const QString& path, QString& why)
+{
+    why.clear();
+#ifdef Q_OS_WIN
+    const int handle = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY);
+    if (handle < 0 && errno != ENOENT)
+        why = SystemError(errno);
+    return handle;
+#else
+    // Opened without waiting: a pipe opened the usual way waits for a writer.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            why = SystemError(errno);
+        return -1;
+    }
+    struct stat status {};
+    const bool looked = ::fstat(handle, &status) == 0;
+    if (!looked || !S_ISREG(status.st_mode)) {
+        why = looked ? NotRegular(status.st_mode) : SystemError(errno);
+        ::close(handle);
+        return -1;
+    }
+    // A file is read as one always is, waiting for the disk.
+    ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    return handle;
+#endif
+}
+
+std::optional<QString> FileAccess::NotARegularFile(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("it is not a regular file");
+    return std::nullopt;
+#else
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    return NotRegular(status.st_mode);
+#endif
 }
 
 bool FileAccess::RenameIfFree(const QString& from, const QString& to)

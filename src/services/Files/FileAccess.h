@@ -80,6 +80,16 @@ public:
     static int CreateBeside(const QString& prefix, unsigned mode, QString& created);
     static QString RandomSuffix();
 
+    // Opens the file at the path for reading, never waiting on anything but a regular file: a
+    // pipe, a device or a folder in its place is refused at once. Gives the open handle; or -1
+    // with `why` set to the reason, or -1 with `why` empty when nothing is at the path.
+    static int OpenToRead(const QString& path, QString& why);
+
+    // What is at the path when it is something other than a regular file ("a named pipe", "a
+    // device", "a folder", ...), said as the reason a read or a write of it is refused; none for
+    // a regular file or nothing at all. A link is not followed.
+    static std::optional<QString> NotARegularFile(const QString& path);
+
     // Gives `from` the name `to` unless an entry of that name exists. False with errno set
     // (EEXIST: there is one).
     static bool RenameIfFree(const QString& from, const QString& to);

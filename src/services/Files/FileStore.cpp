@@ -229,6 +229,9 @@ void WriteNow(const QString& path, const WriteRequest& request)
                                "%1 links in a row), so there is no file to write")
                     .arg(FileAccess::MostLinksFollowed));
         }
+        // A pipe or a device is never put aside for a file, nor written into.
+        if (const std::optional<QString> kind = FileAccess::NotARegularFile(target))
+            throw failure(*kind);
         if (FileAccess::IsWriteProtected(target))
             throw failure(QStringLiteral("the file is read-only (its permissions do not allow it to be changed)"));
         if (const std::optional<QString> refusal = FileAccess::PrepareFolder(QFileInfo(target).absolutePath()))
@@ -344,16 +347,31 @@ void Drain(const QString& key)
     }
 }
 
+// Opens the file at the path to read it whole; false when nothing is there. Anything but a
+// regular file is refused at once (IOError), without waiting on it.
+bool OpenForReading(const QString& path, QFile& file, QIODevice::OpenMode mode)
+{
+    QString why;
+    const int handle = FileAccess::OpenToRead(path, why);
+    if (handle < 0 && why.isEmpty())
+        return false;
+    if (handle < 0 || !file.open(handle, mode, QFileDevice::AutoCloseHandle)) {
+        if (handle >= 0) {
+            why = file.errorString();
+            ::close(handle);
+        }
+        throw IOError("Could not read the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(why));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<QByteArray> FileStore::ReadAll(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    if (!OpenForReading(path, file, QIODevice::ReadOnly))
         return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        throw IOError("Could not read the file '" + Utf8(QDir::toNativeSeparators(path)) +
-                      "': " + Utf8(file.errorString()));
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw IOError("Could not read the file '" + Utf8(QDir::toNativeSeparators(path)) +
@@ -363,15 +381,13 @@ std::optional<QByteArray> FileStore::ReadAll(const QString& path)
 
 std::optional<FileContent> FileStore::ReadAllInPages(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    if (!OpenForReading(path, file, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     auto failure = [&] {
         return IOError("Could not read the file '" + Utf8(QDir::toNativeSeparators(path)) +
                        "': " + Utf8(file.errorString()));
     };
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw failure();
     // A byte more than the size, so that the read that finds the end needs no larger block.
     const auto expected = static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1;
     std::function<void(const QString&)> hook;

@@ -11,7 +11,9 @@
 //                                             // only over what was read, else FileChangedMeanwhile
 //
 // - Reads give the whole content, or no content when the file does not exist; a file that
-//   exists but cannot be opened or read is an IOError.
+//   exists but cannot be opened or read is an IOError. Only a regular file is opened, for a read
+//   or a write: a pipe, a device or a folder in its place is refused at once (IOError, naming
+//   it), never waited on.
 // - Writes go to a temporary file beside the target ("<name>.orbalt-save-XXXXXX"), which
 //   then replaces the target in one step: a crash or a full disk mid-write leaves the old file
 //   whole. What a write cut short left behind is removed at the next successful write of the

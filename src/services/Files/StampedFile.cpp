@@ -1,5 +1,6 @@
 #include "services/Files/StampedFile.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 
 #include "services/Files/FileChangedMeanwhile.h"
@@ -11,6 +12,12 @@ namespace {
 
 QString ShownPath(const QString& path) { return QDir::toNativeSeparators(path); }
 
+std::function<void(const QString&)>& SettleHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 }  // namespace
 
 QCoro::Task<std::optional<QByteArray>> StampedFile::ReadAsync()
@@ -18,15 +25,27 @@ QCoro::Task<std::optional<QByteArray>> StampedFile::ReadAsync()
     QCoro::Task<std::optional<QByteArray>> reading = ReadNowAsync(path_);
     std::optional<QByteArray> content = co_await std::move(reading);
     stamp_ = FileStamp::Of(content);
+    if (content && content->isEmpty())
+        content.reset();
     co_return content;
 }
 
 QCoro::Task<std::optional<QByteArray>> StampedFile::ReadNowAsync(QString path)
 {
     std::optional<QByteArray> content = co_await FileStore::ReadAllAsync(path);
-    if (content && content->isEmpty())
-        content.reset();
     co_return content;
+}
+
+QCoro::Task<> StampedFile::SettleAsync(QString path)
+{
+    if (SettleHook())
+        SettleHook()(path);
+    co_await QCoro::sleepFor(SettleDelay);
+}
+
+void StampedFile::SetSettleHookForTesting(std::function<void(const QString& path)> hook)
+{
+    SettleHook() = std::move(hook);
 }
 
 QCoro::Task<bool> StampedFile::WriteIfUnchangedAsync(QString path, QByteArray content, FileStamp expected)

@@ -16,13 +16,18 @@
 // (Merged::Content, a QByteArray, beside whatever else the caller needs: the notice, the merged
 // list), or none when that content holds nothing to keep (the JSON null): then `ours` is
 // written. The write happens only while the file still holds what was merged (checked under the
-// file's write lock, right before it); when yet another write came in between, the file is read
-// and merged again, a few times at most, so that nothing written meanwhile is overwritten
-// unseen. `merge` may be called more than once: only the Merged returned belongs to what was
-// written. A content that cannot be merged (merge throws) fails the save, and the file is left
-// as it is; so does a write that fails.
+// file's write lock, right before it); when yet another
+// write came in between, the file is read and merged again, a few times at most, so that nothing
+// written meanwhile is overwritten unseen. Other programs write these files in place, without a
+// lock: a file met empty, or with a content that cannot be merged (merge throws), may be one
+// such write half done, so it is read again after a moment, a few times, before it counts as
+// emptied (ours is written) or as unreadable (the save fails and the file is left as it is).
+// `merge` may be called more than once: only the Merged returned belongs to what was written.
+// A write that fails fails the save.
 
+#include <chrono>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -40,6 +45,10 @@ class StampedFile {
 public:
     // How often a save reads and merges again when the file keeps changing under it.
     static constexpr int Attempts = 5;
+    // How often a save looks at a file met empty or unmergeable, and how long it waits before
+    // each look after the first: far longer than another program takes to write such a file.
+    static constexpr int SettleLooks = 5;
+    static constexpr std::chrono::milliseconds SettleDelay{50};
 
     explicit StampedFile(QString path) : path_(std::move(path)) {}
 
@@ -55,23 +64,36 @@ public:
     QCoro::Task<std::optional<Merged>> WriteAsync(QByteArray ours, Merge merge)
     {
         for (int attempt = 1;; ++attempt) {
-            QCoro::Task<std::optional<QByteArray>> reading = ReadNowAsync(path_);
-            const std::optional<QByteArray> current = co_await std::move(reading);
-            const FileStamp now = FileStamp::Of(current);
+            FileStamp now;
             std::optional<Merged> merged;
-            // A file emptied or removed meanwhile holds nothing to keep.
-            if (current && now != stamp_) {
+            for (int look = 1;; ++look) {
+                QCoro::Task<std::optional<QByteArray>> reading = ReadNowAsync(path_);
+                const std::optional<QByteArray> current = co_await std::move(reading);
+                now = FileStamp::Of(current);
+                // A file removed meanwhile holds nothing to keep.
+                if (now == stamp_ || !current)
+                    break;
                 bool failed = false;
                 QString failure;
-                try {
-                    QCoro::Task<std::optional<Merged>> merging = merge(*current);
-                    merged = co_await std::move(merging);
-                } catch (...) {
-                    failed = true;
-                    failure = ApplicationErrorSink::Describe(std::current_exception());
+                if (!current->isEmpty()) {
+                    try {
+                        QCoro::Task<std::optional<Merged>> merging = merge(*current);
+                        merged = co_await std::move(merging);
+                    } catch (...) {
+                        failed = true;
+                        failure = ApplicationErrorSink::Describe(std::current_exception());
+                    }
+                    if (!failed)
+                        break;
                 }
-                if (failed)
-                    throw Unreadable(path_, failure);
+                if (look == SettleLooks) {
+                    if (failed)
+                        throw Unreadable(path_, failure);
+                    // Emptied for good: nothing to keep.
+                    break;
+                }
+                QCoro::Task<> settling = SettleAsync(path_);
+                co_await std::move(settling);
             }
             const QByteArray content = merged ? merged->Content : ours;
             QCoro::Task<bool> writing = WriteIfUnchangedAsync(path_, content, now);
@@ -87,8 +109,15 @@ public:
     // The first sentence of what a save that took in another program's changes tells the user.
     static QString ChangedNotice(const QString& path);
 
+    // Test seam: called each time a save waits to read again a file it met empty or could not
+    // merge, before the wait.
+    static void SetSettleHookForTesting(std::function<void(const QString& path)> hook);
+
 private:
+    // The content as it is now, an empty file as empty; none for a missing file.
     static QCoro::Task<std::optional<QByteArray>> ReadNowAsync(QString path);
+    // Waits a moment for another program to finish writing the file.
+    static QCoro::Task<> SettleAsync(QString path);
     // False, with nothing written, when the file no longer holds what `expected` stamps.
     static QCoro::Task<bool> WriteIfUnchangedAsync(QString path, QByteArray content, FileStamp expected);
     static IOError Unreadable(const QString& path, const QString& reason);

@@ -1,6 +1,7 @@
 #include "services/Files/StampedFile.h"
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,7 +32,29 @@ protected:
         test::Await(file_.ReadAsync());
         FileStore::WriteAll(path_, "theirs");
     }
+    ~StampedFileTest() override
+    {
+        StampedFile::SetSettleHookForTesting({});
+    }
     QByteArray Stored() const { return FileStore::ReadAll(path_).value_or("<missing>"); }
+    // Writes the file as the sibling programs do: create or truncate, then the content, no lock.
+    void WriteInPlace(const QByteArray& content) const
+    {
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    // A merge that records what it was given and keeps it beside ours; a content that starts
+    // with "half" is one it cannot read.
+    auto Recording()
+    {
+        return [this](QByteArray current) -> QCoro::Task<std::optional<Merged>> {
+            merged_.push_back(current);
+            if (current.startsWith("half"))
+                throw std::runtime_error("Unexpected end of the text.");
+            co_return Merged{"ours+" + current};
+        };
+    }
 
     QTemporaryDir folder_;
     QString path_ = QDir(folder_.path()).filePath("List.json");
@@ -114,6 +137,61 @@ TEST_F(StampedFileTest, NothingToKeepThereWritesOurs)
     EXPECT_EQ(Stored(), "again");
     EXPECT_EQ(merged_, (std::vector<QByteArray>{"theirs"}));
 }
+
+// A save meets the file as a sibling left it halfway through its write: truncated, or with only
+// part of its content. It reads the file again after a moment, and merges what the sibling
+// wrote once it is whole; only a file that stays so counts as emptied, or as unreadable.
+struct SettleCase {
+    const char* Name;
+    // What the save meets, and what the file holds after each wait (none: it stays as it is).
+    QByteArray Met;
+    std::vector<QByteArray> Later;
+    // The contents merged, what is stored in the end, and whether the save fails.
+    std::vector<QByteArray> MergedContents;
+    QByteArray Stored;
+    bool Fails;
+};
+
+void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.Name; }
+
+class StampedFileSettleTest : public StampedFileTest, public testing::WithParamInterface<SettleCase> {};
+
+TEST_P(StampedFileSettleTest, AFileMetHalfWrittenIsReadAgainBeforeItCounts)
+{
+    const SettleCase& c = GetParam();
+    WriteInPlace(c.Met);
+    int waits = 0;
+    StampedFile::SetSettleHookForTesting([&](const QString& path) {
+        EXPECT_EQ(path, path_);
+        if (static_cast<std::size_t>(waits) < c.Later.size())
+            WriteInPlace(c.Later[static_cast<std::size_t>(waits)]);
+        ++waits;
+    });
+
+    if (c.Fails)
+        EXPECT_THROW(test::Await(file_.WriteAsync<Merged>("ours", Recording())), IOError);
+    else
+        test::Await(file_.WriteAsync<Merged>("ours", Recording()));
+
+    EXPECT_EQ(merged_, c.MergedContents);
+    EXPECT_EQ(Stored(), c.Stored);
+    if (c.Later.empty()) {
+        EXPECT_EQ(waits, StampedFile::SettleLooks - 1);
+    }
+}
+
+// clang-format off
+const SettleCase Settles[] = {
+    {"TruncatedThenWritten", "", {"theirs, whole"}, {"theirs, whole"}, "ours+theirs, whole", false},
+    {"TruncatedThenWrittenSlowly", "", {"", "", "theirs, whole"}, {"theirs, whole"}, "ours+theirs, whole", false},
+    {"HalfWrittenThenWhole", "half of th", {"theirs, whole"}, {"half of th", "theirs, whole"}, "ours+theirs, whole", false},
+    {"EmptiedForGood", "", {}, {}, "ours", false},
+    {"HalfWrittenForGood", "half of th", {}, std::vector<QByteArray>(StampedFile::SettleLooks, "half of th"), "half of th", true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, StampedFileSettleTest, testing::ValuesIn(Settles),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt

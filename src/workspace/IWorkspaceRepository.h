@@ -16,14 +16,24 @@
 // UI thread goes on meanwhile. Before writing over the current file, ask whether another program
 // wrote it:
 //
-//     if (repository->CurrentFileChangedOnDisk()) ... ask the user first
+//     if (std::optional<FileStatusStamp> found = repository->CurrentFileChangedOnDisk()) {
+//         ... ask the user first; when they choose to save over it:
+//         repository->AcceptCurrentFileAs(*found);
+//     }
+//
+// A save to the current file writes only over the file as this repository last read, wrote or
+// accepted it: when another program changed it meanwhile, also while the save runs, nothing is
+// written and the save fails with FileChangedMeanwhile; ask, and save again.
 //
 // Call from the UI thread only.
 
 #include <memory>
+#include <optional>
 
 #include <QCoro/QCoroTask>
 #include <QString>
+
+#include "services/Files/FileStatusStamp.h"
 
 namespace orbalt {
 
@@ -45,10 +55,13 @@ public:
     virtual QCoro::Task<> SaveWorkspaceAs(QString path, WorkspaceViewModel* workspace) = 0;
 
     virtual QString CurrentFilePath() const = 0;
-    // The current file is no longer as this repository last read or wrote it: another program
-    // wrote it or put another file in its place. False when there is no current file or nothing
-    // is at its path now.
-    virtual bool CurrentFileChangedOnDisk() const = 0;
+    // How the current file stands now when it is no longer as this repository last read, wrote
+    // or accepted it: another program wrote it or put another file in its place. None when it is
+    // as it was, when there is no current file, or when nothing is at its path now.
+    virtual std::optional<FileStatusStamp> CurrentFileChangedOnDisk() const = 0;
+    // The user chose to save over the current file as `found` (from CurrentFileChangedOnDisk)
+    // says it stood: the next save writes over that, and not over a change made after it.
+    virtual void AcceptCurrentFileAs(const FileStatusStamp& found) = 0;
 };
 
 }  // namespace orbalt

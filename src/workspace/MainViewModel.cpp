@@ -11,6 +11,7 @@
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/SwissEphemeris.h"
 #include "natal_locations/FileNotFoundError.h"
+#include "services/Files/FileChangedMeanwhile.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
@@ -236,7 +237,10 @@ QCoro::Task<bool> MainViewModel::MayWriteOver(QString path)
 {
     // Only the file this workspace came from or went to can hold what another copy of the
     // program saved meanwhile; a file chosen in the save picker was confirmed there.
-    if (path != repository_->CurrentFilePath() || !repository_->CurrentFileChangedOnDisk())
+    if (path != repository_->CurrentFilePath())
+        co_return true;
+    const std::optional<FileStatusStamp> found = repository_->CurrentFileChangedOnDisk();
+    if (!found)
         co_return true;
     const QString question =
         QStringLiteral("The file \u201C%1\u201D was changed by another program after this program opened or last "
@@ -246,7 +250,11 @@ QCoro::Task<bool> MainViewModel::MayWriteOver(QString path)
             .arg(QDir::toNativeSeparators(path));
     QCoro::Task<MessageDialogResponse> asked = dialogs_->ShowYesNoDialogAsync(ChangedOnDiskTitle, question);
     const MessageDialogResponse answer = co_await std::move(asked);
-    co_return answer == MessageDialogResponse::Yes;
+    if (answer != MessageDialogResponse::Yes)
+        co_return false;
+    // What the user saw is what is written over; a change made after the question asks again.
+    repository_->AcceptCurrentFileAs(*found);
+    co_return true;
 }
 
 QCoro::Task<bool> MainViewModel::SaveTo(QString path, bool saveAs, bool updateRecentFiles)
@@ -259,15 +267,31 @@ QCoro::Task<bool> MainViewModel::SaveTo(QString path, bool saveAs, bool updateRe
     }
     // The workspace in hand is the one saved and unlocked, whatever happens meanwhile.
     orbalt::WorkspaceViewModel* workspace = workspace_.get();
-    activity_->ActivityUnderway(QStringLiteral("Saving Workspace"));
-    workspace->SetIsLocked(true);
     QString error;
-    try {
-        QCoro::Task<> save = saveAs ? repository_->SaveWorkspaceAs(path, workspace)
-                                    : repository_->SaveWorkspace(path, workspace);
-        co_await std::move(save);
-    } catch (...) {
-        error = ApplicationErrorSink::Describe(std::current_exception());
+    for (;;) {
+        activity_->ActivityUnderway(QStringLiteral("Saving Workspace"));
+        workspace->SetIsLocked(true);
+        bool changedMeanwhile = false;
+        try {
+            QCoro::Task<> save = saveAs ? repository_->SaveWorkspaceAs(path, workspace)
+                                        : repository_->SaveWorkspace(path, workspace);
+            co_await std::move(save);
+        } catch (const FileChangedMeanwhile&) {
+            changedMeanwhile = true;
+        } catch (...) {
+            error = ApplicationErrorSink::Describe(std::current_exception());
+        }
+        if (!changedMeanwhile)
+            break;
+        // Another program wrote the file while this save ran, and nothing was written: the
+        // same question as before a save, about the file as it stands now.
+        QCoro::Task<bool> asked = MayWriteOver(path);
+        const bool mayWrite = co_await std::move(asked);
+        if (!mayWrite) {
+            workspace->SetIsLocked(false);
+            activity_->SetIdleState(QStringLiteral("Operation Cancelled"));
+            co_return false;
+        }
     }
     if (!error.isNull()) {
         // The old file is whole and the workspace still holds its unsaved changes.

@@ -124,9 +124,12 @@ private:
     void Attach(orbalt::WorkspaceViewModel* workspace);
     QCoro::Task<std::optional<QString>> AskSavePath();
     // False when the file at path is the current file, another program wrote it since this
-    // program read or wrote it, and the user chose not to save over it.
+    // program read or wrote it, and the user chose not to save over it; when they chose to, the
+    // file as they were told of it is the one the save may write over.
     QCoro::Task<bool> MayWriteOver(QString path);
     // Locks the workspace, saves it to path, unlocks it; the status and error texts of a save.
+    // A save that found the file changed by another program while it ran wrote nothing: the
+    // user is asked then too, and the save runs again or ends with the workspace unsaved.
     QCoro::Task<bool> SaveTo(QString path, bool saveAs, bool updateRecentFiles);
     // Opens the document at path in place of the workspace; fromRecentList tells a missing
     // file apart (it is dropped from the list).

@@ -42,7 +42,7 @@ std::shared_ptr<WorkspaceDocument> ReadDocument(std::string_view text)
 // A document file read on a worker, with how the file stood before it was read.
 struct DocumentFileRead {
     std::shared_ptr<WorkspaceDocument> Document;
-    std::optional<WorkspaceFileStamp> Stamp;
+    std::optional<FileStatusStamp> Stamp;
 };
 
 // The file read and parsed on a worker in one step, nothing when there is no such file. The
@@ -51,7 +51,7 @@ struct DocumentFileRead {
 // past its new end. The stamp is taken first: a file written meanwhile then counts as changed.
 std::optional<DocumentFileRead> ReadDocumentFile(const QString& path)
 {
-    std::optional<WorkspaceFileStamp> stamp = WorkspaceFileStamp::Of(path);
+    std::optional<FileStatusStamp> stamp = FileStatusStamp::Of(path);
     std::optional<FileContent> content = FileStore::ReadAllInPages(path);
     if (!content)
         return std::nullopt;
@@ -73,12 +73,14 @@ std::function<void()>& BeforeWriteHook()
 }
 
 // On a worker: the document's text made and handed to the file piece by piece. The document is
-// let go here, so that the events' last references are dropped on this thread too.
-QFuture<void> WriteDocumentFile(std::shared_ptr<const WorkspaceDocument> document, const QString& path)
+// let go here, so that the events' last references are dropped on this thread too. Given how the
+// file stood, it is written only over that.
+QFuture<FileStatusStamp> WriteDocumentFile(std::shared_ptr<const WorkspaceDocument> document, const QString& path,
+                                           std::optional<FileStatusStamp> unlessChangedFrom)
 {
     if (BeforeWriteHook())
         BeforeWriteHook()();
-    FileWriteStream stream(path);
+    FileWriteStream stream(path, std::move(unlessChangedFrom));
     WorkspaceRepository::WriteDocument(*document, [&stream](std::string_view piece) { stream.Write(piece); });
     document.reset();
     return stream.Finish();
@@ -137,45 +139,69 @@ QCoro::Task<std::unique_ptr<WorkspaceViewModel>> WorkspaceRepository::OpenWorksp
 
 QCoro::Task<> WorkspaceRepository::SaveWorkspace(QString path, WorkspaceViewModel* workspace)
 {
+    // Over the current file only what this repository last saw of it is written over; another
+    // file was chosen in the save picker, which asked.
+    std::optional<FileStatusStamp> unlessChangedFrom;
+    if (path == currentFilePath_)
+        unlessChangedFrom = currentStamp_;
+    QCoro::Task<> saving = Save(std::move(path), workspace, std::move(unlessChangedFrom));
+    co_await std::move(saving);
+}
+
+QCoro::Task<> WorkspaceRepository::SaveWorkspaceAs(QString path, WorkspaceViewModel* workspace)
+{
+    // The picker asked before a file was chosen to be written over.
+    QCoro::Task<> saving = Save(std::move(path), workspace, std::nullopt);
+    co_await std::move(saving);
+}
+
+QCoro::Task<> WorkspaceRepository::Save(QString path, WorkspaceViewModel* workspace,
+                                        std::optional<FileStatusStamp> unlessChangedFrom)
+{
     if (workspace == nullptr)
         throw ArgumentNullError("Value cannot be null. (Parameter 'workspaceViewModel')", "workspaceViewModel");
     // The name is stored in the document, so it takes the file's name first; a save that fails
     // gives the old name back, as nothing was saved under the new one.
     const QString previousName = workspace->Name();
     workspace->SetName(WorkspaceNameOf(path));
+    FileStatusStamp written;
     try {
         // Taken here in a moment; the text is made on a worker and goes to the file in pieces
         // while it is made: the window goes on meanwhile, a large workspace never needs memory
         // of its size, and the disk works while the text is made.
-        auto write = [document = std::shared_ptr<const WorkspaceDocument>(TakeDocument(*workspace)), path]() mutable {
-            return WriteDocumentFile(std::move(document), path);
+        auto write = [document = std::shared_ptr<const WorkspaceDocument>(TakeDocument(*workspace)), path,
+                      unlessChangedFrom]() mutable {
+            return WriteDocumentFile(std::move(document), path, std::move(unlessChangedFrom));
         };
-        QCoro::Task<QFuture<void>> making = HandedBack::Await(Background::Run(std::move(write)));
-        QFuture<void> written = co_await std::move(making);
-        QCoro::Task<> writing = HandedBack::Await(std::move(written));
-        co_await std::move(writing);
+        QCoro::Task<QFuture<FileStatusStamp>> making = HandedBack::Await(Background::Run(std::move(write)));
+        QFuture<FileStatusStamp> writtenFuture = co_await std::move(making);
+        QCoro::Task<FileStatusStamp> writing = HandedBack::Await(std::move(writtenFuture));
+        written = co_await std::move(writing);
     } catch (...) {
         workspace->SetName(previousName);
         throw;
     }
     currentFilePath_ = path;
-    // Taken once the file is in place, so that this save's own writes do not count as a change.
-    currentStamp_ = WorkspaceFileStamp::Of(path);
+    // Taken by the file store under the file's lock once the file was in place: this save's
+    // own writes do not count as a change, and a change made right after it does.
+    currentStamp_ = written;
 }
 
-QCoro::Task<> WorkspaceRepository::SaveWorkspaceAs(QString path, WorkspaceViewModel* workspace)
-{
-    QCoro::Task<> saving = SaveWorkspace(std::move(path), workspace);
-    co_await std::move(saving);
-}
-
-bool WorkspaceRepository::CurrentFileChangedOnDisk() const
+std::optional<FileStatusStamp> WorkspaceRepository::CurrentFileChangedOnDisk() const
 {
     if (currentFilePath_.isEmpty())
-        return false;
-    const std::optional<WorkspaceFileStamp> now = WorkspaceFileStamp::Of(currentFilePath_);
+        return std::nullopt;
+    std::optional<FileStatusStamp> now = FileStatusStamp::Of(currentFilePath_);
     // A file gone holds nothing that a save would lose.
-    return now && now != currentStamp_;
+    if (now == currentStamp_)
+        return std::nullopt;
+    return now;
+}
+
+void WorkspaceRepository::AcceptCurrentFileAs(const FileStatusStamp& found)
+{
+    if (!currentFilePath_.isEmpty())
+        currentStamp_ = found;
 }
 
 QString WorkspaceRepository::WorkspaceNameOf(const QString& path)

@@ -9,7 +9,6 @@
 #include "documents/WorkspaceDocument.h"
 #include "workspace/IWorkspaceRepository.h"
 #include "viewmodels/Services/IDefaultSettingsService.h"
-#include "workspace/WorkspaceFileStamp.h"
 #include "workspace/WorkspaceServices.h"
 
 namespace orbalt {
@@ -19,7 +18,9 @@ namespace orbalt {
 // thread (the studies' settings copied, their events shared), then makes the text on a worker,
 // handing it in pieces to FileStore, which writes them on its own thread to a temporary file
 // beside the file that then replaces it in one step: the window goes on meanwhile. The file's
-// stamp is kept at every read and write, to tell when another program wrote it.
+// stamp is kept at every read and write, to tell when another program wrote it; a save to the
+// current file hands it to the file store, which compares it under the file's lock right before
+// the new content takes the file's place.
 class WorkspaceRepository final : public IWorkspaceRepository {
 public:
     // services: what the workspaces made here hand to their studies.
@@ -31,7 +32,8 @@ public:
     QCoro::Task<> SaveWorkspaceAs(QString path, WorkspaceViewModel* workspace) override;
 
     QString CurrentFilePath() const override { return currentFilePath_; }
-    bool CurrentFileChangedOnDisk() const override;
+    std::optional<FileStatusStamp> CurrentFileChangedOnDisk() const override;
+    void AcceptCurrentFileAs(const FileStatusStamp& found) override;
 
     // The name a workspace saved at the path takes: the file name without its last extension.
     static QString WorkspaceNameOf(const QString& path);
@@ -47,11 +49,14 @@ public:
     static void SetBeforeWriteHookForTesting(std::function<void()> hook);
 
 private:
+    QCoro::Task<> Save(QString path, WorkspaceViewModel* workspace, std::optional<FileStatusStamp> unlessChangedFrom);
+
     std::shared_ptr<IDefaultSettingsService> defaultSettingsService_;
     WorkspaceServices services_;
     QString currentFilePath_;
-    // How the current file stood when it was last read or written here.
-    std::optional<WorkspaceFileStamp> currentStamp_;
+    // How the current file stood when it was last read or written here, or as the user chose
+    // to save over it.
+    std::optional<FileStatusStamp> currentStamp_;
 };
 
 }  // namespace orbalt

@@ -1,16 +1,20 @@
+#include <atomic>
 #include <future>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 
 #include "services/Mvvm/AsyncRelayCommand.h"
@@ -19,6 +23,7 @@
 #include "services/Theme/ThemeSettingsService.h"
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
+#include "support/HangGuard.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/StudyTestSupport.h"
 #include "workspace/WorkspaceTestSupport.h"
@@ -612,6 +617,163 @@ TEST_P(MainViewModelOverwriteTest, AsksBeforeSavingOverAnotherCopysSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainViewModelOverwriteTest, ::testing::ValuesIn(Overwrites),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+const QString ChangedQuestion =
+    "\u201D was changed by another program after this program opened or last saved it. Saving replaces that "
+    "program\u2019s changes with this workspace.\n\nSave over it? Choose No to leave the file as it is; you can then "
+    "save the workspace under another name with Save As.";
+
+// Another program puts its own workspace in the file's place while this copy saves it, in the
+// last moment before the new content would take the file's place: nothing is written, and the
+// user is asked the same question as before a save. Yes saves over it (and the next save asks
+// nothing); No (or the question closed) leaves the other program's workspace in the file and
+// this one unsaved.
+struct ChangedWhileSavingCase {
+    const char* Name;
+    std::optional<MessageDialogResponse> Overwrite;
+    bool SavedOver;
+};
+
+void PrintTo(const ChangedWhileSavingCase& c, std::ostream* out) { *out << c.Name; }
+
+class MainViewModelChangedWhileSavingTest : public MainViewModelTest,
+                                            public ::testing::WithParamInterface<ChangedWhileSavingCase> {
+protected:
+    void TearDown() override { FileStore::SetBeforeReplaceHookForTesting({}); }
+};
+
+TEST_P(MainViewModelChangedWhileSavingTest, AsksWhenTheFileIsReplacedWhileItIsSaved)
+{
+    const ChangedWhileSavingCase& c = GetParam();
+    ErrorSinkRecorder unhandled;
+    const QString path = SavedFile();
+    sandbox.Dialogs->ChooseOpenFile(path);
+    Run(main->OpenWorkspaceCmd());
+    const QString theirs = sandbox.PathOf("Theirs.orbalt");
+    {
+        WorkspaceSandbox other;
+        auto workspace = other.Repository->NewWorkspace();
+        workspace->NewStudyCmd("NewGrandTrinesStudyCmd")->Execute(QVariant());
+        workspace->SelectedStudyViewModel()->SetName("Theirs");
+        Await(other.Repository->SaveWorkspace(theirs, workspace.get()));
+    }
+    AddStudy();
+    Workspace().SelectedStudyViewModel()->SetName("Ours");
+    int calls = 0;
+    FileStore::SetBeforeReplaceHookForTesting([&](const QString&) {
+        if (calls++ == 0) {
+            ASSERT_EQ(::rename(QFile::encodeName(theirs).constData(), QFile::encodeName(path).constData()), 0);
+        }
+    });
+    if (c.Overwrite)
+        sandbox.Dialogs->AnswerYesNo(*c.Overwrite);
+    const int textsBefore = static_cast<int>(sandbox.Activity->Texts.size());
+
+    Run(main->SaveWorkspaceCmd());
+
+    ASSERT_EQ(sandbox.Dialogs->CountOf(DialogKind::YesNo), 1);
+    const DialogCall asked = sandbox.Dialogs->CallsOf(DialogKind::YesNo).front();
+    EXPECT_EQ(asked.Title, "Confirmation Request");
+    EXPECT_EQ(asked.Message, "The file \u201C" + QDir::toNativeSeparators(path) + ChangedQuestion);
+    const QByteArray file = WorkspaceSandbox::ReadFile(path);
+    EXPECT_EQ(file.contains("\"Name\": \"Ours\""), c.SavedOver);
+    EXPECT_EQ(file.contains("\"Name\": \"Theirs\""), !c.SavedOver);
+    EXPECT_EQ(Workspace().IsDirty(), !c.SavedOver);
+    EXPECT_FALSE(Workspace().IsLocked());
+    EXPECT_EQ(Workspace().Name(), "Saved");
+    EXPECT_EQ(sandbox.Activity->Texts.mid(textsBefore),
+              (c.SavedOver ? QStringList{"Busy: Saving Workspace", "Busy: Saving Workspace", "Idle: Save Complete"}
+                           : QStringList{"Busy: Saving Workspace", "Idle: Operation Cancelled"}));
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 0);
+    if (c.SavedOver) {
+        // This copy's own save does not count as a change by another program.
+        AddStudy("NewLunarPhasesStudyCmd");
+        Run(main->SaveWorkspaceCmd());
+        EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::YesNo), 1);
+        EXPECT_FALSE(Workspace().IsDirty());
+    } else {
+        // The next save asks again, before it writes.
+        sandbox.Dialogs->AnswerYesNo(MessageDialogResponse::No);
+        Run(main->SaveWorkspaceCmd());
+        EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::YesNo), 2);
+        EXPECT_TRUE(WorkspaceSandbox::ReadFile(path).contains("\"Name\": \"Theirs\""));
+    }
+    EXPECT_TRUE(sandbox.Dialogs->AllAnswersUsed());
+    for (const ApplicationError& error : unhandled.Errors())
+        ADD_FAILURE() << error.Title.toStdString() << ": " << error.Message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainViewModelChangedWhileSavingTest,
+                         ::testing::Values(ChangedWhileSavingCase{"Yes", Yes, true},
+                                           ChangedWhileSavingCase{"No", No, false},
+                                           ChangedWhileSavingCase{"QuestionClosed", Closed, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Two copies of the program have one workspace open; the first saves, and the second saves
+// while the first's save still runs, before its new file has taken the old one's place. The
+// second finds the file unchanged when its save starts, and is asked once its turn comes.
+class MainViewModelTwoCopiesTest : public MainViewModelTest,
+                                   public ::testing::WithParamInterface<ChangedWhileSavingCase> {
+protected:
+    void TearDown() override { FileStore::SetBeforeReplaceHookForTesting({}); }
+};
+
+TEST_P(MainViewModelTwoCopiesTest, TheSecondToSaveIsAsked)
+{
+    const ChangedWhileSavingCase& c = GetParam();
+    ErrorSinkRecorder unhandled;
+    const QString path = SavedFile();
+    sandbox.Dialogs->ChooseOpenFile(path);
+    Run(main->OpenWorkspaceCmd());
+    WorkspaceSandbox other;
+    MainViewModel second(other.Dialogs, other.Dialogs, other.Repository,
+                         std::make_shared<RecentFilesManager>(other.AppData), other.Dialogs, other.Activity,
+                         std::make_shared<ThemeSettingsService>(other.AppData));
+    other.Dialogs->ChooseOpenFile(path);
+    Run(second.OpenWorkspaceCmd());
+    AddStudy();
+    Workspace().SelectedStudyViewModel()->SetName("First");
+    second.WorkspaceViewModel()->NewStudyCmd("NewGrandTrinesStudyCmd")->Execute(QVariant());
+    second.WorkspaceViewModel()->SelectedStudyViewModel()->SetName("Second");
+    if (c.Overwrite)
+        other.Dialogs->AnswerYesNo(*c.Overwrite);
+
+    // The first save is held right before its new file takes the old one's place.
+    QSemaphore held;
+    QSemaphore go;
+    std::atomic<int> calls{0};
+    FileStore::SetBeforeReplaceHookForTesting([&](const QString&) {
+        if (calls++ != 0)
+            return;
+        held.release();
+        go.acquire();
+    });
+    QCoro::Task<> first = main->SaveWorkspaceCmd()->ExecuteAsync(QVariant());
+    WaitOrAbort([&] { return held.tryAcquire(); }, "the first save to reach its last step");
+    QCoro::Task<> later = second.SaveWorkspaceCmd()->ExecuteAsync(QVariant());
+    EXPECT_EQ(other.Dialogs->CountOf(DialogKind::YesNo), 0);
+    go.release();
+    Await(std::move(first));
+    Await(std::move(later));
+
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::YesNo), 0);
+    EXPECT_FALSE(Workspace().IsDirty());
+    ASSERT_EQ(other.Dialogs->CountOf(DialogKind::YesNo), 1);
+    EXPECT_EQ(other.Dialogs->CallsOf(DialogKind::YesNo).front().Message,
+              "The file \u201C" + QDir::toNativeSeparators(path) + ChangedQuestion);
+    const QByteArray file = WorkspaceSandbox::ReadFile(path);
+    EXPECT_EQ(file.contains("\"Name\": \"Second\""), c.SavedOver);
+    EXPECT_EQ(file.contains("\"Name\": \"First\""), !c.SavedOver);
+    EXPECT_EQ(second.WorkspaceViewModel()->IsDirty(), !c.SavedOver);
+    EXPECT_EQ(other.Activity->Texts.back(), c.SavedOver ? "Idle: Save Complete" : "Idle: Operation Cancelled");
+    for (const ApplicationError& error : unhandled.Errors())
+        ADD_FAILURE() << error.Title.toStdString() << ": " << error.Message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainViewModelTwoCopiesTest,
+                         ::testing::Values(ChangedWhileSavingCase{"Yes", Yes, true},
+                                           ChangedWhileSavingCase{"No", No, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // File > Open of a pipe named like a workspace: refused at once, naming it; the workspace in

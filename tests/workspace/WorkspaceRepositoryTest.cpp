@@ -1,12 +1,15 @@
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -20,6 +23,8 @@
 #include "documents/DocumentError.h"
 #include "documents/DocumentFixtures.h"
 #include "natal_locations/FileNotFoundError.h"
+#include "services/Files/FileChangedMeanwhile.h"
+#include "services/Files/FileStatusStamp.h"
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "support/Await.h"
@@ -43,6 +48,7 @@ protected:
     {
         FileStore::SetBeforeReplaceHookForTesting({});
         FileStore::SetBeforeReadHookForTesting({});
+        FileStore::SetStepHookForTesting({});
         WorkspaceRepository::SetBeforeWriteHookForTesting({});
     }
 
@@ -501,11 +507,11 @@ TEST_P(DiskChangeTest, IsToldWhenAnotherProgramChangedTheFile)
         Await(writer.Repository->SaveWorkspace(path, workspace.get()));
     }
     auto workspace = Open(path);
-    ASSERT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk());
+    ASSERT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk().has_value());
 
     GetParam().Change(sandbox, *workspace, path);
 
-    EXPECT_EQ(sandbox.Repository->CurrentFileChangedOnDisk(), GetParam().Changed);
+    EXPECT_EQ(sandbox.Repository->CurrentFileChangedOnDisk().has_value(), GetParam().Changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiskChangeTest, ::testing::ValuesIn(DiskChanges),
@@ -514,13 +520,107 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiskChangeTest, ::testing::ValuesIn(DiskChanges)
 TEST_F(WorkspaceRepositoryTest, AWorkspaceNeverSavedHasNoFileToBeChanged)
 {
     auto workspace = sandbox.Repository->NewWorkspace();
-    EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk());
+    EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk().has_value());
     Save(sandbox.PathOf("Mine.orbalt"), *workspace);
     WriteInPlace(sandbox.PathOf("Mine.orbalt"), "{}");
-    EXPECT_TRUE(sandbox.Repository->CurrentFileChangedOnDisk());
+    EXPECT_TRUE(sandbox.Repository->CurrentFileChangedOnDisk().has_value());
     sandbox.Repository->NewWorkspace();
-    EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk());
+    EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk().has_value());
 }
+
+// Another program changes the workspace file while this program saves it, in the last moment
+// before the new content takes the file's place: the save writes nothing and says so, the
+// workspace keeps its name, and the next save does not write over the other program's file
+// either, until the user accepts the file as it now stands.
+enum class SaveWay { Replaced, WrittenInto };
+enum class Other { WritesInPlace, PutsANewFileInItsPlace, Removes };
+
+struct SaveRaceCase {
+    const char* Name;
+    SaveWay Way;
+    Other Does;
+};
+
+void PrintTo(const SaveRaceCase& c, std::ostream* out) { *out << c.Name; }
+
+class WorkspaceSaveRaceTest : public WorkspaceRepositoryTest, public ::testing::WithParamInterface<SaveRaceCase> {};
+
+TEST_P(WorkspaceSaveRaceTest, AFileChangedWhileItIsSavedIsNotWrittenOver)
+{
+    const SaveRaceCase& c = GetParam();
+    const QString path = sandbox.PathOf("Shared.orbalt");
+    const QString second = path + ".second-name";
+    {
+        auto first = sandbox.Repository->NewWorkspace();
+        first->NewStudyCmd("NewMundaneStationsStudyCmd")->Execute(QVariant());
+        Save(path, *first);
+    }
+    if (c.Way == SaveWay::WrittenInto) {
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    }
+    auto workspace = Open(path);
+    workspace->NewStudyCmd("NewLunarPhasesStudyCmd")->Execute(QVariant());
+    workspace->SelectedStudyViewModel()->SetName("Ours");
+    const QByteArray theirs = "{\"Theirs\": true}";
+    int calls = 0;
+    auto meanwhile = [&] {
+        if (calls++ != 0)
+            return;
+        switch (c.Does) {
+        case Other::WritesInPlace:
+            WriteInPlace(path, theirs);
+            break;
+        case Other::PutsANewFileInItsPlace:
+            WorkspaceSandbox::WriteFile(path + ".theirs", theirs);
+            ASSERT_EQ(::rename(QFile::encodeName(path + ".theirs").constData(), QFile::encodeName(path).constData()), 0);
+            break;
+        case Other::Removes:
+            ASSERT_TRUE(QFile::remove(path));
+            break;
+        }
+    };
+    if (c.Way == SaveWay::Replaced)
+        FileStore::SetBeforeReplaceHookForTesting([&](const QString&) { meanwhile(); });
+    else
+        FileStore::SetStepHookForTesting([&](const QString&, const char* step) {
+            if (std::strcmp(step, "kept") == 0)
+                meanwhile();
+        });
+
+    if (c.Does == Other::Removes) {
+        // A file gone holds nothing a save would lose.
+        Save(path, *workspace);
+        EXPECT_TRUE(WorkspaceSandbox::ReadFile(path).contains("\"Name\": \"Ours\""));
+        EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk().has_value());
+        return;
+    }
+    EXPECT_THROW(Save(path, *workspace), FileChangedMeanwhile);
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(path), theirs);
+    EXPECT_EQ(workspace->Name(), "Shared");
+    const std::optional<FileStatusStamp> found = sandbox.Repository->CurrentFileChangedOnDisk();
+    ASSERT_TRUE(found.has_value());
+    EXPECT_THROW(Save(path, *workspace), FileChangedMeanwhile);
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(path), theirs);
+
+    // The user chose to save over the file as it now stands.
+    sandbox.Repository->AcceptCurrentFileAs(*found);
+    Save(path, *workspace);
+    EXPECT_TRUE(WorkspaceSandbox::ReadFile(path).contains("\"Name\": \"Ours\""));
+    EXPECT_FALSE(sandbox.Repository->CurrentFileChangedOnDisk().has_value());
+}
+
+// clang-format off
+const SaveRaceCase SaveRaces[] = {
+    {"ReplacedWhileAnotherWritesInPlace", SaveWay::Replaced, Other::WritesInPlace},
+    {"ReplacedWhileAnotherPutsANewFile", SaveWay::Replaced, Other::PutsANewFileInItsPlace},
+    {"ReplacedWhileAnotherRemovesIt", SaveWay::Replaced, Other::Removes},
+    {"WrittenIntoWhileAnotherWritesInPlace", SaveWay::WrittenInto, Other::WritesInPlace},
+    {"WrittenIntoWhileAnotherPutsANewFile", SaveWay::WrittenInto, Other::PutsANewFileInItsPlace},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkspaceSaveRaceTest, ::testing::ValuesIn(SaveRaces),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A pipe where the workspace should be is refused at once, naming it; it is never waited on.
 TEST_F(WorkspaceRepositoryTest, APipeInTheWorkspacesPlaceIsRefusedAtOnce)

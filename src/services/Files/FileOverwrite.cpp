@@ -22,7 +22,8 @@ namespace orbalt {
 // The file store never writes into a file here: a replacement can always be given what the
 // old file had.
 std::optional<QString> FileOverwrite::Run(const QString&, const std::function<std::optional<QString>(int)>&,
-                                          const std::function<void()>&, const std::function<void(const char*)>&)
+                                          const std::function<void()>&, const std::function<void()>&,
+                                          const std::function<void(const char*)>&)
 {
     return QStringLiteral("a file cannot be written into on this system");
 }
@@ -52,6 +53,7 @@ private:
 
 std::optional<QString> FileOverwrite::Run(const QString& target,
                                           const std::function<std::optional<QString>(int handle)>& writeContent,
+                                          const std::function<void()>& beforeWrite,
                                           const std::function<void()>& beforeFinal,
                                           const std::function<void(const char*)>& step)
 {
@@ -64,6 +66,21 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
     FileKeptCopy copy;
     if (const std::optional<QString> why = copy.Make(target, file.Handle(), step))
         return QStringLiteral("its content could not be kept safe beside it while it is written (%1)").arg(*why);
+
+    // Copying a large file takes a while, in which another program may have written it: then
+    // nothing of this write goes in, and the copy of what the file held before is not needed.
+    if (beforeWrite) {
+        try {
+            beforeWrite();
+        } catch (...) {
+            if (const std::optional<QString> why = copy.Discard(step))
+                return QStringLiteral("another program wrote it meanwhile, so nothing was written; the copy of its "
+                                      "earlier content in '%1' could not be removed (%2): remove that file, or the "
+                                      "next save takes it for one cut short")
+                    .arg(QDir::toNativeSeparators(copy.Path()), *why);
+            throw;
+        }
+    }
 
     // From here on the copy holds the old content whatever becomes of the file.
     auto putBack = [&]() -> std::optional<QString> {

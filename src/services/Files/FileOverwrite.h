@@ -4,7 +4,7 @@
 // place could not be in every way (another user's, one with several names): its owner,
 // group, mode, access list and every name stay as they are.
 //
-//     std::optional<QString> why = FileOverwrite::Run(target, writeContent, beforeFinal, step);
+//     std::optional<QString> why = FileOverwrite::Run(target, writeContent, beforeWrite, beforeFinal, step);
 //
 // The old content is first copied beside the file (FileKeptCopy: under a name of this save's
 // own, readable by the user and the file's owner alone), and is on the disk with its record
@@ -26,12 +26,15 @@ public:
     FileOverwrite() = delete;
 
     // Writes into `target` what `writeContent` puts at the handle it is given (it gives why it
-    // could not, or none; it may throw). `beforeFinal` is called once the new content is in
-    // the file, before it is made final; `step` at each step of the copy (FileKeptCopy).
-    // Returns why the write failed (the file then holds its old content, or the reason names
-    // where that is), or none.
+    // could not, or none; it may throw). `beforeWrite` is called once the old content is kept,
+    // right before the first byte of the new content goes in: when it throws, the file is left
+    // as it is and the copy goes. `beforeFinal` is called once the new content is in the file,
+    // before it is made final; `step` at each step of the copy (FileKeptCopy). Returns why the
+    // write failed (the file then holds its old content, or the reason names where that is),
+    // or none.
     static std::optional<QString> Run(const QString& target,
                                       const std::function<std::optional<QString>(int handle)>& writeContent,
+                                      const std::function<void()>& beforeWrite,
                                       const std::function<void()>& beforeFinal,
                                       const std::function<void(const char*)>& step);
 };

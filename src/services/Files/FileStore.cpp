@@ -33,6 +33,7 @@
 #include "services/Files/FileKeptCopy.h"
 #include "services/Files/FileOverwrite.h"
 #include "services/Files/FilePieceQueue.h"
+#include "services/Files/FileStatusStamp.h"
 #include "services/Files/FileWriteLock.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
@@ -47,9 +48,15 @@ struct WriteRequest {
     QByteArray Content;
     // A streamed write's pieces, which take the place of Content.
     std::shared_ptr<FilePieceQueue> Pieces;
-    // For a conditional write: what the file must still hold when the write's turn comes.
+    // For a conditional write: what the file must still hold when the write's turn comes and
+    // right before the new content takes its place (a file read, merged and written back), or
+    // how it must still stand then (a document too large to be read again).
     std::optional<FileStamp> Expected;
-    std::shared_ptr<QPromise<void>> Promise;
+    std::optional<FileStatusStamp> ExpectedStatus;
+    // Ends with how the file stands once the new content is in it.
+    std::shared_ptr<QPromise<FileStatusStamp>> Promise;
+
+    bool Conditional() const { return Expected || ExpectedStatus; }
 };
 
 struct WriteQueue {
@@ -178,6 +185,28 @@ private:
     bool placed_ = false;
 };
 
+// Whether the file still is as a conditional write expects: it holds what the caller read, or,
+// for one known by its status, it is the file the caller last saw, or nothing is there (a file
+// gone holds nothing the write would lose). Looked at through its name, so that a file another
+// program put in its place counts, not only one written into.
+bool AsExpected(const WriteRequest& request, const QString& target)
+{
+    if (request.Expected && FileStamp::Of(FileStore::ReadAll(target)) != *request.Expected)
+        return false;
+    if (request.ExpectedStatus) {
+        const std::optional<FileStatusStamp> now = FileStatusStamp::Of(target);
+        if (now && *now != *request.ExpectedStatus)
+            return false;
+    }
+    return true;
+}
+
+FileChangedMeanwhile ChangedMeanwhile(const QString& path)
+{
+    return FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
+                                "' was changed by another program meanwhile, so nothing was written.");
+}
+
 QString CutShortRefusal(const FileKeptCopy::Found& copy)
 {
     if (!copy.Confirmed)
@@ -190,7 +219,7 @@ QString CutShortRefusal(const FileKeptCopy::Found& copy)
         .arg(QDir::toNativeSeparators(copy.Path));
 }
 
-void WriteNow(const QString& path, const WriteRequest& request)
+FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
 {
     StoreState& state = State();
     std::function<void(const QString&)> hook;
@@ -248,9 +277,14 @@ void WriteNow(const QString& path, const WriteRequest& request)
                 continue;
             throw failure(QStringLiteral("other programs kept putting new files in its place while it was saved"));
         }
-        if (request.Expected && FileStamp::Of(lock.Content(target)) != *request.Expected)
-            throw FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
-                                       "' was changed by another program meanwhile, so nothing was written.");
+        // Looked at first while the file is held, so that nothing is made in vain, and again
+        // right before the new content takes its place: a program that writes the file without
+        // its lock may have come in between.
+        auto checkUnchanged = [&] {
+            if (request.Conditional() && !AsExpected(request, target))
+                throw ChangedMeanwhile(path);
+        };
+        checkUnchanged();
         // The user's own save cut short left the only whole content beside the file.
         if (const std::optional<FileKeptCopy::Found> left = FileKeptCopy::Find(target); left && left->Own)
             throw failure(CutShortRefusal(*left));
@@ -262,7 +296,7 @@ void WriteNow(const QString& path, const WriteRequest& request)
         // A file that a new one could not stand in for in every way gets the content itself.
         auto overwrite = [&] {
             if (const std::optional<QString> why = FileOverwrite::Run(
-                    target, writeContent,
+                    target, writeContent, checkUnchanged,
                     [&] {
                         if (hook)
                             hook(path);
@@ -270,6 +304,8 @@ void WriteNow(const QString& path, const WriteRequest& request)
                     step))
                 throw failure(*why);
             finish();
+            // The file written into is the one held.
+            return lock.Status(target).value_or(FileStatusStamp());
         };
         if (FileAccess::ReplacementWouldDiffer(target))
             return overwrite();
@@ -294,12 +330,12 @@ void WriteNow(const QString& path, const WriteRequest& request)
         // the write is abandoned.
         if (hook)
             hook(path);
-        if (created && request.Expected) {
+        checkUnchanged();
+        if (created && request.Conditional()) {
             // Another program may have made the file since it was found missing.
             if (!FileAccess::RenameIfFree(file.Path(), target)) {
                 if (errno == EEXIST)
-                    throw FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
-                                               "' was changed by another program meanwhile, so nothing was written.");
+                    throw ChangedMeanwhile(path);
                 throw failure(FileAccess::SystemError(errno));
             }
         } else {
@@ -315,7 +351,8 @@ void WriteNow(const QString& path, const WriteRequest& request)
             throw failure(QStringLiteral("the new content is in place, but the system could not confirm it is on the "
                                          "disk (%1)")
                               .arg(*why));
-        return finish();
+        finish();
+        return FileStatusStamp::OfOpen(target, file.Handle()).value_or(FileStatusStamp());
     }
 }
 
@@ -336,7 +373,7 @@ void Drain(const QString& key)
             queue->second.Pending.pop_front();
         }
         try {
-            WriteNow(key, request);
+            request.Promise->addResult(WriteNow(key, request));
         } catch (...) {
             if (request.Pieces)
                 request.Pieces->Fail(std::current_exception());
@@ -425,27 +462,30 @@ QCoro::Task<std::optional<QByteArray>> FileStore::ReadAllAsync(QString path)
 
 QFuture<void> FileStore::StartWrite(const QString& path, QByteArray content)
 {
-    return Enqueue(path, std::move(content), nullptr, std::nullopt);
+    return QFuture<void>(Enqueue(path, std::move(content), nullptr, std::nullopt, std::nullopt));
 }
 
-QFuture<void> FileStore::StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces)
+QFuture<FileStatusStamp> FileStore::StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces,
+                                                       std::optional<FileStatusStamp> unlessChangedFrom)
 {
-    return Enqueue(path, QByteArray(), std::move(pieces), std::nullopt);
+    return Enqueue(path, QByteArray(), std::move(pieces), std::nullopt, std::move(unlessChangedFrom));
 }
 
-QFuture<void> FileStore::Enqueue(const QString& path, QByteArray content, std::shared_ptr<FilePieceQueue> pieces,
-                                 std::optional<FileStamp> expected)
+QFuture<FileStatusStamp> FileStore::Enqueue(const QString& path, QByteArray content,
+                                            std::shared_ptr<FilePieceQueue> pieces, std::optional<FileStamp> expected,
+                                            std::optional<FileStatusStamp> expectedStatus)
 {
     QString key = KeyOf(path);
-    auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> future = promise->future();
+    auto promise = std::make_shared<QPromise<FileStatusStamp>>();
+    QFuture<FileStatusStamp> future = promise->future();
     promise->start();
     bool startDrain = false;
     {
         StoreState& state = State();
         std::lock_guard lock(state.Mutex);
         auto [queue, created] = state.Queues.try_emplace(key);
-        queue->second.Pending.push_back(WriteRequest{std::move(content), std::move(pieces), std::move(expected), promise});
+        queue->second.Pending.push_back(WriteRequest{std::move(content), std::move(pieces), std::move(expected),
+                                                     std::move(expectedStatus), promise});
         // A queue that exists already has its drain running; it will take this request too.
         startDrain = created;
     }
@@ -474,7 +514,8 @@ QCoro::Task<> FileStore::WriteAllAsync(QString path, QByteArray content)
 
 QCoro::Task<> FileStore::WriteAllIfUnchangedAsync(QString path, QByteArray content, FileStamp expected)
 {
-    QCoro::Task<> writing = HandedBack::Await(Enqueue(path, std::move(content), nullptr, std::move(expected)));
+    QCoro::Task<> writing =
+        HandedBack::Await(QFuture<void>(Enqueue(path, std::move(content), nullptr, std::move(expected), std::nullopt)));
     co_await std::move(writing);
 }
 

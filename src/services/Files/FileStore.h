@@ -31,10 +31,14 @@
 //   fail with an IOError that says so).
 // - A conditional write (WriteAllIfUnchangedAsync, for a file read, merged and written back)
 //   looks at the file's content when its turn comes, while it holds the file as every write
-//   does, so no other write of this program or another can come between the look and the
-//   write. When the file no longer holds what `expected` stamps (another program wrote it
-//   since the caller read it), nothing is written and the task throws FileChangedMeanwhile
-//   (an IOError): read the file again, merge again and write again.
+//   does, so no other write of this program or another that locks the file can come between
+//   the look and the write; and looks again right before the new content takes the file's
+//   place (after it is on the disk), or, for a file written into, right before its first byte
+//   goes in, for programs that write the file without a lock. When the file no longer holds
+//   what `expected` stamps (another program wrote it since the caller read it), nothing is
+//   written and the task throws FileChangedMeanwhile (an IOError): read the file again, merge
+//   again and write again. A streamed write may be conditional too, on how the file stood
+//   (FileStatusStamp), for a document too large to be read again.
 // - A path that is a link, or a chain of links, is followed to the file it finally names:
 //   that file is replaced, in its own folder, and the links stay links. Links in a loop are
 //   refused, and so is a chain longer than the system follows. The replacement keeps the
@@ -76,6 +80,7 @@
 
 #include "services/Files/FileContent.h"
 #include "services/Files/FileStamp.h"
+#include "services/Files/FileStatusStamp.h"
 
 namespace orbalt {
 
@@ -102,8 +107,13 @@ public:
 
     // Queues a write and gives its future, for callers that are not coroutines.
     static QFuture<void> StartWrite(const QString& path, QByteArray content);
-    // Queues a write whose content comes in pieces through `pieces` (see FileWriteStream).
-    static QFuture<void> StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces);
+    // Queues a write whose content comes in pieces through `pieces` (see FileWriteStream). Given
+    // `unlessChangedFrom` (how the file stood when the caller last read or wrote it), it writes
+    // only while the file still stands so, or nothing is there, when its turn comes and right
+    // before the new content takes its place; otherwise it writes nothing and fails with
+    // FileChangedMeanwhile. The future gives how the file stands once written.
+    static QFuture<FileStatusStamp> StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces,
+                                                       std::optional<FileStatusStamp> unlessChangedFrom = std::nullopt);
 
     // Moves an unusable file aside under a dated name and tells the user why (reason: what
     // was wrong with it). Returns the new path, or none when the file could not be moved (it is
@@ -125,14 +135,16 @@ public:
     static std::optional<QString> CutShortNotice(const QString& path);
 
     // Test seam: called after the temporary file is complete and before it replaces the
-    // target. A hook that throws abandons the write as a crash at that moment would. For a
-    // file written into, called once the new content is in it, before the old content's copy
-    // goes; a hook that throws then has the old content put back.
+    // target (before a conditional write looks at the file again). A hook that throws abandons
+    // the write as a crash at that moment would. For a file written into, called once the new
+    // content is in it, before the old content's copy goes; a hook that throws then has the old
+    // content put back.
     static void SetBeforeReplaceHookForTesting(std::function<void(const QString& path)> hook);
     // Test seam: called at the steps of a write where the program could end: "waiting" (each
     // time the write finds the file's lock held by another writer), and for a file written
-    // into, "copying" (part of the old content copied), "kept" (the copy whole and recorded)
-    // and "unrecorded" (the new content final, the copy's record gone, the copy not yet).
+    // into, "copying" (part of the old content copied), "kept" (the copy whole and recorded,
+    // before a conditional write looks at the file again) and "unrecorded" (the new content
+    // final, the copy's record gone, the copy not yet).
     // A hook that throws EndedForTesting leaves everything as the program's end would.
     static void SetStepHookForTesting(std::function<void(const QString& path, const char* step)> hook);
     struct EndedForTesting {};
@@ -146,8 +158,9 @@ public:
     static bool WaitForWrites(int msecs);
 
 private:
-    static QFuture<void> Enqueue(const QString& path, QByteArray content, std::shared_ptr<FilePieceQueue> pieces,
-                                 std::optional<FileStamp> expected);
+    static QFuture<FileStatusStamp> Enqueue(const QString& path, QByteArray content,
+                                            std::shared_ptr<FilePieceQueue> pieces, std::optional<FileStamp> expected,
+                                            std::optional<FileStatusStamp> expectedStatus);
 };
 
 }  // namespace orbalt

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include <QDir>
 #include <QFile>
 
 #ifndef Q_OS_WIN
@@ -13,10 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
-
-#include "base/Errors.h"
-#include "services/Files/FileAccess.h"
-#include "services/Files/FileStore.h"
 
 namespace orbalt {
 
@@ -38,7 +33,6 @@ void FileWriteLock::Release()
         ::close(handle_);
 #endif
     handle_ = -1;
-    readable_ = false;
 }
 
 #ifdef Q_OS_WIN
@@ -48,7 +42,10 @@ FileWriteLock::Taken FileWriteLock::Take(const QString& target, const std::funct
     return QFile::exists(target) ? Taken::Held : Taken::NoFile;
 }
 
-std::optional<QByteArray> FileWriteLock::Content(const QString& target) const { return FileStore::ReadAll(target); }
+std::optional<FileStatusStamp> FileWriteLock::Status(const QString& target) const
+{
+    return FileStatusStamp::Of(target);
+}
 #else
 FileWriteLock::Taken FileWriteLock::Take(const QString& target, const std::function<void()>& whileWaiting)
 {
@@ -57,7 +54,6 @@ FileWriteLock::Taken FileWriteLock::Take(const QString& target, const std::funct
     // Never waits on a pipe, never follows a link put where the file was.
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     handle_ = ::open(name.constData(), O_RDONLY | flags);
-    readable_ = handle_ >= 0;
     if (handle_ < 0 && errno == EACCES)
         handle_ = ::open(name.constData(), O_WRONLY | flags);
     if (handle_ < 0) {
@@ -102,31 +98,9 @@ FileWriteLock::Taken FileWriteLock::Take(const QString& target, const std::funct
     return Taken::Held;
 }
 
-std::optional<QByteArray> FileWriteLock::Content(const QString& target) const
+std::optional<FileStatusStamp> FileWriteLock::Status(const QString& target) const
 {
-    if (handle_ < 0) {
-        struct stat status {};
-        if (::lstat(QFile::encodeName(target).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-            return std::nullopt;
-        return FileStore::ReadAll(target);
-    }
-    if (!readable_)
-        throw IOError("Could not read the file '" + QDir::toNativeSeparators(target).toStdString() +
-                      "': " + FileAccess::SystemError(EACCES).toStdString());
-    QByteArray content;
-    char buffer[65536];
-    for (off_t offset = 0;;) {
-        const ssize_t read = ::pread(handle_, buffer, sizeof buffer, offset);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            throw IOError("Could not read the file '" + QDir::toNativeSeparators(target).toStdString() +
-                          "': " + FileAccess::SystemError(errno).toStdString());
-        if (read == 0)
-            return content;
-        content.append(buffer, read);
-        offset += read;
-    }
+    return handle_ >= 0 ? FileStatusStamp::OfOpen(target, handle_) : FileStatusStamp::Of(target);
 }
 #endif
 

@@ -19,8 +19,9 @@
 #include <functional>
 #include <optional>
 
-#include <QByteArray>
 #include <QString>
+
+#include "services/Files/FileStatusStamp.h"
 
 namespace orbalt {
 
@@ -41,15 +42,14 @@ public:
 
     const QString& Why() const { return why_; }
 
-    // What the file held when the lock was taken: none when it is missing or no regular file.
-    // Throws IOError when it cannot be read.
-    std::optional<QByteArray> Content(const QString& target) const;
+    // How the file held stands now (`target` names it): once it is written into, the stamp of
+    // what this write left. None when there is no such file.
+    std::optional<FileStatusStamp> Status(const QString& target) const;
 
 private:
     void Release();
 
     int handle_ = -1;
-    bool readable_ = false;
     QString why_;
 };
 

@@ -6,8 +6,9 @@
 
 namespace orbalt {
 
-FileWriteStream::FileWriteStream(const QString& path)
-    : pieces_(std::make_shared<FilePieceQueue>()), written_(FileStore::StartStreamedWrite(path, pieces_))
+FileWriteStream::FileWriteStream(const QString& path, std::optional<FileStatusStamp> unlessChangedFrom)
+    : pieces_(std::make_shared<FilePieceQueue>()),
+      written_(FileStore::StartStreamedWrite(path, pieces_, std::move(unlessChangedFrom)))
 {
 }
 
@@ -26,7 +27,7 @@ FileWriteStream::~FileWriteStream()
 
 void FileWriteStream::Write(std::string_view piece) { pieces_->Put(piece); }
 
-QFuture<void> FileWriteStream::Finish()
+QFuture<FileStatusStamp> FileWriteStream::Finish()
 {
     finished_ = true;
     pieces_->Close();

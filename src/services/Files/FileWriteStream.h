@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <QFuture>
 #include <QString>
+
+#include "services/Files/FileStatusStamp.h"
 
 namespace orbalt {
 
@@ -14,28 +17,31 @@ class FilePieceQueue;
 // is made, for a document too large to gather in memory first: the file store writes each
 // piece to the temporary file on its own thread while the caller makes the next, then
 // replaces the file as FileStore::WriteAll does, in turn with the file's other writes.
-//     FileWriteStream stream(path);
+//     FileWriteStream stream(path);             // or (path, how the file stood when last read)
 //     stream.Write(piece);                      // as often as needed
 //     co_await stream.Finish();                 // complete, on the disk and in place
+// A stream given how the file stood writes only over that (see FileStore::StartStreamedWrite):
+// when another program changed the file, nothing is written and the write fails with
+// FileChangedMeanwhile.
 // A stream destroyed before Finish is abandoned: the file stays as it was, and its temporary
 // file is gone when the destructor returns (which waits for the file's earlier writes). Once
 // the write has failed, Write and Finish raise its error (an IOError), so the maker stops at
 // once. Use one stream of a file at a time on a thread.
 class FileWriteStream {
 public:
-    explicit FileWriteStream(const QString& path);
+    explicit FileWriteStream(const QString& path, std::optional<FileStatusStamp> unlessChangedFrom = std::nullopt);
     ~FileWriteStream();
     FileWriteStream(const FileWriteStream&) = delete;
     FileWriteStream& operator=(const FileWriteStream&) = delete;
 
     void Write(std::string_view piece);
-    // Ends the content; the future ends when the file is in place, with the write's error if
-    // it failed.
-    QFuture<void> Finish();
+    // Ends the content; the future ends when the file is in place, with how the file then
+    // stands, or with the write's error if it failed.
+    QFuture<FileStatusStamp> Finish();
 
 private:
     std::shared_ptr<FilePieceQueue> pieces_;
-    QFuture<void> written_;
+    QFuture<FileStatusStamp> written_;
     bool finished_ = false;
 };
 

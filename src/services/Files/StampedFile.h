@@ -16,7 +16,7 @@
 // (Merged::Content, a QByteArray, beside whatever else the caller needs: the notice, the merged
 // list), or none when that content holds nothing to keep (the JSON null): then `ours` is
 // written. The write happens only while the file still holds what was merged (checked under the
-// file's write lock, right before it); when yet another
+// file's write lock, and again right before the new content takes its place); when yet another
 // write came in between, the file is read and merged again, a few times at most, so that nothing
 // written meanwhile is overwritten unseen. Other programs write these files in place, without a
 // lock: a file met empty, or with a content that cannot be merged (merge throws), may be one

@@ -1,5 +1,6 @@
 #include "services/Files/StampedFile.h"
 
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +37,8 @@ protected:
     }
     ~StampedFileTest() override
     {
+        FileStore::SetBeforeReplaceHookForTesting({});
+        FileStore::SetStepHookForTesting({});
         StampedFile::SetSettleHookForTesting({});
     }
     QByteArray Stored() const { return FileStore::ReadAll(path_).value_or("<missing>"); }
@@ -137,6 +142,43 @@ TEST_F(StampedFileTest, NothingToKeepThereWritesOurs)
     EXPECT_EQ(Stored(), "again");
     EXPECT_EQ(merged_, (std::vector<QByteArray>{"theirs"}));
 }
+
+// How the save puts its content in: by a new file that replaces the old one, or into the file
+// itself (it has a second name, which a replacement would part from it).
+class StampedFileLateWriteTest : public StampedFileTest, public testing::WithParamInterface<bool> {};
+
+// A sibling writes the file in place in the last moment before this save's content takes its
+// place: the save reads and merges again, and the sibling's content is in what is written.
+TEST_P(StampedFileLateWriteTest, AWriteInPlaceInTheLastMomentIsMergedToo)
+{
+    const bool writtenInto = GetParam();
+    const QByteArray second = QFile::encodeName(path_ + ".second-name");
+    if (writtenInto) {
+        ASSERT_EQ(::link(QFile::encodeName(path_).constData(), second.constData()), 0);
+    }
+    int calls = 0;
+    auto sibling = [&] {
+        if (calls++ == 0)
+            WriteInPlace("sibling");
+    };
+    if (writtenInto)
+        FileStore::SetStepHookForTesting([&](const QString&, const char* step) {
+            if (std::strcmp(step, "kept") == 0)
+                sibling();
+        });
+    else
+        FileStore::SetBeforeReplaceHookForTesting([&](const QString&) { sibling(); });
+
+    const std::optional<Merged> result = test::Await(file_.WriteAsync<Merged>("ours", Recording()));
+
+    EXPECT_EQ(merged_, (std::vector<QByteArray>{"theirs", "sibling"}));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Stored(), "ours+sibling");
+    ::unlink(second.constData());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StampedFileLateWriteTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "WrittenInto" : "Replaced"); });
 
 // A save meets the file as a sibling left it halfway through its write: truncated, or with only
 // part of its content. It reads the file again after a moment, and merges what the sibling

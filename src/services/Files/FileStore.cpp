@@ -395,7 +395,11 @@ bool OpenForReading(const QString& path, QFile& file, QIODevice::OpenMode mode)
     if (handle < 0 || !file.open(handle, mode, QFileDevice::AutoCloseHandle)) {
         if (handle >= 0) {
             why = file.errorString();
+#ifdef Q_OS_WIN
+            ::_close(handle);
+#else
             ::close(handle);
+#endif
         }
         throw IOError("Could not read the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(why));
     }

@@ -384,6 +384,19 @@ void Drain(const QString& key)
     }
 }
 
+// The test hook called once a file to read is open, before its content is read.
+void BeforeReading(const QString& path)
+{
+    std::function<void(const QString&)> hook;
+    {
+        StoreState& state = State();
+        std::lock_guard lock(state.Mutex);
+        hook = state.BeforeRead;
+    }
+    if (hook)
+        hook(path);
+}
+
 // Opens the file at the path to read it whole; false when nothing is there. Anything but a
 // regular file is refused at once (IOError), without waiting on it.
 bool OpenForReading(const QString& path, QFile& file, QIODevice::OpenMode mode)
@@ -413,6 +426,7 @@ std::optional<QByteArray> FileStore::ReadAll(const QString& path)
     QFile file;
     if (!OpenForReading(path, file, QIODevice::ReadOnly))
         return std::nullopt;
+    BeforeReading(path);
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw IOError("Could not read the file '" + Utf8(QDir::toNativeSeparators(path)) +
@@ -431,14 +445,7 @@ std::optional<FileContent> FileStore::ReadAllInPages(const QString& path)
     };
     // A byte more than the size, so that the read that finds the end needs no larger block.
     const auto expected = static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1;
-    std::function<void(const QString&)> hook;
-    {
-        StoreState& state = State();
-        std::lock_guard lock(state.Mutex);
-        hook = state.BeforeRead;
-    }
-    if (hook)
-        hook(path);
+    BeforeReading(path);
     FileContent content{PageMemory(std::max<std::size_t>(expected, 4096)), 0};
     for (;;) {
         if (content.Size == content.Memory.Size()) {

@@ -149,8 +149,8 @@ public:
     static void SetStepHookForTesting(std::function<void(const QString& path, const char* step)> hook);
     struct EndedForTesting {};
 
-    // Test seam: called by ReadAllInPages once the file is open and its size taken, before
-    // its content is read.
+    // Test seam: called by ReadAll and ReadAllInPages once the file is open (and, in
+    // ReadAllInPages, its size taken), before its content is read.
     static void SetBeforeReadHookForTesting(std::function<void(const QString& path)> hook);
 
     // Waits up to msecs for every queued write to end; true when none is left. For a caller

@@ -1,10 +1,6 @@
 #include <memory>
 #include <semaphore>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -26,6 +22,7 @@
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "support/Await.h"
+#include "support/HangGuard.h"
 #include "support/ReadOnlyFile.h"
 #include "viewmodels/DataGridLayoutManager.h"
 #include "Views/Controls/EventFilterEditor.h"
@@ -316,30 +313,25 @@ TEST_F(StudyFormTest, ApplyingTheDefaultLayoutOutlivesTheForm)
     form = std::make_unique<StudyForm>(ScriptedDescription());
     ShowStudyAndSettle();
     const std::weak_ptr<DataGridLayoutManager> manager = form->DataGridLayoutManager();
-    // The default layout comes through a pipe that the test fills once the form is gone, so
+    // The read of the default layout waits, once its file is open, until the form is gone, so
     // the read cannot end before: a read that ended first would leave nothing to outlive.
     const QString path = form->DataGridLayoutManager()->FilePath();
-    const QByteArray stored = test::BytesOf(path);
-    const QByteArray name = QFile::encodeName(path);
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+    std::binary_semaphore opened(0);
+    std::binary_semaphore formGone(0);
+    FileStore::SetBeforeReadHookForTesting([&](const QString& read) {
+        if (read != path)
+            return;
+        opened.release();
+        formGone.acquire();
+    });
     QCoro::Task<> applying = form->LayoutButton()->ApplyDefaultLayout();
+    test::WaitOrAbort([&] { return opened.try_acquire(); }, "the default layout to be read");
     form.reset();
     EXPECT_FALSE(manager.expired()) << "the manager went while its file was being read";
-    // The pipe opens for writing once the read has opened it; a read that never comes fails
-    // the test instead of holding it.
-    int pipe = -1;
-    for (int attempt = 0; attempt < 6000 && pipe < 0; ++attempt) {
-        pipe = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-        if (pipe < 0)
-            QTest::qWait(10);
-    }
-    ASSERT_GE(pipe, 0) << "the default layout was not read";
-    ::fcntl(pipe, F_SETFL, 0);
-    EXPECT_EQ(::write(pipe, stored.constData(), static_cast<std::size_t>(stored.size())), stored.size());
-    ::close(pipe);
+    formGone.release();
 
     Await(std::move(applying));
+    FileStore::SetBeforeReadHookForTesting({});
     QFile::remove(path);
     EXPECT_TRUE(Said("Layout Applied"));
     EXPECT_TRUE(manager.expired());

@@ -31,7 +31,6 @@ FileStatusStamp FileStatusStamp::From(const struct stat& status)
     stamp.file_ = static_cast<std::uint64_t>(status.st_ino);
     stamp.size_ = static_cast<std::int64_t>(status.st_size);
     stamp.modifiedNanoseconds_ = Nanoseconds(status.st_mtim);
-    stamp.changedNanoseconds_ = Nanoseconds(status.st_ctim);
     return stamp;
 }
 #endif

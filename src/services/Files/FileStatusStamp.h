@@ -12,10 +12,12 @@ struct stat;
 namespace orbalt {
 
 // Which file a path leads to and how it stood, by what the file system keeps about it (its
-// device and file number, its size, the time its content last changed and the time the file
-// last changed in any way), so that a save can tell whether another program wrote the file or
-// put another file in its place since this program read or wrote it. Its content is not read:
-// a workspace may take gigabytes. (FileStamp tells files apart by their content instead.)
+// device and file number, its size and the time its content last changed), so that a save can
+// tell whether another program wrote the file or put another file in its place since this
+// program read or wrote it. Its content is not read: a workspace may take gigabytes.
+// (FileStamp tells files apart by their content instead.) The time of the file's last change
+// of any kind is left out: a save into the file marks it and removes the mark again (see
+// FileKeptCopy), which changes that time but not the content.
 //     std::optional<FileStatusStamp> read = FileStatusStamp::Of(path);
 //     ...
 //     if (FileStatusStamp::Of(path) != read) ...   // changed on the disk
@@ -38,9 +40,6 @@ private:
     std::uint64_t file_ = 0;
     std::int64_t size_ = 0;
     std::int64_t modifiedNanoseconds_ = 0;
-    // Changes with every write, rename and change of mode, and cannot be set back by a program
-    // that puts the modification time back.
-    std::int64_t changedNanoseconds_ = 0;
 };
 
 }  // namespace orbalt

@@ -1,6 +1,7 @@
 #include "base/SystemMemory.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,10 +35,23 @@ std::optional<std::uint64_t> ReadNumber(const std::string& path)
     }
 }
 
-// "MemAvailable" of /proc/meminfo: free memory plus the caches the kernel can drop.
-std::optional<std::uint64_t> MachineAvailable()
+// The value of `key` in a file of "key value" lines (memory.stat of a control group).
+std::optional<std::uint64_t> ReadStat(const std::string& path, std::string_view key)
 {
-    std::ifstream file("/proc/meminfo");
+    std::ifstream file(path);
+    std::string name;
+    std::uint64_t value = 0;
+    while (file >> name >> value) {
+        if (name == key)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// "MemAvailable" of /proc/meminfo: free memory plus the caches the kernel can drop.
+std::optional<std::uint64_t> MachineAvailable(const std::string& root)
+{
+    std::ifstream file(root + "/proc/meminfo");
     std::string line;
     while (std::getline(file, line)) {
         if (line.rfind("MemAvailable:", 0) != 0)
@@ -49,21 +64,51 @@ std::optional<std::uint64_t> MachineAvailable()
     return std::nullopt;
 }
 
+// The files of a group's memory under one version of the control groups.
+struct GroupFiles {
+    const char* Limit;
+    const char* Usage;
+    // The keys of memory.stat, in the order asked (an empty one is none), that give the
+    // group's inactive file pages with those of the groups below it.
+    std::array<std::string_view, 2> InactiveFile;
+};
+
+constexpr GroupFiles UnifiedFiles{"memory.max", "memory.current", {"inactive_file"}};
+// Version 1 gives the group's own pages as "inactive_file" and the whole subtree's as
+// "total_inactive_file", next to a usage of the whole subtree.
+constexpr GroupFiles LegacyFiles{"memory.limit_in_bytes", "memory.usage_in_bytes",
+                                 {"total_inactive_file", "inactive_file"}};
+
 // The room left under the limits of the process's control group and of the groups above
-// it, the smallest of them (version 2 and version 1 files, where they are mounted).
-std::optional<std::uint64_t> GroupAvailable()
+// it, the smallest of them (version 2 and version 1 files, where they are mounted). A
+// group's usage includes the cache of the files its processes wrote and read, which the
+// kernel frees when the group reaches its limit; the inactive part of it is left out, as
+// container tools leave it out of a group's working set.
+std::optional<std::uint64_t> GroupAvailable(const std::string& root)
 {
     std::optional<std::uint64_t> smallest;
-    const auto consider = [&](const std::string& folder, const char* limitFile, const char* usageFile) {
-        const auto limit = ReadNumber(folder + "/" + limitFile);
-        const auto usage = ReadNumber(folder + "/" + usageFile);
+    const auto consider = [&](const std::string& folder, const GroupFiles& files) {
+        const auto limit = ReadNumber(folder + "/" + files.Limit);
+        const auto usage = ReadNumber(folder + "/" + files.Usage);
         // Version 1 writes "no limit" as a number near the largest one.
         if (!limit || !usage || *limit >= (Unlimited >> 2))
             return;
-        const std::uint64_t room = *limit > *usage ? *limit - *usage : 0;
+        std::uint64_t inactive = 0;
+        for (const std::string_view key : files.InactiveFile) {
+            if (key.empty())
+                continue;
+            if (const auto value = ReadStat(folder + "/memory.stat", key)) {
+                inactive = *value;
+                break;
+            }
+        }
+        // The two files are read one after the other: the cache may have grown between them.
+        const std::uint64_t held = *usage > inactive ? *usage - inactive : 0;
+        const std::uint64_t room = *limit > held ? *limit - held : 0;
         smallest = smallest ? std::min(*smallest, room) : room;
     };
-    std::ifstream file("/proc/self/cgroup");
+    std::ifstream file(root + "/proc/self/cgroup");
+    const std::string groups = root + "/sys/fs/cgroup";
     std::string line;
     while (std::getline(file, line)) {
         const auto colon = line.find(':');
@@ -77,10 +122,10 @@ std::optional<std::uint64_t> GroupAvailable()
             continue;
         for (;;) {
             if (unified) {
-                consider("/sys/fs/cgroup" + path, "memory.max", "memory.current");
-                consider("/sys/fs/cgroup/unified" + path, "memory.max", "memory.current");
+                consider(groups + path, UnifiedFiles);
+                consider(groups + "/unified" + path, UnifiedFiles);
             } else {
-                consider("/sys/fs/cgroup/memory" + path, "memory.limit_in_bytes", "memory.usage_in_bytes");
+                consider(groups + "/memory" + path, LegacyFiles);
             }
             const auto slash = path.find_last_of('/');
             if (slash == std::string::npos || path == "/")
@@ -91,10 +136,10 @@ std::optional<std::uint64_t> GroupAvailable()
     return smallest;
 }
 
-std::uint64_t ReadAvailable()
+std::uint64_t ReadAvailable(const std::string& root)
 {
-    std::uint64_t available = MachineAvailable().value_or(Unlimited);
-    if (const auto group = GroupAvailable())
+    std::uint64_t available = MachineAvailable(root).value_or(Unlimited);
+    if (const auto group = GroupAvailable(root))
         available = std::min(available, *group);
     return available;
 }
@@ -104,6 +149,10 @@ public:
     std::mutex sourceMutex;
     std::function<std::uint64_t()> source;
     std::atomic<bool> hasSource{false};
+
+    std::mutex releaseMutex;
+    std::function<void()> release;
+    std::atomic<bool> hasRelease{false};
 
     std::mutex readMutex;
     std::atomic<std::uint64_t> lastValue{Unlimited};
@@ -134,11 +183,17 @@ std::uint64_t SystemMemory::AvailableBytes()
     if (now - state.lastReadTicks.load() >= refreshTicks) {
         std::unique_lock lock(state.readMutex, std::try_to_lock);
         if (lock.owns_lock() && now - state.lastReadTicks.load() >= refreshTicks) {
-            state.lastValue = ReadAvailable();
+            state.lastValue = ReadAvailable("");
             state.lastReadTicks = now;
         }
     }
     return state.lastValue.load();
+}
+
+std::uint64_t SystemMemory::AvailableBytesUnder(const std::string& root)
+{
+    // The paths are joined as "<root>/proc/...": the machine's own root is the empty prefix.
+    return ReadAvailable(root == "/" ? std::string() : root);
 }
 
 void SystemMemory::SetAvailableBytesSource(std::function<std::uint64_t()> source)
@@ -149,9 +204,26 @@ void SystemMemory::SetAvailableBytesSource(std::function<std::uint64_t()> source
     state.source = std::move(source);
 }
 
+void SystemMemory::SetReleaseAction(std::function<void()> action)
+{
+    MemoryState& state = Memory();
+    std::lock_guard lock(state.releaseMutex);
+    state.hasRelease = static_cast<bool>(action);
+    state.release = std::move(action);
+}
+
 void SystemMemory::ReleaseFreeMemory()
 {
+    MemoryState& state = Memory();
+    if (state.hasRelease.load()) {
+        std::lock_guard lock(state.releaseMutex);
+        if (state.release) {
+            state.release();
+            return;
+        }
+    }
 #if defined(__GLIBC__)
+    // Every arena's free pages, the worker threads' too, not only the main heap's top.
     ::malloc_trim(0);
 #endif
 }

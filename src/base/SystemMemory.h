@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace orbalt {
 
@@ -14,6 +15,13 @@ public:
     // system says nothing.
     static std::uint64_t AvailableBytes();
 
+    // The same, read now from the system's files as they lie under `root` ("/" for this
+    // machine's: proc/meminfo, proc/self/cgroup and the groups' files under sys/fs/cgroup).
+    // What a group holds counts only as far as it cannot be freed: the file pages the kernel
+    // has not touched of late (the cache of files written or read once) go back on demand
+    // and count as room, as they do for the machine's available memory.
+    static std::uint64_t AvailableBytesUnder(const std::string& root);
+
     // Replaces what the system says by `source`, read at every call (a test's small machine);
     // an empty function gives the system its say again.
     static void SetAvailableBytesSource(std::function<std::uint64_t()> source);
@@ -21,6 +29,10 @@ public:
     // Returns the heap's free pages to the system. Freed memory otherwise stays with the
     // process, in the heaps of the threads that used it, after a large run has gone.
     static void ReleaseFreeMemory();
+
+    // Replaces the release by `action` (a test counts the releases asked for); an empty
+    // function gives the heap its own again.
+    static void SetReleaseAction(std::function<void()> action);
 };
 
 }  // namespace orbalt

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 
 #include "app/App.h"
+#include "base/SystemMemory.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "services/Localization/SystemCulture.h"
 
@@ -14,6 +15,7 @@ namespace orbalt {
 
 int Program::Run(int argc, char** argv, AppWindows windows)
 {
+    SystemMemory::KeepHeapsLean();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbalt"));
     SystemCulture::Apply();

@@ -212,6 +212,15 @@ void SystemMemory::SetReleaseAction(std::function<void()> action)
     state.release = std::move(action);
 }
 
+void SystemMemory::KeepHeapsLean()
+{
+#if defined(__GLIBC__)
+    // Either setting also stops the heap from moving the bounds by itself.
+    ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
+}
+
 void SystemMemory::ReleaseFreeMemory()
 {
     MemoryState& state = Memory();

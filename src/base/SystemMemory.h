@@ -26,6 +26,14 @@ public:
     // an empty function gives the system its say again.
     static void SetAvailableBytesSource(std::function<std::uint64_t()> source);
 
+    // Has the heap give large blocks back as they are freed: a block of some megabytes is
+    // mapped and unmapped on its own, and a heap's free end beyond a megabyte goes back at
+    // once. Left alone, the heap raises both bounds after every large free, up to tens of
+    // megabytes, and then keeps that much in the heap of every thread that made large lists
+    // (the search's workers), where ReleaseFreeMemory does not reach it: the program grew by
+    // that with every run. Called once, before the program starts its threads.
+    static void KeepHeapsLean();
+
     // Returns the heap's free pages to the system. Freed memory otherwise stays with the
     // process, in the heaps of the threads that used it, after a large run has gone.
     static void ReleaseFreeMemory();

@@ -84,7 +84,8 @@ void EventsTableModel::Clear()
     if (events_.empty())
         return;
     beginResetModel();
-    events_.clear();
+    // The row list of a long run is large too: it goes with its rows.
+    EventList().swap(events_);
     endResetModel();
     emit CountChanged();
 }

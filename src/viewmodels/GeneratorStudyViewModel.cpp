@@ -4,7 +4,6 @@
 
 #include "base/EnumExtensions.h"
 #include "base/Errors.h"
-#include "base/SystemMemory.h"
 #include "ephemeris/EphemerisBodies.h"
 #include "services/CommandManagers/EphemerisPresetCommandManager.h"
 #include "services/CommandManagers/IEphemerisPresetTarget.h"
@@ -13,6 +12,7 @@
 #include "services/Mvvm/Messenger.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "viewmodels/DataGridLayoutManager.h"
+#include "viewmodels/EventMemoryRelease.h"
 #include "viewmodels/EventSelection.h"
 #include "viewmodels/EventTexts.h"
 #include "viewmodels/StudyExport.h"
@@ -290,18 +290,18 @@ void GeneratorStudyViewModel::ClearEvents()
 {
     if (events_->IsEmpty())
         return;
-    const int count = events_->Count();
-    model_->Events().clear();
-    events_->Clear();
+    const int count = DropEvents();
     emit EventsCleared(Id());
     ClearEventStats();
-    // The heap keeps what a large list freed unless told to give it back; that takes a moment
-    // for a large heap, so not on the window's thread.
-    constexpr int releaseAfterEvents = 50000;
-    if (count >= releaseAfterEvents) {
-        auto release = [] { SystemMemory::ReleaseFreeMemory(); };
-        [[maybe_unused]] QFuture<void> released = Background::Run(release);
-    }
+    EventMemoryRelease::Dropped(static_cast<std::size_t>(count));
+}
+
+int GeneratorStudyViewModel::DropEvents()
+{
+    const int count = events_->Count();
+    EventList().swap(model_->Events());
+    events_->Clear();
+    return count;
 }
 
 void GeneratorStudyViewModel::SetSelectedEvent(std::shared_ptr<const Event> event)
@@ -416,10 +416,8 @@ void GeneratorStudyViewModel::Dispose()
     disconnect(this, &GeneratorStudyViewModel::EventGenerationStarted, nullptr, nullptr);
     disconnect(this, &GeneratorStudyViewModel::EventGenerationStopped, nullptr, nullptr);
     disconnect(this, &GeneratorStudyViewModel::ReferencePlaneChanged, nullptr, nullptr);
-    if (!events_->IsEmpty()) {
-        model_->Events().clear();
-        events_->Clear();
-    }
+    if (!events_->IsEmpty())
+        EventMemoryRelease::Dropped(static_cast<std::size_t>(DropEvents()));
     disposed_ = true;
 }
 

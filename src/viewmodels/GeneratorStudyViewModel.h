@@ -201,6 +201,8 @@ private:
     QCoro::Task<> ExecuteExportEventsToCsvCmd(QVariant parameter);
     QCoro::Task<> CopyEventText(QVariant parameter, bool withTime);
     void OnOwnPropertyChanged(const QString& propertyName);
+    // Empties the model's list and the grid's; the number of events they held.
+    int DropEvents();
 
     std::shared_ptr<GeneratorStudy> model_;
     StudyServices services_;

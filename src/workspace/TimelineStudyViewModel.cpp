@@ -12,6 +12,7 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/EventMemoryRelease.h"
 #include "viewmodels/EventTexts.h"
 #include "viewmodels/StudyExport.h"
 
@@ -349,6 +350,11 @@ void TimelineStudyViewModel::Dispose()
     }
     disconnect(selectableStudies_, nullptr, this, nullptr);
     selectableStudies_->Assign({});
+    // The merged list shares the other studies' events: the last of them go with it.
+    const int count = events_->Count();
+    events_->Clear();
+    selectedEvent_.reset();
+    EventMemoryRelease::Dropped(static_cast<std::size_t>(count));
 }
 
 }  // namespace orbalt

@@ -20,6 +20,7 @@
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/EventMemoryRelease.h"
 
 namespace orbalt {
 
@@ -330,6 +331,8 @@ void WorkspaceViewModel::Dispose()
     SetSelectedStudyViewModel(nullptr);
     disposed_ = true;
     disconnect(studyViewModels_, nullptr, this, nullptr);
+    // The studies' memory goes back once, after the last of their shared events is gone.
+    const EventMemoryRelease::Batch release;
     const std::vector<std::shared_ptr<StudyViewModel>> studies = studyViewModels_->Items();
     for (const auto& study : studies) {
         Unhook(study.get());

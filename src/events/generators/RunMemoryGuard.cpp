@@ -23,7 +23,7 @@ void RunMemoryGuard::Add(std::size_t items, std::size_t bytes)
 {
     const std::size_t total = bytes_.fetch_add(bytes) + bytes;
     const std::size_t count = items_.fetch_add(items) + items;
-    if (static_cast<std::uint64_t>(total) > SystemMemory::AvailableBytes() / 2)
+    if (static_cast<std::uint64_t>(total) > SystemMemory::AvailableBytes())
         throw RunOutgrewMemoryError(count);
 }
 

@@ -10,10 +10,11 @@ namespace orbalt {
 
 // Keeps the items a search run collects within what the machine can still hold. The
 // pieces of the run tell the guard what they found since they last told it, at every batch
-// of their steps; once the run's items take more than half of the memory the system has
-// left, the run stops with a RunOutgrewMemoryError. Half, because the events are handed on
-// after the search (into the study and its grid), which takes about as much again, and the
-// rest of the program and the machine keep what remains.
+// of their steps; once the run's items take more than the memory the system has left, the
+// run stops with a RunOutgrewMemoryError. What the system has left is already less by what
+// the run took: the run stops at about half of the memory it found, and as much again stays
+// for the events' hand-over into the study and its grid and for the rest of the program and
+// the machine.
 class RunMemoryGuard {
 public:
     // From any thread; throws RunOutgrewMemoryError with the run's count so far.

@@ -2,9 +2,11 @@
 // records of its own: the save reads the file again, merges it with the user's list and writes
 // the result. Measured whole (read, parse, merge, write, through the service as the editor
 // saves), the parts that are not the merge, and the merge of the three lists alone, once with
-// the other program's records all new and once with 200,000 records read here, a tenth of them
-// changed on each side; and the editor's reset of its 200,000 rows after the save. Aim: the
-// whole save well under a second.
+// the other program's records all new, once with 200,000 records read here, a tenth of them
+// changed on each side, and once with all of them renamed on both sides; the pairing of a
+// list's records with those read when none is known by identity (presets put in the place of
+// others); and the editor's reset of its 200,000 rows after the save. Aim: the whole save well
+// under a second.
 #include <exception>
 #include <optional>
 #include <string>
@@ -155,6 +157,41 @@ void BM_MergeChangesOnBothSides(benchmark::State& state)
     }
 }
 
+// Every record renamed here; the other program renamed every second one the same way and the
+// rest otherwise: each record of theirs is paired through the user's version of it.
+void BM_MergeRenamedOnBothSides(benchmark::State& state)
+{
+    const std::vector<ListFileMerge::Entry> known = Entries(RecordCount, 0, "", false);
+    std::vector<ListFileMerge::Entry> ours = Entries(RecordCount, 0, "", true);
+    std::vector<ListFileMerge::Entry> theirs = Entries(RecordCount, 0, "", false);
+    for (std::size_t index = 0; index < ours.size(); ++index) {
+        ours[index].Text += " renamed";
+        ours[index].Match += " L";
+        theirs[index].Text += index % 2 == 0 ? " renamed" : " renamed there";
+        theirs[index].Match += " L";
+    }
+    for (auto _ : state) {
+        const ListFileMerge::Result result = ListFileMerge::Merge(known, ours, theirs);
+        benchmark::DoNotOptimize(result.Items.data());
+    }
+}
+
+// Presets put in the place of others (a Replace makes a new object): none known by identity,
+// every one found by its name, as 200,000 of them would be.
+void BM_FindOriginsByContent(benchmark::State& state)
+{
+    std::vector<ListFileMerge::Entry> known = Entries(RecordCount, 0, "", false);
+    std::vector<ListFileMerge::Entry> ours = Entries(RecordCount, 1, "replaced", false);
+    for (std::size_t index = 0; index < known.size(); ++index) {
+        known[index].Identity = index + 1;
+        ours[index].Identity = known.size() + index + 1;
+    }
+    for (auto _ : state) {
+        ListFileMerge::FindOrigins(known, ours, ListFileMerge::Strangers::ByContent);
+        benchmark::DoNotOptimize(ours.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveOverAnotherProgramsLongList)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -163,6 +200,8 @@ BENCHMARK(BM_SavePartWriteFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditorRowsReset)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MergeAllNewThere)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeChangesOnBothSides)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeRenamedOnBothSides)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindOriginsByContent)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -142,7 +141,6 @@ private:
     // identities.
     struct Snapshot {
         std::vector<ListFileMerge::Entry> Entries;
-        std::vector<std::uint64_t> Identities;
     };
 
     // A list as it is written: its records, their texts, the file's content.
@@ -177,7 +175,6 @@ private:
                 written.Unidentified.push_back(unidentified);
                 texts.push_back(Format::WriteOne(record));
                 known->Entries.push_back(EntryOf(record, texts.back()));
-                known->Identities.push_back(record.ListIdentity());
             }
             written.Content = QByteArray::fromStdString(Format::Join(texts));
             written.Records = std::move(records);
@@ -194,7 +191,7 @@ private:
 
     static ListFileMerge::Entry EntryOf(const Record& record, std::string text)
     {
-        return {std::move(text), record.Name(), TextExcerpt::Of(record.Name()), -1};
+        return {std::move(text), record.Name(), TextExcerpt::Of(record.Name()), -1, record.ListIdentity()};
     }
 
     // The records of the file's text, each with its time zone; none for the JSON null.
@@ -209,31 +206,6 @@ private:
         return records;
     }
 
-    // A record given without an identity (not through an editor) is the known record left over
-    // with the same key, if any: the same text, or else the same name.
-    static void PairUnidentified(const Snapshot& known, const Written& ours, std::vector<bool>& taken,
-                                 std::vector<ListFileMerge::Entry>& mine, std::string ListFileMerge::Entry::*key)
-    {
-        std::unordered_map<std::string_view, std::vector<std::size_t>> leftOver;
-        for (std::size_t index = known.Entries.size(); index-- > 0;)
-            if (!taken[index])
-                leftOver[known.Entries[index].*key].push_back(index);
-        for (std::size_t index = 0; index < mine.size(); ++index) {
-            if (!ours.Unidentified[index] || mine[index].Origin >= 0)
-                continue;
-            const auto found = leftOver.find(mine[index].*key);
-            while (found != leftOver.end() && !found->second.empty()) {
-                const std::size_t candidate = found->second.back();
-                found->second.pop_back();
-                if (taken[candidate])
-                    continue;
-                taken[candidate] = true;
-                mine[index].Origin = static_cast<std::ptrdiff_t>(candidate);
-                break;
-            }
-        }
-    }
-
     // The list saved here merged with what another program wrote (`current`), in name order;
     // none when that holds no list.
     static std::shared_ptr<Written> Merged(const Snapshot& known, const Written& ours, const QByteArray& current,
@@ -242,19 +214,13 @@ private:
         std::optional<std::vector<Record>> theirs = Parse(current, lookup);
         if (!theirs)
             return nullptr;
-        std::unordered_map<std::uint64_t, std::ptrdiff_t> knownAt;
-        knownAt.reserve(known.Identities.size());
-        for (std::size_t index = 0; index < known.Identities.size(); ++index)
-            knownAt.emplace(known.Identities[index], static_cast<std::ptrdiff_t>(index));
+        // A record is the known one of its identity; one given without an identity (not through
+        // an editor) is the known record left over with the same text, or else the same name.
         std::vector<ListFileMerge::Entry> mine = ours.Known->Entries;
-        std::vector<bool> taken(known.Entries.size(), false);
         for (std::size_t index = 0; index < mine.size(); ++index)
-            if (const auto found = knownAt.find(ours.Records[index].ListIdentity()); found != knownAt.end()) {
-                mine[index].Origin = found->second;
-                taken[static_cast<std::size_t>(found->second)] = true;
-            }
-        PairUnidentified(known, ours, taken, mine, &ListFileMerge::Entry::Text);
-        PairUnidentified(known, ours, taken, mine, &ListFileMerge::Entry::Match);
+            if (ours.Unidentified[index])
+                mine[index].Identity = 0;
+        ListFileMerge::FindOrigins(known.Entries, mine, ListFileMerge::Strangers::Added);
         std::vector<ListFileMerge::Entry> other;
         other.reserve(theirs->size());
         for (const Record& record : *theirs)
@@ -285,7 +251,7 @@ private:
             if (pick.There)
                 record.SetListIdentity(RecordIdentity::New());
             texts.push_back(entry.Text);
-            result->Identities.push_back(record.ListIdentity());
+            entry.Identity = record.ListIdentity();
             result->Entries.push_back(std::move(entry));
             written.Records.push_back(std::move(record));
         }

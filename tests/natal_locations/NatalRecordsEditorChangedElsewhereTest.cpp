@@ -138,6 +138,44 @@ TEST_F(NatalRecordsEditorChangedElsewhere, ARenameHereKeepsTheOtherProgramsChang
     EXPECT_FALSE(Told().contains(QStringLiteral("Removed"))) << Told().toStdString();
 }
 
+// Both copies renamed the record alike: the file holds it once, and there is nothing to tell.
+TEST_F(NatalRecordsEditorChangedElsewhere, TheSameRenameInBothCopiesIsOneRecordAndNothingToTell)
+{
+    auto editor = Editor();
+    other_->Assign({Person("Base L")});
+    test::Await(other_->SaveAsync());
+
+    editor->NatalRecords().at(0)->SetName(QStringLiteral("Base L"));
+    test::Await(editor->SaveItemsCmd()->ExecuteAsync({}));
+
+    EXPECT_EQ(StoredNames(), (Names{"Base L"}));
+    EXPECT_EQ(RowNames(*editor), (Names{"Base L"}));
+    EXPECT_FALSE(editor->IsDirty());
+    EXPECT_EQ(dialogs_->CountOf(DialogKind::Info), 0) << Told().toStdString();
+}
+
+// Both renamed it alike, and the other copy moved it too: one record, the other copy's place
+// taken in beside the user's rename, and the notice says both changed it.
+TEST_F(NatalRecordsEditorChangedElsewhere, TheSameRenameWithAnotherChangeThereIsOneChangeOnBothSides)
+{
+    auto editor = Editor();
+    NatalRecord moved = Person("Base L");
+    moved.SetLocationName("Greenwich");
+    other_->Assign({moved});
+    test::Await(other_->SaveAsync());
+
+    editor->NatalRecords().at(0)->SetName(QStringLiteral("Base L"));
+    test::Await(editor->SaveItemsCmd()->ExecuteAsync({}));
+
+    const auto stored = Started();
+    ASSERT_EQ(stored->NatalRecords().size(), 2);
+    EXPECT_EQ(StoredNames(), (Names{"Base L", "Base L"}));
+    EXPECT_TRUE(Told().contains(QStringLiteral("Changed here and there, both versions kept: \u201CBase L\u201D.")))
+        << Told().toStdString();
+    EXPECT_FALSE(Told().contains(QStringLiteral("Added there"))) << Told().toStdString();
+    EXPECT_FALSE(Told().contains(QStringLiteral("removed there"))) << Told().toStdString();
+}
+
 // A file holding the JSON null holds no list, as an empty or removed one: nothing was removed there.
 TEST_F(NatalRecordsEditorChangedElsewhere, AFileLeftHoldingNullKeepsEveryRecord)
 {

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-
 #include "services/Files/StampedFile.h"
 
 namespace orbalt {
@@ -63,6 +62,44 @@ QString JoinedNames(const ListFileMerge::NameList& list)
 
 }  // namespace
 
+void ListFileMerge::FindOrigins(const std::vector<Entry>& known, std::vector<Entry>& ours, Strangers strangers)
+{
+    std::unordered_map<std::uint64_t, std::size_t> knownAt;
+    knownAt.reserve(known.size());
+    for (std::size_t index = 0; index < known.size(); ++index)
+        if (known[index].Identity != 0)
+            knownAt.try_emplace(known[index].Identity, index);
+    std::vector<bool> taken(known.size(), false);
+    std::vector<bool> byContent(ours.size(), false);
+    for (std::size_t index = 0; index < ours.size(); ++index) {
+        Entry& mine = ours[index];
+        mine.Origin = NoRecord;
+        if (mine.Identity != 0) {
+            if (const auto found = knownAt.find(mine.Identity); found != knownAt.end() && !taken[found->second]) {
+                mine.Origin = static_cast<std::ptrdiff_t>(found->second);
+                taken[found->second] = true;
+                continue;
+            }
+            if (strangers == Strangers::Added)
+                continue;
+        }
+        byContent[index] = true;
+    }
+    for (std::string Entry::*key : {&Entry::Text, &Entry::Match}) {
+        EntriesByKey leftOver(
+            known.size(), [&](std::size_t index) { return std::string_view(known[index].*key); },
+            [&](std::size_t index) { return !taken[index]; });
+        for (std::size_t index = 0; index < ours.size(); ++index) {
+            if (!byContent[index] || ours[index].Origin != NoRecord)
+                continue;
+            if (const std::ptrdiff_t found = leftOver.Take(ours[index].*key); found != NoRecord) {
+                ours[index].Origin = found;
+                taken[static_cast<std::size_t>(found)] = true;
+            }
+        }
+    }
+}
+
 ListFileMerge::Result ListFileMerge::Merge(const std::vector<Entry>& known, const std::vector<Entry>& ours,
                                            const std::vector<Entry>& theirs)
 {
@@ -86,35 +123,43 @@ ListFileMerge::Result ListFileMerge::Merge(const std::vector<Entry>& known, cons
     result.TheirsKnown.assign(theirs.size(), NoRecord);
     result.TheirsAt.assign(theirs.size(), NoRecord);
     std::vector<std::ptrdiff_t> thereOf(knownCount, NoRecord);
-    {
-        EntriesByKey byText(
-            knownCount, [&](std::size_t index) { return std::string_view(known[index].Text); },
-            [](std::size_t) { return true; });
-        for (std::size_t index = 0; index < theirs.size(); ++index) {
-            const std::ptrdiff_t paired = byText.Take(theirs[index].Text);
-            if (paired != NoRecord) {
-                thereOf[static_cast<std::size_t>(paired)] = static_cast<std::ptrdiff_t>(index);
-                result.TheirsKnown[index] = paired;
-            }
-        }
-    }
-    {
-        EntriesByKey byMatch(
-            knownCount, [&](std::size_t index) { return std::string_view(known[index].Match); },
-            [&](std::size_t index) { return thereOf[index] == NoRecord; });
+    // Each record of theirs not paired yet, with a known one left over that `counts`, whose key
+    // (of keyOf) is its key (of theirKey).
+    auto pairLeftOver = [&](auto keyOf, auto counts, std::string Entry::*theirKey) {
+        EntriesByKey byKey(knownCount, keyOf, counts);
         for (std::size_t index = 0; index < theirs.size(); ++index) {
             if (result.TheirsKnown[index] != NoRecord)
                 continue;
-            const std::ptrdiff_t paired = byMatch.Take(theirs[index].Match);
+            const std::ptrdiff_t paired = byKey.Take(theirs[index].*theirKey);
             if (paired != NoRecord) {
                 thereOf[static_cast<std::size_t>(paired)] = static_cast<std::ptrdiff_t>(index);
                 result.TheirsKnown[index] = paired;
             }
         }
-    }
+    };
+    pairLeftOver([&](std::size_t index) { return std::string_view(known[index].Text); },
+                 [](std::size_t) { return true; }, &Entry::Text);
+    pairLeftOver([&](std::size_t index) { return std::string_view(known[index].Match); },
+                 [&](std::size_t index) { return thereOf[index] == NoRecord; }, &Entry::Match);
+    // A known record changed here (renamed, say) that nothing there stands for may have been
+    // changed there too, so that neither side's version goes by the name read: a record of theirs
+    // left over with the text, or else the match, of this side's version is the other program's
+    // version of it. The same change on both sides then happens once.
+    const auto hereVersion = [&](std::size_t index) -> const Entry& {
+        return ours[static_cast<std::size_t>(hereOf[index])];
+    };
+    const auto changedHereOnly = [&](std::size_t index) {
+        return thereOf[index] == NoRecord && hereOf[index] != NoRecord && hereVersion(index).Text != known[index].Text;
+    };
+    pairLeftOver([&](std::size_t index) { return std::string_view(hereVersion(index).Text); }, changedHereOnly,
+                 &Entry::Text);
+    pairLeftOver([&](std::size_t index) { return std::string_view(hereVersion(index).Match); }, changedHereOnly,
+                 &Entry::Match);
 
     Notes& notes = result.Notes;
     std::vector<std::ptrdiff_t> oursAt(ours.size(), NoRecord);
+    // Whether a record of ours is what the merged list holds for a record of theirs too.
+    std::vector<bool> standsForTheirs(ours.size(), false);
     auto keep = [&result](bool there, std::size_t index) {
         result.Items.push_back({there, index});
         return static_cast<std::ptrdiff_t>(result.Items.size() - 1);
@@ -142,6 +187,7 @@ ListFileMerge::Result ListFileMerge::Merge(const std::vector<Entry>& known, cons
         const Entry& changed = theirs[theirsIndex];
         if (changed.Text == read.Text || changed.Text == mine.Text) {
             oursAt[index] = result.TheirsAt[theirsIndex] = keep(false, index);
+            standsForTheirs[index] = true;
         } else if (!changedHere) {
             result.TheirsAt[theirsIndex] = keep(true, theirsIndex);
             notes.ChangedThere.Add(changed.Name);
@@ -152,10 +198,11 @@ ListFileMerge::Result ListFileMerge::Merge(const std::vector<Entry>& known, cons
         }
     }
 
-    // What only theirs holds: records changed there that the user removed, and records added there.
-    EntriesByKey newHereByText(
+    // What only theirs holds: records changed there that the user removed, and records added
+    // there, but for those the list already holds as they are (added or made alike here).
+    EntriesByKey alikeHere(
         ours.size(), [&](std::size_t index) { return std::string_view(ours[index].Text); },
-        [&](std::size_t index) { return static_cast<bool>(newHere[index]); });
+        [&](std::size_t index) { return oursAt[index] != NoRecord && !standsForTheirs[index]; });
     std::unordered_set<std::string_view> newHereMatches;
     for (std::size_t index = 0; index < ours.size(); ++index)
         if (newHere[index])
@@ -170,7 +217,7 @@ ListFileMerge::Result ListFileMerge::Merge(const std::vector<Entry>& known, cons
             }
             continue;
         }
-        if (const std::ptrdiff_t same = newHereByText.Take(entry.Text); same != NoRecord) {
+        if (const std::ptrdiff_t same = alikeHere.Take(entry.Text); same != NoRecord) {
             result.TheirsAt[index] = oursAt[static_cast<std::size_t>(same)];
             continue;
         }

@@ -6,24 +6,29 @@
 // run and written back whole (see StampedFile). When another program wrote it since, the caller
 // describes three lists as entries and merges them:
 //
+//     ListFileMerge::FindOrigins(known, ours, ListFileMerge::Strangers::Added);
 //     ListFileMerge::Result merged = ListFileMerge::Merge(known, ours, theirs);
 //     build the list from merged.Items (each names an entry of ours or of theirs), write it,
 //     and tell the user ListFileMerge::Notice(path, merged.Notes)
 //
 // known: the records as this program last read or wrote the file; ours: the list it saves now,
-// each record naming the known record it was read as (Origin), so that a record renamed or
-// otherwise changed here is the same record still; theirs: the file as the other program left
-// it, whose records are paired with the known ones by their stored text, and the rest by their
-// Match (the name, and the group where a kind has groups), in order.
+// each record naming the known record it was read as (Origin, which FindOrigins finds through
+// the records' identities), so that a record renamed or otherwise changed here is the same
+// record still; theirs: the file as the other program left it, whose records are paired with
+// the known ones by their stored text, and the rest by their Match (the name, and the group
+// where a kind has groups), in order; a record of theirs left over is then paired with a known
+// record that only this side changed and that has no partner there, by the text or else the
+// match of this side's version: both sides changed that record (a rename on both sides is one).
 // - a record added there is kept; one removed there goes, unless it was changed here;
 // - one changed there takes the place of the version read here, unless it was changed here too:
 //   then both versions are kept; or removed here: then the other program's version is kept;
-// - what both sides did alike happens once; two records added on both sides under one name are
-//   both kept.
+// - what both sides did alike happens once (an addition, a change, a rename, a removal); two
+//   records added on both sides under one name are both kept.
 // Every case where the other program's work was taken in, or could not be, is named in the notes.
 // The work is a few hash look-ups per record: a list of 200,000 merges in a fraction of a second.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,7 +50,14 @@ public:
         // For a record of ours: the index in known of the record it was read as; -1 for one
         // added here.
         std::ptrdiff_t Origin = -1;
+        // What tells the record apart through the edits of this program (the shared lists' record
+        // identity, a preset's object), for FindOrigins; 0 for none.
+        std::uint64_t Identity = 0;
     };
+
+    // How FindOrigins takes a record of ours whose identity no known record has: as one added
+    // here (a row added in an editor), or as one without an identity.
+    enum class Strangers { Added, ByContent };
 
     // The records of one line of the notice: the first few, quoted, each once (for two
     // versions kept under two names, both names), and how many more there are.
@@ -125,6 +137,12 @@ public:
     };
 
     ListFileMerge() = delete;
+
+    // Gives each record of ours its Origin: the known record of the same Identity; for a record
+    // without one (and, with Strangers::ByContent, one whose identity no known record has), the
+    // known record left over of the same text, or else of the same match, first come first. No
+    // known record is the origin of two. A few hash look-ups per record.
+    static void FindOrigins(const std::vector<Entry>& known, std::vector<Entry>& ours, Strangers strangers);
 
     static Result Merge(const std::vector<Entry>& known, const std::vector<Entry>& ours,
                         const std::vector<Entry>& theirs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,8 +132,9 @@ private:
                 const int group = GroupOf(*preset);
                 std::string match = preset->Name().isNull() ? std::string("\x01") : "\x02" + preset->Name().toStdString();
                 match += '\0' + std::to_string(group);
-                snapshot.Entries.push_back(
-                    {ContentOf(*preset), std::move(match), TextExcerpt::Of(preset->Name().toStdString()), -1});
+                // A preset is the same preset through its edits here: the same object.
+                snapshot.Entries.push_back({ContentOf(*preset), std::move(match), TextExcerpt::Of(preset->Name().toStdString()),
+                                            -1, reinterpret_cast<std::uintptr_t>(preset.get())});
                 snapshot.Groups.push_back(group);
                 snapshot.Defaults.push_back(preset->IsDefault());
             }
@@ -204,29 +206,10 @@ private:
         const Snapshot theirs = Snapshot::Of(FromJson(std::string_view(current.constData(), static_cast<std::size_t>(current.size()))));
         const Snapshot& known = known_;
 
-        // A preset of ours is the known one that is the same object, or else the one of its name
-        // and group that no other took.
+        // A preset of ours is the known one that is the same object, or else the one left over of
+        // its content, or else of its name and group (a preset put in another's place).
         std::vector<ListFileMerge::Entry> mine = ours.Entries;
-        std::unordered_map<const T*, std::ptrdiff_t> knownAt;
-        for (std::size_t index = 0; index < known.Presets.size(); ++index)
-            knownAt.emplace(known.Presets[index].get(), static_cast<std::ptrdiff_t>(index));
-        std::vector<bool> taken(known.Presets.size(), false);
-        for (std::size_t index = 0; index < mine.size(); ++index)
-            if (const auto found = knownAt.find(ours.Presets[index].get());
-                found != knownAt.end() && !taken[static_cast<std::size_t>(found->second)]) {
-                mine[index].Origin = found->second;
-                taken[static_cast<std::size_t>(found->second)] = true;
-            }
-        for (std::size_t index = 0; index < mine.size(); ++index) {
-            if (mine[index].Origin >= 0)
-                continue;
-            for (std::size_t other = 0; other < known.Entries.size(); ++other)
-                if (!taken[other] && known.Entries[other].Match == mine[index].Match) {
-                    mine[index].Origin = static_cast<std::ptrdiff_t>(other);
-                    taken[other] = true;
-                    break;
-                }
-        }
+        ListFileMerge::FindOrigins(known.Entries, mine, ListFileMerge::Strangers::ByContent);
 
         const ListFileMerge::Result merge = ListFileMerge::Merge(known.Entries, mine, theirs.Entries);
 

@@ -102,6 +102,17 @@ const MergeCase MergeCases[] = {
     {"NothingReadKeepsAllThere", "", "A1", "B1 C1", "A1 B1 C1", "AddedThere=B,C"},
     {"ReorderedThereChangesNothing", "A1 B1", "A1:0 B1:1", "B1 A1", "A1 B1", ""},
     {"ASecondCopyOfAReadRecordIsNew", "A1", "A1:0 A1:0", "A1 C1", "A1 A1 C1", "AddedThere=C"},
+    {"TheSameRenameOnBothSidesIsMadeOnce", "A1", "B1:0", "B1", "B1", ""},
+    {"TheSameRenameAndChangeOnBothSidesIsMadeOnce", "A1", "B2:0", "B2", "B2", ""},
+    {"TheSameRenameBesideOtherWorkIsMadeOnce", "A1 C1", "B1:0 C1:1 D1", "B1 C2 E1", "B1 C2 D1 E1",
+     "AddedThere=E; ChangedThere=C"},
+    {"RenamedAlikeButChangedOtherwiseKeepsBoth", "A1", "B1:0", "B2", "B1 B2", "ChangedBoth=B"},
+    {"RenamedToTwoNamesIsAChangeHereAndAnAdditionThere", "A1", "B1:0", "C1", "B1 C1",
+     "AddedThere=C; ChangedHereRemovedThere=B"},
+    {"RenamedHereAndTheSameRecordThereBesideAChangeOfTheReadOne", "A1", "B1:0", "A2 B1", "B1 A2",
+     "ChangedBoth=B (yours) and A (theirs)"},
+    {"AddedThereAsAChangedRecordHereIsKeptOnce", "A1 B1", "A1:0 C1:1", "A1 B2 C1", "A1 C1 B2",
+     "ChangedBoth=C (yours) and B (theirs)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListFileMergeCases, testing::ValuesIn(MergeCases),
@@ -118,6 +129,77 @@ TEST(ListFileMergeTheirs, AreEachStoodForByTheRecordThatHoldsThem)
     EXPECT_EQ(result.TheirsAt, (std::vector<std::ptrdiff_t>{0, 1, -1, 3}));
     EXPECT_EQ(result.TheirsKnown, (std::vector<std::ptrdiff_t>{0, 1, 2, -1}));
 }
+
+// A record renamed alike on both sides is the other program's version of the record read: its
+// default mark follows that record, not a new one.
+TEST(ListFileMergeTheirs, RenamedAlikeOnBothSidesArePairedWithTheRecordRead)
+{
+    const std::vector<ListFileMerge::Entry> ours = Entries("B1:0 C1:1"), theirs = Entries("C1 B1");
+    const ListFileMerge::Result result = ListFileMerge::Merge(Entries("A1 C1"), ours, theirs);
+
+    ASSERT_EQ(Joined(result, ours, theirs), "B1 C1");
+    EXPECT_EQ(result.TheirsKnown, (std::vector<std::ptrdiff_t>{1, 0}));
+    EXPECT_EQ(result.TheirsAt, (std::vector<std::ptrdiff_t>{1, 0}));
+}
+
+// Records as "A1#5": the record A1 whose identity is 5; without "#", none.
+std::vector<ListFileMerge::Entry> Identified(const char* text)
+{
+    const QStringList parts = QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<ListFileMerge::Entry> entries;
+    for (const QString& part : parts) {
+        const QStringList record = part.split(QLatin1Char('#'));
+        ListFileMerge::Entry entry{record[0].toStdString(), record[0].left(1).toStdString(),
+                                   record[0].left(1).toStdString()};
+        if (record.size() > 1)
+            entry.Identity = record[1].toULongLong();
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+struct OriginCase {
+    const char* Name;
+    const char* Known;
+    const char* Ours;
+    ListFileMerge::Strangers Strangers;
+    std::vector<std::ptrdiff_t> Origins;
+};
+
+void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.Name; }
+
+class ListFileMergeOrigins : public testing::TestWithParam<OriginCase> {};
+
+TEST_P(ListFileMergeOrigins, AreTheKnownRecordsEachRecordWasReadAs)
+{
+    const OriginCase& c = GetParam();
+    std::vector<ListFileMerge::Entry> ours = Identified(c.Ours);
+
+    ListFileMerge::FindOrigins(Identified(c.Known), ours, c.Strangers);
+
+    std::vector<std::ptrdiff_t> origins;
+    for (const ListFileMerge::Entry& entry : ours)
+        origins.push_back(entry.Origin);
+    EXPECT_EQ(origins, c.Origins);
+}
+
+using Strangers = ListFileMerge::Strangers;
+
+const OriginCase OriginCases[] = {
+    {"ByIdentityThroughARename", "A1#1 B1#2", "B1#2 C2#1", Strangers::Added, {1, 0}},
+    {"WithoutIdentityByText", "A1#1 A2#2", "A2", Strangers::Added, {1}},
+    {"WithoutIdentityElseByName", "A1#1 B1#2", "B3", Strangers::Added, {1}},
+    {"WithoutIdentityAndNoNameReadIsNew", "A1#1", "B1", Strangers::Added, {-1}},
+    {"EachKnownRecordOnce", "A1#1", "A1 A1", Strangers::Added, {0, -1}},
+    {"AnIdentityComesBeforeContent", "A1#1", "A1 A2#1", Strangers::Added, {-1, 0}},
+    {"AStrangerIsAddedHere", "A1#1", "A1#7", Strangers::Added, {-1}},
+    {"AStrangerIsFoundByItsContent", "A1#1", "A1#7", Strangers::ByContent, {0}},
+    {"AStrangerIsFoundByTextBeforeName", "A1#1 A2#2", "A2#7 A3#8", Strangers::ByContent, {1, 0}},
+    {"ASecondClaimOfAnIdentityIsAStranger", "A1#1 A2#2", "A1#1 A2#1", Strangers::ByContent, {0, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListFileMergeOrigins, testing::ValuesIn(OriginCases),
+                         [](const testing::TestParamInfo<OriginCase>& info) { return std::string(info.param.Name); });
 
 TEST(ListFileMergeNotice, NamesTheFileAndEachRecordOnceAndCountsWhatDoesNotFit)
 {

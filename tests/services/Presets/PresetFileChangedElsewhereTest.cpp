@@ -153,6 +153,28 @@ TEST_F(PresetFileChangedElsewhere, ADefaultMovedHereAndAChangeThereMakeOnePreset
         << errors_.Errors()[0].Message.toStdString();
 }
 
+// Both copies renamed the default preset alike: the file holds it once, still the default,
+// and there is nothing to tell.
+TEST_F(PresetFileChangedElsewhere, TheSameRenameInBothCopiesIsOnePresetThatStaysTheDefault)
+{
+    SavePAndQ();
+    {
+        auto first = Started<AspectsPreset>("AspectPresets");
+        Await(first->SetDefaultPreset(first->Presets().at(0)));
+    }
+    auto a = Started<AspectsPreset>("AspectPresets");
+    auto b = Started<AspectsPreset>("AspectPresets");
+    Await(a->RenamePreset("P L", a->Presets().at(0)));
+    Await(b->RenamePreset("P L", b->Presets().at(0)));
+
+    for (const auto& manager : {b, Started<AspectsPreset>("AspectPresets")}) {
+        ASSERT_EQ(Names(*manager), "P L, Q");
+        EXPECT_TRUE(manager->Presets().at(0)->IsDefault());
+        EXPECT_FALSE(manager->Presets().at(1)->IsDefault());
+    }
+    EXPECT_TRUE(errors_.Errors().empty()) << errors_.Errors()[0].Message.toStdString();
+}
+
 // A default chosen there where none was chosen here is taken in, and named.
 TEST_F(PresetFileChangedElsewhere, ADefaultChosenOnlyThereIsTakenIn)
 {

@@ -51,19 +51,25 @@ void BodyCategoryPresetCommandManager::ApplyPreset(const SelectableBodiesPreset&
 QCoro::Task<> BodyCategoryPresetCommandManager::SetDefault(std::shared_ptr<SelectableBodiesPreset> preset)
 {
     // One default per category: the other lists' defaults stay.
-    for (const auto& each : Presets().Presets())
-        if (each != preset && each->Category() == preset->Category() && each->IsDefault())
-            each->SetIsDefault(false);
-    preset->SetIsDefault(true);
-    co_await Presets().SaveAsync();
+    auto mark = [this, &preset] {
+        for (const auto& each : Presets().Presets())
+            if (each != preset && each->Category() == preset->Category() && each->IsDefault())
+                each->SetIsDefault(false);
+        preset->SetIsDefault(true);
+        return true;
+    };
+    co_await Presets().ChangeAsync(mark);
 }
 
 QCoro::Task<> BodyCategoryPresetCommandManager::ClearDefault()
 {
-    for (const auto& each : Presets().Presets())
-        if (each->Category() == category_ && each->IsDefault())
-            each->SetIsDefault(false);
-    co_await Presets().SaveAsync();
+    auto clear = [this] {
+        for (const auto& each : Presets().Presets())
+            if (each->Category() == category_ && each->IsDefault())
+                each->SetIsDefault(false);
+        return true;
+    };
+    co_await Presets().ChangeAsync(clear);
 }
 
 }  // namespace orbalt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QCoro/QCoroTask>
@@ -10,7 +11,8 @@
 namespace orbalt {
 
 // The presets of one kind, for the forms and their preset commands. Every change is written to
-// the kind's file at once; every operation completes when that write has.
+// the kind's file at once; every operation completes when that write has, and one whose write
+// fails leaves the presets as they were.
 template <typename T>
 class IPresetManager {
 public:
@@ -36,6 +38,10 @@ public:
     // its name) after the user agrees; the default mark stays with the place.
     virtual QCoro::Task<> ReplacePreset(std::shared_ptr<T> preset, std::shared_ptr<T> chosen = nullptr) = 0;
     virtual QCoro::Task<> SaveAsync() = 0;
+    // Makes a change of the presets (change() says whether there was one to write) and writes
+    // it, once the changes begun before it are written. When the write fails the change is
+    // undone (the presets are again as the file holds them) and the task fails.
+    virtual QCoro::Task<> ChangeAsync(std::function<bool()> change) = 0;
     // Reads the file once per run.
     virtual QCoro::Task<> LoadAsync() = 0;
 };

@@ -85,22 +85,17 @@ public:
         QCoro::Task<std::optional<Merged>> writing = file_.Stamped().WriteAsync<Merged>(content, merge);
         std::optional<Merged> merged = co_await std::move(writing);
         if (merged) {
+            // Only now that the file holds them do the presets take the default marks chosen.
             saved.Presets = std::move(merged->Presets);
+            for (std::size_t index = 0; index < saved.Presets.size(); ++index)
+                saved.Presets[index]->SetIsDefault(merged->Defaults[index]);
             saved.Notice = std::move(merged->Notice);
         }
         known_ = Snapshot::Of(saved.Presets);
         co_return saved;
     }
 
-    static std::string ToJson(const std::vector<std::shared_ptr<T>>& presets)
-    {
-        JsonWriter writer;
-        writer.BeginArray();
-        for (const auto& preset : presets)
-            preset->WriteJson(writer);
-        writer.EndArray();
-        return writer.TakeText();
-    }
+    static std::string ToJson(const std::vector<std::shared_ptr<T>>& presets) { return ToJson(presets, nullptr); }
 
     // A JsonError when the text is not a valid list of the kind's presets.
     static std::vector<std::shared_ptr<T>> FromJson(std::string_view text)
@@ -145,8 +140,39 @@ private:
     struct Merged {
         QByteArray Content;
         std::vector<std::shared_ptr<T>> Presets;
+        // Each preset's default mark as Content holds it; the presets take it once it is written.
+        std::vector<bool> Defaults;
         QString Notice;
     };
+
+    // The presets as the file stores them; with `defaults`, each with that default mark (a
+    // preset marked otherwise is written as a copy, so that the presets shown keep theirs).
+    static std::string ToJson(const std::vector<std::shared_ptr<T>>& presets, const std::vector<bool>* defaults)
+    {
+        JsonWriter writer;
+        writer.BeginArray();
+        for (std::size_t index = 0; index < presets.size(); ++index) {
+            const T& preset = *presets[index];
+            if (defaults == nullptr || (*defaults)[index] == preset.IsDefault())
+                preset.WriteJson(writer);
+            else
+                CopyMarked(preset, (*defaults)[index])->WriteJson(writer);
+        }
+        writer.EndArray();
+        return writer.TakeText();
+    }
+
+    // A preset of its own holding what the given one stores, but for its default mark.
+    static std::shared_ptr<T> CopyMarked(const T& preset, bool isDefault)
+    {
+        JsonWriter writer(JsonWriter::Layout::Compact);
+        preset.WriteJson(writer);
+        const std::string text = writer.TakeText();
+        JsonReader reader(text);
+        std::shared_ptr<T> copy = T::ReadJson(reader);
+        copy->SetIsDefault(isDefault);
+        return copy;
+    }
 
     // The body-list presets keep a default per category; the other kinds one in all.
     static int GroupOf(const T& preset)
@@ -281,9 +307,9 @@ private:
                 notes.DefaultBoth.AddText(named(mineAt));
         }
         for (std::size_t index = 0; index < merged.Presets.size(); ++index)
-            merged.Presets[index]->SetIsDefault(chosen[groups[index]] == static_cast<std::ptrdiff_t>(index));
+            merged.Defaults.push_back(chosen[groups[index]] == static_cast<std::ptrdiff_t>(index));
 
-        const std::string text = ToJson(merged.Presets);
+        const std::string text = ToJson(merged.Presets, &merged.Defaults);
         merged.Content = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
         merged.Notice = ListFileMerge::Notice(file_.Path(), notes);
         return merged;

@@ -11,15 +11,18 @@
 //         MessageDialogResponse answer = co_await RequestConfirmationAsync(title, message);  // ask
 //         if (answer != MessageDialogResponse::Yes)
 //             co_return;                                                                  // declined
-//         ... change the list ...
-//         co_await SaveAsync();                                                           // then write
+//         auto replace = [&] { ... change the list ...; return true; };
+//         co_await ChangeAsync(replace);                                                  // then write
 //     }
 //
 // The list is changed on the UI thread only, always in name order (the culture's collation,
-// equal names keeping their order). A manager with no one to ask takes every question as No.
+// equal names keeping their order), one change and its write at a time. A change whose write
+// fails is undone: the list shows what the file holds, and no later write stores the change.
+// A manager with no one to ask takes every question as No.
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,6 +32,7 @@
 
 #include "services/Dialogs/MessageDialogResponse.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
+#include "services/Mvvm/TurnQueue.h"
 #include "services/Presets/IPresetManager.h"
 #include "services/Presets/IPresetStorage.h"
 
@@ -74,6 +78,7 @@ public:
             presets_.ResetTo(std::move(loaded));
         }
         SortPresets();
+        RememberStored();
         loaded_ = true;
     }
 
@@ -81,30 +86,33 @@ public:
     // and the user is told.
     QCoro::Task<> SaveAsync() override
     {
-        std::vector<std::shared_ptr<T>> snapshot = presets_.Items();
-        typename IPresetStorage<T>::Saved saved = co_await storage_->SaveAsync(std::move(snapshot));
-        if (saved.Notice.isEmpty())
-            co_return;
+        auto unchanged = [] { return true; };
+        co_await ChangeAsync(unchanged);
+    }
+
+    QCoro::Task<> ChangeAsync(std::function<bool()> change) override
+    {
+        QString notice;
+        std::exception_ptr failure;
         {
-            // The storage chose each group's default mark too.
-            std::lock_guard lock(collectionMutex_);
-            presets_.ResetTo(std::move(saved.Presets));
-        }
-        SortPresets();
-        // The file holds the list in order too; nothing else was written meanwhile, so this
-        // second write takes nothing in.
-        snapshot = presets_.Items();
-        typename IPresetStorage<T>::Saved sorted = co_await storage_->SaveAsync(std::move(snapshot));
-        QString notice = saved.Notice;
-        if (!sorted.Notice.isEmpty()) {
-            // Yet another write came in between: it is kept too.
-            {
-                std::lock_guard lock(collectionMutex_);
-                presets_.ResetTo(std::move(sorted.Presets));
+            TurnQueue::Turn turn = co_await turns_.WaitAsync();
+            if (!change())
+                co_return;
+            try {
+                QCoro::Task<QString> writing = WriteAsync();
+                notice = co_await std::move(writing);
+            } catch (...) {
+                failure = std::current_exception();
             }
-            SortPresets();
-            notice += QStringLiteral("\n\n") + sorted.Notice;
+            if (failure) {
+                // The file holds what it held: so does the list, and no later write stores the change.
+                RestoreStored();
+            }
         }
+        if (failure)
+            std::rethrow_exception(failure);
+        if (notice.isEmpty())
+            co_return;
         const QString title = QStringLiteral("Changes From Another Program");
         if (noticeShown_)
             co_await noticeShown_(title, notice);
@@ -133,15 +141,18 @@ public:
                 QStringLiteral("A preset with the same name already exists. Do you want to replace it?"));
             if (answer != MessageDialogResponse::Yes)
                 co_return;
-            std::lock_guard lock(collectionMutex_);
-            presets_.Remove(existing);
         }
-        {
-            std::lock_guard lock(collectionMutex_);
-            presets_.Append(preset);
-        }
-        SortPresets();
-        co_await SaveAsync();
+        auto add = [this, &existing, &preset] {
+            {
+                std::lock_guard lock(collectionMutex_);
+                if (existing)
+                    presets_.Remove(existing);
+                presets_.Append(preset);
+            }
+            SortPresets();
+            return true;
+        };
+        co_await ChangeAsync(add);
     }
 
     QCoro::Task<> DeletePresetAsync(std::shared_ptr<T> preset) override
@@ -150,11 +161,12 @@ public:
             QStringLiteral("Confirmation Required"), QStringLiteral("Delete the preset named %1?").arg(preset->Name()));
         if (answer != MessageDialogResponse::Yes)
             co_return;
-        {
+        auto remove = [this, &preset] {
             std::lock_guard lock(collectionMutex_);
             presets_.Remove(preset);
-        }
-        co_await SaveAsync();
+            return true;
+        };
+        co_await ChangeAsync(remove);
     }
 
     QCoro::Task<> ReplacePreset(std::shared_ptr<T> preset, std::shared_ptr<T> chosen = nullptr) override
@@ -164,7 +176,7 @@ public:
             QStringLiteral("Replace the preset named %1 using the current settings?").arg(preset->Name()));
         if (answer != MessageDialogResponse::Yes)
             co_return;
-        {
+        auto replace = [this, &preset, &chosen] {
             std::lock_guard lock(collectionMutex_);
             // The preset the user chose; without one (or when it is gone), the first of the name.
             int index = chosen ? presets_.IndexOf(chosen) : -1;
@@ -173,12 +185,13 @@ public:
                 index = same ? presets_.IndexOf(same) : -1;
             }
             if (index < 0)
-                co_return;
+                return false;
             if (presets_[index]->IsDefault())
                 preset->SetIsDefault(true);
             presets_.ReplaceAt(index, preset);
-        }
-        co_await SaveAsync();
+            return true;
+        };
+        co_await ChangeAsync(replace);
     }
 
     QCoro::Task<> RenamePreset(QString newName, std::shared_ptr<T> preset) override
@@ -191,33 +204,40 @@ public:
                 QStringLiteral("A preset with the same name already exists. Do you want to replace it?"));
             if (answer != MessageDialogResponse::Yes)
                 co_return;
-            std::lock_guard lock(collectionMutex_);
-            presets_.Remove(existing);
         }
-        preset->SetName(newName);
-        SortPresets();
-        co_await SaveAsync();
+        auto rename = [this, &existing, &preset, &newName] {
+            if (existing) {
+                std::lock_guard lock(collectionMutex_);
+                presets_.Remove(existing);
+            }
+            preset->SetName(newName);
+            SortPresets();
+            return true;
+        };
+        co_await ChangeAsync(rename);
     }
 
     QCoro::Task<> SetDefaultPreset(std::shared_ptr<T> preset) override
     {
-        {
+        auto mark = [this, &preset] {
             std::lock_guard lock(collectionMutex_);
             for (const auto& each : presets_)
                 each->SetIsDefault(false);
-        }
-        preset->SetIsDefault(true);
-        co_await SaveAsync();
+            preset->SetIsDefault(true);
+            return true;
+        };
+        co_await ChangeAsync(mark);
     }
 
     QCoro::Task<> ClearDefaultPreset() override
     {
-        {
+        auto clear = [this] {
             std::lock_guard lock(collectionMutex_);
             for (const auto& each : presets_)
                 each->SetIsDefault(false);
-        }
-        co_await SaveAsync();
+            return true;
+        };
+        co_await ChangeAsync(clear);
     }
 
     std::shared_ptr<T> GetDefaultPreset() override
@@ -230,6 +250,71 @@ public:
     }
 
 private:
+    // A preset as the file holds it (as this manager last read or wrote it).
+    struct Stored {
+        std::shared_ptr<T> Preset;
+        QString Name;
+        bool IsDefault = false;
+    };
+
+    // Writes the list as it is now; the notice of what it took in from another program, if
+    // anything.
+    QCoro::Task<QString> WriteAsync()
+    {
+        std::vector<std::shared_ptr<T>> snapshot = presets_.Items();
+        typename IPresetStorage<T>::Saved saved = co_await storage_->SaveAsync(std::move(snapshot));
+        if (saved.Notice.isEmpty()) {
+            RememberStored();
+            co_return QString();
+        }
+        {
+            // The storage chose each group's default mark too.
+            std::lock_guard lock(collectionMutex_);
+            presets_.ResetTo(std::move(saved.Presets));
+        }
+        SortPresets();
+        RememberStored();
+        // The file holds the list in order too; nothing else was written meanwhile, so this
+        // second write takes nothing in.
+        snapshot = presets_.Items();
+        typename IPresetStorage<T>::Saved sorted = co_await storage_->SaveAsync(std::move(snapshot));
+        QString notice = saved.Notice;
+        if (!sorted.Notice.isEmpty()) {
+            // Yet another write came in between: it is kept too.
+            {
+                std::lock_guard lock(collectionMutex_);
+                presets_.ResetTo(std::move(sorted.Presets));
+            }
+            SortPresets();
+            notice += QStringLiteral("\n\n") + sorted.Notice;
+        }
+        RememberStored();
+        co_return notice;
+    }
+
+    // The list, as the file now holds it.
+    void RememberStored()
+    {
+        std::lock_guard lock(collectionMutex_);
+        stored_.clear();
+        for (const auto& preset : presets_)
+            stored_.push_back({preset, preset->Name(), preset->IsDefault()});
+    }
+
+    // The list as the file holds it again: the presets it holds, with their names and marks.
+    void RestoreStored()
+    {
+        std::lock_guard lock(collectionMutex_);
+        std::vector<std::shared_ptr<T>> presets;
+        for (const Stored& stored : stored_) {
+            stored.Preset->SetName(stored.Name);
+            stored.Preset->SetIsDefault(stored.IsDefault);
+            presets.push_back(stored.Preset);
+        }
+        if (presets != presets_.Items())
+            presets_.ResetTo(std::move(presets));
+    }
+
     // The first listed preset other than `except` that would be the same preset as `like`
     // named `name`.
     std::shared_ptr<T> FindSame(const QString& name, const T& like, const T* except)
@@ -248,6 +333,10 @@ private:
     ConfirmationHandler confirmationRequested_;
     NoticeHandler noticeShown_;
     std::atomic<bool> loaded_ = false;
+    // One change and its write at a time: a change waits for the write before it, so that a
+    // write that fails undoes its own change only.
+    TurnQueue turns_;
+    std::vector<Stored> stored_;
 };
 
 }  // namespace orbalt

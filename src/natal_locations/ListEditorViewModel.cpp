@@ -15,23 +15,37 @@ ListEditorViewModel::ListEditorViewModel(QObject* ownerWindow, std::shared_ptr<I
     : ObservableObject(parent), owner_(ownerWindow), dialogs_(std::move(dialogs)), rowType_(rowType),
       texts_(std::move(texts))
 {
-    addItemCmd_ = new RelayCommand([this] { ExecuteAddItemCmd(); }, this);
+    addItemCmd_ = new RelayCommand([this] { ExecuteAddItemCmd(); }, [this] { return !isSaving_; }, this);
     deleteItemCmd_ = new AsyncRelayCommand(
         [this](const QVariant& selection) { return ExecuteDeleteItemCmd(selection); },
         [this](const QVariant& selection) {
             bool isList = false;
-            return !RowsIn(selection, isList).empty();
+            return !isSaving_ && !RowsIn(selection, isList).empty();
         },
         this);
     saveItemsCmd_ = new AsyncRelayCommand([this] { return ExecuteSaveItemsCmd(); }, [this] { return isDirty_; }, this);
     closeWindowCmd_ = new AsyncRelayCommand([this] { return ExecuteCloseWindowCmd(); }, this);
 
     connect(this, &ListEditorViewModel::IsDirtyChanged, saveItemsCmd_, &ICommand::NotifyCanExecuteChanged);
+    connect(this, &ListEditorViewModel::IsSavingChanged, addItemCmd_, &ICommand::NotifyCanExecuteChanged);
+    connect(this, &ListEditorViewModel::IsSavingChanged, deleteItemCmd_, &ICommand::NotifyCanExecuteChanged);
 }
 
 void ListEditorViewModel::SetIsDirty(bool isDirty)
 {
     SetProperty(isDirty_, isDirty, &ListEditorViewModel::IsDirtyChanged, "IsDirty");
+}
+
+void ListEditorViewModel::SetIsSaving(bool isSaving)
+{
+    SetProperty(isSaving_, isSaving, &ListEditorViewModel::IsSavingChanged, "IsSaving");
+}
+
+QCoro::Task<bool> ListEditorViewModel::WhileSaving()
+{
+    QCoro::Task<bool> waited = BusyWait::WhileBusy(this, [this] { return isSaving_; });
+    const bool present = co_await std::move(waited);
+    co_return present;
 }
 
 std::vector<QObject*> ListEditorViewModel::RowsIn(const QVariant& selection, bool& isList) const
@@ -62,7 +76,9 @@ QCoro::Task<> ListEditorViewModel::ExecuteDeleteItemCmd(QVariant selection)
     const QString question = removed.size() > 1 ? texts_.DeleteMany : texts_.DeleteOne;
     QPointer<ListEditorViewModel> self(this);
     const auto answer = co_await dialogs_->ShowYesNoDialogAsync(QStringLiteral("Confirmation Request"), question, owner_);
-    if (!self || answer != MessageDialogResponse::Yes)
+    // The question is over the editor, so only another caller can have begun a save meanwhile;
+    // the rows are not changed under it.
+    if (!self || answer != MessageDialogResponse::Yes || isSaving_)
         co_return;
     RemoveRows(removed);
     SetIsDirty(true);
@@ -80,16 +96,18 @@ QCoro::Task<bool> ListEditorViewModel::SaveAsync()
             co_return false;
     }
     QString failure;
+    SetIsSaving(true);
     try {
         const QString notice = co_await StoreNamedRowsAsync();
         if (!self)
             co_return true;
         if (!notice.isEmpty()) {
             // The list now holds what another program wrote too: the rows show it, so that a
-            // later save keeps it.
+            // later save keeps it. They were read-only meanwhile: no edit is dropped.
             ShowSharedList();
         }
         SetIsDirty(false);
+        SetIsSaving(false);
         if (!notice.isEmpty())
             co_await dialogs_->ShowInfoDialogAsync(QStringLiteral("Changes From Another Program"), notice, owner_);
         co_return true;
@@ -98,6 +116,7 @@ QCoro::Task<bool> ListEditorViewModel::SaveAsync()
     }
     if (!self)
         co_return false;
+    SetIsSaving(false);
     const QString message = texts_.SaveFailure + QStringLiteral("\r\n\r\n") + failure;
     co_await dialogs_->ShowErrorDialogAsync(QStringLiteral("Error Message"), message, owner_);
     co_return false;

@@ -20,11 +20,17 @@ namespace orbalt {
 // editable rows, with add, delete and a save that writes the rows back to the shared list and
 // its file. IsDirty tells of changes not yet saved; closing asks about them.
 //
+// While a save writes the rows (a long list takes a second), they are read-only (IsSaving): Add,
+// Delete and the editors' imports wait, and the view takes no cell edit, so that no edit is made
+// that the save would not hold, or that the rows the save shows afterwards (with another
+// program's records taken in) would drop.
+//
 // Unlike a save that drops them unseen, rows without a name are left out only after the user
 // agreed; a save that fails (or is declined) keeps the editor open with its rows.
 class ListEditorViewModel : public ObservableObject {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
+    Q_PROPERTY(bool IsSaving READ IsSaving NOTIFY IsSavingChanged)
     Q_PROPERTY(orbalt::ICommand* AddItemCmd READ AddItemCmd CONSTANT)
     Q_PROPERTY(orbalt::ICommand* DeleteItemCmd READ DeleteItemCmd CONSTANT)
     Q_PROPERTY(orbalt::ICommand* SaveItemsCmd READ SaveItemsCmd CONSTANT)
@@ -32,6 +38,8 @@ class ListEditorViewModel : public ObservableObject {
 
 public:
     bool IsDirty() const { return isDirty_; }
+    // True while a save writes the rows: they are read-only meanwhile.
+    bool IsSaving() const { return isSaving_; }
 
     RelayCommand* AddItemCmd() const { return addItemCmd_; }
     // Parameter: the rows selected in the grid (CommandParameter::FromObjects).
@@ -41,6 +49,7 @@ public:
 
 signals:
     void IsDirtyChanged();
+    void IsSavingChanged();
     // The editor window closes itself.
     void CloseRequested();
     // Rows were added: the grid goes to the last row.
@@ -64,6 +73,9 @@ protected:
 
     void SetIsDirty(bool isDirty);
     QObject* Owner() const { return owner_; }
+    // Ends when no save writes the rows (at once when none does): false when this editor went
+    // meanwhile. Work that changes the rows when it ends (an import) waits so.
+    QCoro::Task<bool> WhileSaving();
     IShowMessageDialogService& Dialogs() const { return *dialogs_; }
 
     // Appends a new row and selects it.
@@ -87,12 +99,14 @@ private:
     QCoro::Task<> ExecuteCloseWindowCmd();
     // True when the rows were stored.
     QCoro::Task<bool> SaveAsync();
+    void SetIsSaving(bool isSaving);
 
     QObject* owner_;
     std::shared_ptr<IShowMessageDialogService> dialogs_;
     const QMetaObject& rowType_;
     Texts texts_;
     bool isDirty_ = false;
+    bool isSaving_ = false;
     RelayCommand* addItemCmd_;
     AsyncRelayCommand* deleteItemCmd_;
     AsyncRelayCommand* saveItemsCmd_;

@@ -34,12 +34,14 @@ NatalRecordsEditorViewModel::NatalRecordsEditorViewModel(QObject* ownerWindow,
 {
     ShowSharedList();
 
-    importCmd_ = new AsyncRelayCommand([this] { return ExecuteImportNatalRecordsCmd(); }, this);
+    importCmd_ = new AsyncRelayCommand([this] { return ExecuteImportNatalRecordsCmd(); }, [this] { return !IsSaving(); },
+                                       this);
     exportCmd_ = new AsyncRelayCommand([this] { return ExecuteExportNatalRecordsCmd(); },
                                        [this] { return !rows_.Rows().empty(); }, this);
 
     connect(this, &NatalRecordsEditorViewModel::SelectedNatalRecordChanged, DeleteItemCmd(),
             &ICommand::NotifyCanExecuteChanged);
+    connect(this, &ListEditorViewModel::IsSavingChanged, importCmd_, &ICommand::NotifyCanExecuteChanged);
 }
 
 void NatalRecordsEditorViewModel::SetSelectedNatalRecord(ObservableNatalRecord* row)
@@ -138,6 +140,11 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteImportNatalRecordsCmd()
             co_return;
         const NatalRecordsImport import = co_await exchange_->ImportFromCsvAsync(*path);
         if (!self)
+            co_return;
+        // A save begun while the file was read writes the rows it found: the imported ones join
+        // the rows once it is done, unsaved.
+        QCoro::Task<bool> saved = WhileSaving();
+        if (!co_await std::move(saved))
             co_return;
         std::vector<std::shared_ptr<ObservableNatalRecord>> rows;
         for (const auto& record : import.Records)

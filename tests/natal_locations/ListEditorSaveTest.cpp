@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 #include "natal_locations/ListEditorViewModel.h"
+#include "services/Mvvm/CommandParameter.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/ScriptedDialogService.h"
 
@@ -34,9 +35,12 @@ public:
     {
     }
 
+    int RowsAdded() const { return added_; }
+    int RowsRemoved() const { return removed_; }
+
 protected:
-    void AddRow() override {}
-    void RemoveRows(const std::vector<QObject*>&) override {}
+    void AddRow() override { ++added_; }
+    void RemoveRows(const std::vector<QObject*>& rows) override { removed_ += static_cast<int>(rows.size()); }
     int UnnamedCount() const override { return 0; }
 
     void ShowSharedList() override {}
@@ -54,6 +58,8 @@ protected:
 
 private:
     Write& write_;
+    int added_ = 0;
+    int removed_ = 0;
 };
 
 class ListEditorSave : public testing::Test {
@@ -98,6 +104,37 @@ TEST_F(ListEditorSave, ACloseDuringASaveWaitsForItAndAsksNothing)
     EXPECT_FALSE(editor.IsDirty());
     EXPECT_EQ(dialogs_->CountOf(test::DialogKind::YesNo), 0);
     EXPECT_TRUE(errors_.Errors().empty());
+}
+
+// While a save writes the rows they are read-only: Add and Delete wait until it is done, so no
+// edit is made that the save does not hold and that it would then call saved.
+TEST_F(ListEditorSave, TheRowsAreReadOnlyWhileASaveWritesThem)
+{
+    GatedListEditor editor(&window_, dialogs_, write_);
+    QObject row;
+    const QVariant selection = CommandParameter::FromObjects(QList<QObject*>{&row});
+    editor.AddItemCmd()->Execute({});
+    ASSERT_EQ(editor.RowsAdded(), 1);
+    QSignalSpy saving(&editor, &ListEditorViewModel::IsSavingChanged);
+
+    editor.SaveItemsCmd()->Execute({});
+    ASSERT_TRUE(write_.Started);
+    EXPECT_TRUE(editor.IsSaving());
+    EXPECT_FALSE(editor.AddItemCmd()->CanExecute({}));
+    EXPECT_FALSE(editor.DeleteItemCmd()->CanExecute(selection));
+    editor.AddItemCmd()->Execute({});
+    editor.DeleteItemCmd()->Execute(selection);
+    test::ProcessEvents();
+    EXPECT_EQ(editor.RowsAdded(), 1);
+    EXPECT_EQ(dialogs_->CountOf(test::DialogKind::YesNo), 0) << "Delete asked while the rows were saved";
+
+    write_.End.finish();
+    ASSERT_TRUE(RunUntil([&] { return !editor.SaveItemsCmd()->IsRunning(); }));
+    EXPECT_FALSE(editor.IsSaving());
+    EXPECT_EQ(saving.count(), 2);
+    EXPECT_FALSE(editor.IsDirty());
+    EXPECT_TRUE(editor.AddItemCmd()->CanExecute({}));
+    EXPECT_TRUE(editor.DeleteItemCmd()->CanExecute(selection));
 }
 
 // The editor goes (its window closed, or the program ended) while a save is writing: the write

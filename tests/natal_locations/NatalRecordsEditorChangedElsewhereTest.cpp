@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -174,6 +175,34 @@ TEST_F(NatalRecordsEditorChangedElsewhere, TheSameRenameWithAnotherChangeThereIs
         << Told().toStdString();
     EXPECT_FALSE(Told().contains(QStringLiteral("Added there"))) << Told().toStdString();
     EXPECT_FALSE(Told().contains(QStringLiteral("removed there"))) << Told().toStdString();
+}
+
+// A save that takes in the other copy's records shows them in fresh rows: a row added while it
+// ran would go with the old ones, unseen, and the editor would call itself saved. The addition
+// waits for the save instead, and is made afterwards.
+TEST_F(NatalRecordsEditorChangedElsewhere, AnAdditionWhileASaveRunsWaitsForItAndIsNotDropped)
+{
+    auto editor = Editor();
+    other_->Assign({Person("Base"), Person("FromA")});
+    test::Await(other_->SaveAsync());
+    editor->NatalRecords().at(0)->SetLocationName(QStringLiteral("Leeds"));
+
+    editor->SaveItemsCmd()->Execute({});
+    ASSERT_TRUE(editor->SaveItemsCmd()->IsRunning());
+    EXPECT_FALSE(editor->AddItemCmd()->CanExecute({}));
+    editor->AddItemCmd()->Execute({});
+    EXPECT_EQ(editor->NatalRecords().size(), 1) << "a row was added while the save ran";
+    const QDeadlineTimer hangGuard(60'000);
+    while (editor->SaveItemsCmd()->IsRunning() && !hangGuard.hasExpired())
+        test::ProcessEvents();
+    ASSERT_FALSE(editor->SaveItemsCmd()->IsRunning());
+
+    EXPECT_EQ(RowNames(*editor), (Names{"Base", "FromA"}));
+    EXPECT_EQ(StoredNames(), (Names{"Base", "FromA"}));
+    EXPECT_FALSE(editor->IsDirty());
+    editor->AddItemCmd()->Execute({});
+    EXPECT_EQ(editor->NatalRecords().size(), 3);
+    EXPECT_TRUE(editor->IsDirty());
 }
 
 // A file holding the JSON null holds no list, as an empty or removed one: nothing was removed there.

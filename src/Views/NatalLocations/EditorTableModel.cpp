@@ -88,7 +88,7 @@ QVariant EditorTableModel::data(const QModelIndex& index, int role) const
 bool EditorTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     QObject* row = RowObject(index.row());
-    if (role != Qt::EditRole || row == nullptr || index.column() < 0 || index.column() >= columnCount())
+    if (role != Qt::EditRole || row == nullptr || index.column() < 0 || index.column() >= columnCount() || IsReadOnly())
         return false;
     const EditorColumn& column = columns_[static_cast<std::size_t>(index.column())];
     const QString stored = EditText(column, *row);
@@ -104,7 +104,8 @@ Qt::ItemFlags EditorTableModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return IsReadOnly() ? flags : flags | Qt::ItemIsEditable;
 }
 
 QVariant EditorTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -23,6 +24,8 @@ public:
     EditorTableModel(ObservableListModel& rows, std::vector<EditorColumn> columns, QObject* parent = nullptr);
 
     const std::vector<EditorColumn>& Columns() const { return columns_; }
+    // While this holds, no cell takes an edit (the editor's rows are being saved).
+    void SetReadOnlyWhile(std::function<bool()> readOnly) { readOnly_ = std::move(readOnly); }
     QObject* RowObject(int row) const;
     // The row of an object, or -1.
     int RowOf(const QObject* object) const;
@@ -40,8 +43,11 @@ private:
     // The whole text an editor of the cell would start with.
     static QString EditText(const EditorColumn& column, const QObject& row);
 
+    bool IsReadOnly() const { return readOnly_ && readOnly_(); }
+
     QPointer<ObservableListModel> rows_;
     std::vector<EditorColumn> columns_;
+    std::function<bool()> readOnly_;
 };
 
 }  // namespace orbalt

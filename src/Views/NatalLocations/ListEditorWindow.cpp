@@ -108,6 +108,7 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
     selection_ = std::move(selection);
     closeCommand_ = viewModel->CloseWindowCmd();
     model_ = new EditorTableModel(rows, columns, viewModel);
+    model_->SetReadOnlyWhile([viewModel] { return viewModel->IsSaving(); });
     grid_->setModel(model_);
     new EditorColumnSizer(*grid_, columns);
     for (std::size_t i = 0; i < columns.size(); ++i)
@@ -129,6 +130,9 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
         TakeSelection();
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { CommandBinding::Refresh(deleteButton_); });
+    // The rows are read-only while a save writes them, and the grid shows it, greyed.
+    connect(viewModel, &ListEditorViewModel::IsSavingChanged, this,
+            [this, viewModel] { grid_->setEnabled(!viewModel->IsSaving()); });
     ShowSelection();
 }
 

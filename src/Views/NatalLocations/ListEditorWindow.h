@@ -23,6 +23,9 @@ class ObservableListModel;
 // window with a grid of the editor's rows and the buttons Add and Delete on the left, Save and
 // Close on the right, its icon and background in the colours of the theme in force.
 //
+// While a save writes the rows, the grid is greyed and takes no edit, and Add, Delete (and the
+// natal records' Import) wait.
+//
 // Every way of closing the window (the Close button, the close box, the system's close key,
 // Escape) runs the editor's Close command, which asks about unsaved changes; the window closes
 // only when the view model asks for it, so unsaved edits are never dropped unseen.

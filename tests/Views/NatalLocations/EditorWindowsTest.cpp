@@ -39,6 +39,7 @@
 #include "Views/NatalLocations/NatalRecordsEditorView.h"
 #include "natal_locations/NatalLocationsTestSupport.h"
 #include "services/ShownText.h"
+#include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/ScriptedDialogService.h"
 
@@ -214,6 +215,53 @@ TEST_F(EditorWindows, NatalRecordsCtrlSSavesAndTheCloseBoxThenClosesAtOnce)
     editor->close();
     EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
     EXPECT_TRUE(answers_.Asked().empty());
+}
+
+// A save that takes in another program's records shows them in fresh rows: a cell edited while
+// the save ran went with the old rows, unseen, and the editor then called itself saved. While
+// the save runs the grid is greyed and takes no edit, Add waits, and afterwards the grid takes
+// edits again.
+TEST_F(EditorWindows, WhileASaveRunsTheGridIsGreyedAndTakesNoEdit)
+{
+    const auto person = [](const std::string& name) {
+        return NatalRecord(name, test::Local(1990, 5, 6, 7, 8), "Europe/London", "London", 51.5, 0, 0);
+    };
+    natalRecords_->Assign({person("Ada")});
+    test::Await(natalRecords_->SaveAsync());
+    NatalRecordsDataService other(folder_.filePath("VexoData"), test::Lookup());
+    test::Await(other.LoadAsync());
+    other.Assign({person("Ada"), person("Grace")});
+    test::Await(other.SaveAsync());
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    ASSERT_TRUE(Edit(*editor, 0, 0, "Ada L"));
+
+    answers_.Click("Ok");
+    editor->SaveButton()->click();
+    ASSERT_TRUE(editor->ViewModel()->SaveItemsCmd()->IsRunning());
+    EXPECT_TRUE(editor->ViewModel()->IsSaving());
+    EXPECT_FALSE(editor->Grid()->isEnabled());
+    EXPECT_FALSE(editor->AddButton()->isEnabled());
+    EXPECT_FALSE(editor->Model()->flags(editor->Model()->index(0, 0)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(Edit(*editor, 0, 0, "Ada Lovelace"));
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->ViewModel()->SaveItemsCmd()->IsRunning(); }));
+
+    ASSERT_EQ(editor->Model()->rowCount(), 2);
+    EXPECT_EQ(editor->Model()->index(0, 0).data().toString(), "Ada L");
+    EXPECT_EQ(editor->Model()->index(1, 0).data().toString(), "Grace");
+    EXPECT_FALSE(editor->ViewModel()->IsDirty());
+    ASSERT_EQ(answers_.Asked().size(), 1u);
+    EXPECT_EQ(answers_.Asked()[0].Title.toStdString(), "Changes From Another Program");
+    EXPECT_TRUE(editor->Grid()->isEnabled());
+    EXPECT_TRUE(editor->AddButton()->isEnabled());
+    EXPECT_TRUE(Edit(*editor, 0, 0, "Ada Lovelace"));
+    EXPECT_TRUE(editor->ViewModel()->IsDirty());
+    answers_.Click("No");
+    editor->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
 }
 
 // A stored name of 50 MiB held the editor unpainted for a minute: the cell and the cell's

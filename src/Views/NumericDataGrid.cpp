@@ -185,8 +185,20 @@ NumericDataGrid::NumericDataGrid(const QString& header, QWidget* parent)
 
 void NumericDataGrid::SetItemsSource(DegreeListModel* list)
 {
+    if (list_)
+        disconnect(list_, nullptr, this, nullptr);
     list_ = list;
     static_cast<QIdentityProxyModel*>(proxy_)->setSourceModel(list);
+    if (list != nullptr)
+        connect(list, &DegreeListModel::ValuesChanged, this, &NumericDataGrid::ShowStoredRefusal);
+    ShowStoredRefusal();
+}
+
+void NumericDataGrid::ShowStoredRefusal()
+{
+    // A value the list holds and refuses (a document brought it) keeps the study from running,
+    // as a refused orb does: the grid says why until the value is corrected or deleted.
+    InputError::Set(grid_, list_ ? list_->StoredRefusal() : QString());
 }
 
 void NumericDataGrid::SetHeader(const QString& header)

@@ -11,7 +11,8 @@
 // Delete removes the selected values (DeleteItemCmd), a click on the header sorts the list
 // ascending, and a value edited in place is normalised into the list (a real number, not
 // already in the list); a refused edit keeps the old value and its editor open with the
-// reason, until corrected or given up with Escape. Values
+// reason, until corrected or given up with Escape. A value the list holds and refuses (a
+// document brought it) puts the grid in its error state with the reason. Values
 // show in the culture's form and are read as every number box reads them. Tab leaves the
 // list. The presets button beside the entry box lists the list's presets and runs their
 // commands.
@@ -72,6 +73,8 @@ protected:
 private:
     // Adds what the entry box shows, if anything; false when the list refuses it.
     bool AddPendingEntry();
+    // The grid's error state: why the list, as it is, keeps the study from running.
+    void ShowStoredRefusal();
 
     QTableView* grid_;
     NumericTextBox* entry_;

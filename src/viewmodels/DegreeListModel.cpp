@@ -67,6 +67,31 @@ bool DegreeListModel::HoldsOnlyValidValues() const
                        [this](double value) { return Normalize(Kind(), value).has_value(); });
 }
 
+QString DegreeListModel::StoredRefusal() const
+{
+    // The lists by what the user knows them as.
+    static constexpr struct {
+        DegreeListRole Role;
+        const char* Name;
+    } ListNames[] = {
+        {DegreeListRole::Aspects, "aspects"},
+        {DegreeListRole::HotspotDegrees, "hotspot degrees"},
+        {DegreeListRole::Arcs, "arcs"},
+    };
+    const auto refused = std::find_if(target_.begin(), target_.end(),
+                                      [this](double value) { return !Normalize(Kind(), value).has_value(); });
+    if (refused == target_.end())
+        return {};
+    QString list;
+    for (const auto& named : ListNames)
+        if (named.Role == role_)
+            list = QString::fromLatin1(named.Name);
+    const QString rule = Kind() == DegreeListKind::Arcs ? QStringLiteral("not an arc: an arc is greater than 0")
+                                                       : QStringLiteral("not a zodiac degree: a degree is a finite number");
+    return QStringLiteral("The list of %1 holds %2, which is %3. Correct or delete it.")
+        .arg(list, QString::fromStdString(TypedNumber::Format(*refused)), rule);
+}
+
 bool DegreeListModel::Tidy()
 {
     std::vector<double> tidy;

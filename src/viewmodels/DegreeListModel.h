@@ -52,6 +52,9 @@ public:
     // Whether every value is one the list takes (after bringing it into the circle); a stored
     // list may hold others until it is changed.
     bool HoldsOnlyValidValues() const;
+    // Why the list keeps its study from running: the first value it holds and refuses, with the
+    // rule; empty when it takes every value.
+    QString StoredRefusal() const;
     // Folds each value into one turn (arcs stay as they are) and drops a value met again, keeping
     // the first; false when the list already was so. A run does this first, so that a list stored
     // with repeats searches each angle once.

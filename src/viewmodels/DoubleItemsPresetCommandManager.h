@@ -9,14 +9,17 @@
 #include "services/CommandManagers/IncompatiblePresetNotice.h"
 #include "services/CommandManagers/PresetCommandManager.h"
 #include "services/Dialogs/IShowMessageDialogService.h"
+#include "services/Mvvm/ApplicationErrorSink.h"
 #include "viewmodels/DegreeListModel.h"
 
 namespace orbalt {
 
 // The presets of one angle list of a study (aspects, hotspot degrees, arcs; T is the preset
-// type). New and Replace store the list's values in ascending order; Apply adds the preset's
-// values to the list, removing none, and sorts it. A preset without its list, or a value of
-// either the preset or the list that the list refuses, changes nothing and the user is told.
+// type). New and Replace store the list's values that the list takes, in ascending order (a
+// value a document brought that the list refuses stays behind); Apply adds the preset's values
+// to the list, removing none, and sorts it. A preset without its list, or holding a value the
+// list refuses, changes nothing and the user is told the preset cannot be applied; a list that
+// holds such a value itself changes nothing either, and the user is told of that value.
 template <typename T>
 class DoubleItemsPresetCommandManager final : public PresetCommandManager<T> {
 public:
@@ -57,16 +60,27 @@ public:
 protected:
     std::shared_ptr<T> BuildPreset(const QString& name, const T*) override
     {
-        std::vector<double> values = list_.Values();
+        std::vector<double> values;
+        for (double value : list_.Values())
+            if (DegreeListModel::Normalize(list_.Kind(), value))
+                values.push_back(value);
         std::sort(values.begin(), values.end());
         return std::make_shared<T>(name, std::move(values));
     }
 
     void ApplyPreset(const T& preset) override
     {
+        if (!Merge({}, preset.Items(), list_.Kind())) {
+            ShowIncompatiblePresetNotice(dialogs_.get());
+            return;
+        }
         std::optional<std::vector<double>> merged = Merge(list_.Values(), preset.Items(), list_.Kind());
         if (!merged) {
-            ShowIncompatiblePresetNotice(dialogs_.get());
+            // The preset is sound: the study's own value is what the list refuses.
+            if (dialogs_)
+                ApplicationErrorSink::RunDetached(dialogs_->ShowInfoDialogAsync(
+                    QStringLiteral("Preset Not Applied"),
+                    list_.StoredRefusal() + QStringLiteral("\n\nThen apply the preset again.")));
             return;
         }
         if (*merged != list_.Values())

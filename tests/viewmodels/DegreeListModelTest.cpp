@@ -1,5 +1,8 @@
 #include "viewmodels/DegreeListModel.h"
 
+#include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,6 +61,49 @@ TEST(DegreeListModelTest, ALockedListTakesNoAddAndNoDelete)
     EXPECT_TRUE(hotspots.AddItemCmd()->CanExecute(20.0));
     EXPECT_TRUE(hotspots.DeleteItemCmd()->CanExecute(HighlightedRows({0})));
 }
+
+}  // namespace
+}  // namespace orbalt::test
+
+namespace orbalt::test {
+namespace {
+
+// Why a list whose stored values include one it refuses keeps Run back: the value, the list
+// and the rule, or nothing when the list takes every value.
+struct StoredRefusalCase {
+    const char* Name;
+    DegreeListRole Role;
+    std::vector<double> Values;
+    const char* Refusal;
+};
+
+void PrintTo(const StoredRefusalCase& c, std::ostream* out) { *out << c.Name; }
+
+class DegreeListStoredRefusal : public testing::TestWithParam<StoredRefusalCase> {};
+
+TEST_P(DegreeListStoredRefusal, NamesTheFirstValueTheListRefuses)
+{
+    std::vector<double> values = GetParam().Values;
+    const DegreeListModel list(GetParam().Role, values, [] { return false; });
+    EXPECT_EQ(list.StoredRefusal().toStdString(), GetParam().Refusal);
+    EXPECT_EQ(list.HoldsOnlyValidValues(), std::string(GetParam().Refusal).empty());
+}
+
+const StoredRefusalCase StoredRefusalCases[] = {
+    {"ArcOfZero", DegreeListRole::Arcs, {0, 30},
+     "The list of arcs holds 0, which is not an arc: an arc is greater than 0. Correct or delete it."},
+    {"NegativeArcAfterGoodOnes", DegreeListRole::Arcs, {30, 45, -2.5},
+     "The list of arcs holds -2.5, which is not an arc: an arc is greater than 0. Correct or delete it."},
+    {"ArcsAllTaken", DegreeListRole::Arcs, {0.5, 400}, ""},
+    {"AspectThatIsNoNumber", DegreeListRole::Aspects, {90, std::numeric_limits<double>::quiet_NaN()},
+     "The list of aspects holds NaN, which is not a zodiac degree: a degree is a finite number. Correct or "
+     "delete it."},
+    {"HotspotPastOneTurnIsTaken", DegreeListRole::HotspotDegrees, {370, -10}, ""},
+    {"EmptyList", DegreeListRole::Arcs, {}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, DegreeListStoredRefusal, testing::ValuesIn(StoredRefusalCases),
+                         [](const testing::TestParamInfo<StoredRefusalCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt::test

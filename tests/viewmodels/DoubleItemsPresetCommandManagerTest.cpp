@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "services/AppData/AppDataService.h"
+#include "services/Presets/ArcsPreset.h"
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/JsonFilePresetStorage.h"
 #include "services/Presets/PresetManager.h"
@@ -167,6 +168,63 @@ TEST_F(DoubleItemsPresetCommandManagerTest, ALockedListRefusesEveryCommand)
     EXPECT_FALSE(commands_.CanExecuteDeletePresetCmd());
     locked_ = false;
     EXPECT_TRUE(commands_.CanExecuteApplyPresetCmd());
+}
+
+// The arcs of a mundane-arcs study whose document holds an arc the list refuses (0), and its
+// presets menu.
+class ArcsWithARefusedArc : public testing::Test {
+protected:
+    QTemporaryDir root_;
+    std::shared_ptr<AppDataService> appData_ = std::make_shared<AppDataService>("Orbalt", "VexoData", root_.path());
+    std::shared_ptr<ScriptedDialogService> user_ = std::make_shared<ScriptedDialogService>();
+    std::vector<double> values_{0, 30};
+    DegreeListModel arcs_{DegreeListRole::Arcs, values_, [] { return false; }};
+    std::shared_ptr<PresetManager<ArcsPreset>> presets_ = std::make_shared<PresetManager<ArcsPreset>>(
+        std::make_shared<JsonFilePresetStorage<ArcsPreset>>("ArcPresets", *appData_, false));
+    DoubleItemsPresetCommandManager<ArcsPreset> commands_{arcs_, [] { return false; }, presets_, user_, user_};
+};
+
+// The preset is sound: what keeps it from being applied is the study's own arc, which the user
+// is told of, never that the preset is of an older version.
+TEST_F(ArcsWithARefusedArc, ApplyNamesTheStudysArcNotThePreset)
+{
+    ArcsPreset p45("P45", std::vector<double>{45});
+    ErrorSinkRecorder errors;
+
+    commands_.ExecuteApplyPresetCmd(&p45);
+    ProcessEvents();
+
+    EXPECT_EQ(values_, (std::vector<double>{0, 30}));
+    ASSERT_EQ(user_->CountOf(DialogKind::Info), 1);
+    const DialogCall told = user_->CallsOf(DialogKind::Info)[0];
+    EXPECT_NE(told.Title, "Incompatible Preset");
+    EXPECT_FALSE(told.Message.contains("older version")) << told.Message.toStdString();
+    EXPECT_TRUE(told.Message.contains("The list of arcs holds 0, which is not an arc")) << told.Message.toStdString();
+    EXPECT_TRUE(errors.Errors().empty());
+}
+
+// A preset that itself holds a refused value is still the preset's fault.
+TEST_F(ArcsWithARefusedArc, APresetHoldingARefusedArcIsStillIncompatible)
+{
+    ArcsPreset broken("Broken", std::vector<double>{-1});
+
+    commands_.ExecuteApplyPresetCmd(&broken);
+    ProcessEvents();
+
+    ASSERT_EQ(user_->CountOf(DialogKind::Info), 1);
+    EXPECT_EQ(user_->CallsOf(DialogKind::Info)[0].Title, "Incompatible Preset");
+}
+
+// New Preset stores the arcs the list takes; the refused one stays behind in the study.
+TEST_F(ArcsWithARefusedArc, NewPresetStoresOnlyTheArcsTheListTakes)
+{
+    user_->EnterName("From the study");
+
+    Await(commands_.ExecuteNewPresetCmd());
+
+    ASSERT_EQ(presets_->Presets().size(), 1);
+    EXPECT_EQ(presets_->Presets()[0]->Items().value(), std::vector<double>{30});
+    EXPECT_EQ(values_, (std::vector<double>{0, 30}));
 }
 
 }  // namespace

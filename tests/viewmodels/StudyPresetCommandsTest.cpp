@@ -316,7 +316,8 @@ struct StoredAnglesCase {
     std::function<void(KindStudyViewModel&)> Apply;
     std::function<DegreeListModel*(KindStudyViewModel&)> List;
     std::vector<double> Expected;
-    bool Incompatible;
+    // The list holds a value it refuses: the preset is not applied, and the user is told of that value.
+    bool StoredRefused;
 };
 
 template <class Kind>
@@ -340,8 +341,9 @@ std::function<void(KindStudyViewModel&)> ApplyOf(PresetCommandSet<Preset>* (Kind
 }
 
 // The stored values are folded into one turn as the preset's are, so that a stored 370 and a
-// preset's 10 are one degree, not a value met twice; a list that cannot take the preset is left
-// as it was with the incompatible-preset notice, never an error.
+// preset's 10 are one degree, not a value met twice; a list that holds a value it refuses is
+// left as it was, and the notice names that value, not the preset (which is sound), never an
+// error.
 TEST_F(StudyPresetCommandsTest, AnAnglePresetMeetsStoredValuesFoldedIntoOneTurn)
 {
     using VM = KindStudyViewModel;
@@ -368,9 +370,11 @@ TEST_F(StudyPresetCommandsTest, AnAnglePresetMeetsStoredValuesFoldedIntoOneTurn)
         each.Apply(*study);
         EXPECT_EQ(each.List(*study)->Values(), each.Expected);
         EXPECT_TRUE(errors.Errors().empty()) << errors.Errors().front().Message.toStdString();
-        EXPECT_EQ(fresh.Dialogs->CountOf(DialogKind::Info), each.Incompatible ? 1 : 0);
-        if (each.Incompatible && fresh.Dialogs->CountOf(DialogKind::Info) == 1) {
-            EXPECT_EQ(fresh.Dialogs->CallsOf(DialogKind::Info)[0].Title, "Incompatible Preset");
+        EXPECT_EQ(fresh.Dialogs->CountOf(DialogKind::Info), each.StoredRefused ? 1 : 0);
+        if (each.StoredRefused && fresh.Dialogs->CountOf(DialogKind::Info) == 1) {
+            const DialogCall told = fresh.Dialogs->CallsOf(DialogKind::Info)[0];
+            EXPECT_EQ(told.Title, "Preset Not Applied");
+            EXPECT_TRUE(told.Message.contains("The list of arcs holds -5, which is not an arc")) << told.Message.toStdString();
         }
     }
 }

@@ -520,7 +520,8 @@ QWidget* StudyForm::RefusedInput() const
         if (InputError::Has(row.Input))
             return row.Input;
     // A list's value edited in place and refused keeps its editor open with the reason; a
-    // value its entry box refuses to add stays in the box with the reason.
+    // value its entry box refuses to add stays in the box with the reason; a value the list
+    // holds and refuses marks the list.
     for (const BuiltPane& pane : panes_)
         if (auto* list = qobject_cast<NumericDataGrid*>(pane.Control)) {
             for (QWidget* editor : list->Grid()->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -528,6 +529,8 @@ QWidget* StudyForm::RefusedInput() const
                     return editor;
             if (InputError::Has(list->EntryBox()))
                 return list->EntryBox();
+            if (InputError::Has(list->Grid()))
+                return list->Grid();
         }
     return nullptr;
 }

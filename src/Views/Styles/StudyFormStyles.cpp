@@ -217,6 +217,9 @@ QTableView[styleClass~="numericDataGrid"]::item {
 QTableView[styleClass~="numericDataGrid"]:focus {
     border: 1px solid ${SystemAccentColor};
 }
+QTableView[styleClass~="numericDataGrid"][inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
 QTableView[styleClass~="numericDataGrid"]::item:focus {
     border: 1px solid ${SystemAccentColor};
 }

@@ -88,10 +88,14 @@ QVariant EditorTableModel::data(const QModelIndex& index, int role) const
 bool EditorTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     QObject* row = RowObject(index.row());
-    if (role != Qt::EditRole || row == nullptr || index.column() < 0 || index.column() >= columnCount() || IsReadOnly())
+    if (role != Qt::EditRole || row == nullptr || index.column() < 0 || index.column() >= columnCount())
         return false;
     const EditorColumn& column = columns_[static_cast<std::size_t>(index.column())];
     const QString stored = EditText(column, *row);
+    // While the rows are read-only, an editor left open (its edit handed over before the save
+    // began) may hand over again what the cell holds: that changes nothing, and is no refusal.
+    if (IsReadOnly())
+        return value.toString() == ShownText::Editable(stored);
     if (!ShownText::IsWhole(stored, ShownText::MostEditable) && value.toString() == ShownText::Editable(stored))
         return true;
     if (!column.Write || !column.Write(*row, value.toString()))

@@ -1,5 +1,6 @@
 #include "Views/NatalLocations/ListEditorWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -131,9 +132,26 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { CommandBinding::Refresh(deleteButton_); });
     // The rows are read-only while a save writes them, and the grid shows it, greyed.
-    connect(viewModel, &ListEditorViewModel::IsSavingChanged, this,
-            [this, viewModel] { grid_->setEnabled(!viewModel->IsSaving()); });
+    connect(viewModel, &ListEditorViewModel::IsSavingChanged, this, [this, viewModel] { ShowSaving(viewModel->IsSaving()); });
     ShowSelection();
+}
+
+void ListEditorWindow::ShowSaving(bool saving)
+{
+    if (saving) {
+        // A greyed grid gives the keyboard to the next button, Close: the keys the user goes on
+        // typing go nowhere instead, and the grid takes the keyboard back afterwards.
+        const QWidget* focused = QApplication::focusWidget();
+        keyboardInGrid_ = focused != nullptr && (focused == grid_ || grid_->isAncestorOf(focused));
+        if (keyboardInGrid_)
+            setFocus(Qt::OtherFocusReason);
+        grid_->setEnabled(false);
+        return;
+    }
+    grid_->setEnabled(true);
+    if (keyboardInGrid_ && QApplication::focusWidget() == this)
+        grid_->setFocus(Qt::OtherFocusReason);
+    keyboardInGrid_ = false;
 }
 
 void ListEditorWindow::setVisible(bool visible)

@@ -88,6 +88,8 @@ private:
     void OnItemAdded();
     void RequestClose();
     void CloseForGood();
+    // The grid greyed and read-only while a save writes the rows.
+    void ShowSaving(bool saving);
     void ApplyTheme();
 
     QString iconKey_;
@@ -103,6 +105,8 @@ private:
     bool closing_ = false;
     bool showingSelection_ = false;
     bool fitted_ = false;
+    // Whether the grid had the keyboard when a save began.
+    bool keyboardInGrid_ = false;
 };
 
 }  // namespace orbalt

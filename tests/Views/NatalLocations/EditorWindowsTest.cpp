@@ -264,6 +264,36 @@ TEST_F(EditorWindows, WhileASaveRunsTheGridIsGreyedAndTakesNoEdit)
     EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
 }
 
+// The grid greyed for a save gives up the keyboard: not to Close, where the Return the user goes
+// on typing would close the editor, and the grid has it back once the save is done.
+TEST_F(EditorWindows, ASaveFromTheKeyboardKeepsItOffCloseAndGivesItBackToTheGrid)
+{
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    ASSERT_TRUE(Edit(*editor, 0, 0, "Grace"));
+    editor->activateWindow();
+    editor->Grid()->setFocus();
+    ASSERT_TRUE(test::WaitUntil([&] { return editor->Grid()->hasFocus(); }));
+
+    QTest::keyClick(editor.data(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(editor->ViewModel()->IsSaving());
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_NE(keyboard, editor->CloseButton());
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->ViewModel()->SaveItemsCmd()->IsRunning(); }));
+
+    ASSERT_FALSE(editor.isNull()) << "the Return typed during the save closed the editor";
+    EXPECT_TRUE(editor->Grid()->hasFocus());
+    EXPECT_EQ(natalRecords_->NatalRecords().size(), 1);
+    editor->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+}
+
 // A stored name of 50 MiB held the editor unpainted for a minute: the cell and the cell's
 // editor show it cut, and the record keeps it whole unless the cell is changed.
 TEST_F(EditorWindows, AHugeStoredNameIsShownCutAndKeptWholeUntilChanged)

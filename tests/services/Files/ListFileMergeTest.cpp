@@ -158,7 +158,7 @@ std::vector<ListFileMerge::Entry> Identified(const char* text)
     return entries;
 }
 
-struct OriginCase {
+struct PairingCase {
     const char* Name;
     const char* Known;
     const char* Ours;
@@ -166,13 +166,13 @@ struct OriginCase {
     std::vector<std::ptrdiff_t> Origins;
 };
 
-void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const PairingCase& c, std::ostream* os) { *os << c.Name; }
 
-class ListFileMergeOrigins : public testing::TestWithParam<OriginCase> {};
+class ListFileMergeOrigins : public testing::TestWithParam<PairingCase> {};
 
 TEST_P(ListFileMergeOrigins, AreTheKnownRecordsEachRecordWasReadAs)
 {
-    const OriginCase& c = GetParam();
+    const PairingCase& c = GetParam();
     std::vector<ListFileMerge::Entry> ours = Identified(c.Ours);
 
     ListFileMerge::FindOrigins(Identified(c.Known), ours, c.Strangers);
@@ -185,7 +185,7 @@ TEST_P(ListFileMergeOrigins, AreTheKnownRecordsEachRecordWasReadAs)
 
 using Strangers = ListFileMerge::Strangers;
 
-const OriginCase OriginCases[] = {
+const PairingCase PairingCases[] = {
     {"ByIdentityThroughARename", "A1#1 B1#2", "B1#2 C2#1", Strangers::Added, {1, 0}},
     {"WithoutIdentityByText", "A1#1 A2#2", "A2", Strangers::Added, {1}},
     {"WithoutIdentityElseByName", "A1#1 B1#2", "B3", Strangers::Added, {1}},
@@ -198,8 +198,8 @@ const OriginCase OriginCases[] = {
     {"ASecondClaimOfAnIdentityIsAStranger", "A1#1 A2#2", "A1#1 A2#1", Strangers::ByContent, {0, 1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lists, ListFileMergeOrigins, testing::ValuesIn(OriginCases),
-                         [](const testing::TestParamInfo<OriginCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Lists, ListFileMergeOrigins, testing::ValuesIn(PairingCases),
+                         [](const testing::TestParamInfo<PairingCase>& info) { return std::string(info.param.Name); });
 
 TEST(ListFileMergeNotice, NamesTheFileAndEachRecordOnceAndCountsWhatDoesNotFit)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "base/Errors.h"
@@ -11,26 +12,23 @@ namespace orbalt {
 
 namespace {
 
-// 0001-01-01 00:00 UT, the earliest instant the program computes, and the origin of the
-// sample grid every run shares.
+// 0001-01-01 00:00 UT, the earliest instant the program computes, and the origin of every
+// body's sample grid.
 constexpr double EarliestJulianDay = 1721425.5;
 
 // A body is scanned over a whole cycle and the noise window (an eighth of the cycle) on
 // either side of it beyond each end of the study range.
 constexpr double SearchMarginCycles = 1.25;
 
-// The scan steps of the body tables (from 1 day down to an eighth) are exact in binary, so
-// the samples fall on the grid exactly; the slack only covers a step that is not.
-constexpr double GridSlack = 1e-9;
-
-// The instant of the grid of `step` days at or before (`up` false) or at or after
-// (`up` true) the Julian day.
-double OnGrid(double julDayNbr, double step, bool up)
+// The index of the sample of the grid of `step` days at or before (`up` false) or at or
+// after (`up` true) the Julian day.
+std::int64_t IndexOnGrid(double julDayNbr, double step, bool up)
 {
-    if (!(step > 0.0) || !std::isfinite(julDayNbr))
-        return julDayNbr;
     const double steps = (julDayNbr - EarliestJulianDay) / step;
-    return EarliestJulianDay + (up ? std::ceil(steps) : std::floor(steps)) * step;
+    // Far beyond any instant the ephemeris computes, and so far from the range of an index.
+    if (!std::isfinite(steps) || std::fabs(steps) > 1e15)
+        throw ArgumentOutOfRangeError("The search range cannot be sampled at this step.", "step");
+    return static_cast<std::int64_t>(up ? std::ceil(steps) : std::floor(steps));
 }
 
 double JulianDayOf(const ExtremumCandidate& candidate) { return candidate.Event.DateTimeUtc().JulianDayNbr(); }
@@ -82,13 +80,15 @@ std::future<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vect
     std::vector<ScanWindow> windows;
     double step = 0.0;
     try {
-        step = ScanStep(bodies);
-        ExtendSearchRange(CalculateMaxSearchMargin(bodies), step);
         for (const Body& body : bodies) {
             nameTable[body.Name()] = body.Nbr();
             thresholds[body.Name()] = PairThreshold(body.Nbr());
-            windows.push_back(BodyScanWindow(body.Nbr(), step));
+            windows.push_back(BodyScanWindow(body));
         }
+        ExtendSearchRange(windows);
+        // The run's step only cuts the search range into pieces: the smallest body step, so
+        // that a step of the run ends at most one step of the fastest body.
+        step = ephemeris_->EphemerisBodies().StepSize(bodies);
     } catch (...) {
         return Refused(std::current_exception());
     }
@@ -129,33 +129,54 @@ bool ExtremaGeneratorBase::IsMaximum(orbalt::EventType eventType)
            eventType == EventType::SpeedMaximum;
 }
 
-bool ExtremaGeneratorBase::ScanWindow::Holds(double from, double to) const
+double ExtremaGeneratorBase::ScanWindow::Sample(std::int64_t index) const
 {
-    return from >= First - GridSlack && to <= Last + GridSlack;
+    return EarliestJulianDay + static_cast<double>(index) * Step;
+}
+
+std::int64_t ExtremaGeneratorBase::ScanWindow::FirstStepEndAfter(double julDayNbr) const
+{
+    if (julDayNbr < First())
+        return FirstIndex + 1;
+    // The division may land a sample off; the samples themselves decide.
+    std::int64_t index = IndexOnGrid(julDayNbr, Step, false) + 1;
+    while (index > FirstIndex + 1 && Sample(index - 1) > julDayNbr)
+        --index;
+    while (Sample(index) <= julDayNbr)
+        ++index;
+    return index;
 }
 
 double ExtremaGeneratorBase::SearchMargin(int bodyNbr) const { return CyclePeriod(bodyNbr) * SearchMarginCycles; }
 
-double ExtremaGeneratorBase::CalculateMaxSearchMargin(std::span<const Body> bodies) const
+double ExtremaGeneratorBase::BodyStep(const Body& body) const
 {
-    double margin = 0.0;
-    for (const Body& body : bodies)
-        margin = std::max(margin, SearchMargin(body.Nbr()));
-    return margin;
+    return ephemeris_->EphemerisBodies().StepSize(std::span<const Body>(&body, 1));
 }
 
-void ExtremaGeneratorBase::ExtendSearchRange(double margin, double step)
+ExtremaGeneratorBase::ScanWindow ExtremaGeneratorBase::BodyScanWindow(const Body& body) const
 {
-    const double first = OnGrid(rangeStart_.JulianDayNbr() - margin, step, false);
-    searchStart_ = DateTimeUTC(first >= EarliestJulianDay ? first : EarliestJulianDay);
-    searchEnd_ = DateTimeUTC(OnGrid(rangeEnd_.JulianDayNbr() + margin, step, true));
+    const double step = BodyStep(body);
+    const double margin = SearchMargin(body.Nbr());
+    return {step, std::max<std::int64_t>(0, IndexOnGrid(rangeStart_.JulianDayNbr() - margin, step, false)),
+            IndexOnGrid(rangeEnd_.JulianDayNbr() + margin, step, true)};
 }
 
-ExtremaGeneratorBase::ScanWindow ExtremaGeneratorBase::BodyScanWindow(int bodyNbr, double step) const
+void ExtremaGeneratorBase::ExtendSearchRange(std::span<const ScanWindow> windows)
 {
-    const double margin = SearchMargin(bodyNbr);
-    return {std::max(searchStart_.JulianDayNbr(), OnGrid(rangeStart_.JulianDayNbr() - margin, step, false)),
-            std::min(searchEnd_.JulianDayNbr(), OnGrid(rangeEnd_.JulianDayNbr() + margin, step, true))};
+    if (windows.empty()) {
+        searchStart_ = rangeStart_;
+        searchEnd_ = rangeEnd_;
+        return;
+    }
+    double first = windows.front().First();
+    double last = windows.front().Last();
+    for (const ScanWindow& window : windows) {
+        first = std::min(first, window.First());
+        last = std::max(last, window.Last());
+    }
+    searchStart_ = DateTimeUTC(first);
+    searchEnd_ = DateTimeUTC(last);
 }
 
 void ExtremaGeneratorBase::ApplyCleanUpFilters(std::vector<ExtremumCandidate>& candidates,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <span>
@@ -15,6 +16,7 @@
 #include "events/EventType.h"
 #include "events/generators/EventGeneratorBase.h"
 #include "events/generators/ExtremumCandidate.h"
+#include "events/generators/ScanPiece.h"
 
 namespace orbalt {
 
@@ -44,12 +46,21 @@ public:
     void SetSearchStart(const DateTimeUTC& value) { searchStart_ = value; }
     void SetSearchEnd(const DateTimeUTC& value) { searchEnd_ = value; }
 
-    // The samples of the run's grid between which one body is scanned, its own margin on
-    // both sides of the study range: a fast body is not scanned over a slow one's margin.
+    // One body's own sample grid, its step counted from 0001-01-01 00:00 UT, and the samples
+    // of it between which the body is scanned: its margin on both sides of the study range.
+    // The grid is the one the body gets alone, whatever other bodies a run holds and wherever
+    // its range starts, so a body's extremes are refined alike in every run.
     struct ScanWindow {
-        double First = 0.0;
-        double Last = 0.0;
-        bool Holds(double from, double to) const;
+        double Step = 1.0;
+        // The window's first and last samples, counted in steps from the grid's origin.
+        std::int64_t FirstIndex = 0;
+        std::int64_t LastIndex = 0;
+
+        double Sample(std::int64_t index) const;
+        double First() const { return Sample(FirstIndex); }
+        double Last() const { return Sample(LastIndex); }
+        // The index of the sample that ends the window's first step ending after the instant.
+        std::int64_t FirstStepEndAfter(double julDayNbr) const;
     };
 
     // How far before the study range and after it a body is scanned (days): a whole cycle
@@ -57,15 +68,14 @@ public:
     // side of it. An extreme beside the range's edge then meets the same neighbours in the
     // filters whatever the range's start and end.
     double SearchMargin(int bodyNbr) const;
-    // The longest margin among the bodies; 0 without bodies.
-    double CalculateMaxSearchMargin(std::span<const Body> bodies) const;
-    // Widens the study range by the margin on both sides, out to the next instants of the
-    // grid of `step` days counted from 0001-01-01 00:00 UT, which every run shares: ranges
-    // with different starts sample the same instants and so refine the same extremes alike.
-    // The start stops at 0001-01-01 00:00 UT, the end is not limited.
-    void ExtendSearchRange(double margin, double step);
-    // The body's margin around the study range on the same grid, within the search range.
-    ScanWindow BodyScanWindow(int bodyNbr, double step) const;
+    // The scan step the body would get alone (the body table's step rule for it).
+    double BodyStep(const Body& body) const;
+    // The body's margin around the study range, out to the next samples of its own grid. The
+    // start stops at 0001-01-01 00:00 UT, the end is not limited.
+    ScanWindow BodyScanWindow(const Body& body) const;
+    // Widens the search range to the span of the bodies' windows; without bodies it is the
+    // study range.
+    void ExtendSearchRange(std::span<const ScanWindow> windows);
 
     // The clean-up filters, in the order a run applies them. Each edits the list in place.
     // Keeps, per body and kind, only the strongest extreme within a window of an eighth of
@@ -91,10 +101,8 @@ public:
                                              std::stop_token token);
 
 protected:
-    // The step of the scan of the search range over the bodies.
-    virtual double ScanStep(const std::vector<Body>& bodies) const = 0;
     // The scan of one piece of the search range, appending the raw extremes to `candidates`;
-    // each body is scanned over the steps its window holds.
+    // each body is scanned over the steps of its window that end within the piece.
     virtual void FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
                             const std::vector<ScanWindow>& windows, std::vector<ExtremumCandidate>& candidates) = 0;
     // The body's cycle, which sets its search margin and, an eighth of it, the noise window.
@@ -111,6 +119,12 @@ protected:
     std::future<std::vector<Event>> RunExtremaSearch(std::vector<Body> bodies, ProgressCallback progress,
                                                      std::stop_token token);
 
+    // Calls takeStep(i, previous, current) for each step of body i's window that ends within
+    // the piece. The run's own steps only cut the search range into pieces and count the
+    // progress; at each of them every body takes the steps of its own grid ending there.
+    template <typename TakeStep>
+    static void ScanBodySteps(const ScanPiece& piece, const std::vector<ScanWindow>& windows, TakeStep&& takeStep);
+
 private:
     void ApplyCleanUpFilters(std::vector<ExtremumCandidate>& candidates,
                              const std::unordered_map<std::string, int>& nameTable,
@@ -126,5 +140,27 @@ private:
     DateTimeUTC searchStart_;
     DateTimeUTC searchEnd_;
 };
+
+template <typename TakeStep>
+void ExtremaGeneratorBase::ScanBodySteps(const ScanPiece& piece, const std::vector<ScanWindow>& windows,
+                                         TakeStep&& takeStep)
+{
+    // The index of the sample ending each body's next step.
+    std::vector<std::int64_t> next;
+    next.reserve(windows.size());
+    for (const ScanWindow& window : windows)
+        next.push_back(window.FirstStepEndAfter(piece.First()));
+    piece.Scan([&](double, double to) {
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const ScanWindow& window = windows[i];
+            for (; next[i] <= window.LastIndex; ++next[i]) {
+                const double current = window.Sample(next[i]);
+                if (current > to)
+                    break;
+                takeStep(i, window.Sample(next[i] - 1), current);
+            }
+        }
+    });
+}
 
 }  // namespace orbalt

@@ -2,21 +2,14 @@
 
 namespace orbalt {
 
-double LatitudeExtremaGeneratorBase::ScanStep(const std::vector<Body>& bodies) const
-{
-    return ephemeris_->EphemerisBodies().StepSize(bodies);
-}
-
 void LatitudeExtremaGeneratorBase::FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies,
                                               const std::vector<ScanWindow>& windows,
                                               std::vector<ExtremumCandidate>& events)
 {
     SetObserverIfTopocentric();
     LatitudeExtremumEventFactory factory(ephemeris_->ReferencePlane());
-    piece.Scan([&](double previous, double current) {
-        for (std::size_t i = 0; i < bodies.size(); ++i)
-            if (windows[i].Holds(previous, current))
-                ProcessIteration(factory, events, previous, current, bodies[i]);
+    ScanBodySteps(piece, windows, [&](std::size_t i, double previous, double current) {
+        ProcessIteration(factory, events, previous, current, bodies[i]);
     });
 }
 

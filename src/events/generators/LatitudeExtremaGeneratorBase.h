@@ -28,7 +28,6 @@ public:
                                   const Body& body) = 0;
 
 protected:
-    double ScanStep(const std::vector<Body>& bodies) const override;
     void FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies, const std::vector<ScanWindow>& windows,
                     std::vector<ExtremumCandidate>& events) override;
 

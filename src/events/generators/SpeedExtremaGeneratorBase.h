@@ -35,7 +35,6 @@ public:
     static double ComputeDelta(double a, double b);
 
 protected:
-    double ScanStep(const std::vector<Body>& bodies) const override;
     void FindEvents(const ScanPiece& piece, const std::vector<Body>& bodies, const std::vector<ScanWindow>& windows,
                     std::vector<ExtremumCandidate>& events) override;
 

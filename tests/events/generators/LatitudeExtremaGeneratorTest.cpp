@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,45 +123,77 @@ TEST_F(LatitudeExtremaGeneratorTest, CultureOfTheWrittenValuesDoesNotChangeTheFi
 }
 
 // Each body is scanned over a whole cycle and an eighth of one on either side of it beyond
-// both ends of the range, out to the instants of the grid of the run's step counted from
-// 0001-01-01 00:00 UT; the search range is the widest body's.
-TEST_F(LatitudeExtremaGeneratorTest, SearchRangeIsWidenedByEachBodysCycleOnTheSharedGrid)
+// both ends of the range, out to the samples of its own grid: its own step (an eighth of a
+// day for the Moon, a day for the Sun) counted from 0001-01-01 00:00 UT. The search range
+// spans the bodies' windows.
+TEST_F(LatitudeExtremaGeneratorTest, EachBodysWindowIsItsMarginOnItsOwnGrid)
 {
     auto generator = Generator(ReferencePlane::Ecliptic, Local(2024, 1, 1), Local(2024, 2, 1));
-    const Body bodies[] = {GeoBody(Moon), GeoBody(Sun)};
-    const double margin = generator->CalculateMaxSearchMargin(bodies);
-    EXPECT_DOUBLE_EQ(margin, 365.256 * 1.25);
-    EXPECT_EQ(generator->CalculateMaxSearchMargin({}), 0.0);
+    const Body moon = GeoBody(Moon), sun = GeoBody(Sun);
+    EXPECT_DOUBLE_EQ(generator->SearchMargin(Sun), 365.256 * 1.25);
 
-    // The Moon's step is an eighth of a day. 2024-01-01 00:00 UTC lies a few microdays after
-    // Julian day 2460310.5 (UT) and 2024-02-01 after 2460341.5; the Sun's 456.57 days reach
-    // out to the grid's instants 456.625 days beyond those.
-    const double step = 0.125;
+    // 2024-01-01 00:00 UTC lies a few microdays after Julian day 2460310.5 (UT) and
+    // 2024-02-01 after 2460341.5. The Moon's 27.321 days give 34.151, out to 34.25 on its
+    // grid; the Sun's 456.57 days reach out to 457 on its grid of whole days.
     const double january = 2460310.5, february = 2460341.5;
-    generator->ExtendSearchRange(margin, step);
-    EXPECT_EQ(generator->SearchStart().JulianDayNbr(), january - 456.625);
-    EXPECT_EQ(generator->SearchEnd().JulianDayNbr(), february + 456.625);
-    EXPECT_DOUBLE_EQ(generator->RangeStart().JulianDayNbr(), JulianDay(2024, 1, 1));
-    // The Moon's 27.321 days give 34.151, out to 34.25.
-    const auto moon = generator->BodyScanWindow(Moon, step);
-    EXPECT_EQ(moon.First, january - 34.25);
-    EXPECT_EQ(moon.Last, february + 34.25);
-    const auto sun = generator->BodyScanWindow(Sun, step);
-    EXPECT_EQ(sun.First, generator->SearchStart().JulianDayNbr());
-    EXPECT_EQ(sun.Last, generator->SearchEnd().JulianDayNbr());
+    const auto moonWindow = generator->BodyScanWindow(moon);
+    EXPECT_EQ(moonWindow.Step, 0.125);
+    EXPECT_EQ(moonWindow.First(), january - 34.25);
+    EXPECT_EQ(moonWindow.Last(), february + 34.25);
+    const auto sunWindow = generator->BodyScanWindow(sun);
+    EXPECT_EQ(sunWindow.Step, 1.0);
+    EXPECT_EQ(sunWindow.First(), january - 457.0);
+    EXPECT_EQ(sunWindow.Last(), february + 457.0);
+    // Counted in steps from the grid's origin, Julian day 1721425.5.
+    EXPECT_EQ(sunWindow.FirstIndex, 2460310 - 1721425 - 457);
 
-    // At 03:00 the margins end 0.055 and 0.195 days past an instant of the grid.
+    const ExtremaGeneratorBase::ScanWindow windows[] = {moonWindow, sunWindow};
+    generator->ExtendSearchRange(windows);
+    EXPECT_EQ(generator->SearchStart().JulianDayNbr(), january - 457.0);
+    EXPECT_EQ(generator->SearchEnd().JulianDayNbr(), february + 457.0);
+    EXPECT_DOUBLE_EQ(generator->RangeStart().JulianDayNbr(), JulianDay(2024, 1, 1));
+    generator->ExtendSearchRange({});
+    EXPECT_EQ(generator->SearchStart(), generator->RangeStart());
+    EXPECT_EQ(generator->SearchEnd(), generator->RangeEnd());
+
+    // At 03:00 the Moon's margins end 0.026 and 0.276 days past an eighth of a day, the
+    // Sun's 0.445 and 0.695 days past a whole day.
     auto later = Generator(ReferencePlane::Ecliptic, Local(2024, 1, 1, 3), Local(2024, 2, 1, 3));
-    later->ExtendSearchRange(margin, step);
-    EXPECT_EQ(later->SearchStart().JulianDayNbr(), january - 456.5);
-    EXPECT_EQ(later->SearchEnd().JulianDayNbr(), february + 456.75);
+    EXPECT_EQ(later->BodyScanWindow(moon).First(), january - 34.125);
+    EXPECT_EQ(later->BodyScanWindow(moon).Last(), february + 34.375);
+    EXPECT_EQ(later->BodyScanWindow(sun).First(), january - 457.0);
+    EXPECT_EQ(later->BodyScanWindow(sun).Last(), february + 457.0);
 
     // The start stops at the first instant the program computes; the end has no limit.
     auto earliest = Generator(ReferencePlane::Ecliptic, Local(1, 1, 1), Local(1, 2, 1));
-    earliest->ExtendSearchRange(margin, step);
-    EXPECT_DOUBLE_EQ(earliest->SearchStart().JulianDayNbr(), 1721425.5);
-    EXPECT_DOUBLE_EQ(earliest->SearchEnd().JulianDayNbr(), 1721425.5 + 31.0 + 456.625);
-    EXPECT_DOUBLE_EQ(earliest->BodyScanWindow(Moon, step).First, 1721425.5);
+    EXPECT_EQ(earliest->BodyScanWindow(sun).FirstIndex, 0);
+    EXPECT_DOUBLE_EQ(earliest->BodyScanWindow(sun).First(), 1721425.5);
+    EXPECT_DOUBLE_EQ(earliest->BodyScanWindow(sun).Last(), 1721425.5 + 31.0 + 457.0);
+    EXPECT_DOUBLE_EQ(earliest->BodyScanWindow(moon).First(), 1721425.5);
+}
+
+// A body's step ends at the samples of its own grid: the first step a scan from an instant
+// takes is the one ending at the first sample after it, never before the window's first.
+TEST_F(LatitudeExtremaGeneratorTest, TheFirstStepEndsAtTheFirstSampleAfterTheInstant)
+{
+    const ExtremaGeneratorBase::ScanWindow venus{0.75, 100, 200};
+    struct Case {
+        const char* name;
+        double instant;
+        std::int64_t index;
+    };
+    const double origin = 1721425.5;
+    const Case cases[] = {
+        {"before the window", origin + 10.0, 101},
+        {"on the window's first sample", origin + 75.0, 101},
+        {"between samples", origin + 100.0, 134},
+        {"on a sample", origin + 75.0 + 0.75 * 33, 134},
+        {"on the last sample", origin + 150.0, 201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(venus.FirstStepEndAfter(c.instant), c.index);
+    }
 }
 
 TEST_F(LatitudeExtremaGeneratorTest, EmptyInputsAndRejectingFilterGiveNoEvents)

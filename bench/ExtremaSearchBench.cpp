@@ -1,7 +1,8 @@
 // Time per search of the latitude and speed extremum generators over one year, for the
 // selections that make their scans longest: every planet from the Sun to Pluto, geocentric
 // with the Moon (the smallest step) and heliocentric (the longest cycles). The search covers
-// a margin on both sides of the year, longest for the slowest body.
+// a margin on both sides of the year, longest for the slowest body; each body is scanned
+// over its own margin at its own step, so the slow bodies' long margins take whole days.
 #include <memory>
 #include <vector>
 

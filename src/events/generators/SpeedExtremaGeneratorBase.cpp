@@ -26,7 +26,8 @@ void SpeedExtremaGeneratorBase::FindEvents(const ScanPiece& piece, const std::ve
     std::vector<bool> carried(bodies.size(), false);
     ScanBodySteps(piece, windows, [&](std::size_t i, double previous, double current) {
         if (!carried[i]) {
-            accelerations[i] = ephemeris_->GetBodyAcceleration(bodies[i].Nbr(), previous, derivativeSteps[i], location_);
+            accelerations[i] =
+                ephemeris_->GetBodyAcceleration(bodies[i].Nbr(), previous, derivativeSteps[i], location_);
             carried[i] = true;
         }
         accelerations[i] =

@@ -161,8 +161,15 @@ TEST_P(StyleScreenshotTest, StatesShowTheirLooks)
     field->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
     const auto grabbed = [&](QWidget* under) {
-        QTest::mouseMove(under);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return under->underMouse(); }));
+        // A busy machine can lose the enter that follows a synthetic move, so the
+        // move is made again, a pixel apart each time, until the widget has the mouse.
+        int nudge = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            if (under->underMouse())
+                return true;
+            QTest::mouseMove(under, under->rect().center() + QPoint(nudge++ % 2, 0));
+            return under->underMouse();
+        }, 30000));
         QApplication::processEvents();
         return window.grab().toImage();
     };

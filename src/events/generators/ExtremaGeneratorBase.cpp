@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "base/Errors.h"
@@ -280,15 +281,52 @@ void ExtremaGeneratorBase::FilterNoisePairs(std::vector<ExtremumCandidate>& even
                                             const std::unordered_map<std::string, double>& thresholds) const
 {
     const bool magnitudes = ComparesMagnitudes();
-    RemovePairs(events, [&](const ExtremumCandidate& older, const ExtremumCandidate& newer) {
-        const std::string& name = BodyNameOf(newer);
+    const auto difference = [magnitudes](const ExtremumCandidate& a, const ExtremumCandidate& b) {
+        return magnitudes ? std::fabs(std::fabs(a.Value) - std::fabs(b.Value)) : std::fabs(a.Value - b.Value);
+    };
+    const auto moreExtreme = [](const ExtremumCandidate& candidate, const ExtremumCandidate& than) {
+        return IsMaximum(candidate.Event.EventType()) ? candidate.Value > than.Value : candidate.Value < than.Value;
+    };
+    // Each body's extremes are walked in time order as the turns of its curve. An extreme
+    // that turns the curve back by less than the threshold is a wiggle and is passed over;
+    // one of the kind of the last kept turn takes its place when it goes further. So of a
+    // wiggle at a turning point (a real maximum beside a noise minimum on a flat top) the
+    // turn itself is kept, while a wiggle within a rise or a fall leaves nothing behind.
+    // The first turn is kept only once the curve has moved by the threshold from it: a body
+    // whose extremes are all wiggles keeps none.
+    for (auto& group : TakeGroupsByBodyName(events)) {
+        if (group.empty())
+            continue;
+        const std::string& name = BodyNameOf(group.front());
         auto found = thresholds.find(name);
         if (found == thresholds.end())
             throw KeyNotFoundError("The given key '" + name + "' was not present in the dictionary.");
-        double difference = magnitudes ? std::fabs(std::fabs(newer.Value) - std::fabs(older.Value))
-                                       : std::fabs(newer.Value - older.Value);
-        return found->second > difference;
-    });
+        const double threshold = found->second;
+
+        const std::size_t groupStart = events.size();
+        // Before the first turn is known: the most extreme maximum and minimum so far.
+        std::optional<ExtremumCandidate> highest, lowest;
+        for (ExtremumCandidate& candidate : group) {
+            if (events.size() == groupStart) {
+                std::optional<ExtremumCandidate>& same = IsMaximum(candidate.Event.EventType()) ? highest : lowest;
+                if (!same || moreExtreme(candidate, *same))
+                    same = std::move(candidate);
+                if (!highest || !lowest || threshold > difference(*highest, *lowest))
+                    continue;
+                const bool highestFirst = JulianDayOf(*highest) < JulianDayOf(*lowest);
+                events.push_back(std::move(highestFirst ? *highest : *lowest));
+                events.push_back(std::move(highestFirst ? *lowest : *highest));
+                continue;
+            }
+            ExtremumCandidate& last = events.back();
+            if (last.Event.EventType() == candidate.Event.EventType()) {
+                if (moreExtreme(candidate, last))
+                    last = std::move(candidate);
+            } else if (!(threshold > difference(last, candidate))) {
+                events.push_back(std::move(candidate));
+            }
+        }
+    }
 }
 
 void ExtremaGeneratorBase::FilterInvalidAlternation(std::vector<ExtremumCandidate>& events) const

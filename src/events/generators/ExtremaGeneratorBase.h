@@ -84,8 +84,9 @@ public:
                            const std::unordered_map<std::string, int>& nameTable) const;
     // Merges runs of same-kind extremes of a body into the most extreme of each run.
     void EnforceAlternation(std::vector<ExtremumCandidate>& events) const;
-    // Removes neighbouring minimum-maximum pairs whose values differ by less than the
-    // body's threshold.
+    // Passes over the wiggles: an extreme that turns a body's curve back by less than the
+    // body's threshold from the last turn kept. A later extreme of that turn's kind that goes
+    // further takes its place.
     void FilterNoisePairs(std::vector<ExtremumCandidate>& events,
                           const std::unordered_map<std::string, double>& thresholds) const;
     // Removes neighbouring pairs where a minimum is not below the maximum next to it.

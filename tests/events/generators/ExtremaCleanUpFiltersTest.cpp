@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -93,6 +94,49 @@ TEST(ExtremaCleanUpFiltersTest, PairFilterComparesMagnitudesOnlyForSpeeds)
     Make<SpeedExtremaGenerator>()->FilterNoisePairs(speed, thresholds);
     EXPECT_TRUE(speed.empty());
 }
+
+// The pair filter on the shapes a body's extremes take after the noise window (threshold
+// 0.3): a turn is kept, a wiggle within a rise or a fall leaves nothing.
+struct PairCase {
+    const char* Name;
+    std::vector<Extreme> Extremes;
+    std::vector<double> KeptDays;
+};
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.Name; }
+
+class PairFilterTest : public testing::TestWithParam<PairCase> {};
+
+TEST_P(PairFilterTest, KeepsEveryTurnAndNoWiggle)
+{
+    const std::unordered_map<std::string, double> thresholds = {{"Moon", 0.3}};
+    auto events = Candidates(GetParam().Extremes);
+    Make<LatitudeExtremaGenerator>()->FilterNoisePairs(events, thresholds);
+    EXPECT_EQ(Days(events), GetParam().KeptDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PairFilterTest,
+    testing::Values(
+        PairCase{"AWiggleWithinARise",
+                 {{0, false, -5.0}, {5, true, 1.0}, {6, false, 0.99}, {10, true, 5.0}, {20, false, -5.0}},
+                 {0, 10, 20}},
+        // A flat top and bottom leave a noise extreme of the other kind beside each real one,
+        // here on the outer side: the real turns stay, the noise goes.
+        PairCase{"NoiseBesideEachTurn",
+                 {{0, false, -5.0}, {1, true, -4.99999}, {10, false, 4.99999}, {11, true, 5.0}, {20, false, -5.0},
+                  {21, true, -4.99999}},
+                 {0, 11, 20}},
+        PairCase{"NoiseAfterTheLastTurn", {{0, false, -5.0}, {10, true, 5.0}, {11, false, 4.99}}, {0, 10}},
+        // Of a noisy top the highest maximum is the turn, wherever it lies in the wiggle.
+        PairCase{"TheHighestOfANoisyTop",
+                 {{0, false, -5.0}, {9, true, 5.01}, {10, false, 4.99}, {11, true, 5.0}, {20, false, -5.0}},
+                 {0, 9, 20}},
+        PairCase{"OnlyWiggles", {{0, false, 0.1}, {1, true, 0.2}, {2, false, 0.0}, {3, true, 0.25}}, {}},
+        PairCase{"TheFirstTurnIsTheMostExtremeBeforeTheCurveMoves",
+                 {{0, true, 5.0}, {1, false, 4.9}, {2, true, 5.1}, {10, false, -5.0}},
+                 {2, 10}}),
+    [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.Name); });
 
 TEST(ExtremaCleanUpFiltersTest, ImpossiblePairsAndEventsOutsideTheRangeAreRemoved)
 {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,58 @@ TEST_F(LatitudeExtremaGeneratorTest, CultureOfTheWrittenValuesDoesNotChangeTheFi
     }
     EXPECT_EQ(instantsByCulture[0], instantsByCulture[1]);
 }
+
+// The outer planets' heliocentric latitudes turn so slowly that the library's small noise
+// makes many raw extremes of both kinds on each flat top and bottom; the clean-up must keep
+// each real turn beside the noise. Reference: PyEphem, heliocentric latitude of date,
+// extremes found by a golden-section search. A turn is as sharp as its curve allows: within a
+// few days the shown value (five places) does not change for Uranus and Pluto.
+struct HeliocentricTurn {
+    EventType Type;
+    double JulianDay;
+    double Latitude;
+};
+
+struct HeliocentricCase {
+    const char* Name;
+    int Body;
+    LocalDateTime Start, End;
+    double DaysTolerance;
+    std::vector<HeliocentricTurn> Turns;
+};
+
+void PrintTo(const HeliocentricCase& c, std::ostream* os) { *os << c.Name; }
+
+class HeliocentricLatitudeTurnsTest : public testing::WithParamInterface<HeliocentricCase>, public PoolTest {};
+
+TEST_P(HeliocentricLatitudeTurnsTest, EveryTurnIsFound)
+{
+    const HeliocentricCase& c = GetParam();
+    auto ephemeris = TropicalEphemeris(CoordinateOrigin::Heliocentric, ReferencePlane::Ecliptic);
+    std::vector<Event> events = Search(
+        *std::make_shared<LatitudeExtremaGenerator>(ephemeris, Greenwich(), c.Start, c.End, nullptr),
+        Bodies(*ephemeris, {c.Body}));
+    ASSERT_EQ(events.size(), c.Turns.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].EventType(), c.Turns[i].Type);
+        EXPECT_NEAR(DaysBetween(events[i], c.Turns[i].JulianDay), 0.0, c.DaysTolerance);
+        EXPECT_NEAR(ShownValue(events[i]), c.Turns[i].Latitude, 1e-4);
+    }
+}
+
+constexpr EventType Max = EventType::LatitudeMaximum, Min = EventType::LatitudeMinimum;
+
+INSTANTIATE_TEST_SUITE_P(
+    OuterPlanets, HeliocentricLatitudeTurnsTest,
+    testing::Values(
+        HeliocentricCase{"Saturn1965To2000", Saturn, Local(1965, 1, 1), Local(2000, 1, 1), 2.0,
+                         {{Min, 2440182.94, -2.48853}, {Max, 2445208.63, 2.48583}, {Min, 2450923.88, -2.48536}}},
+        HeliocentricCase{"Uranus1960To2010", Uranus, Local(1960, 1, 1), Local(2010, 1, 1), 20.0,
+                         {{Max, 2438905.59, 0.77248}, {Min, 2454103.20, -0.77211}}},
+        HeliocentricCase{"Pluto1900To2100", Pluto, Local(1900, 1, 1), Local(2100, 1, 1), 20.0,
+                         {{Max, 2444271.92, 17.13754}, {Min, 2483642.26, -17.13615}}}),
+    [](const testing::TestParamInfo<HeliocentricCase>& info) { return std::string(info.param.Name); });
 
 // Each body is scanned over a whole cycle and an eighth of one on either side of it beyond
 // both ends of the range, out to the samples of its own grid: its own step (an eighth of a

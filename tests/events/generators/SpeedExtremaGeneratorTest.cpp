@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,60 @@ TEST_F(SpeedExtremaGeneratorTest, MoonIsFastestAtPerigeeForEachSelection)
         }
     }
 }
+
+// Every turn of a speed curve whose swing passes the body's threshold (a fiftieth of its
+// greatest speed) is kept, and of a smaller wiggle on a top the highest maximum is the turn.
+// Reference: PyEphem, geocentric apparent longitude (right ascension on the Equatorial
+// plane) of date, its speed by central differences sampled daily.
+struct SpeedTurn {
+    EventType Type;
+    double JulianDay;
+    double Speed;
+};
+
+struct SpeedTurnsCase {
+    const char* Name;
+    ReferencePlane Plane;
+    int Body;
+    LocalDateTime Start, End;
+    std::vector<SpeedTurn> Turns;
+};
+
+void PrintTo(const SpeedTurnsCase& c, std::ostream* os) { *os << c.Name; }
+
+class SpeedTurnsTest : public testing::WithParamInterface<SpeedTurnsCase>, public PoolTest {};
+
+TEST_P(SpeedTurnsTest, EveryTurnIsFoundAtItsHighestOrLowest)
+{
+    const SpeedTurnsCase& c = GetParam();
+    auto generator = std::make_shared<SpeedExtremaGenerator>(
+        TropicalEphemeris(CoordinateOrigin::Geocentric, c.Plane), Greenwich(), c.Start, c.End, nullptr);
+    std::vector<Event> events = Search(*generator, {GeoBody(c.Body)});
+    ASSERT_EQ(events.size(), c.Turns.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].EventType(), c.Turns[i].Type);
+        EXPECT_NEAR(DaysBetween(events[i], c.Turns[i].JulianDay), 0.0, 1.5);
+        EXPECT_NEAR(std::stod(events[i].EventMetrics().at(5)), c.Turns[i].Speed, 1e-4);
+    }
+}
+
+constexpr EventType Fastest = EventType::SpeedMaximum, Slowest = EventType::SpeedMinimum;
+
+INSTANTIATE_TEST_SUITE_P(
+    Geocentric, SpeedTurnsTest,
+    testing::Values(
+        // Between its retrogrades of 1991 and 1993 Venus runs fastest in February 1992; a dip
+        // of 0.007 degrees a day follows, then a lower maximum.
+        SpeedTurnsCase{"VenusAfterItsRetrograde", ReferencePlane::Ecliptic, Venus, Local(1991, 10, 1),
+                       Local(1992, 12, 1), {{Fastest, 2448688.0, 1.23495}}},
+        // Mars between its retrogrades of 2018 and 2020 slows by 0.04 degrees a day in 2019.
+        SpeedTurnsCase{"MarsBetweenItsRetrogrades", ReferencePlane::Ecliptic, Mars, Local(2018, 9, 1),
+                       Local(2020, 9, 1),
+                       {{Fastest, 2458515.0, 0.67742}, {Slowest, 2458688.0, 0.63450}, {Fastest, 2458949.0, 0.69508}}},
+        SpeedTurnsCase{"PlutoInRightAscension", ReferencePlane::Equatorial, Pluto, Local(2026, 3, 1),
+                       Local(2028, 1, 1), {{Slowest, 2461252.0, -0.02430}, {Fastest, 2461428.0, 0.03373}, {Slowest, 2461620.0, -0.02409}}}),
+    [](const testing::TestParamInfo<SpeedTurnsCase>& info) { return std::string(info.param.Name); });
 
 // The Sun is fastest after perihelion and slowest near aphelion; about perihelion the Moon's
 // pull makes its speed wiggle (a maximum on 2025-12-26 and a minimum on 2026-01-05 just

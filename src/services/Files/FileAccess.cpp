@@ -290,10 +290,17 @@ int FileAccess::OpenToRead(const QString& path, QString& why)
     return handle;
 #else
     // Opened without waiting: a pipe opened the usual way waits for a writer.
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            why = SystemError(errno);
+        if (errno == ENOENT || errno == ENOTDIR)
+            return -1;
+        why = SystemError(errno);
+        // What the system will not open is told as what it is: a socket gives "No such device
+        // or address", a pipe the user may not read "Permission denied".
+        struct stat status {};
+        if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            why = NotRegular(status.st_mode);
         return -1;
     }
     struct stat status {};
@@ -319,6 +326,19 @@ std::optional<QString> FileAccess::NotARegularFile(const QString& path)
 #else
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    return NotRegular(status.st_mode);
+#endif
+}
+
+std::optional<QString> FileAccess::NotARegularFileAt(int handle)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(handle);
+    return std::nullopt;
+#else
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || S_ISREG(status.st_mode))
         return std::nullopt;
     return NotRegular(status.st_mode);
 #endif

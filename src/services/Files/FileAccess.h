@@ -81,7 +81,8 @@ public:
     static QString RandomSuffix();
 
     // Opens the file at the path for reading, never waiting on anything but a regular file: a
-    // pipe, a device or a folder in its place is refused at once. Gives the open handle; or -1
+    // pipe, a device, a socket or a folder in its place is refused at once, naming it (also
+    // when the system would not open it at all). Gives the open handle; or -1
     // with `why` set to the reason, or -1 with `why` empty when nothing is at the path.
     static int OpenToRead(const QString& path, QString& why);
 
@@ -89,6 +90,8 @@ public:
     // device", "a folder", ...), said as the reason a read or a write of it is refused; none for
     // a regular file or nothing at all. A link is not followed.
     static std::optional<QString> NotARegularFile(const QString& path);
+    // The same for the file open at `handle`.
+    static std::optional<QString> NotARegularFileAt(int handle);
 
     // Gives `from` the name `to` unless an entry of that name exists. False with errno set
     // (EEXIST: there is one).

@@ -26,6 +26,7 @@
 
 #include "services/Files/FileAccess.h"
 #include "services/Files/FileKeptCopyRecord.h"
+#include "services/Files/FileNeighbourName.h"
 
 namespace orbalt {
 
@@ -45,6 +46,13 @@ namespace {
 const QString CopyingInfix = QStringLiteral(".orbalt-copying-");
 const QString KeptInfix = QStringLiteral(".orbalt-backup-");
 const QString RecordSuffix = QStringLiteral(".record");
+// The most bytes a name beside the file adds to its stem: a record's (".orbalt-backup-",
+// six letters and digits, ".record"). The copy's names share the stem.
+constexpr qsizetype LongestSuffixBytes = 15 + 6 + 7;
+
+// What the names of the file's copies and records are made of: its path, or one whose name is
+// cut so that the file system takes theirs.
+QString StemOf(const QString& target) { return FileNeighbourName::Stem(target, LongestSuffixBytes); }
 
 QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -58,7 +66,7 @@ struct NamesBeside {
 
 NamesBeside NamesOf(const QString& target)
 {
-    const QFileInfo info(target);
+    const QFileInfo info(StemOf(target));
     NamesBeside names{info.absolutePath(), {}, {}, {}};
     const QString escaped = QRegularExpression::escape(info.fileName());
     const QRegularExpression copying(QStringLiteral("^%1%2[A-Za-z0-9]{6}$").arg(escaped, QRegularExpression::escape(CopyingInfix)));
@@ -226,10 +234,13 @@ FileKeptCopy::~FileKeptCopy()
 
 std::optional<QString> FileKeptCopy::Unrecord()
 {
-    // Emptied on the disk first: an empty record tells of nothing, whatever becomes of its
-    // name (a removal the disk had not taken yet when the power went).
+    // Marked finished on the disk first: such a record tells that its copy may go, whatever
+    // becomes of its name (a removal the disk had not taken yet when the power went). An empty
+    // record would not: anyone who may write it could have emptied it.
     std::optional<QString> notEmptied;
-    if (::ftruncate(record_, 0) != 0 || ::fsync(record_) != 0)
+    const QByteArray finished = FileKeptCopyRecord::FinishedText();
+    if (::pwrite(record_, finished.constData(), std::size_t(finished.size()), 0) != finished.size() ||
+        ::ftruncate(record_, finished.size()) != 0 || ::fsync(record_) != 0)
         notEmptied = FileAccess::SystemError(errno);
     const bool removed = ::unlink(Encoded(recordPath_).constData()) == 0 || errno == ENOENT;
     const QString whyNotRemoved = removed ? QString() : FileAccess::SystemError(errno);
@@ -243,7 +254,7 @@ std::optional<QString> FileKeptCopy::Unrecord()
 
 std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const std::function<void(const char*)>& step)
 {
-    const QString base = QFileInfo(target).absoluteFilePath();
+    const QString base = StemOf(target);
     const QString folder = QFileInfo(target).absolutePath();
     struct stat fileStatus {};
     if (::fstat(file, &fileStatus) != 0)
@@ -284,37 +295,6 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
     if (::fstat(copy_, &copyStatus) != 0)
         return abandon(FileAccess::SystemError(errno));
 
-    // The record's name is taken first, then the copy's: both are new entries of this save.
-    for (int attempt = 0;; ++attempt) {
-        const QString kept = base + KeptInfix + FileAccess::RandomSuffix();
-        recordPath_ = kept + RecordSuffix;
-        record_ = ::open(Encoded(recordPath_).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (record_ < 0) {
-            const int error = errno;
-            recordPath_.clear();
-            if (error != EEXIST || attempt > 100)
-                return abandon(FileAccess::SystemError(error));
-            continue;
-        }
-        if (FileAccess::RenameIfFree(copying, kept)) {
-            path_ = kept;
-            break;
-        }
-        const int error = errno;
-        // Empty: a record of this name that stays tells of nothing.
-        ::unlink(Encoded(recordPath_).constData());
-        ::close(record_);
-        record_ = -1;
-        recordPath_.clear();
-        if (error != EEXIST || attempt > 100)
-            return abandon(FileAccess::SystemError(error));
-    }
-    // From here on a failure removes the copy under its new name.
-    copying = path_;
-    // Readable by whoever may list the folder, whatever the umask: the file's owner looks
-    // for it too. It tells no more than the folder's listing does.
-    if (::fchmod(record_, 0644) != 0)
-        return abandon(FileAccess::SystemError(errno));
     // The mark goes on the file before the record that names it: every later save into the
     // file replaces it, and a file put in the file's place has none.
     if (std::optional<QString> why = FileKeptCopyRecord::PutMark(file, mark_))
@@ -329,10 +309,44 @@ std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const
     record.CopyNumber = copyStatus.st_ino;
     record.CopySize = copyStatus.st_size;
     const QByteArray text = record.Text();
-    if (std::optional<QString> why = FileAccess::WriteWhole(record_, text.constData(), std::size_t(text.size())))
-        return abandon(*why);
-    if (::fsync(record_) != 0)
-        return abandon(FileAccess::SystemError(errno));
+
+    // The record is written whole and on the disk under its name before the copy takes the
+    // name beside it: a kept copy then never stands beside an empty record of this save, and
+    // an empty record or one whose copy is missing is nothing this save left half made.
+    for (int attempt = 0;; ++attempt) {
+        const QString kept = base + KeptInfix + FileAccess::RandomSuffix();
+        recordPath_ = kept + RecordSuffix;
+        record_ = ::open(Encoded(recordPath_).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (record_ < 0) {
+            const int error = errno;
+            recordPath_.clear();
+            if (error != EEXIST || attempt > 100)
+                return abandon(FileAccess::SystemError(error));
+            continue;
+        }
+        // Readable by whoever may list the folder, whatever the umask: the file's owner looks
+        // for it too. It tells no more than the folder's listing does.
+        if (::fchmod(record_, 0644) != 0)
+            return abandon(FileAccess::SystemError(errno));
+        if (std::optional<QString> why = FileAccess::WriteWhole(record_, text.constData(), std::size_t(text.size())))
+            return abandon(*why);
+        if (::fsync(record_) != 0)
+            return abandon(FileAccess::SystemError(errno));
+        if (FileAccess::RenameIfFree(copying, kept)) {
+            path_ = kept;
+            break;
+        }
+        const int error = errno;
+        // It names a copy that is not there: it tells of nothing.
+        ::unlink(Encoded(recordPath_).constData());
+        ::close(record_);
+        record_ = -1;
+        recordPath_.clear();
+        if (error != EEXIST || attempt > 100)
+            return abandon(FileAccess::SystemError(error));
+    }
+    // From here on a failure removes the copy under its new name.
+    copying = path_;
     if (std::optional<QString> why = FileAccess::SyncFolder(folder))
         return abandon(*why);
     if (step)
@@ -377,7 +391,9 @@ std::optional<FileKeptCopy::Found> FileKeptCopy::Find(const QString& target)
     std::optional<KeptCopyCandidate> chosen;
     for (const QString& recordPath : NamesOf(target).Records) {
         const FileKeptCopyRecord::Reading reading = FileKeptCopyRecord::Read(recordPath);
-        if (reading.What == FileKeptCopyRecord::Kind::None || reading.What == FileKeptCopyRecord::Kind::Empty)
+        // Every record but a finished one names its copy: one that cannot be read, is empty or
+        // is no file at all may have been the only tie of the file's whole content.
+        if (reading.What == FileKeptCopyRecord::Kind::None || reading.What == FileKeptCopyRecord::Kind::Finished)
             continue;
         const QString copy = recordPath.chopped(RecordSuffix.size());
         struct stat status {};
@@ -414,17 +430,17 @@ void FileKeptCopy::RemoveOwnLeftovers(const QString& target)
     for (const QString& path : names.Copying)
         if (IsOwnRegular(path, status))
             ::unlink(Encoded(path).constData());
-    // A record never written, or emptied, tells of a copy that is no longer needed. A record
-    // written stays with its copy, though it may no longer tie it to the file: the user may
-    // have been told of it (the file was set aside, say). So does a record that cannot be
-    // read: its copy may hold the only whole content. A record whose copy the user moved
-    // away, as they were told, goes.
+    // Only a finished record tells of a copy that is no longer needed. A record written stays
+    // with its copy, though it may no longer tie it to the file: the user may have been told
+    // of it (the file was set aside, say). So does a record that is empty, cannot be read or
+    // is no file: its copy may hold the only whole content. A record whose copy the user
+    // moved away, as they were told, goes.
     for (const QString& path : names.Records) {
         if (!IsOwnRegular(path, status))
             continue;
         const QString copy = path.chopped(RecordSuffix.size());
         const bool copyGone = ::lstat(Encoded(copy).constData(), &status) != 0 && errno == ENOENT;
-        if (!copyGone && FileKeptCopyRecord::Read(path).What != FileKeptCopyRecord::Kind::Empty)
+        if (!copyGone && FileKeptCopyRecord::Read(path).What != FileKeptCopyRecord::Kind::Finished)
             continue;
         ::unlink(Encoded(path).constData());
         if (IsOwnRegular(copy, status))

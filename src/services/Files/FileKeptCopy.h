@@ -12,17 +12,19 @@
 //
 // The copy is made under a name only this save could have made ("<name>.orbalt-copying-XXXXXX",
 // created anew, never an entry that was there), and takes the name it is known by
-// ("<name>.orbalt-backup-XXXXXX") once it is whole on the disk. Only then is its record written
+// ("<name>.orbalt-backup-XXXXXX") once it is whole on the disk and its record is
 // ("<name>.orbalt-backup-XXXXXX.record", see FileKeptCopyRecord): which file it is a copy of,
-// the mark this save leaves on that file before it writes, and which file the copy is. A copy
+// the mark this save leaves on that file before it writes, and which file the copy is. (A
+// file name too long to leave room for these is cut, see FileNeighbourName.) A copy
 // counts as left by a save cut short only through such a record, made by someone who could
 // write the file, that still ties it to the file: the file has not been saved whole since,
 // whatever file numbers the system handed out again. A name another user created (a link, a
 // pipe, a file of theirs) is never followed, opened for long, or named. The copy of another
 // user's file is readable by that file's owner too, where the file system keeps access lists.
 //
-// A copy whose record cannot be read (overwritten, say) is never removed: it may hold the only
-// whole content of the file, so it is named too, as a copy whose standing cannot be told.
+// A copy whose record cannot be read (overwritten, emptied, not a file, not readable by the
+// user) is never removed: it may hold the only whole content of the file, so it is named too, as
+// a copy whose standing cannot be told. Only a record a whole save marked finished lets a copy go.
 
 #include <functional>
 #include <optional>
@@ -62,9 +64,9 @@ public:
     int Handle() const { return copy_; }
     const QString& Path() const { return path_; }
 
-    // Takes the mark off the file, then undoes the record, then removes the copy. Gives why the
-    // record could not be undone for good (the copy may then still be taken for one left by a
-    // save cut short), or none.
+    // Takes the mark off the file, then marks the record finished and removes it, then removes
+    // the copy. Gives why the record could not be undone for good (the copy may then still be
+    // taken for one left by a save cut short), or none.
     std::optional<QString> Discard(const std::function<void(const char*)>& step);
 
     // The copy left by a save of `target` cut short; none when there is none. Of several, the
@@ -72,13 +74,13 @@ public:
     static std::optional<Found> Find(const QString& target);
 
     // Removes what this user's saves of `target` left that tells of nothing: a copy never
-    // completed, a record never written or emptied, a copy whose record is gone, a record
+    // completed, a record marked finished and its copy, a copy whose record is gone, a record
     // whose copy is gone.
     static void RemoveOwnLeftovers(const QString& target);
 
 private:
-    // Empties the record on the disk, then removes it; gives why it could not be made to tell
-    // of nothing, or none.
+    // Marks the record finished on the disk, then removes it; gives why it could not be made
+    // to tell of nothing, or none.
     std::optional<QString> Unrecord();
 
     int file_ = -1;

@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* FirstHeading = "Orbalt kept copy 1";
 constexpr const char* SecondHeading = "Orbalt kept copy 2";
+constexpr const char* FinishedLine = "Orbalt kept copy done\n";
 // A record is a few short lines; anything longer is no record of ours.
 constexpr off_t LargestRecord = 512;
 // The attribute a save into a file marks it with. In the user's namespace, so whoever may
@@ -201,10 +202,14 @@ FileKeptCopyRecord::Reading FileKeptCopyRecord::Read(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     Reading reading;
     struct stat status {};
-    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::lstat(name.constData(), &status) != 0)
         return reading;
     reading.Owner = status.st_uid;
     reading.WrittenNanoseconds = std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    if (!S_ISREG(status.st_mode)) {
+        reading.What = Kind::NotAFile;
+        return reading;
+    }
     reading.What = status.st_size == 0 ? Kind::Empty : Kind::Unreadable;
     if (status.st_size == 0 || status.st_size > LargestRecord)
         return reading;
@@ -221,11 +226,18 @@ FileKeptCopyRecord::Reading FileKeptCopyRecord::Read(const QString& path)
     ::close(handle);
     if (size <= 0 || size > LargestRecord)
         return reading;
-    reading.Record = ParsedRecord(QByteArray(text, size));
+    const QByteArray read(text, size);
+    if (read == FinishedLine) {
+        reading.What = Kind::Finished;
+        return reading;
+    }
+    reading.Record = ParsedRecord(read);
     if (reading.Record)
         reading.What = Kind::Read;
     return reading;
 }
+
+QByteArray FileKeptCopyRecord::FinishedText() { return QByteArray(FinishedLine); }
 
 QByteArray FileKeptCopyRecord::Text() const
 {

@@ -17,7 +17,9 @@
 // to the file only while all of that still holds.
 //
 // Records of the first form ("Orbalt kept copy 1": device and number alone) are still read;
-// they cannot tell whether the file was saved whole since.
+// they cannot tell whether the file was saved whole since. A save that ended whole leaves
+// "Orbalt kept copy done" in its record before it removes it: only that lets a later save
+// remove a copy (an empty record may be one emptied by anyone).
 
 #include <cstdint>
 #include <optional>
@@ -48,13 +50,20 @@ public:
 
     enum class Form { First, Second };
 
-    // What stands at a record's name.
+    // What stands at a record's name. Only Finished tells that the copy beside it may go;
+    // whatever else is there where a copy stands may hold the only whole content's tie.
     enum class Kind {
-        // Nothing, or no regular file: no record of this program's.
+        // Nothing.
         None,
-        // A record never written, or emptied once its copy was no longer needed: it tells of nothing.
+        // The record of a save that ended whole (its copy is no longer needed).
+        Finished,
+        // An empty file: a record emptied by someone, or never written (this program writes
+        // its record whole before the copy takes the name beside it).
         Empty,
-        // A file that holds something, but no record that can be read (overwritten, say).
+        // No regular file (a folder, a pipe, a link).
+        NotAFile,
+        // A file that holds something, but no record that can be read (overwritten, say), or
+        // one the user may not read.
         Unreadable,
         Read,
     };
@@ -77,6 +86,8 @@ public:
 
     // The record's text (of the second form).
     QByteArray Text() const;
+    // What a record holds once the save it belongs to ended whole.
+    static QByteArray FinishedText();
 
     // Whether the file is still the one the record names. Enough for a record of the second
     // form to tie its copy to the file; a record of the first form tells no more than that
@@ -92,7 +103,7 @@ public:
 
 struct FileKeptCopyRecord::Reading {
     Kind What = Kind::None;
-    // For Empty, Unreadable and Read: the user it belongs to, and when it was last written.
+    // For all but None: the user it belongs to, and when it was last written.
     unsigned Owner = 0;
     std::int64_t WrittenNanoseconds = 0;
     // For Read.

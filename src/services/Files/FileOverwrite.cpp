@@ -49,6 +49,32 @@ private:
     int handle_;
 };
 
+// Why content written into the file open at `handle` would be saved nowhere: the file is no
+// longer the one at its name (another user removed it, or gave it another name, while it was
+// written; the lock keeps out writers, not that). None while it is.
+std::optional<QString> NotAtItsName(const QString& target, int handle)
+{
+    struct stat opened {};
+    if (::fstat(handle, &opened) != 0)
+        return FileAccess::SystemError(errno);
+    struct stat named {};
+    const QByteArray name = QFile::encodeName(target);
+    if (::lstat(name.constData(), &named) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return FileAccess::SystemError(errno);
+        return QStringLiteral("another program removed it, or gave it another name, while it was saved, so nothing "
+                              "was saved under its name");
+    }
+    if (opened.st_nlink > 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        return std::nullopt;
+    if (const std::optional<QString> kind = FileAccess::NotARegularFile(target))
+        return QStringLiteral("another program put something other than a file in its place while it was saved "
+                              "(%1), so nothing was saved under its name")
+            .arg(*kind);
+    return QStringLiteral("another program put another file in its place while it was saved, so nothing was saved "
+                          "under its name");
+}
+
 }  // namespace
 
 std::optional<QString> FileOverwrite::Run(const QString& target,
@@ -63,6 +89,9 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
         return QStringLiteral("the file cannot be read, so its content could not be kept safe while it is written");
     if (!file.IsOpen())
         return FileAccess::SystemError(errno);
+    // Looked at once open: only a file is written into.
+    if (const std::optional<QString> kind = FileAccess::NotARegularFileAt(file.Handle()))
+        return *kind;
     FileKeptCopy copy;
     if (const std::optional<QString> why = copy.Make(target, file.Handle(), step))
         return QStringLiteral("its content could not be kept safe beside it while it is written (%1)").arg(*why);
@@ -81,6 +110,14 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
             throw;
         }
     }
+    // Nor when the file has gone from its name meanwhile: nothing would be saved.
+    if (std::optional<QString> gone = NotAtItsName(target, file.Handle())) {
+        if (const std::optional<QString> why = copy.Discard(step))
+            return QStringLiteral("%1; the copy of its earlier content in '%2' could not be removed (%3): remove "
+                                  "that file, or the next save takes it for one cut short")
+                .arg(*gone, QDir::toNativeSeparators(copy.Path()), *why);
+        return gone;
+    }
 
     // From here on the copy holds the old content whatever becomes of the file.
     auto putBack = [&]() -> std::optional<QString> {
@@ -98,6 +135,10 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
                 beforeFinal();
             if (end < 0 || ::ftruncate(file.Handle(), end) != 0 || ::fsync(file.Handle()) != 0)
                 failure = FileAccess::SystemError(errno);
+            // Written whole, but perhaps into a file no longer at its name: that save is no
+            // save, and the file, wherever it went, gets its old content back.
+            else
+                failure = NotAtItsName(target, file.Handle());
         }
     } catch (const FileStore::EndedForTesting&) {
         throw;

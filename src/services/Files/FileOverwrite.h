@@ -12,7 +12,10 @@
 // fails or is abandoned puts the old content back. A program ended mid-write leaves the copy
 // and its record behind: the file store then names the copy, and refuses the user's next save
 // of the file until the copy is moved, so the only whole content is never lost unseen. The
-// caller holds the file's lock (FileWriteLock) meanwhile.
+// caller holds the file's lock (FileWriteLock) meanwhile. The lock keeps out other writers, not
+// a user who removes the file or renames it away: a write that finds the file no longer at its
+// name, before its first byte or once all of it is on the disk, fails saying so, and the file
+// keeps (or gets back) its old content.
 
 #include <functional>
 #include <optional>

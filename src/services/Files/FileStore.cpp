@@ -31,6 +31,7 @@
 #include "services/Files/FileAccess.h"
 #include "services/Files/FileChangedMeanwhile.h"
 #include "services/Files/FileKeptCopy.h"
+#include "services/Files/FileNeighbourName.h"
 #include "services/Files/FileOverwrite.h"
 #include "services/Files/FilePieceQueue.h"
 #include "services/Files/FileStatusStamp.h"
@@ -97,6 +98,12 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 // program's own, so that what a write cut short leaves behind is known for a leftover and
 // nothing else is taken for one (a user's "NatalRecords.json.backup" stays).
 const QString TemporaryInfix = QStringLiteral(".orbalt-save-");
+// The bytes the temporary's name adds to its stem: the infix and six letters and digits.
+constexpr qsizetype TemporarySuffixBytes = 13 + 6;
+
+// What the temporaries of the target's writes are named from (the target's own name, or one
+// cut to leave them room).
+QString TemporaryStem(const QString& target) { return FileNeighbourName::Stem(target, TemporarySuffixBytes); }
 
 // Writes what the file holds to the disk itself, so that the rename never publishes a file
 // whose content is still only in memory. Gives the system's reason when it could not.
@@ -115,7 +122,7 @@ std::optional<QString> SyncToDisk(int handle)
 // ended mid-write). Best effort: a leftover that cannot be removed stays for the next save.
 void RemoveLeftovers(const QString& target)
 {
-    const QFileInfo info(target);
+    const QFileInfo info(TemporaryStem(target));
     const QRegularExpression leftover(QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
                                           .arg(QRegularExpression::escape(info.fileName()),
                                                QRegularExpression::escape(TemporaryInfix)));
@@ -154,7 +161,7 @@ std::optional<QString> WritePieces(int handle, FilePieceQueue& pieces)
 class ReplacementFile {
 public:
     ReplacementFile(const QString& target, bool created)
-        : handle_(FileAccess::CreateBeside(QFileInfo(target).absoluteFilePath() + TemporaryInfix,
+        : handle_(FileAccess::CreateBeside(TemporaryStem(target) + TemporaryInfix,
                                            // A new file is as private as the user asks of every
                                            // file they make; a replacement takes over the
                                            // target's mode once it is the target's owner's.
@@ -331,6 +338,14 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
         if (hook)
             hook(path);
         checkUnchanged();
+        // What another program put at the name meanwhile without the lock is replaced only when
+        // it is a file: a pipe, a device or a folder there is theirs.
+        if (const std::optional<QString> kind = FileAccess::NotARegularFile(target))
+            throw failure(*kind);
+        // How the new content stands, taken while the lock still guards the name (the rename
+        // changes none of it): a write another program makes once the file is at its name is
+        // then a change the next save sees.
+        const FileStatusStamp written = FileStatusStamp::OfOpen(file.Path(), file.Handle()).value_or(FileStatusStamp());
         if (created && request.Conditional()) {
             // Another program may have made the file since it was found missing.
             if (!FileAccess::RenameIfFree(file.Path(), target)) {
@@ -346,13 +361,14 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
                 throw failure(QString::fromStdString(error.message()));
         }
         file.Placed();
+        step("placed");
         // The folder's new entry goes to the disk too, or a crash could bring back the old file.
         if (const std::optional<QString> why = FileAccess::SyncFolder(QFileInfo(target).absolutePath()))
             throw failure(QStringLiteral("the new content is in place, but the system could not confirm it is on the "
                                          "disk (%1)")
                               .arg(*why));
         finish();
-        return FileStatusStamp::OfOpen(target, file.Handle()).value_or(FileStatusStamp());
+        return written;
     }
 }
 
@@ -546,22 +562,51 @@ QString WithCopyLeft(const QString& path, const QString& reason)
 
 std::optional<QString> FileStore::SetAside(const QString& path, const QString& reason)
 {
-    QString key = KeyOf(path);
-    QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = key + QStringLiteral(".unreadable-") + stamp;
-    for (int attempt = 2; QFileInfo::exists(target); ++attempt)
-        target = key + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(attempt);
+    const QString key = KeyOf(path);
+    // The file the links lead to is set aside, in its own folder: the links stay links, and
+    // the next save makes the new file where they lead.
+    QString file;
+    if (FileAccess::FinalTarget(key, file) != FileAccess::LinkChain::Ends) {
+        KeepUnchanged(key, reason);
+        return std::nullopt;
+    }
+    // What is no regular file (a pipe, a device, a folder) is another program's: it is never
+    // moved, only left alone.
+    if (FileAccess::NotARegularFile(file) || !QFileInfo::exists(file)) {
+        KeepUnchanged(key, reason);
+        return std::nullopt;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // ".unreadable-", the time, and "-" and a number of up to three digits.
+    const QString stem = FileNeighbourName::Stem(file, 12 + 15 + 4) + QStringLiteral(".unreadable-") + stamp;
 
-    QString shown = QDir::toNativeSeparators(key);
+    const QString shown = QDir::toNativeSeparators(key);
     // Told of while the file is still where the copy's record says it is.
     const QString told = WithCopyLeft(key, reason);
-    if (QFile::rename(key, target)) {
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString aside = attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
+        if (!FileAccess::RenameIfFree(file, aside)) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        // Something other than a file put in the file's place between the look and the rename
+        // goes back where it was.
+        if (FileAccess::NotARegularFile(aside)) {
+            if (!FileAccess::RenameIfFree(aside, file))
+                ApplicationErrorSink::Report(
+                    QStringLiteral("Unreadable File"),
+                    QStringLiteral("\"%1\" is not a file and was moved to \"%2\" by mistake; it could not be put "
+                                   "back: move it back yourself.")
+                        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
+            break;
+        }
         ApplicationErrorSink::Report(
             QStringLiteral("Unreadable File"),
             QStringLiteral("The file \"%1\" could not be read. It has been kept as \"%2\" and a new file "
                            "will be started in its place.\r\n%3")
-                .arg(shown, QDir::toNativeSeparators(target), told));
-        return target;
+                .arg(shown, QDir::toNativeSeparators(aside), told));
+        return aside;
     }
     KeepUnchanged(key, reason);
     return std::nullopt;

@@ -12,8 +12,9 @@
 //
 // - Reads give the whole content, or no content when the file does not exist; a file that
 //   exists but cannot be opened or read is an IOError. Only a regular file is opened, for a read
-//   or a write: a pipe, a device or a folder in its place is refused at once (IOError, naming
-//   it), never waited on.
+//   or a write: a pipe, a device, a socket or a folder in its place is refused at once (IOError,
+//   naming it), never waited on; looked at again under the file's lock and right before the new
+//   content takes the name, so that what another program put there meanwhile is never replaced.
 // - Writes go to a temporary file beside the target ("<name>.orbalt-save-XXXXXX"), which
 //   then replaces the target in one step: a crash or a full disk mid-write leaves the old file
 //   whole. What a write cut short left behind is removed at the next successful write of the
@@ -23,7 +24,10 @@
 //   Writes to one file run one after the other in the order they were asked for, so the last
 //   one asked for wins; a failure is an IOError of that write's task. WriteAll is the blocking
 //   form, for the few files written synchronously (any thread may block in it: the writes run
-//   on a pool of their own).
+//   on a pool of their own). A file's name near the longest the file system takes leaves the
+//   temporary no room: its name is then cut (FileNeighbourName), as the names of every file a
+//   save makes beside its file are. The stamp a write gives (StartStreamedWrite) is taken from
+//   the new content's own handle while the lock still guards the name.
 // - One write of a file at a time, whichever of its names it goes through: each write holds
 //   the file's own advisory lock (FileWriteLock) from before it looks at the file until the
 //   new content is in place, so a write through another name, or by another program that
@@ -48,7 +52,10 @@
 //   instead, so that its owner, group, mode, access list and every name stay (FileOverwrite):
 //   its old content is kept beside it (FileKeptCopy: "<name>.orbalt-backup-XXXXXX", with a
 //   record of what it is a copy of, readable by the user and the file's owner) until the new
-//   content is on the disk, and put back when the write fails. When the program ended
+//   content is on the disk, and put back when the write fails. A file no longer at its name
+//   when the write into it ends (another user removed it, renamed it away or put another in its
+//   place meanwhile) is no save: the write fails saying so, and the file, wherever it is, gets
+//   its old content back. When the program ended
 //   meanwhile, CopyLeftByASaveCutShort and CutShortNotice name that copy, and the user's next
 //   save of the file is refused until they move it; nothing else beside the file is ever
 //   taken for such a copy.
@@ -61,7 +68,8 @@
 //   ("No space left on device").
 // - A file whose content cannot be used (malformed) is never overwritten: SetAside renames it
 //   with a dated suffix ("Presets.json.unreadable-20260501-103000"), tells the user once through
-//   ApplicationErrorSink, and the caller starts empty. When even the rename fails, the store
+//   ApplicationErrorSink, and the caller starts empty. What is no regular file (a pipe, say) is
+//   never moved: SetAside leaves it as KeepUnchanged does. When even the rename fails, the store
 //   refuses every later write of that file (IOError), so its content is still not lost.
 //   KeepUnchanged does that at once, for a file shared with other programs, which must stay
 //   where they look for it.
@@ -144,7 +152,8 @@ public:
     // time the write finds the file's lock held by another writer), and for a file written
     // into, "copying" (part of the old content copied), "kept" (the copy whole and recorded,
     // before a conditional write looks at the file again) and "unrecorded" (the new content
-    // final, the copy's record gone, the copy not yet).
+    // final, the copy's record gone, the copy not yet); for a file replaced, "placed" (the new
+    // file at the name, the folder not yet synced).
     // A hook that throws EndedForTesting leaves everything as the program's end would.
     static void SetStepHookForTesting(std::function<void(const QString& path, const char* step)> hook);
     struct EndedForTesting {};

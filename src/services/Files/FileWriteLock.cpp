@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include "services/Files/FileAccess.h"
+
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/file.h>
@@ -61,13 +63,25 @@ FileWriteLock::Taken FileWriteLock::Take(const QString& target, const std::funct
             return Taken::NoFile;
         if (errno == ELOOP)
             return Taken::Moved;
+        // A socket cannot be opened at all.
+        if (const std::optional<QString> kind = FileAccess::NotARegularFile(target)) {
+            why_ = *kind;
+            return Taken::Refused;
+        }
         // The write says why it cannot go on.
         return Taken::Held;
     }
     struct stat opened {};
-    if (::fstat(handle_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    if (::fstat(handle_, &opened) != 0) {
         Release();
         return Taken::Held;
+    }
+    // Looked at again under the lock's handle: a pipe or a device put in the file's place since
+    // the write looked at it is another program's, never written into nor replaced.
+    if (!S_ISREG(opened.st_mode)) {
+        why_ = FileAccess::NotARegularFileAt(handle_).value_or(QString());
+        Release();
+        return Taken::Refused;
     }
     const auto deadline = std::chrono::steady_clock::now() + LongestWait;
     while (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {

@@ -35,9 +35,10 @@ public:
     FileWriteLock& operator=(const FileWriteLock&) = delete;
 
     // Locks the file `target` names (not following a link there). `whileWaiting` is called
-    // each time the lock is found held by another writer. Held also when the file is no
-    // regular file, or its file system keeps no locks: there is nothing to wait for then.
-    // Refused: Why() says why.
+    // each time the lock is found held by another writer. Held also when its file system
+    // keeps no locks: there is nothing to wait for then. Refused when what is there is no
+    // regular file (a pipe, a device, a socket, a folder: Why() names it), or another writer
+    // held it too long; Why() says why.
     Taken Take(const QString& target, const std::function<void()>& whileWaiting);
 
     const QString& Why() const { return why_; }

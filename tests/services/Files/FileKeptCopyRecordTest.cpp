@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "UnprivilegedUser.h"
 #include "base/Errors.h"
@@ -195,7 +196,27 @@ struct DamageCase {
     const char* Name;
     // What the record holds once damaged, made of what it held.
     QByteArray (*Damaged)(const QByteArray& record);
+    // Or what takes its place (no file, say), when the case damages it so.
+    void (*Replace)(const QString& record) = nullptr;
 };
+
+void ReplaceWithAFolder(const QString& record)
+{
+    ASSERT_TRUE(QFile::remove(record));
+    ASSERT_TRUE(QDir().mkdir(record));
+}
+
+void ReplaceWithAPipe(const QString& record)
+{
+    ASSERT_TRUE(QFile::remove(record));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(record).constData(), 0644), 0);
+}
+
+void ReplaceWithADanglingLink(const QString& record)
+{
+    ASSERT_TRUE(QFile::remove(record));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowhere"), record));
+}
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.Name; }
 
@@ -210,7 +231,11 @@ TEST_P(FileKeptCopyDamagedRecordTest, ACopyWhoseRecordCannotBeReadStaysAndIsName
     test::CutShortAt(path_, "half", "final");
     const QString record = OnlyRecord();
     const QString copy = record.chopped(int(std::strlen(".record")));
-    Put(record, GetParam().Damaged(test::BytesOf(record)));
+    if (GetParam().Replace)
+        ASSERT_NO_FATAL_FAILURE(GetParam().Replace(record));
+    else
+        Put(record, GetParam().Damaged(test::BytesOf(record)));
+    const QStringList damaged = Entries();
 
     EXPECT_EQ(Told(FileStore::CopyLeftByASaveCutShort(path_)), copy.toStdString());
     EXPECT_EQ(Told(FileStore::CutShortNotice(path_)),
@@ -227,11 +252,16 @@ TEST_P(FileKeptCopyDamagedRecordTest, ACopyWhoseRecordCannotBeReadStaysAndIsName
                   "cut short; move that file elsewhere, then save again");
     }
     EXPECT_EQ(test::BytesOf(copy), QByteArray("old content"));
+    EXPECT_EQ(Entries(), damaged);
 
     ASSERT_TRUE(QFile::rename(copy, PathOf("Moved")));
     FileStore::WriteAll(path_, "newer");
     EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
-    EXPECT_EQ(Entries(), (QStringList{"Moved", "Workspace.orbalt"}));
+    // A record that is no file is none of the program's to remove.
+    QStringList expected{"Moved", "Workspace.orbalt"};
+    if (GetParam().Replace)
+        expected << QFileInfo(record).fileName();
+    EXPECT_EQ(Entries(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,7 +275,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    QByteArray changed = record;
                                    changed.replace("\ncopy ", "\ncopy x");
                                    return changed;
-                               }}),
+                               }},
+                    // An empty record is no sign that the save ended whole: anyone who may
+                    // write it may have emptied it.
+                    DamageCase{"Emptied", [](const QByteArray&) { return QByteArray(); }},
+                    DamageCase{"AFinishedRecordsHeadingWithMore",
+                               [](const QByteArray& record) { return "Orbalt kept copy done\n" + record; }},
+                    DamageCase{"AFolder", nullptr, ReplaceWithAFolder},
+                    DamageCase{"APipe", nullptr, ReplaceWithAPipe},
+                    DamageCase{"ADanglingLink", nullptr, ReplaceWithADanglingLink}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A record of the first form names the file by its device and number alone, which cannot tell

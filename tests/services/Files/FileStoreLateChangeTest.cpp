@@ -196,6 +196,44 @@ INSTANTIATE_TEST_SUITE_P(Ways, FileStoreStatusStampTest, testing::Values(Way::Re
                              return std::string(info.param == Way::Replaced ? "Replaced" : "WrittenInto");
                          });
 
+class FileStoreStampTakenTest : public test::FileStoreSandbox, public testing::WithParamInterface<bool> {};
+
+// Another program writes the file in place the moment the new file is at its name, before the
+// save has ended (its folder synced, its leftovers removed): the stamp the save gives was taken
+// before, so the next save sees that write and does not go over it.
+TEST_P(FileStoreStampTakenTest, AWriteOnceTheNewFileIsAtItsNameIsSeenByTheNextSave)
+{
+    const bool existed = GetParam();
+    const QString path = PathOf("Large.orbalt");
+    if (existed)
+        Put(path, "old");
+    int calls = 0;
+    FileStore::SetStepHookForTesting([&](const QString&, const char* step) {
+        if (std::strcmp(step, "placed") != 0 || calls++ > 0)
+            return;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("THEIRS");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    });
+    auto write = [&](const QByteArray& content, std::optional<FileStatusStamp> over) {
+        FileWriteStream stream(path, std::move(over));
+        stream.Write(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+        return HandedBack::Wait(stream.Finish());
+    };
+
+    const FileStatusStamp saved = write("theirs", FileStatusStamp::Of(path));
+    FileStore::SetStepHookForTesting({});
+    ASSERT_EQ(calls, 1);
+    EXPECT_NE(saved, FileStatusStamp::Of(path));
+    EXPECT_THROW(write("ours", saved), FileChangedMeanwhile);
+    EXPECT_EQ(FileStore::ReadAll(path), QByteArray("THEIRS"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileStoreStampTakenTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Replaced" : "Created"); });
+
 class FileStoreNewFileTest : public test::FileStoreSandbox {};
 
 // The file last seen was removed, so the write finds none; another program makes one before

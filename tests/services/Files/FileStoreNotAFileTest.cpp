@@ -2,6 +2,7 @@
 // is refused at once, naming it, and never waited on (a pipe opened the usual way waits for a
 // writer, perhaps for good) nor replaced.
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -18,11 +22,14 @@
 
 #include "base/Errors.h"
 #include "services/Files/FileStore.h"
+#include "services/Files/FileWriteLock.h"
 #include "services/Files/FileWriteStream.h"
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
 #include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
 #include "support/FileStoreSandbox.h"
+#include "support/ReadOnlyFile.h"
 
 namespace orbalt {
 namespace {
@@ -39,11 +46,37 @@ void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.Name; }
 bool MakePipe(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
 bool MakeDeviceLink(const QString& path) { return QFile::link(QStringLiteral("/dev/null"), path); }
 bool MakeFolder(const QString& path) { return QDir().mkpath(path); }
+// A socket stays in the folder once the program that made it closes it; it cannot be opened.
+bool MakeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct sockaddr_un address {};
+    if (std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = handle >= 0 && ::bind(handle, reinterpret_cast<const struct sockaddr*>(&address), sizeof address) == 0;
+    if (handle >= 0)
+        ::close(handle);
+    return bound;
+}
+// A device of its own (the one /dev/null is), which only the administrator may make.
+bool MakeDevice(const QString& path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+bool MakeLinkToAPipe(const QString& path)
+{
+    return MakePipe(path + ".pipe") && QFile::link(QFileInfo(path + ".pipe").fileName(), path);
+}
 
 const NotAFileCase Pipe{"NamedPipe", MakePipe, "it is a named pipe, not a regular file"};
 const NotAFileCase Folder{"Folder", MakeFolder, "it is a folder, not a regular file"};
 // Read only: a write that went wrong there would replace the system's own.
-const NotAFileCase Device{"LinkToADevice", MakeDeviceLink, "it is a device, not a regular file"};
+const NotAFileCase DeviceLink{"LinkToADevice", MakeDeviceLink, "it is a device, not a regular file"};
+const NotAFileCase Socket{"Socket", MakeSocket, "it is a socket, not a regular file"};
+const NotAFileCase Device{"Device", MakeDevice, "it is a device, not a regular file"};
 
 class FileStoreNotAFileTest : public test::FileStoreSandbox, public testing::WithParamInterface<NotAFileCase> {
 protected:
@@ -110,9 +143,130 @@ TEST_P(FileStoreNotAFileWriteTest, IsNeitherReplacedNorWrittenInto)
     EXPECT_EQ(Entries(), QStringList{"pipe.orbalt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, FileStoreNotAFileTest, testing::Values(Pipe, Folder, Device),
+INSTANTIATE_TEST_SUITE_P(Entries, FileStoreNotAFileTest, testing::Values(Pipe, Folder, DeviceLink, Socket),
                          [](const auto& info) { return std::string(info.param.Name); });
-INSTANTIATE_TEST_SUITE_P(Entries, FileStoreNotAFileWriteTest, testing::Values(Pipe, Folder),
+INSTANTIATE_TEST_SUITE_P(Entries, FileStoreNotAFileWriteTest, testing::Values(Pipe, Folder, Socket),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// What is no file when the write takes the file's lock (put there since the write looked at
+// it) is refused under the lock, naming it, never taken for a file held.
+class FileWriteLockNotAFileTest : public FileStoreNotAFileTest {};
+
+TEST_P(FileWriteLockNotAFileTest, IsRefusedNamingIt)
+{
+    if (!GetParam().Make(path_))
+        GTEST_SKIP() << "could not make " << GetParam().Name << " here (a device needs the administrator)";
+    FileWriteLock lock;
+    EXPECT_EQ(lock.Take(path_, {}), FileWriteLock::Taken::Refused);
+    EXPECT_EQ(lock.Why().toStdString(), GetParam().Reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FileWriteLockNotAFileTest, testing::Values(Pipe, Folder, Socket, Device),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct LateNotAFileCase {
+    const char* Name;
+    NotAFileCase Entry;
+    // Whether a file was there when the write began (else the write makes one).
+    bool FileThere;
+    // Whether it goes into the file itself (the file has a second name).
+    bool WrittenInto;
+};
+
+void PrintTo(const LateNotAFileCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileStoreLateNotAFileCaseTest : public test::FileStoreSandbox,
+                                      public testing::WithParamInterface<LateNotAFileCase> {};
+
+// Another program puts a pipe, a socket or a folder at the name while the write runs, without
+// the lock, right before the new content would take the name: it is neither replaced nor
+// written into, and the write fails naming what is there.
+TEST_P(FileStoreLateNotAFileCaseTest, IsNeitherReplacedNorWrittenInto)
+{
+    const LateNotAFileCase& c = GetParam();
+    const QString path = PathOf("Settings.json");
+    if (c.FileThere)
+        Put(path, "old");
+    if (c.WrittenInto)
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("Also.json")).constData()), 0);
+    int calls = 0;
+    FileStore::SetBeforeReplaceHookForTesting([&](const QString&) {
+        if (calls++ > 0)
+            return;
+        QFile::remove(path);
+        ASSERT_TRUE(c.Entry.Make(path));
+    });
+
+    std::string error;
+    try {
+        FileStore::WriteAll(path, "new");
+    } catch (const IOError& failure) {
+        error = failure.what();
+    }
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(error.find(c.Entry.Reason), std::string::npos) << error;
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_FALSE(S_ISREG(status.st_mode));
+    for (const QString& name : Entries())
+        EXPECT_FALSE(name.contains(QStringLiteral(".orbalt-"))) << name.toStdString();
+    if (c.WrittenInto)
+        EXPECT_EQ(test::BytesOf(PathOf("Also.json")), QByteArray("old"));
+}
+
+// clang-format off
+const LateNotAFileCase LateNotAFiles[] = {
+    {"PipeOverAFile", Pipe, true, false},
+    {"SocketOverAFile", Socket, true, false},
+    {"FolderOverAFile", Folder, true, false},
+    {"PipeWhereNoneWas", Pipe, false, false},
+    {"SocketWhereNoneWas", Socket, false, false},
+    {"FolderWhereNoneWas", Folder, false, false},
+    {"PipeOverAFileWrittenInto", Pipe, true, true},
+    {"SocketOverAFileWrittenInto", Socket, true, true},
+    {"FolderOverAFileWrittenInto", Folder, true, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileStoreLateNotAFileCaseTest, testing::ValuesIn(LateNotAFiles),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A file that could not be read is moved aside only when it is a file: a pipe, a socket, a
+// device or a folder where the settings or a presets file should be stays where it is,
+// untouched; the user is told what it is, and no later save replaces it.
+class FileStoreSetAsideNotAFileTest : public FileStoreNotAFileTest {};
+
+TEST_P(FileStoreSetAsideNotAFileTest, IsLeftAloneNamingIt)
+{
+    if (!GetParam().Make(path_))
+        GTEST_SKIP() << "could not make " << GetParam().Name << " here (a device needs the administrator)";
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path_).constData(), &before), 0);
+    const QStringList entries = Entries();
+    test::ErrorSinkRecorder errors;
+    const std::string reason = ErrorOf([this] { FileStore::ReadAll(path_); });
+
+    EXPECT_EQ(FileStore::SetAside(path_, QString::fromStdString(reason)), std::nullopt);
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path_).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(Entries(), entries);
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(errors.Errors()[0].Message.contains(QString::fromLatin1(GetParam().Reason)))
+        << errors.Errors()[0].Message.toStdString();
+    EXPECT_TRUE(errors.Errors()[0].Message.contains(QStringLiteral("It is left unchanged")))
+        << errors.Errors()[0].Message.toStdString();
+    EXPECT_THROW(FileStore::WriteAll(path_, "{}"), IOError);
+    EXPECT_EQ(Entries(), entries);
+}
+
+const NotAFileCase LinkToAPipe{"LinkToAPipe", MakeLinkToAPipe, "it is a named pipe, not a regular file"};
+
+INSTANTIATE_TEST_SUITE_P(Entries, FileStoreSetAsideNotAFileTest,
+                         testing::Values(Pipe, Folder, Socket, Device, DeviceLink, LinkToAPipe),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -35,8 +35,8 @@ class TransitingParallelsGeneratorTest : public PoolTest {};
 
 // The natal Sun of an equinox stands on the equator, so the transiting Sun comes back to its
 // declination at the next equinoxes. With a natal declination (all but) zero the parallel
-// and the contraparallel fall in the same step: the combined search reports the parallels,
-// each single-kind search its own kind at the same instants.
+// and the contraparallel fall in the same step: the combined search reports both, each
+// single-kind search its own kind at the same instants.
 TEST_F(TransitingParallelsGeneratorTest, TheSunOfAnEquinoxIsParalleledAtTheNextEquinoxes)
 {
     auto ephemeris = Equatorial();
@@ -50,9 +50,15 @@ TEST_F(TransitingParallelsGeneratorTest, TheSunOfAnEquinoxIsParalleledAtTheNextE
         EventType type;
     };
     auto sun = Bodies(*ephemeris, {Sun});
+    std::vector<Event> both =
+        Search<TransitingParallelsGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1));
+    ASSERT_EQ(both.size(), 4u);
+    std::vector<Event> bothParallels, bothContraparallels;
+    for (const Event& event : both)
+        (event.EventType() == EventType::TransitingParallel ? bothParallels : bothContraparallels).push_back(event);
     const Case cases[] = {
-        {Search<TransitingParallelsGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),
-         EventType::TransitingParallel},
+        {bothParallels, EventType::TransitingParallel},
+        {bothContraparallels, EventType::TransitingContraparallel},
         {Search<TransitingParallelGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),
          EventType::TransitingParallel},
         {Search<TransitingContraparallelGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),

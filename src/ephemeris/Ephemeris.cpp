@@ -28,7 +28,8 @@ int SarosNumber(double attribute)
 Ephemeris::Ephemeris(std::shared_ptr<orbalt::EphemerisBodies> bodies, orbalt::ZodiacSystem zodiacSystem,
                      orbalt::CoordinateOrigin coordinateOrigin, orbalt::ReferencePlane referencePlane, int flags)
     : bodies_(std::move(bodies)), zodiacSystem_(zodiacSystem), coordinateOrigin_(coordinateOrigin),
-      referencePlane_(referencePlane), flags_(flags)
+      referencePlane_(referencePlane), flags_(flags),
+      positionFlags_((flags & FlagEquatorial) != 0 ? flags & ~FlagSidereal : flags)
 {
 }
 
@@ -65,7 +66,7 @@ void Ephemeris::SetTopocentricLocation(const ILocation& location)
 
 void Ephemeris::CalcInto(int bodyNbr, double julDayNbr, double results[6])
 {
-    if (Compute::CalcUt(julDayNbr, bodyNbr, flags_ | FlagSpeed, results, ErrorBuffer()) < 0) {
+    if (Compute::CalcUt(julDayNbr, bodyNbr, positionFlags_ | FlagSpeed, results, ErrorBuffer()) < 0) {
         std::string text = ErrorBuffer().Take();
         if (text.find("Chiron's ephemeris is restricted to") != std::string::npos)
             throw std::runtime_error("Chiron's ephemeris begins on Jan 4, 675 UTC.");

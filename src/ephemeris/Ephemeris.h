@@ -56,6 +56,10 @@ public:
     orbalt::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
     orbalt::ReferencePlane ReferencePlane() const { return referencePlane_; }
     int Flags() const { return flags_; }
+    // The flag word of the position calls. Right ascension and declination count from the
+    // true equinox and equator of date whatever the zodiac; with the sidereal bit the library
+    // would give them on the mean equator, so on the equatorial plane it is left out.
+    int PositionFlags() const { return positionFlags_; }
     // The library's error text of the calling thread: runs on several workers may share one
     // ephemeris, and each reads the text its own failing call left.
     const orbalt::ErrorText& ErrorText() const { return ErrorBuffer(); }
@@ -119,6 +123,7 @@ private:
     orbalt::CoordinateOrigin coordinateOrigin_;
     orbalt::ReferencePlane referencePlane_;
     int flags_;
+    int positionFlags_;
 };
 
 }  // namespace orbalt

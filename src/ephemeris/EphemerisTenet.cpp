@@ -27,8 +27,8 @@ constexpr double DegreesPerRadian = 57.29577951308232;
 
 BodyPosition Ephemeris::CalculateTenetPosition(double julDayNbr)
 {
-    // Barycentric cartesian positions with speeds; equatorial and sidereal bits stay.
-    const int flags = (flags_ & ~(FlagHeliocentric | FlagBarycentric | FlagTopocentric)) |
+    // Barycentric cartesian positions with speeds, on the plane of every other position.
+    const int flags = (positionFlags_ & ~(FlagHeliocentric | FlagBarycentric | FlagTopocentric)) |
                       (FlagSpeed | FlagCartesian | FlagBarycentric);
     double xyz[6];
     double sum[6] = {0, 0, 0, 0, 0, 0};

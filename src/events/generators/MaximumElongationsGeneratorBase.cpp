@@ -1,6 +1,7 @@
 #include "events/generators/MaximumElongationsGeneratorBase.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "ephemeris/DateTimeUTC.h"
@@ -12,6 +13,13 @@ namespace {
 
 constexpr int ElongationSunNbr = 0;
 constexpr int ElongationSpeedComponent = 3;
+
+// a - b in [-180, 180): positive when a lies east of b.
+double ElongationDirected(double a, double b)
+{
+    const double difference = ZodiacMath::Norm360(a - b);
+    return difference >= 180.0 ? difference - 360.0 : difference;
+}
 
 }  // namespace
 
@@ -61,19 +69,91 @@ void MaximumElongationsGeneratorBase::AddElongation(double current, double previ
                                                     const MaximumElongationEventFactory& factory,
                                                     std::vector<Event>& events)
 {
-    auto relativeSpeedAt = [&](double x, double, double) {
-        return ephemeris_->GetBodyMetric(body.Nbr(), ElongationSpeedComponent, x, location_) -
-               ephemeris_->GetBodyMetric(ElongationSunNbr, ElongationSpeedComponent, x, location_);
-    };
-    const double root = ComputeEventTimeForZeroCrossing(previous, current, previousRelativeSpeed,
-                                                        currentRelativeSpeed, relativeSpeedAt);
+    const double root = RefineTurn(body.Nbr(), previous, current, previousRelativeSpeed, currentRelativeSpeed);
     const std::array<BodyPosition, 2> positions = {ephemeris_->GetBodyPos(body.Nbr(), root, location_),
                                                    ephemeris_->GetBodyPos(ElongationSunNbr, root, location_)};
+    // A top east of the Sun is an eastern elongation, a bottom west of it a western one; a
+    // bottom east of the Sun (or a top west of it) is a dip between two turns of one
+    // elongation, which the parallax makes.
+    const double directed = ElongationDirected(positions[0].Longitude, positions[1].Longitude);
+    const bool eastern = eventType == EventType::MaxEasternElongation;
+    if (eastern ? directed <= 0.0 : directed >= 0.0)
+        return;
+    // Only the parallax turns the relative speed more than once near an elongation.
+    if (ephemeris_->CoordinateOrigin() == CoordinateOrigin::Topocentric &&
+        IsOutdoneInItsRow(body.Nbr(), previous, current, std::fabs(directed), eastern))
+        return;
     const double elongation = ZodiacMath::Separation(positions[0].Longitude, positions[1].Longitude);
     if (HasFilter() && !ApplyFilter(root, location_, positions))
         return;
     events.push_back(factory.BuildEvent(DateTimeUTC(root), location_.TimeZoneId(), eventType, body, positions[0],
                                         elongation, positions[1]));
+}
+
+double MaximumElongationsGeneratorBase::RelativeSpeedAt(int bodyNbr, double julDayNbr)
+{
+    // As the scan computes it: both speeds from whole positions.
+    return RelativeSpeed(ephemeris_->GetBodyPos(bodyNbr, julDayNbr, location_),
+                         ephemeris_->GetBodyPos(ElongationSunNbr, julDayNbr, location_));
+}
+
+double MaximumElongationsGeneratorBase::DirectedElongationAt(int bodyNbr, double julDayNbr)
+{
+    return ElongationDirected(ephemeris_->GetBodyPos(bodyNbr, julDayNbr, location_).Longitude,
+                              ephemeris_->GetBodyPos(ElongationSunNbr, julDayNbr, location_).Longitude);
+}
+
+double MaximumElongationsGeneratorBase::RefineTurn(int bodyNbr, double previous, double current,
+                                                   double previousRelativeSpeed, double currentRelativeSpeed)
+{
+    auto relativeSpeedAt = [&](double x, double, double) {
+        return ephemeris_->GetBodyMetric(bodyNbr, ElongationSpeedComponent, x, location_) -
+               ephemeris_->GetBodyMetric(ElongationSunNbr, ElongationSpeedComponent, x, location_);
+    };
+    return ComputeEventTimeForZeroCrossing(previous, current, previousRelativeSpeed, currentRelativeSpeed,
+                                           relativeSpeedAt);
+}
+
+bool MaximumElongationsGeneratorBase::IsOutdoneInItsRow(int bodyNbr, double previous, double current,
+                                                        double elongation, bool eastern)
+{
+    // Walks the scan's grid away from the turn, both ways, until the relative speed has kept
+    // its sign for RowGap days. Each further turn of the same kind on the same side is
+    // refined as the scan would refine it, and one farther from the Sun outdoes this one.
+    auto outdoes = [&](double a, double b, double speedA, double speedB) {
+        // A top of the directed difference (speed from + to -) east of the Sun, a bottom
+        // (from - to +) west of it.
+        const bool top = speedA >= 0.0 && speedB < 0.0;
+        const bool bottom = speedA <= 0.0 && speedB > 0.0;
+        if (!(eastern ? top : bottom))
+            return false;
+        const double root = RefineTurn(bodyNbr, a, b, speedA, speedB);
+        const double directed = DirectedElongationAt(bodyNbr, root);
+        return (eastern ? directed > 0.0 : directed < 0.0) && std::fabs(directed) > elongation + ElongationTie;
+    };
+    auto changesSign = [](double a, double b) { return (a <= 0.0 && b > 0.0) || (a >= 0.0 && b < 0.0); };
+    for (const int direction : {1, -1}) {
+        double lastChange = direction > 0 ? current : previous;
+        double from = lastChange;
+        double fromSpeed = RelativeSpeedAt(bodyNbr, from);
+        for (int i = 1; i * ScanStep <= RowReach; ++i) {
+            const double to = direction > 0 ? from + ScanStep : from - ScanStep;
+            const double toSpeed = RelativeSpeedAt(bodyNbr, to);
+            // The pair in time order, as the scan sees a step.
+            const double a = direction > 0 ? from : to, b = direction > 0 ? to : from;
+            const double speedA = direction > 0 ? fromSpeed : toSpeed, speedB = direction > 0 ? toSpeed : fromSpeed;
+            if (changesSign(speedA, speedB)) {
+                if (outdoes(a, b, speedA, speedB))
+                    return true;
+                lastChange = to;
+            } else if (std::fabs(to - lastChange) > RowGap) {
+                break;
+            }
+            from = to;
+            fromSpeed = toSpeed;
+        }
+    }
+    return false;
 }
 
 }  // namespace orbalt

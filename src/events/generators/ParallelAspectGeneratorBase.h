@@ -49,15 +49,15 @@ protected:
 
     // Tests the step of two declinations, from (previousFirst, previousSecond) to
     // (currentFirst, currentSecond), for the crossings the selection reports and calls
-    // onCrossing(parallel) for the one found: true for a parallel, false for a
+    // onCrossing(parallel) for each one found: true for a parallel, false for a
     // contraparallel.
     template <typename OnCrossing>
     void ForSelectedCrossing(double previousFirst, double previousSecond, double currentFirst, double currentSecond,
                              OnCrossing&& onCrossing) const;
 
     // The scan of pairs of moving bodies over one piece: calls onCrossing(parallel,
-    // previousTime, t, pair, current, previous) for each step and pair in which the
-    // selection's crossing occurred.
+    // previousTime, t, pair, current, previous) for each step, pair and crossing of the
+    // selection that occurred in it.
     template <typename OnCrossing>
     void ScanPairCrossings(std::vector<BodyPair> pairs, const ScanPiece& piece, OnCrossing&& onCrossing);
 
@@ -75,12 +75,13 @@ template <typename OnCrossing>
 void ParallelAspectGeneratorBase::ForSelectedCrossing(double previousFirst, double previousSecond, double currentFirst,
                                                       double currentSecond, OnCrossing&& onCrossing) const
 {
+    // A step may hold both: the two declinations may meet and, minutes later, stand opposite
+    // (near the equator the Moon does both within an hour). Each is its own event, so both
+    // are reported, the parallel first.
     const ParallelSelection selection = Selection();
     if (selection != ParallelSelection::ContraparallelsOnly &&
-        StepFunction::ParallelAspectOccurred(previousFirst, previousSecond, currentFirst, currentSecond)) {
+        StepFunction::ParallelAspectOccurred(previousFirst, previousSecond, currentFirst, currentSecond))
         onCrossing(true);
-        return;
-    }
     if (selection != ParallelSelection::ParallelsOnly &&
         StepFunction::ContraParallelAspectOccurred(previousFirst, previousSecond, currentFirst, currentSecond))
         onCrossing(false);

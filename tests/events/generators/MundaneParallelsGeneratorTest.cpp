@@ -86,9 +86,9 @@ TEST_F(MundaneParallelsGeneratorTest, FindsEveryCrossingOfEachPairAtItsExactInst
 
 // On the ecliptic plane the search follows ecliptic latitudes. The Sun's stays within a
 // second of arc of zero, so whenever the Moon's latitude passes the Sun's it also passes
-// its negative in the same step: the combined search reports only the parallels, the
-// contraparallel search alone finds the contraparallels beside them.
-TEST_F(MundaneParallelsGeneratorTest, OnTheEclipticTheCombinedSearchKeepsTheParallelOfAStepHoldingBoth)
+// its negative in the same step: the combined search reports both, the parallel and the
+// contraparallel beside it, as the two searches alone do.
+TEST_F(MundaneParallelsGeneratorTest, OnTheEclipticTheCombinedSearchKeepsBothCrossingsOfAStep)
 {
     auto ephemeris = Geocentric();
     auto moon = Bodies(*ephemeris, {Moon}), sun = Bodies(*ephemeris, {Sun});
@@ -100,11 +100,17 @@ TEST_F(MundaneParallelsGeneratorTest, OnTheEclipticTheCombinedSearchKeepsThePara
 
     // The Moon crosses the ecliptic twice a month.
     ASSERT_EQ(parallels.size(), 4u);
-    ASSERT_EQ(both.size(), parallels.size());
     ASSERT_EQ(contraparallels.size(), parallels.size());
+    ASSERT_EQ(both.size(), 2 * parallels.size());
     for (std::size_t i = 0; i < parallels.size(); ++i) {
-        EXPECT_EQ(both[i].EventType(), EventType::Parallel);
-        EXPECT_EQ(Instant(both[i]), Instant(parallels[i]));
+        // In time order: the pair of one node passage, whichever comes first.
+        const bool parallelFirst = Instant(parallels[i]) < Instant(contraparallels[i]);
+        const Event& parallel = both[2 * i + (parallelFirst ? 0 : 1)];
+        const Event& contraparallel = both[2 * i + (parallelFirst ? 1 : 0)];
+        EXPECT_EQ(parallel.EventType(), EventType::Parallel);
+        EXPECT_EQ(Instant(parallel), Instant(parallels[i]));
+        EXPECT_EQ(contraparallel.EventType(), EventType::Contraparallel);
+        EXPECT_EQ(Instant(contraparallel), Instant(contraparallels[i]));
         EXPECT_TRUE(IsExact(*ephemeris, true, Moon, Sun, Instant(parallels[i])));
         EXPECT_TRUE(IsExact(*ephemeris, false, Moon, Sun, Instant(contraparallels[i])));
         EXPECT_LT(std::fabs(Instant(contraparallels[i]) - Instant(parallels[i])), 0.125);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "ephemeris/EphemerisFactory.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/generators/TransitingContraparallelGenerator.h"
 #include "events/generators/TransitingParallelGenerator.h"
@@ -35,8 +36,8 @@ class TransitingParallelsGeneratorTest : public PoolTest {};
 
 // The natal Sun of an equinox stands on the equator, so the transiting Sun comes back to its
 // declination at the next equinoxes. With a natal declination (all but) zero the parallel
-// and the contraparallel fall in the same step: the combined search reports the parallels,
-// each single-kind search its own kind at the same instants.
+// and the contraparallel fall in the same step: the combined search reports both, each
+// single-kind search its own kind at the same instants.
 TEST_F(TransitingParallelsGeneratorTest, TheSunOfAnEquinoxIsParalleledAtTheNextEquinoxes)
 {
     auto ephemeris = Equatorial();
@@ -50,9 +51,15 @@ TEST_F(TransitingParallelsGeneratorTest, TheSunOfAnEquinoxIsParalleledAtTheNextE
         EventType type;
     };
     auto sun = Bodies(*ephemeris, {Sun});
+    std::vector<Event> both =
+        Search<TransitingParallelsGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1));
+    ASSERT_EQ(both.size(), 4u);
+    std::vector<Event> bothParallels, bothContraparallels;
+    for (const Event& event : both)
+        (event.EventType() == EventType::TransitingParallel ? bothParallels : bothContraparallels).push_back(event);
     const Case cases[] = {
-        {Search<TransitingParallelsGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),
-         EventType::TransitingParallel},
+        {bothParallels, EventType::TransitingParallel},
+        {bothContraparallels, EventType::TransitingContraparallel},
         {Search<TransitingParallelGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),
          EventType::TransitingParallel},
         {Search<TransitingContraparallelGenerator>(ephemeris, natal, sun, sun, Local(2024, 1, 1), Local(2025, 1, 1)),
@@ -98,6 +105,28 @@ TEST_F(TransitingParallelsGeneratorTest, TheMoonReturnsToItsNatalDeclinationEver
         EXPECT_EQ(event.EventMetrics()[0], "Moon");
         EXPECT_EQ(event.EventMetrics()[6], "Moon");
     }
+}
+
+// Right ascension and declination know no zodiac: on the equatorial plane a sidereal study
+// finds the tropical study's events, at the same instants (Jupiter parallel to the MC of a
+// chart cast in Osaka, 27 Mar 2024 about 13:48 UT).
+TEST_F(TransitingParallelsGeneratorTest, ASiderealStudyOnTheEquatorFindsTheTropicalEvents)
+{
+    const NatalRecord osaka("Osaka", Local(1990, 12, 24, 3, 5), "Asia/Tokyo", "Osaka", 34.6937, 135.5023, 0.0);
+    auto tropical = TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Equatorial);
+    auto sidereal = EphemerisFactory::Build(ZodiacSystem::Sidereal, CoordinateOrigin::Geocentric,
+                                            ReferencePlane::Equatorial);
+    auto search = [&](std::shared_ptr<Ephemeris> ephemeris) {
+        return Search<TransitingParallelsGenerator>(ephemeris, osaka, Bodies(*ephemeris, {Jupiter}),
+                                                    Bodies(*ephemeris, {1001}), Local(2024, 3, 1), Local(2024, 5, 1));
+    };
+    const std::vector<Event> expected = search(tropical);
+    const std::vector<Event> actual = search(sidereal);
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_NEAR(MinutesFrom(expected[0], 2024, 3, 27, 13, 48), 0.0, 15.0);
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(actual[0].EventType(), expected[0].EventType());
+    EXPECT_NEAR(MinutesBetween(Instant(actual[0]), Instant(expected[0])), 0.0, 0.01);
 }
 
 }  // namespace

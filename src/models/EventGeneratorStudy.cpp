@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "ephemeris/EphemerisFactory.h"
+#include "events/generators/StopCheck.h"
 #include "models/SearchInputs.h"
 
 namespace orbalt {
@@ -40,10 +41,21 @@ void EventGeneratorStudy::GenerateEvents(std::function<void(int)> progress, std:
                         token,
                         nullptr};
     std::vector<Event> found = StartSearch(inputs).get();
+    // A cancel that comes while millions of events are shared out ends the run as one in
+    // the search does: with no events.
     EventList& events = Events();
-    events.reserve(found.size());
-    for (Event& event : found)
-        events.push_back(std::make_shared<const Event>(std::move(event)));
+    StopCheck stop(token);
+    try {
+        events.reserve(found.size());
+        for (Event& event : found) {
+            stop.Step();
+            events.push_back(std::make_shared<const Event>(std::move(event)));
+        }
+        stop.Now();
+    } catch (const OperationCanceledError&) {
+        events.clear();
+        throw;
+    }
 }
 
 }  // namespace orbalt

@@ -130,8 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndingCase{"Finished", Ending::Finished, 250, 250, true, true, "Generation Complete", 0},
                       EndingCase{"Cancelled", Ending::Cancelled, 0, 0, false, false, "Generation Canceled", 0},
                       EndingCase{"Failed", Ending::Failed, 0, 0, false, false, "Generation Failed", 1},
-                      // A cancel after the search delivered is ignored: grid and model agree.
-                      EndingCase{"CancelledLate", Ending::CancelledLate, 250, 250, true, true, "Generation Complete", 0}),
+                      // A cancel once the search delivered, while its events are copied into
+                      // the model, ends the run as one during the search: grid and model
+                      // agree, both empty.
+                      EndingCase{"CancelledLate", Ending::CancelledLate, 0, 0, false, false, "Generation Canceled", 0}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.Name); });
 
 struct BatchCase {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "events/generators/ScanPiece.h"
 #include "events/generators/SearchProgress.h"
 #include "events/generators/SearchSplit.h"
+#include "events/generators/StopCheck.h"
 
 namespace orbalt {
 
@@ -42,6 +44,37 @@ namespace orbalt {
 template <typename Item, typename State>
 class ChainedSearchRun : public std::enable_shared_from_this<ChainedSearchRun<Item, State>> {
 public:
+    // What turns the pieces' lists into the run's result: called with the run's stop token,
+    // or, made from a callable that takes only the lists, without it.
+    class FinishPieces {
+    public:
+        using Function = std::function<std::vector<Event>(std::vector<std::vector<Item>>&, std::stop_token)>;
+
+        FinishPieces() = default;
+        template <typename F>
+            requires std::is_invocable_r_v<std::vector<Event>, F&, std::vector<std::vector<Item>>&, std::stop_token>
+        FinishPieces(F finish) : finish_(std::move(finish))
+        {
+        }
+        template <typename F>
+            requires(!std::is_invocable_v<F&, std::vector<std::vector<Item>>&, std::stop_token> &&
+                     std::is_invocable_r_v<std::vector<Event>, F&, std::vector<std::vector<Item>>&>)
+        FinishPieces(F finish)
+            : finish_([finish = std::move(finish)](std::vector<std::vector<Item>>& pieces, std::stop_token) mutable {
+                  return finish(pieces);
+              })
+        {
+        }
+
+        std::vector<Event> operator()(std::vector<std::vector<Item>>& pieces, std::stop_token token) const
+        {
+            return finish_(pieces, std::move(token));
+        }
+
+    private:
+        Function finish_;
+    };
+
     struct Search {
         // The state at the window's first sample, where the single scan starts.
         State Initial;
@@ -53,8 +86,9 @@ public:
         // default the warm-up steps (none when the piece starts the window) are scanned and
         // what they find is dropped.
         std::function<void(const ScanPiece& piece, const ScanPiece* warmUp, State& state)> WarmUp;
-        // Joins the pieces' lists, in the order of the pieces, into the run's result.
-        std::function<std::vector<Event>(std::vector<std::vector<Item>>& pieces)> Finish;
+        // Joins the pieces' lists, in the order of the pieces, into the run's result. Given
+        // the run's stop token, it looks at it as it goes (see StopCheck).
+        FinishPieces Finish;
     };
 
     static std::future<std::vector<Event>> Start(const ScanGrid& grid, const SearchSplit& split, Search search,
@@ -264,10 +298,17 @@ private:
         try {
             if (error_)
                 result_.set_exception(error_);
-            else if (cancelled_)
+            else if (cancelled_ || stop_.stop_requested())
                 result_.set_exception(std::make_exception_ptr(OperationCanceledError()));
-            else
-                result_.set_value(search_.Finish(items_));
+            else {
+                // A cancel that comes once the pieces are done ends the run all the same:
+                // the join, the clean-up and the sort look at the token as they go, and
+                // what they made is not handed on when it came at their very end.
+                std::vector<Event> events = search_.Finish(items_, stop_.get_token());
+                if (stop_.stop_requested())
+                    throw OperationCanceledError();
+                result_.set_value(std::move(events));
+            }
         } catch (...) {
             try {
                 result_.set_exception(std::current_exception());
@@ -308,9 +349,10 @@ struct NoScanState {
     bool operator==(const NoScanState&) const = default;
 };
 
-// Moves the pieces' lists into one, in the order of the pieces.
+// Moves the pieces' lists into one, in the order of the pieces; a stop seen on the way
+// raises the cancellation.
 template <typename Item>
-std::vector<Item> JoinInOrder(std::vector<std::vector<Item>>& pieces)
+std::vector<Item> JoinInOrder(std::vector<std::vector<Item>>& pieces, StopCheck stop = {})
 {
     std::size_t count = 0;
     for (const auto& piece : pieces)
@@ -318,8 +360,10 @@ std::vector<Item> JoinInOrder(std::vector<std::vector<Item>>& pieces)
     std::vector<Item> joined;
     joined.reserve(count);
     for (auto& piece : pieces)
-        for (Item& item : piece)
+        for (Item& item : piece) {
+            stop.Step();
             joined.push_back(std::move(item));
+        }
     pieces.clear();
     return joined;
 }

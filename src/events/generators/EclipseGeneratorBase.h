@@ -135,9 +135,9 @@ std::future<std::vector<Event>> EclipseGeneratorBase::RunEclipseWalk(int searchF
             }
         });
     };
-    search.Finish = [](std::vector<std::vector<Event>>& pieces) {
-        std::vector<Event> events = JoinInOrder(pieces);
-        PostProcessEvents(events);
+    search.Finish = [](std::vector<std::vector<Event>>& pieces, std::stop_token token) {
+        std::vector<Event> events = JoinInOrder(pieces, StopCheck(token));
+        PostProcessEvents(events, StopCheck(token));
         return events;
     };
     return StartChainedSearch<Event, Walk<Kind>>(start_.JulianDayNbr(), end,

@@ -112,23 +112,32 @@ bool EventGeneratorBase::ApplyFilter(double julDayNbr, const ILocation& observer
     return filterRunner_->Run(globals.get());
 }
 
-void EventGeneratorBase::PostProcessEvents(std::vector<Event>& events)
+void EventGeneratorBase::PostProcessEvents(std::vector<Event>& events, StopCheck stop)
 {
-    // A total order on doubles: not-a-number sorts before every number.
+    // A total order on doubles: not-a-number sorts before every number. The sort makes the
+    // same comparisons whether the stop is looked at or not; a cancel raised from a
+    // comparison leaves the list in some order, and it is emptied.
     auto key = [](const Event& event) { return event.DateTimeUtc().JulianDayNbr(); };
-    std::sort(events.begin(), events.end(), [&](const Event& a, const Event& b) {
-        double x = key(a), y = key(b);
-        if (std::isnan(x))
-            return !std::isnan(y);
-        if (std::isnan(y))
-            return false;
-        return x < y;
-    });
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (i == 0)
-            events[i].AppendMetric("");
-        else
-            events[i].AppendMetric(MetricText::Number(key(events[i]) - key(events[i - 1]), "0.000"));
+    try {
+        std::sort(events.begin(), events.end(), [&](const Event& a, const Event& b) {
+            stop.Step();
+            double x = key(a), y = key(b);
+            if (std::isnan(x))
+                return !std::isnan(y);
+            if (std::isnan(y))
+                return false;
+            return x < y;
+        });
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            stop.Step();
+            if (i == 0)
+                events[i].AppendMetric("");
+            else
+                events[i].AppendMetric(MetricText::Number(key(events[i]) - key(events[i - 1]), "0.000"));
+        }
+    } catch (const OperationCanceledError&) {
+        events.clear();
+        throw;
     }
 }
 

@@ -33,6 +33,7 @@
 #include "events/generators/ScanPiece.h"
 #include "events/generators/SearchSplit.h"
 #include "events/generators/SplitSearchRun.h"
+#include "events/generators/StopCheck.h"
 #include "filter_script/IFilterBodyPositions.h"
 #include "filter_script/IFilterScriptRunner.h"
 
@@ -93,8 +94,9 @@ public:
     bool ApplyFilter(double julDayNbr, const ILocation& observer, std::span<const BodyPosition> positions);
 
     // Sorts by Julian day and appends each event's "Event Interval": empty for the first,
-    // else the days since the previous event written "0.000". Call once per list.
-    static void PostProcessEvents(std::vector<Event>& events);
+    // else the days since the previous event written "0.000". Call once per list. With a
+    // stop check, a stop seen on the way empties the list and raises the cancellation.
+    static void PostProcessEvents(std::vector<Event>& events, StopCheck stop = {});
 
     // Root finders. Instants are Julian days (UT).
     // Bisection: predicate(t) is true once the event has happened by t.
@@ -277,11 +279,12 @@ template <typename FindEvents>
 std::future<std::vector<Event>> EventGeneratorBase::RunSearch(FindEvents findEvents, std::stop_token token)
 {
     return SwissEphemerisThreadPool::RunAsync(
-        [self = shared_from_this(), findEvents = std::move(findEvents)]() mutable {
+        [self = shared_from_this(), findEvents = std::move(findEvents), token]() mutable {
             std::vector<Event> events;
             events.reserve(64);
             findEvents(events);
-            PostProcessEvents(events);
+            PostProcessEvents(events, StopCheck(token));
+            StopCheck(token).Now();
             return events;
         },
         token);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -38,23 +40,37 @@ const std::string& BodyNameOf(const ExtremumCandidate& candidate) { return candi
 
 // Moves the events out of the list into one group per body name, in order of first
 // appearance, each group in time order (equal instants keep their list order).
-std::vector<std::vector<ExtremumCandidate>> TakeGroupsByBodyName(std::vector<ExtremumCandidate>& events)
+std::vector<std::vector<ExtremumCandidate>> TakeGroupsByBodyName(std::vector<ExtremumCandidate>& events,
+                                                                 StopCheck& stop)
 {
     std::vector<std::vector<ExtremumCandidate>> groups;
     std::unordered_map<std::string, std::size_t> groupIndex;
     for (ExtremumCandidate& candidate : events) {
+        stop.Step();
         auto [entry, added] = groupIndex.emplace(BodyNameOf(candidate), groups.size());
         if (added)
             groups.emplace_back();
         groups[entry->second].push_back(std::move(candidate));
     }
     events.clear();
-    for (auto& group : groups)
-        std::stable_sort(group.begin(), group.end(), [](const ExtremumCandidate& a, const ExtremumCandidate& b) {
-            return JulianDayOf(a) < JulianDayOf(b);
+    const auto earlier = [](const ExtremumCandidate& a, const ExtremumCandidate& b) {
+        return JulianDayOf(a) < JulianDayOf(b);
+    };
+    // A scan finds each body's extremes in time order: the sort is rarely needed.
+    for (auto& group : groups) {
+        if (std::is_sorted(group.begin(), group.end(), earlier))
+            continue;
+        std::stable_sort(group.begin(), group.end(), [&](const ExtremumCandidate& a, const ExtremumCandidate& b) {
+            stop.Step();
+            return earlier(a, b);
         });
+    }
     return groups;
 }
+
+// Whether the values of an extremum kind show a stronger extreme by being greater
+// (maxima) or smaller (minima).
+bool Stronger(bool maximum, double value, double than) { return maximum ? value > than : value < than; }
 
 }  // namespace
 
@@ -102,15 +118,9 @@ std::future<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vect
         FindEvents(piece, bodies, windows, candidates);
     };
     search.Finish = [self = shared_from_this(), this, nameTable = std::move(nameTable),
-                     thresholds = std::move(thresholds)](std::vector<std::vector<ExtremumCandidate>>& pieces) {
-        std::vector<ExtremumCandidate> candidates = JoinInOrder(pieces);
-        ApplyCleanUpFilters(candidates, nameTable, thresholds);
-        std::vector<Event> events;
-        events.reserve(candidates.size());
-        for (ExtremumCandidate& candidate : candidates)
-            events.push_back(std::move(candidate.Event));
-        PostProcessEvents(events);
-        return events;
+                     thresholds = std::move(thresholds)](std::vector<std::vector<ExtremumCandidate>>& pieces,
+                                                         std::stop_token token) {
+        return CleanUp(JoinInOrder(pieces, StopCheck(token)), nameTable, thresholds, StopCheck(token));
     };
     return StartChainedSearch<ExtremumCandidate, NoScanState>(searchStart_.JulianDayNbr(), searchEnd_.JulianDayNbr(),
                                                               step, split_, std::move(search), std::move(progress),
@@ -180,71 +190,139 @@ void ExtremaGeneratorBase::ExtendSearchRange(std::span<const ScanWindow> windows
     searchEnd_ = DateTimeUTC(last);
 }
 
-void ExtremaGeneratorBase::ApplyCleanUpFilters(std::vector<ExtremumCandidate>& candidates,
-                                               const std::unordered_map<std::string, int>& nameTable,
-                                               const std::unordered_map<std::string, double>& thresholds) const
+std::vector<Event> ExtremaGeneratorBase::CleanUp(std::vector<ExtremumCandidate> candidates,
+                                                 const std::unordered_map<std::string, int>& nameTable,
+                                                 const std::unordered_map<std::string, double>& thresholds,
+                                                 StopCheck stop) const
 {
-    FilterNoiseEvents(candidates, nameTable);
-    EnforceAlternation(candidates);
-    FilterNoisePairs(candidates, thresholds);
-    FilterInvalidAlternation(candidates);
-    FilterByDateRange(candidates);
-    FilterByExtremumType(candidates);
+    FilterNoiseEvents(candidates, nameTable, stop);
+    EnforceAlternation(candidates, stop);
+    FilterNoisePairs(candidates, thresholds, stop);
+    FilterInvalidAlternation(candidates, stop);
+    FilterByDateRange(candidates, stop);
+    FilterByExtremumType(candidates, stop);
+    std::vector<Event> events;
+    events.reserve(candidates.size());
+    for (ExtremumCandidate& candidate : candidates) {
+        stop.Step();
+        events.push_back(std::move(candidate.Event));
+    }
+    PostProcessEvents(events, stop);
+    return events;
 }
 
 void ExtremaGeneratorBase::FilterNoiseEvents(std::vector<ExtremumCandidate>& events,
-                                             const std::unordered_map<std::string, int>& nameTable) const
+                                             const std::unordered_map<std::string, int>& nameTable,
+                                             StopCheck stop) const
 {
-    std::unordered_map<int, std::vector<std::size_t>> groups;
+    // An extreme is dropped when another of its body and kind within the window (closer
+    // than the window in time, either side) is stronger, or equal to 1e-10 and earlier.
+    // Every comparison is made on the unfiltered group: an extreme may be dominated by one
+    // that is itself dropped. So the rule needs, for each extreme, only the strongest value
+    // in its window and the strongest value among the earlier ones in it: in time order
+    // both windows slide forward, and each keeps its strongest values in a queue that an
+    // extreme enters and leaves once.
+    struct GroupKey {
+        int BodyNbr;
+        EventType Type;
+        bool operator<(const GroupKey& other) const
+        {
+            return BodyNbr != other.BodyNbr ? BodyNbr < other.BodyNbr : Type < other.Type;
+        }
+    };
+    std::map<GroupKey, std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < events.size(); ++i) {
+        stop.Step();
         const std::string& name = BodyNameOf(events[i]);
         auto found = nameTable.find(name);
         if (found == nameTable.end())
             throw KeyNotFoundError("The given key '" + name + "' was not present in the dictionary.");
-        groups[found->second].push_back(i);
+        groups[{found->second, events[i].Event.EventType()}].push_back(i);
     }
 
-    // Every comparison is made on the unfiltered group: an event may be dominated by one
-    // that is itself dropped.
     std::vector<bool> dominated(events.size(), false);
-    for (const auto& [bodyNbr, members] : groups) {
-        const double window = CyclePeriod(bodyNbr) * 0.125;
-        for (std::size_t p : members) {
-            const ExtremumCandidate& candidate = events[p];
-            const bool maximum = IsMaximum(candidate.Event.EventType());
-            for (std::size_t h : members) {
-                if (h == p)
-                    continue;
-                const ExtremumCandidate& other = events[h];
-                if (other.Event.EventType() != candidate.Event.EventType() ||
-                    !(std::fabs(JulianDayOf(other) - JulianDayOf(candidate)) < window))
-                    continue;
-                bool stronger = maximum ? other.Value > candidate.Value : other.Value < candidate.Value;
-                bool equalButEarlier = std::fabs(other.Value - candidate.Value) < 1e-10 &&
-                                       JulianDayOf(other) < JulianDayOf(candidate);
-                if (stronger || equalButEarlier) {
-                    dominated[p] = true;
-                    break;
-                }
+    std::vector<double> times;
+    std::vector<double> values;
+    std::deque<std::size_t> inWindow;
+    std::deque<std::size_t> earlierInWindow;
+    for (auto& [key, members] : groups) {
+        const double window = CyclePeriod(key.BodyNbr) * 0.125;
+        // Not even an extreme's own instant is closer than such a window: nothing is compared.
+        if (!(0.0 < window))
+            continue;
+        const bool maximum = IsMaximum(key.Type);
+        // In time order, equal instants in list order.
+        const auto earlier = [&](std::size_t a, std::size_t b) {
+            return JulianDayOf(events[a]) < JulianDayOf(events[b]);
+        };
+        if (!std::is_sorted(members.begin(), members.end(), earlier))
+            std::stable_sort(members.begin(), members.end(), [&](std::size_t a, std::size_t b) {
+                stop.Step();
+                return earlier(a, b);
+            });
+        const std::size_t count = members.size();
+        times.resize(count);
+        values.resize(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            times[k] = JulianDayOf(events[members[k]]);
+            values[k] = events[members[k]].Value;
+        }
+        const auto near = [&](std::size_t k, std::size_t p) { return std::fabs(times[k] - times[p]) < window; };
+        // Appends extreme k to a queue that keeps, from its front, the strongest value of the
+        // extremes it was given that have not left the window. A value that is not a number
+        // is never stronger nor equal, and does not enter.
+        const auto enter = [&](std::deque<std::size_t>& queue, std::size_t k) {
+            if (std::isnan(values[k]))
+                return;
+            while (!queue.empty() && !Stronger(maximum, values[queue.back()], values[k]))
+                queue.pop_back();
+            queue.push_back(k);
+        };
+        inWindow.clear();
+        earlierInWindow.clear();
+        // The window of p is [first, end), its earlier part [first, earlierEnd).
+        std::size_t first = 0, end = 0, earlierEnd = 0;
+        for (std::size_t p = 0; p < count; ++p) {
+            stop.Step();
+            for (; end < count && near(end, p); ++end)
+                enter(inWindow, end);
+            for (; earlierEnd < p && times[earlierEnd] < times[p]; ++earlierEnd)
+                enter(earlierInWindow, earlierEnd);
+            while (!near(first, p))
+                ++first;
+            while (!inWindow.empty() && inWindow.front() < first)
+                inWindow.pop_front();
+            while (!earlierInWindow.empty() && earlierInWindow.front() < first)
+                earlierInWindow.pop_front();
+            // p itself is in its window but not stronger than itself.
+            if (!inWindow.empty() && Stronger(maximum, values[inWindow.front()], values[p])) {
+                dominated[members[p]] = true;
+                continue;
             }
+            // None is stronger, so the strongest earlier value is the closest to p's.
+            if (!earlierInWindow.empty() && std::fabs(values[earlierInWindow.front()] - values[p]) < 1e-10)
+                dominated[members[p]] = true;
         }
     }
 
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < events.size(); ++i)
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        stop.Step();
         if (!dominated[i]) {
             if (kept != i)
                 events[kept] = std::move(events[i]);
             ++kept;
         }
+    }
     events.erase(events.begin() + static_cast<std::ptrdiff_t>(kept), events.end());
 }
 
-void ExtremaGeneratorBase::EnforceAlternation(std::vector<ExtremumCandidate>& events) const
+void ExtremaGeneratorBase::EnforceAlternation(std::vector<ExtremumCandidate>& events, StopCheck stop) const
 {
-    for (auto& group : TakeGroupsByBodyName(events)) {
+    for (auto& group : TakeGroupsByBodyName(events, stop)) {
         const std::size_t groupStart = events.size();
         for (ExtremumCandidate& candidate : group) {
+            stop.Step();
             if (events.size() == groupStart || events.back().Event.EventType() != candidate.Event.EventType()) {
                 events.push_back(std::move(candidate));
                 continue;
@@ -259,11 +337,12 @@ void ExtremaGeneratorBase::EnforceAlternation(std::vector<ExtremumCandidate>& ev
 }
 
 template <typename DropPair>
-void ExtremaGeneratorBase::RemovePairs(std::vector<ExtremumCandidate>& events, DropPair&& dropPair)
+void ExtremaGeneratorBase::RemovePairs(std::vector<ExtremumCandidate>& events, StopCheck& stop, DropPair&& dropPair)
 {
-    for (auto& group : TakeGroupsByBodyName(events)) {
+    for (auto& group : TakeGroupsByBodyName(events, stop)) {
         const std::size_t groupStart = events.size();
         for (ExtremumCandidate& candidate : group) {
+            stop.Step();
             events.push_back(std::move(candidate));
             while (events.size() - groupStart >= 2) {
                 const ExtremumCandidate& newer = events[events.size() - 1];
@@ -278,7 +357,8 @@ void ExtremaGeneratorBase::RemovePairs(std::vector<ExtremumCandidate>& events, D
 }
 
 void ExtremaGeneratorBase::FilterNoisePairs(std::vector<ExtremumCandidate>& events,
-                                            const std::unordered_map<std::string, double>& thresholds) const
+                                            const std::unordered_map<std::string, double>& thresholds,
+                                            StopCheck stop) const
 {
     const bool magnitudes = ComparesMagnitudes();
     const auto difference = [magnitudes](const ExtremumCandidate& a, const ExtremumCandidate& b) {
@@ -294,7 +374,7 @@ void ExtremaGeneratorBase::FilterNoisePairs(std::vector<ExtremumCandidate>& even
     // turn itself is kept, while a wiggle within a rise or a fall leaves nothing behind.
     // The first turn is kept only once the curve has moved by the threshold from it: a body
     // whose extremes are all wiggles keeps none.
-    for (auto& group : TakeGroupsByBodyName(events)) {
+    for (auto& group : TakeGroupsByBodyName(events, stop)) {
         if (group.empty())
             continue;
         const std::string& name = BodyNameOf(group.front());
@@ -307,6 +387,7 @@ void ExtremaGeneratorBase::FilterNoisePairs(std::vector<ExtremumCandidate>& even
         // Before the first turn is known: the most extreme maximum and minimum so far.
         std::optional<ExtremumCandidate> highest, lowest;
         for (ExtremumCandidate& candidate : group) {
+            stop.Step();
             if (events.size() == groupStart) {
                 std::optional<ExtremumCandidate>& same = IsMaximum(candidate.Event.EventType()) ? highest : lowest;
                 if (!same || moreExtreme(candidate, *same))
@@ -329,9 +410,9 @@ void ExtremaGeneratorBase::FilterNoisePairs(std::vector<ExtremumCandidate>& even
     }
 }
 
-void ExtremaGeneratorBase::FilterInvalidAlternation(std::vector<ExtremumCandidate>& events) const
+void ExtremaGeneratorBase::FilterInvalidAlternation(std::vector<ExtremumCandidate>& events, StopCheck stop) const
 {
-    RemovePairs(events, [](const ExtremumCandidate& older, const ExtremumCandidate& newer) {
+    RemovePairs(events, stop, [](const ExtremumCandidate& older, const ExtremumCandidate& newer) {
         bool olderMaximum = IsMaximum(older.Event.EventType());
         bool newerMaximum = IsMaximum(newer.Event.EventType());
         return (olderMaximum && !newerMaximum && newer.Value >= older.Value) ||
@@ -339,17 +420,18 @@ void ExtremaGeneratorBase::FilterInvalidAlternation(std::vector<ExtremumCandidat
     });
 }
 
-void ExtremaGeneratorBase::FilterByDateRange(std::vector<ExtremumCandidate>& events) const
+void ExtremaGeneratorBase::FilterByDateRange(std::vector<ExtremumCandidate>& events, StopCheck stop) const
 {
     const double first = rangeStart_.JulianDayNbr();
     const double last = rangeEnd_.JulianDayNbr();
     std::erase_if(events, [&](const ExtremumCandidate& candidate) {
+        stop.Step();
         double julDayNbr = JulianDayOf(candidate);
         return julDayNbr < first || julDayNbr >= last;
     });
 }
 
-void ExtremaGeneratorBase::FilterByExtremumType(std::vector<ExtremumCandidate>& events) const
+void ExtremaGeneratorBase::FilterByExtremumType(std::vector<ExtremumCandidate>& events, StopCheck stop) const
 {
     const int selected = SelectedKindValue();
     if (selected != 1 && selected != 2)
@@ -357,6 +439,7 @@ void ExtremaGeneratorBase::FilterByExtremumType(std::vector<ExtremumCandidate>& 
     // 1 keeps the minima, 2 the maxima.
     const bool keepMaxima = selected == 2;
     std::erase_if(events, [&](const ExtremumCandidate& candidate) {
+        stop.Step();
         return IsMaximum(candidate.Event.EventType()) != keepMaxima;
     });
 }

@@ -17,6 +17,7 @@
 #include "events/generators/EventGeneratorBase.h"
 #include "events/generators/ExtremumCandidate.h"
 #include "events/generators/ScanPiece.h"
+#include "events/generators/StopCheck.h"
 
 namespace orbalt {
 
@@ -77,24 +78,30 @@ public:
     // study range.
     void ExtendSearchRange(std::span<const ScanWindow> windows);
 
-    // The clean-up filters, in the order a run applies them. Each edits the list in place.
+    // The clean-up filters, in the order a run applies them. Each edits the list in place,
+    // in time linear in the extremes (but for sorting a body's extremes that came out of
+    // time order), and raises the cancellation when the stop check sees a stop.
     // Keeps, per body and kind, only the strongest extreme within a window of an eighth of
     // the body's cycle (of equal values the earliest).
     void FilterNoiseEvents(std::vector<ExtremumCandidate>& events,
-                           const std::unordered_map<std::string, int>& nameTable) const;
+                           const std::unordered_map<std::string, int>& nameTable, StopCheck stop = {}) const;
     // Merges runs of same-kind extremes of a body into the most extreme of each run.
-    void EnforceAlternation(std::vector<ExtremumCandidate>& events) const;
+    void EnforceAlternation(std::vector<ExtremumCandidate>& events, StopCheck stop = {}) const;
     // Passes over the wiggles: an extreme that turns a body's curve back by less than the
     // body's threshold from the last turn kept. A later extreme of that turn's kind that goes
     // further takes its place.
     void FilterNoisePairs(std::vector<ExtremumCandidate>& events,
-                          const std::unordered_map<std::string, double>& thresholds) const;
+                          const std::unordered_map<std::string, double>& thresholds, StopCheck stop = {}) const;
     // Removes neighbouring pairs where a minimum is not below the maximum next to it.
-    void FilterInvalidAlternation(std::vector<ExtremumCandidate>& events) const;
+    void FilterInvalidAlternation(std::vector<ExtremumCandidate>& events, StopCheck stop = {}) const;
     // Keeps the events in [RangeStart, RangeEnd).
-    void FilterByDateRange(std::vector<ExtremumCandidate>& events) const;
+    void FilterByDateRange(std::vector<ExtremumCandidate>& events, StopCheck stop = {}) const;
     // Selection 1 keeps minima only, 2 maxima only, anything else all.
-    void FilterByExtremumType(std::vector<ExtremumCandidate>& events) const;
+    void FilterByExtremumType(std::vector<ExtremumCandidate>& events, StopCheck stop = {}) const;
+    // The whole chain of filters, then the events in time order with their intervals.
+    std::vector<Event> CleanUp(std::vector<ExtremumCandidate> candidates,
+                               const std::unordered_map<std::string, int>& nameTable,
+                               const std::unordered_map<std::string, double>& thresholds, StopCheck stop = {}) const;
 
     static bool IsMaximum(orbalt::EventType eventType);
 
@@ -127,13 +134,10 @@ protected:
     static void ScanBodySteps(const ScanPiece& piece, const std::vector<ScanWindow>& windows, TakeStep&& takeStep);
 
 private:
-    void ApplyCleanUpFilters(std::vector<ExtremumCandidate>& candidates,
-                             const std::unordered_map<std::string, int>& nameTable,
-                             const std::unordered_map<std::string, double>& thresholds) const;
     // Walks each body's extremes in time order, appending each to a working list and then
     // dropping the last two while `dropPair(older, newer)` holds.
     template <typename DropPair>
-    static void RemovePairs(std::vector<ExtremumCandidate>& events, DropPair&& dropPair);
+    static void RemovePairs(std::vector<ExtremumCandidate>& events, StopCheck& stop, DropPair&& dropPair);
 
     std::shared_ptr<EphemerisBodies> bodyTable_;
     DateTimeUTC rangeStart_;

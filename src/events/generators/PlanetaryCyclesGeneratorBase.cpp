@@ -51,9 +51,9 @@ std::future<std::vector<Event>> PlanetaryCyclesGeneratorBase::GetAsync(std::vect
                                                             std::vector<Event>& events) {
         ScanCycles(piece, bodies, cycles, events);
     };
-    search.Finish = [](std::vector<std::vector<Event>>& pieces) {
-        std::vector<Event> events = JoinInOrder(pieces);
-        PostProcessEvents(events);
+    search.Finish = [](std::vector<std::vector<Event>>& pieces, std::stop_token token) {
+        std::vector<Event> events = JoinInOrder(pieces, StopCheck(token));
+        PostProcessEvents(events, StopCheck(token));
         return events;
     };
     return StartChainedSearch<Event, std::vector<PlanetaryCycle>>(start_.JulianDayNbr(), end_.JulianDayNbr(), step,

@@ -46,9 +46,9 @@ std::future<std::vector<Event>> RetrogradeCyclesGenerator::GetAsync(std::vector<
                                                             std::vector<Event>& events) {
         ScanCycles(piece, bodies, cycles, events);
     };
-    search.Finish = [](std::vector<std::vector<Event>>& pieces) {
-        std::vector<Event> events = JoinInOrder(pieces);
-        PostProcessEvents(events);
+    search.Finish = [](std::vector<std::vector<Event>>& pieces, std::stop_token token) {
+        std::vector<Event> events = JoinInOrder(pieces, StopCheck(token));
+        PostProcessEvents(events, StopCheck(token));
         return events;
     };
     return StartChainedSearch<Event, std::vector<RetrogradeCycle>>(start_.JulianDayNbr(), end_.JulianDayNbr(), step,

@@ -15,9 +15,9 @@ std::future<std::vector<Event>> SplitSearchRun::Start(const ScanGrid& grid, cons
     Run::Search search;
     search.Scan = [findPiece = std::move(findPiece)](const ScanPiece& piece, NoScanState&,
                                                      std::vector<Event>& events) { findPiece(piece, events); };
-    search.Finish = [](std::vector<std::vector<Event>>& pieces) {
-        std::vector<Event> events = JoinInOrder(pieces);
-        EventGeneratorBase::PostProcessEvents(events);
+    search.Finish = [](std::vector<std::vector<Event>>& pieces, std::stop_token token) {
+        std::vector<Event> events = JoinInOrder(pieces, StopCheck(token));
+        EventGeneratorBase::PostProcessEvents(events, StopCheck(token));
         return events;
     };
     return Run::Start(grid, split, std::move(search), std::move(progress), std::move(token));

@@ -90,8 +90,10 @@ public:
           warmUps_(WarmUpPieces(grid, pieces_, search.WarmUpSteps)),
           search_(std::move(search)),
           // One step more than the pieces have: it is done once every boundary matches, so
-          // that 100 % is heard only when no piece is left to scan again.
-          progress_(std::move(progress), StepsOf(pieces_) + 1, grid.Last() - grid.First()),
+          // that 100 % is heard only when no piece is left to scan again. A window with no
+          // step reports nothing.
+          holdsStep_(StepsOf(pieces_) > 0),
+          progress_(std::move(progress), StepsOf(pieces_) + (holdsStep_ ? 1 : 0), grid.Last() - grid.First()),
           items_(pieces_.size()),
           told_(pieces_.size()),
           atStart_(pieces_.size()),
@@ -264,7 +266,8 @@ private:
             std::vector<std::size_t> unmatched = Unmatched();
             if (unmatched.empty()) {
                 // The boundaries all match: the step the progress held back for them is done.
-                progress_.Add(1, 0.0);
+                if (holdsStep_)
+                    progress_.Add(1, 0.0);
                 Complete();
                 return;
             }
@@ -368,6 +371,7 @@ private:
     const std::vector<ScanGrid::Piece> pieces_;
     const std::vector<std::optional<ScanGrid::Piece>> warmUps_;
     const Search search_;
+    const bool holdsStep_;
     SearchProgress progress_;
     std::stop_source stop_;
     std::optional<std::stop_callback<StopPieces>> callerStop_;

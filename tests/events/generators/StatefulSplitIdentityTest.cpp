@@ -391,7 +391,8 @@ INSTANTIATE_TEST_SUITE_P(, StatefulSplitIdentityTest, testing::ValuesIn(Cases),
 // The kinds whose pieces are scanned again once the scan is done, wherever a piece's own
 // warm-up found another state than the piece before it ended in: each from several range
 // starts, so that the boundaries fall elsewhere in the bodies' cycles (a piece started a
-// few weeks before Saturn's heliacal rising misses it), in many pieces.
+// few weeks before Saturn's heliacal rising misses it), in many pieces (of a few weeks for
+// the walks, whose pieces warm up over a year).
 struct RescannedKind {
     const char* Name;
     RunSearch Run;
@@ -399,10 +400,12 @@ struct RescannedKind {
     SearchSplit Split;
 };
 
+const SearchSplit WalkPieces{.MinStepsPerPiece = 40, .PiecesPerWorker = 100000};
+
 const RescannedKind RescannedKinds[] = {
-    {"HeliacalPhenomena", BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Mars, Saturn}), 3, ManyPieces},
-    {"HeliacalRisings", BodiesSearch<HeliacalRisingGenerator>({Venus, Jupiter, Saturn}), 3, ManyPieces},
-    {"HeliacalSettings", BodiesSearch<HeliacalSettingGenerator>({Mercury, Saturn}), 3, ManyPieces},
+    {"HeliacalPhenomena", BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Mars, Saturn}), 3, WalkPieces},
+    {"HeliacalRisings", BodiesSearch<HeliacalRisingGenerator>({Venus, Jupiter, Saturn}), 3, WalkPieces},
+    {"HeliacalSettings", BodiesSearch<HeliacalSettingGenerator>({Mercury, Saturn}), 3, WalkPieces},
     {"SolarEclipses", Eclipses<SolarEclipseGenerator>(SolarTypes), 10, ManyPieces},
     {"LunarEclipses", Eclipses<LunarEclipseGenerator>(LunarTypes), 10, ManyPieces},
     {"RetrogradeCycles", BodiesSearch<RetrogradeCyclesGenerator>({Mercury, Mars, Jupiter}), 4, CyclePieces},

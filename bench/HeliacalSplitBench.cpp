@@ -1,5 +1,5 @@
 // A heliacal phenomenon search seen from Greenwich, split over the pool: Mercury to Saturn
-// over 1950-2050 and 2400-2500, and the Moon to Pluto over 1950-2050. Each prints how long
+// over 1950-2050 and 2400-2500, and the Moon to Saturn over 1950-2050. Each prints how long
 // the run took ("run_ms"), when its progress first said 100 ("progress_100_ms"), the
 // processor time it used against the time it took ("busy_cores": the workers it kept busy)
 // and the number of events. A run whose pieces are scanned again after the scan shows a
@@ -76,7 +76,7 @@ BENCHMARK_CAPTURE(HeliacalRun, MercuryToSaturnGreenwich2400To2500, 2400, 2, 6)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
-BENCHMARK_CAPTURE(HeliacalRun, MoonToPlutoGreenwich1950To2050, 1950, 1, 9)
+BENCHMARK_CAPTURE(HeliacalRun, MoonToSaturnGreenwich1950To2050, 1950, 1, 6)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

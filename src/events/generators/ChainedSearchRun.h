@@ -32,11 +32,13 @@ namespace orbalt {
 // piece finds its own state at its start (a warm-up over the steps before it, reporting
 // nothing), then scans its own steps into its own list. Once every piece is done, each
 // piece's state at its start is compared with the state the piece before it ended in;
-// where they differ (a warm-up too short for what was under way there), that piece is
-// scanned again from the earlier piece's end state, in order, on a worker. The lists, joined
-// by `Finish`, are then the single scan's, bit for bit, whatever the warm-up.
+// where they differ (a warm-up too short for what was under way there), those pieces are
+// scanned again from the earlier pieces' end states, on all the workers, until every
+// boundary matches (see NextRound). The lists, joined by `Finish`, are then the single
+// scan's, bit for bit, whatever the warm-up.
 //
-// Progress counts the pieces' own steps; a cancel stops every piece and ends the run with
+// Progress counts the pieces' own steps and those of every piece scanned again, and reaches
+// 100 only once every boundary matches; a cancel stops every piece and ends the run with
 // the cancellation; the first error of a piece fails the run. The pieces tell a
 // RunMemoryGuard what they find as they go, so that a run that would fill the machine's
 // memory fails instead, with the count it had reached. The memory of a large run that ended
@@ -121,12 +123,18 @@ public:
           pieces_(std::move(pieces)),
           warmUps_(WarmUpPieces(grid, pieces_, search.WarmUpSteps)),
           search_(std::move(search)),
-          progress_(std::move(progress), StepsOf(pieces_), grid.Last() - grid.First()),
+          // One step more than the pieces have: it is done once every boundary matches, so
+          // that 100 % is heard only when no piece is left to scan again. A window with no
+          // step reports nothing.
+          holdsStep_(StepsOf(pieces_) > 0),
+          progress_(std::move(progress), StepsOf(pieces_) + (holdsStep_ ? 1 : 0), grid.Last() - grid.First()),
           items_(pieces_.size()),
           told_(pieces_.size()),
           atStart_(pieces_.size()),
           atEnd_(pieces_.size()),
-          remaining_(pieces_.size())
+          remaining_(pieces_.size()),
+          scanned_(pieces_.size(), false),
+          counted_(pieces_.size(), false)
     {
     }
     ChainedSearchRun(const ChainedSearchRun&) = delete;
@@ -222,30 +230,123 @@ private:
         search_.Scan(piece, state, items_[index]);
         TellMemory(index);
         atEnd_[index] = std::move(state);
+        CountRescansBeside(index);
     }
 
-    // Scans again, from the state the piece before ended in, every piece whose own warm-up
-    // found another state; runs on a worker.
-    void Mend()
+    // Once a piece is scanned, a boundary beside it whose other piece is scanned too is
+    // checked at once: a piece to scan again joins the progress's total while the other
+    // pieces still run, so the progress grows on through the rescans instead of standing
+    // at 99 % for them.
+    void CountRescansBeside(std::size_t index)
     {
-        SearchProgress quiet(nullptr, QuietSteps, 1.0);
-        for (std::size_t k = 1; k < pieces_.size(); ++k) {
-            if (*atStart_[k] == *atEnd_[k - 1])
-                continue;
-            State state = *atEnd_[k - 1];
-            atStart_[k] = state;
-            items_[k].clear();
-            search_.Scan(ScanPiece(grid_, pieces_[k], quiet, stop_.get_token()), state, items_[k]);
-            atEnd_[k] = std::move(state);
-        }
+        std::lock_guard lock(mutex_);
+        scanned_[index] = true;
+        for (std::size_t k : {index, index + 1})
+            if (k > 0 && k < pieces_.size() && scanned_[k - 1] && scanned_[k] && !(*atStart_[k] == *atEnd_[k - 1]))
+                CountRescan(k);
     }
 
-    bool NeedsMending() const
+    // Puts a scan of the piece still to come into the progress's total, once.
+    void CountRescan(std::size_t k)
     {
+        if (counted_[k])
+            return;
+        counted_[k] = true;
+        progress_.Extend(pieces_[k].Steps, DaysOf(pieces_[k]));
+    }
+
+    // The pieces whose state at their start is not the state the piece before them ended in.
+    std::vector<std::size_t> Unmatched() const
+    {
+        std::vector<std::size_t> unmatched;
         for (std::size_t k = 1; k < pieces_.size(); ++k)
             if (!(*atStart_[k] == *atEnd_[k - 1]))
-                return true;
-        return false;
+                unmatched.push_back(k);
+        return unmatched;
+    }
+
+    // Scans the piece again from `state`, the state the piece before it ended in when the
+    // round began; on a worker.
+    void Rescan(std::size_t index, State state)
+    {
+        {
+            // Its scan is under way: a later round that scans it again counts anew.
+            std::lock_guard lock(mutex_);
+            counted_[index] = false;
+        }
+        atStart_[index] = state;
+        items_[index].clear();
+        const ScanPiece piece(grid_, pieces_[index], progress_, stop_.get_token(), [this, index] { TellMemory(index); });
+        search_.Scan(piece, state, items_[index]);
+        TellMemory(index);
+        atEnd_[index] = std::move(state);
+    }
+
+    // Once the pieces of a round are done: ends the run when every boundary matches, else
+    // starts the next round of rescans. Every unmatched piece is scanned again at once, on
+    // all the workers, each from the state its predecessor ended in: the first of them starts
+    // from the single scan's state and comes out right, and the others do too wherever the
+    // scan falls into step with the single one within the piece before them (a walk that
+    // meets the same next phenomenon, a cycle back at its start). When a round puts no more
+    // than that first piece right, the state carries any difference on to the end of a
+    // piece; the rest is then scanned one piece after another, from the first unmatched on,
+    // so a scan that never falls into step costs no more than walking the pieces again in
+    // order. After each round every boundary is checked again, so that a piece whose
+    // predecessor changed is scanned again too: the joined lists are the single scan's.
+    void NextRound() noexcept
+    {
+        std::vector<std::pair<std::size_t, State>> rescans;
+        try {
+            std::vector<std::size_t> unmatched = Unmatched();
+            if (unmatched.empty()) {
+                // The boundaries all match: the step the progress held back for them is done.
+                if (holdsStep_)
+                    progress_.Add(1, 0.0);
+                Complete();
+                return;
+            }
+            if (allAtOnce_ && rounds_ > 0 && unmatched.size() + 1 >= lastUnmatched_) {
+                allAtOnce_ = false;
+                // From here each piece from the first unmatched on may have to be scanned
+                // again: the total counts them all, and the rest is there at the end.
+                for (std::size_t k = unmatched.front(); k < pieces_.size(); ++k)
+                    CountRescan(k);
+            }
+            lastUnmatched_ = unmatched.size();
+            if (!allAtOnce_)
+                unmatched.resize(1);
+            for (std::size_t k : unmatched) {
+                CountRescan(k);
+                // Taken before any rescan of the round starts, which may change the state a
+                // piece before ended in.
+                rescans.emplace_back(k, *atEnd_[k - 1]);
+            }
+        } catch (...) {
+            error_ = std::current_exception();
+            Complete();
+            return;
+        }
+        ++rounds_;
+        {
+            std::lock_guard lock(mutex_);
+            remaining_ = rescans.size();
+        }
+        auto self = this->shared_from_this();
+        for (auto& [index, state] : rescans)
+            SwissEphemerisThreadPool::Post(
+                lane_, [self, index, state = std::move(state)] { self->Rescan(index, state); },
+                [self](std::exception_ptr error) { self->Finish(std::move(error)); }, stop_.get_token());
+    }
+
+    // The days from the piece's first sample to its last.
+    double DaysOf(const ScanGrid::Piece& piece) const
+    {
+        if (piece.Steps == 0)
+            return 0.0;
+        ScanGrid::Step step = piece.First;
+        for (std::size_t i = 1; i < piece.Steps; ++i)
+            step = grid_.Next(step);
+        return step.To - piece.First.From;
     }
 
     void Finish(std::exception_ptr error) noexcept
@@ -270,27 +371,12 @@ private:
             if (--remaining_ > 0)
                 return;
         }
-        // Every piece is over: nothing else touches the lists now.
-        if (error_ || cancelled_ || mended_) {
+        // Every piece of the round is over: nothing else touches the lists now.
+        if (error_ || cancelled_) {
             Complete();
             return;
         }
-        bool mend = false;
-        try {
-            mend = NeedsMending();
-        } catch (...) {
-            error_ = std::current_exception();
-        }
-        if (!mend) {
-            Complete();
-            return;
-        }
-        mended_ = true;
-        remaining_ = 1;
-        auto self = this->shared_from_this();
-        SwissEphemerisThreadPool::Post(
-            lane_, [self] { self->Mend(); }, [self](std::exception_ptr error) { self->Finish(std::move(error)); },
-            stop_.get_token());
+        NextRound();
     }
 
     void Complete() noexcept
@@ -326,6 +412,7 @@ private:
     const std::vector<ScanGrid::Piece> pieces_;
     const std::vector<std::optional<ScanGrid::Piece>> warmUps_;
     const Search search_;
+    const bool holdsStep_;
     SearchProgress progress_;
     std::stop_source stop_;
     std::optional<std::stop_callback<StopPieces>> callerStop_;
@@ -341,7 +428,15 @@ private:
     std::size_t remaining_;
     std::exception_ptr error_;
     bool cancelled_ = false;
-    bool mended_ = false;
+    // Which pieces' first scans are done, and which pieces have a scan still to come in the
+    // progress's total.
+    std::vector<bool> scanned_;
+    std::vector<bool> counted_;
+    // The rounds of rescans so far, how many pieces the last one began with, and whether
+    // the rounds still rescan every unmatched piece at once.
+    std::size_t rounds_ = 0;
+    std::size_t lastUnmatched_ = 0;
+    bool allAtOnce_ = true;
 };
 
 // The state of a scan whose steps depend on nothing before them.

@@ -23,7 +23,7 @@ namespace orbalt {
 // after it. The concrete classes decide which of the found phenomena become events.
 //
 // The run is split over the pool: each piece walks its own stretch of the window for every
-// body, starting a little before it so as to meet the phenomenon the walk over the whole
+// body, starting about a year before it so as to meet the phenomenon the walk over the whole
 // window meets first there; a phenomenon near a boundary is kept once, by the piece its
 // instant falls in.
 class HeliacalPhenomenonGeneratorBase : public EventGeneratorBase {
@@ -46,9 +46,14 @@ public:
     // The grid of a split run: its steps measure the progress and its pieces are the
     // stretches each work item walks.
     static constexpr double WalkStep = 1.0;
-    // How far before its stretch a piece starts walking: more than the day a body's next
-    // phenomenon is searched after the one before.
-    static constexpr double WarmUpDays = 2.0;
+    // How far before its stretch a piece starts walking. A search started a few weeks
+    // before a heliacal rising can miss it (Saturn's, from Greenwich) and find the setting
+    // after it, where the walk over the whole window, coming from the phenomenon before,
+    // finds the rising: a walk started only the day's pause before the piece then disagrees
+    // with it there, and the piece is scanned again. Started about a synodic period of
+    // Jupiter and Saturn before (more than three of Mercury), the walk meets a phenomenon the
+    // whole walk meets before the piece and goes on as that one does.
+    static constexpr double WarmUpDays = 400.0;
 
 protected:
 

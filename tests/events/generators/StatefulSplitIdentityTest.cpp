@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "events/generators/GrandTrinesGenerator.h"
 #include "events/generators/HeliacalPhenomenonGenerator.h"
 #include "events/generators/HeliacalRisingGenerator.h"
+#include "events/generators/HeliacalSettingGenerator.h"
 #include "events/generators/InferiorPlanetaryCyclesGenerator.h"
 #include "events/generators/LatitudeExtremaGenerator.h"
 #include "events/generators/LunarEclipseActivationsGenerator.h"
@@ -385,6 +387,60 @@ TEST_P(StatefulSplitIdentityTest, SplitRunGivesTheSinglePieceRunsRowsBitForBit)
 
 INSTANTIATE_TEST_SUITE_P(, StatefulSplitIdentityTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.Name); });
+
+// The kinds whose pieces are scanned again once the scan is done, wherever a piece's own
+// warm-up found another state than the piece before it ended in: each from several range
+// starts, so that the boundaries fall elsewhere in the bodies' cycles (a piece started a
+// few weeks before Saturn's heliacal rising misses it), in many pieces (of a few weeks for
+// the walks, whose pieces warm up over a year).
+struct RescannedKind {
+    const char* Name;
+    RunSearch Run;
+    int Years;
+    SearchSplit Split;
+};
+
+const SearchSplit WalkPieces{.MinStepsPerPiece = 40, .PiecesPerWorker = 100000};
+
+const RescannedKind RescannedKinds[] = {
+    {"HeliacalPhenomena", BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Mars, Saturn}), 3, WalkPieces},
+    {"HeliacalRisings", BodiesSearch<HeliacalRisingGenerator>({Venus, Jupiter, Saturn}), 3, WalkPieces},
+    {"HeliacalSettings", BodiesSearch<HeliacalSettingGenerator>({Mercury, Saturn}), 3, WalkPieces},
+    {"SolarEclipses", Eclipses<SolarEclipseGenerator>(SolarTypes), 10, ManyPieces},
+    {"LunarEclipses", Eclipses<LunarEclipseGenerator>(LunarTypes), 10, ManyPieces},
+    {"RetrogradeCycles", BodiesSearch<RetrogradeCyclesGenerator>({Mercury, Mars, Jupiter}), 4, CyclePieces},
+    {"InferiorPlanetaryCycles", BodiesSearch<InferiorPlanetaryCyclesGenerator>({Mercury, Venus}), 4, CyclePieces},
+    {"SuperiorPlanetaryCycles", BodiesSearch<SuperiorPlanetaryCyclesGenerator>({Mars, Saturn}), 4, CyclePieces},
+};
+
+struct RangeStart {
+    const char* Name;
+    int Year, Month, Day;
+};
+
+const RangeStart RangeStarts[] = {{"From1950", 1950, 1, 1}, {"From1987Jun", 1987, 6, 15}, {"From2024Nov", 2024, 11, 3}};
+
+void PrintTo(const RescannedKind& kind, std::ostream* os) { *os << kind.Name; }
+void PrintTo(const RangeStart& from, std::ostream* os) { *os << from.Name; }
+
+class RescannedSplitIdentityTest : public PoolTest,
+                                   public testing::WithParamInterface<std::tuple<RescannedKind, RangeStart>> {};
+
+TEST_P(RescannedSplitIdentityTest, SplitRunGivesTheSinglePieceRunsRows)
+{
+    const auto& [kind, from] = GetParam();
+    const Settings settings{Geocentric(), Greenwich(), Local(from.Year, from.Month, from.Day),
+                            Local(from.Year + kind.Years, from.Month, from.Day), nullptr};
+    const std::vector<Event> single = Await(kind.Run(settings, SearchSplit::SinglePiece()));
+    ASSERT_GE(single.size(), 2u);
+    ExpectSameRows(Await(kind.Run(settings, kind.Split)), single);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RescannedSplitIdentityTest,
+                         testing::Combine(testing::ValuesIn(RescannedKinds), testing::ValuesIn(RangeStarts)),
+                         [](const testing::TestParamInfo<std::tuple<RescannedKind, RangeStart>>& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
 
 }  // namespace
 }  // namespace orbalt::test

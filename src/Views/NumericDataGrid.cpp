@@ -63,7 +63,7 @@ private:
 // (EditHandOver) gets it committed or refused the same way.
 class NumberCellDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    NumberCellDelegate(QWidget* parent, const NumericDataGrid* owner) : QStyledItemDelegate(parent), owner_(owner) {}
 
     QString displayText(const QVariant& value, const QLocale& locale) const override
     {
@@ -94,8 +94,13 @@ public:
             return;
         }
         QString reason = NumericText::ProblemOf(text);
+        const std::optional<double> number = NumericText::Parse(text);
+        // A number the list refuses, for the list's own reason: an arc of 0 is no arc, not a
+        // value already listed.
+        if (reason.isEmpty() && number && owner_->ItemsSource() != nullptr)
+            reason = owner_->ItemsSource()->EditRefusalOf(index.row(), *number, NumericText::Trimmed(text));
         if (reason.isEmpty())
-            reason = QStringLiteral("%1 is already in the list.").arg(ShownText::Bounded(text.trimmed()));
+            reason = QStringLiteral("%1 is already in the list.").arg(ShownText::Bounded(NumericText::Trimmed(text)));
         InputError::Show(editor, reason);
     }
 
@@ -112,6 +117,9 @@ protected:
         }
         return QStyledItemDelegate::eventFilter(watched, event);
     }
+
+private:
+    const NumericDataGrid* owner_;
 };
 
 // The list's grid: an editor whose text was refused stays open (Escape closes it).
@@ -157,7 +165,7 @@ NumericDataGrid::NumericDataGrid(const QString& header, QWidget* parent)
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     // Tab leaves the list: with one column, moving from cell to cell would cycle the rows.
     grid_->setTabKeyNavigation(false);
-    grid_->setItemDelegate(new NumberCellDelegate(grid_));
+    grid_->setItemDelegate(new NumberCellDelegate(grid_, this));
     grid_->installEventFilter(this);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { SortAscending(); });
     entry_->setObjectName(QStringLiteral("PART_TextBox"));
@@ -165,7 +173,7 @@ NumericDataGrid::NumericDataGrid(const QString& header, QWidget* parent)
     // A refusal holds until the user corrects the text; an emptied box holds no number.
     connect(entry_, &QLineEdit::textEdited, this, [this](const QString& text) {
         entry_->SetRefusal(QString());
-        if (text.trimmed().isEmpty())
+        if (NumericText::IsBlank(text))
             entry_->SetNumber(std::nullopt);
     });
     presets_->setObjectName(QStringLiteral("PART_PresetsFlyoutMenu"));
@@ -228,15 +236,18 @@ void NumericDataGrid::SetPresetCommands(PresetCommands commands)
 
 bool NumericDataGrid::AddEntry()
 {
-    if (!list_ || isLocked_ || entry_->text().trimmed().isEmpty())
+    if (!list_ || isLocked_ || NumericText::IsBlank(entry_->text()))
         return false;
     // What the box shows, not the last number it held: "90abc" is no 90.
+    const QString typed = entry_->text();
     if (!entry_->CommitText())
         return false;
     const std::optional<double> number = entry_->Number();
     if (!number || !list_->AddItemCmd()->CanExecute(*number)) {
-        // The text stays for correction, with the reason beside it.
-        entry_->SetRefusal(number ? list_->RefusalOf(*number) : QString(), true);
+        // The text stays for correction as it was typed (200 nines, not the 1E+200 the box
+        // would show for the number), with the reason beside it, which quotes it so.
+        entry_->setText(typed);
+        entry_->SetRefusal(number ? list_->RefusalOf(*number, NumericText::Trimmed(typed)) : QString(), true);
         return false;
     }
     list_->AddItemCmd()->Execute(*number);
@@ -248,7 +259,7 @@ bool NumericDataGrid::AddEntry()
 
 bool NumericDataGrid::AddPendingEntry()
 {
-    if (entry_->text().trimmed().isEmpty() || isLocked_)
+    if (NumericText::IsBlank(entry_->text()) || isLocked_)
         return true;
     return AddEntry();
 }

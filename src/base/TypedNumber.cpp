@@ -10,17 +10,50 @@ namespace orbalt {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view Trimmed(std::string_view text)
+// What may stand around a number as it is typed, pasted or copied, none of it part of the
+// number: every Unicode space (the culture's own no-break and narrow no-break spaces that a
+// formatted number carries, the figure, thin and ideographic spaces of typeset text, line
+// ends, tabs), the zero-width spaces and joiners of a web page or a file's byte order mark,
+// and the direction marks a right-to-left culture writes around its numbers.
+constexpr std::string_view AroundNumber[] = {
+    " ", "\t", "\n", "\v", "\f", "\r",
+    "\xC2\x85",      // next line
+    "\xC2\xA0",      // no-break space
+    "\xD8\x9C",      // Arabic letter mark
+    "\xE1\x9A\x80",  // Ogham space mark
+    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",  // en quad to hair space
+    "\xE2\x80\x8B",  // zero-width space
+    "\xE2\x80\x8E", "\xE2\x80\x8F",  // left-to-right and right-to-left marks
+    "\xE2\x80\xA8", "\xE2\x80\xA9",  // line and paragraph separators
+    "\xE2\x80\xAA", "\xE2\x80\xAB", "\xE2\x80\xAC", "\xE2\x80\xAD", "\xE2\x80\xAE",  // direction embeddings
+    "\xE2\x80\xAF",  // narrow no-break space
+    "\xE2\x81\x9F",  // medium mathematical space
+    "\xE2\x81\xA0",  // word joiner
+    "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9",  // direction isolates
+    "\xE3\x80\x80",  // ideographic space
+    "\xEF\xBB\xBF",  // zero-width no-break space (byte order mark)
+};
+
+std::size_t AroundAtFront(std::string_view text)
 {
-    while (!text.empty() && IsSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    for (std::string_view space : AroundNumber)
+        if (text.starts_with(space))
+            return space.size();
+    return 0;
 }
+
+std::size_t AroundAtBack(std::string_view text)
+{
+    for (std::string_view space : AroundNumber)
+        if (text.ends_with(space))
+            return space.size();
+    return 0;
+}
+
+std::string_view Trimmed(std::string_view text) { return TypedNumber::Trim(text); }
 
 // Takes a leading sign off the text; true for a minus.
 bool TakeSign(std::string_view& text, const Culture& culture)
@@ -42,8 +75,9 @@ bool TakeSign(std::string_view& text, const Culture& culture)
 }
 
 // The spaces a culture that groups with a space may be typed or pasted with: the plain one,
-// the no-break space and the narrow no-break space.
-constexpr std::string_view Spaces[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+// the no-break space, the narrow no-break space, and the figure and thin spaces of typeset
+// figures.
+constexpr std::string_view Spaces[] = {" ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x87", "\xE2\x80\x89"};
 
 bool IsSpaceSeparator(std::string_view separator)
 {
@@ -196,6 +230,15 @@ TypedNumber::Reading RefusedReading(TypedNumber::Problem why)
 }
 
 }  // namespace
+
+std::string_view TypedNumber::Trim(std::string_view text)
+{
+    while (const std::size_t length = AroundAtFront(text))
+        text.remove_prefix(length);
+    while (const std::size_t length = AroundAtBack(text))
+        text.remove_suffix(length);
+    return text;
+}
 
 TypedNumber::Reading TypedNumber::Read(std::string_view text, const Culture& culture)
 {

@@ -15,8 +15,8 @@ namespace orbalt {
 // thousands group: "5,280" in English or "1.000" in German would be a different number to
 // the one who typed it than to the reader, so it is refused, while "5,28" (no group has two
 // digits) and "0,500" (no group starts with a zero) stay decimals. An exponent ("1e2",
-// "1E-05") is read; white space around the number and a leading sign (the culture's own
-// minus included) are allowed.
+// "1E-05") is read; a leading sign (the culture's own minus included) is allowed, and so is
+// every space around the number a culture or a copy puts there (Trim).
 class TypedNumber {
 public:
     enum class Problem {
@@ -47,6 +47,11 @@ public:
     {
         return Read(text, culture).Value;
     }
+
+    // The text without what stands around a number and is no part of it: every Unicode space
+    // (no-break, narrow no-break, figure, thin and ideographic spaces, tabs and line ends
+    // among them), zero-width spaces and joiners, a byte order mark, and direction marks.
+    static std::string_view Trim(std::string_view text);
 
     // Whether the text can still become a number as the user goes on typing: "", "-", "1.",
     // ",5", "1e", "1e-".

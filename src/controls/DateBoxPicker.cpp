@@ -16,6 +16,7 @@
 #include "controls/EditHandOverEvent.h"
 #include "controls/InputError.h"
 #include "controls/Logic/DateFieldFormats.h"
+#include "controls/Logic/NumericText.h"
 #include "controls/PopupPlacement.h"
 
 namespace orbalt {
@@ -117,7 +118,7 @@ void DateBoxPicker::ShowDate()
 
 void DateBoxPicker::Commit()
 {
-    if (textBox_->text().trimmed().isEmpty()) {
+    if (NumericText::IsBlank(textBox_->text())) {
         // An emptied box is no value: the date shows again.
         ShowDate();
         return;

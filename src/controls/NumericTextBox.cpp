@@ -33,7 +33,7 @@ void NumericTextBox::SetNumber(std::optional<double> number)
 
 bool NumericTextBox::HasInvalidText() const
 {
-    return !text().trimmed().isEmpty() && !NumericText::Parse(text());
+    return !NumericText::IsBlank(text()) && !NumericText::Parse(text());
 }
 
 void NumericTextBox::SetRefusal(const QString& reason, bool popUp)
@@ -55,7 +55,7 @@ void NumericTextBox::OnTextEdited(const QString& text)
 
 bool NumericTextBox::CommitText()
 {
-    if (text().trimmed().isEmpty()) {
+    if (NumericText::IsBlank(text())) {
         // An emptied box is no value: the number shows again.
         setText(NumericText::Format(number_));
         UpdateError(false, true);
@@ -80,7 +80,7 @@ void NumericTextBox::UpdateError(bool popUp, bool ended)
 {
     const QString typed = text();
     QString reason = refusal_;
-    if (!typed.trimmed().isEmpty() && !NumericText::Parse(typed) && (ended || !NumericText::IsPartialNumber(typed)))
+    if (!NumericText::IsBlank(typed) && !NumericText::Parse(typed) && (ended || !NumericText::IsPartialNumber(typed)))
         reason = NumericText::ProblemOf(typed);
     if (popUp)
         InputError::Show(this, reason);

@@ -143,6 +143,15 @@ bool FilterMethodCache::TryGetMethod(std::string_view name, std::span<const Filt
     return true;
 }
 
+std::span<const FilterFunction* const> FilterMethodCache::Overloads(std::string_view name)
+{
+    const Tables& tables = GetTables();
+    auto found = tables.Functions.find(name);
+    if (found == tables.Functions.end())
+        return {};
+    return found->second;
+}
+
 const FilterValue* FilterMethodCache::TryGetConstant(std::string_view name)
 {
     const Tables& tables = GetTables();

@@ -22,6 +22,9 @@ public:
     static bool TryGetMethod(std::string_view name, std::span<const FilterValue> arguments,
                              const FilterFunction*& function);
 
+    // Every overload of that name in declaration order; empty when no function has it.
+    static std::span<const FilterFunction* const> Overloads(std::string_view name);
+
     // The constant of that name (the twelve signs), or null.
     static const FilterValue* TryGetConstant(std::string_view name);
 

@@ -264,7 +264,7 @@ FilterValue SyntaxTreeInterpreter::VisitInvocationExpression(const SyntaxNode& n
     if (!FilterMethodCache::TryGetMethod(name, values, function))
         throw InvalidOperationError("Unknown function '" + name + "'.");
     if (function->Parameters.size() != count)
-        throw ParameterCountError(name, ParameterTypeNames(*function), ArgumentTypeNames(values));
+        throw ParameterCountError(name, FilterMethodCache::Overloads(name), ArgumentTypeNames(values));
     std::array<FilterArgument, 8> arguments;  // no filter function takes more
     for (std::size_t i = 0; i < count; ++i)
         if (!Bind(function->Parameters[i], values[i], arguments[i]))

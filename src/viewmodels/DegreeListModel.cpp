@@ -7,6 +7,7 @@
 
 #include "base/Errors.h"
 #include "base/TypedNumber.h"
+#include "services/ShownText.h"
 #include "services/Mvvm/RelayCommand.h"
 
 namespace orbalt {
@@ -115,21 +116,42 @@ bool DegreeListModel::CanAdd(double value) const
     return RefusalOf(value).isEmpty();
 }
 
-QString DegreeListModel::RefusalOf(double value) const
+QString DegreeListModel::RefusalOf(double value, const QString& typed) const
 {
     if (isLocked_())
         return QStringLiteral("The study is locked.");
-    const QString typed = QString::fromStdString(TypedNumber::Format(value));
+    const QString quoted = Quoted(value, typed);
     if (Kind() == DegreeListKind::Arcs) {
         if (!std::isfinite(value) || value <= 0.0)
-            return QStringLiteral("%1 is not an arc: an arc is greater than 0.").arg(typed);
+            return QStringLiteral("%1 is not an arc: an arc is greater than 0.").arg(quoted);
     } else if (!std::isfinite(value) || value < 0.0 || value >= 360.0) {
         return QStringLiteral("%1 is not a zodiac degree: a degree is from 0 up to, but not including, 360.")
-            .arg(typed);
+            .arg(quoted);
     }
     if (std::find(target_.begin(), target_.end(), value) != target_.end())
-        return QStringLiteral("%1 is already in the list.").arg(typed);
+        return QStringLiteral("%1 is already in the list.").arg(quoted);
     return {};
+}
+
+QString DegreeListModel::EditRefusalOf(int row, double value, const QString& typed) const
+{
+    if (isLocked_())
+        return QStringLiteral("The study is locked.");
+    const QString quoted = Quoted(value, typed);
+    const auto normalized = Normalize(Kind(), value);
+    if (!normalized)
+        return Kind() == DegreeListKind::Arcs
+                   ? QStringLiteral("%1 is not an arc: an arc is greater than 0.").arg(quoted)
+                   : QStringLiteral("%1 is not a zodiac degree: a degree is a finite number.").arg(quoted);
+    for (int other = 0; other < Count(); ++other)
+        if (other != row && target_[static_cast<std::size_t>(other)] == *normalized)
+            return QStringLiteral("%1 is already in the list.").arg(quoted);
+    return {};
+}
+
+QString DegreeListModel::Quoted(double value, const QString& typed)
+{
+    return typed.isEmpty() ? QString::fromStdString(TypedNumber::Format(value)) : ShownText::Bounded(typed);
 }
 
 bool DegreeListModel::Add(double value)

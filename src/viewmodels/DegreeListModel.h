@@ -59,8 +59,13 @@ public:
     // the first; false when the list already was so. A run does this first, so that a list stored
     // with repeats searches each angle once.
     bool Tidy();
-    // Why Add refuses a value, with the values it takes; empty when it takes it.
-    QString RefusalOf(double value) const;
+    // Why Add refuses a value, with the values it takes; empty when it takes it. The reason
+    // quotes `typed`, the text the value was read from, where it is given (a pasted 200 nines
+    // is quoted as pasted, not as 1E+200), and the value in the culture's form otherwise.
+    QString RefusalOf(double value, const QString& typed = {}) const;
+    // Why a cell edit (SetValue) of the row to the value is refused, quoting `typed` as
+    // RefusalOf does; empty when it is taken.
+    QString EditRefusalOf(int row, double value, const QString& typed = {}) const;
     // A cell edit: the value (a double, or a text read as TypedNumber reads it: '.' and ','
     // both the decimal point, no group separators) goes through Normalize; refused (false, the old value
     // stays) while locked, when invalid, or when another row already holds it.
@@ -84,6 +89,9 @@ signals:
     void ValuesChanged();
 
 private:
+    // How a reason names the value: as typed when the text is known.
+    static QString Quoted(double value, const QString& typed);
+
     DegreeListRole role_;
     std::vector<double>& target_;
     std::function<bool()> isLocked_;

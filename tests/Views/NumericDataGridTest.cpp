@@ -18,6 +18,7 @@
 #include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
 #include "controls/WidgetTestWindow.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 namespace {
@@ -36,6 +37,53 @@ protected:
         return grid.Grid()->model()->setData(grid.Grid()->model()->index(row, 0), value, Qt::EditRole);
     }
 };
+
+struct CellRefusalCase {
+    const char* Name;
+    DegreeListRole Role;
+    const char* Typed;
+    const char* Reason;
+};
+
+class NumericDataGridCellRefusalTest : public testing::TestWithParam<CellRefusalCase> {};
+
+// A cell edit the list refuses says the list's reason, quoting what was typed: an arc of 0 is
+// no arc, not a value "already in the list", which is what every refused number was called.
+TEST_P(NumericDataGridCellRefusalTest, ARefusedCellEditSaysTheListsReason)
+{
+    const CellRefusalCase& c = GetParam();
+    std::vector<double> values{10.0, 20.0};
+    DegreeListModel list{c.Role, values, [] { return false; }};
+    test::WidgetTestWindow window;
+    auto* grid = window.Add(new NumericDataGrid(QStringLiteral("Arcs")));
+    grid->SetItemsSource(&list);
+    ASSERT_TRUE(window.Show());
+    QTableView* table = grid->Grid();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromUtf8(c.Typed));
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::RunPosted();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(InputError::Reason(editor).toStdString(), c.Reason);
+    EXPECT_EQ(values, (std::vector<double>{10.0, 20.0}));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    test::RunPosted();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumericDataGridCellRefusalTest,
+    testing::Values(CellRefusalCase{"ArcOfZero", DegreeListRole::Arcs, "0", "0 is not an arc: an arc is greater than 0."},
+                    CellRefusalCase{"NegativeArc", DegreeListRole::Arcs, "-5,5",
+                                    "-5,5 is not an arc: an arc is greater than 0."},
+                    CellRefusalCase{"ArcListedAlready", DegreeListRole::Arcs, "20.0", "20.0 is already in the list."},
+                    CellRefusalCase{"AspectListedAlready", DegreeListRole::Aspects, "380",
+                                    "380 is already in the list."}),
+    [](const testing::TestParamInfo<CellRefusalCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(NumericDataGridTest, ShowsTheListUnderItsTitle)
 {
@@ -293,6 +341,34 @@ TEST_P(NumericDataGridTypingTest, ARefusedPasteIsQuotedCut)
     EXPECT_EQ(InputError::Reason(editor).toStdString(), expected.toStdString());
     EXPECT_EQ(values, (std::vector<double>{0.0, 90.0}));
     QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+// A pasted number the list refuses stays in the box as pasted, and the reason quotes it so:
+// 200 nines read as 1E+200, which the box showed and the reason quoted, neither of them what
+// was pasted. A number pasted with the no-break spaces of a copy around it is the number.
+TEST_P(NumericDataGridTypingTest, ARefusedPasteStaysAndIsQuotedAsPasted)
+{
+    NumericTextBox* entry = grid->EntryBox();
+    const QString nines(200, u'9');
+    for (const QString& pasted : {nines, QStringLiteral("\u00A0") + nines + QStringLiteral("\u202F"),
+                                  QStringLiteral("400.0"), QStringLiteral("-0,50")}) {
+        QApplication::clipboard()->setText(pasted);
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(entry, Qt::Key_Return);
+        EXPECT_EQ(entry->text().toStdString(), pasted.toStdString());
+        EXPECT_TRUE(InputError::Has(entry));
+        EXPECT_EQ(InputError::Reason(entry).toStdString(),
+                  (ShownText::Bounded(pasted.trimmed()) +
+                   QStringLiteral(" is not a zodiac degree: a degree is from 0 up to, but not including, 360."))
+                      .toStdString());
+    }
+    QApplication::clipboard()->setText(QStringLiteral("\u00A045,5\u202F"));
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_FALSE(InputError::Has(entry)) << InputError::Reason(entry).toStdString();
+    EXPECT_EQ(values, (std::vector<double>{0.0, 90.0, 45.5}));
 }
 
 TEST_P(NumericDataGridTypingTest, TabAndShiftTabLeaveTheList)

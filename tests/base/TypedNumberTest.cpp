@@ -144,6 +144,64 @@ TEST(TypedNumberMinusTest, TheCulturesOwnMinusSignIsRead)
     EXPECT_EQ(TypedNumber::Parse("\xE2\x88\x92" "2,5", Culture::Invariant()), std::nullopt);
 }
 
+struct SpaceCase {
+    const char* name;
+    const char* space;
+};
+
+class TypedNumberSpaceTest : public testing::TestWithParam<SpaceCase> {};
+
+// Every space a culture or a copy puts around a number is trimmed as a plain one is: a French
+// "4,5" pasted with the no-break space of a formatted text around it was no number. Inside the
+// number, a space is still no part of it.
+TEST_P(TypedNumberSpaceTest, ASpaceAroundTheNumberIsTrimmed)
+{
+    const std::string space = GetParam().space;
+    const Culture french = Separators("fr-FR", ",", "\xE2\x80\xAF");
+    for (const std::string& text : {space + "4,5", "4,5" + space, space + space + "4,5" + space + " ",
+                                    "\t" + space + "-4,5"}) {
+        const double expected = text.find('-') == std::string::npos ? 4.5 : -4.5;
+        for (const Culture* culture : {&french, &English, &Culture::Invariant()}) {
+            const TypedNumber::Reading reading = TypedNumber::Read(text, *culture);
+            EXPECT_EQ(reading.Value, expected) << culture->Name << " [" << text << "]";
+            EXPECT_EQ(reading.Why, P::None) << culture->Name << " [" << text << "]";
+            EXPECT_TRUE(TypedNumber::IsPartial(text, *culture)) << culture->Name << " [" << text << "]";
+        }
+        EXPECT_EQ(TypedNumber::Trim(text), text.find('-') == std::string::npos ? "4,5" : "-4,5");
+    }
+    EXPECT_EQ(TypedNumber::Read(space, french).Why, P::Empty);
+    EXPECT_EQ(TypedNumber::Read("4" + space + "5", Culture::Invariant()).Why, P::NotANumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spaces, TypedNumberSpaceTest,
+    testing::Values(SpaceCase{"NoBreakSpace", "\xC2\xA0"}, SpaceCase{"NarrowNoBreakSpace", "\xE2\x80\xAF"},
+                    SpaceCase{"FigureSpace", "\xE2\x80\x87"}, SpaceCase{"ThinSpace", "\xE2\x80\x89"},
+                    SpaceCase{"HairSpace", "\xE2\x80\x8A"}, SpaceCase{"EnQuad", "\xE2\x80\x80"},
+                    SpaceCase{"EmSpace", "\xE2\x80\x83"}, SpaceCase{"MediumMathematicalSpace", "\xE2\x81\x9F"},
+                    SpaceCase{"IdeographicSpace", "\xE3\x80\x80"}, SpaceCase{"OghamSpaceMark", "\xE1\x9A\x80"},
+                    SpaceCase{"ZeroWidthSpace", "\xE2\x80\x8B"}, SpaceCase{"WordJoiner", "\xE2\x81\xA0"},
+                    SpaceCase{"ByteOrderMark", "\xEF\xBB\xBF"}, SpaceCase{"LeftToRightMark", "\xE2\x80\x8E"},
+                    SpaceCase{"RightToLeftMark", "\xE2\x80\x8F"}, SpaceCase{"ArabicLetterMark", "\xD8\x9C"},
+                    SpaceCase{"FirstStrongIsolate", "\xE2\x81\xA8"}, SpaceCase{"PopDirectionalIsolate", "\xE2\x81\xA9"},
+                    SpaceCase{"LineSeparator", "\xE2\x80\xA8"}, SpaceCase{"NextLine", "\xC2\x85"},
+                    SpaceCase{"Tab", "\t"}, SpaceCase{"VerticalTab", "\v"}, SpaceCase{"FormFeed", "\f"},
+                    SpaceCase{"LineFeed", "\n"}, SpaceCase{"CarriageReturn", "\r"}),
+    [](const testing::TestParamInfo<SpaceCase>& info) { return std::string(info.param.name); });
+
+// The typeset spaces that group figures (the figure space and the thin space) are read as a
+// culture's space group: "5 280" so is refused with the two ways to type it.
+TEST(TypedNumberSpaceGroupTest, AFigureOrThinSpaceGroupsAsTheCulturesSpaceDoes)
+{
+    const Culture french = Separators("fr-FR", ",", "\xE2\x80\xAF");
+    for (const char* space : {"\xE2\x80\x87", "\xE2\x80\x89"}) {
+        const TypedNumber::Reading reading = TypedNumber::Read(std::string("5") + space + "280", french);
+        EXPECT_EQ(reading.Why, P::ThousandsGroup);
+        EXPECT_EQ(reading.Ungrouped, "5280");
+        EXPECT_EQ(reading.AsDecimal, "5,280");
+    }
+}
+
 struct PartialCase {
     const char* text;
     bool partial;

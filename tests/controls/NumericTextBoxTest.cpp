@@ -111,6 +111,33 @@ TEST_F(NumericTextBoxTest, PastedGroupSeparatorsKeepTheOldNumberAndShowWhy)
     EXPECT_TRUE(box->toolTip().isEmpty());
 }
 
+// Under French, "4,5" pasted with a no-break or narrow no-break space (which a formatted French
+// number carries), or any other space, before or after it is 4.5, as with a tab; before, the
+// box refused it as "not a number". A paste of such spaces alone is an emptied box.
+TEST_F(NumericTextBoxTest, APasteInNoBreakSpacesIsTheNumber)
+{
+    const test::LocaleScope culture("fr_FR");
+    for (const char* pasted : {"\u00A04,5", "4,5\u00A0", "\u202F4,5", "4,5\u202F", "\u2009\u00A04,5\u202F\t",
+                               "\u200B4,5\uFEFF", "\u30004,5\u2007"}) {
+        box->SetNumber(3.0);
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_FALSE(InputError::Has(box)) << box->toolTip().toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->Number(), 4.5) << pasted;
+        EXPECT_EQ(box->text().toStdString(), "4,5") << pasted;
+        EXPECT_FALSE(InputError::Has(box)) << box->toolTip().toStdString();
+    }
+    QApplication::clipboard()->setText(QStringLiteral("\u00A0\u202F\u200B"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Number(), 4.5);
+    EXPECT_EQ(box->text().toStdString(), "4,5");
+    EXPECT_FALSE(InputError::Has(box));
+}
+
 TEST_F(NumericTextBoxTest, AnOwnersRefusalShowsUntilCleared)
 {
     box->SetNumber(400.0);

@@ -5,9 +5,10 @@
 # function are each their own and are left aside.
 #
 # A file is read as the compiler reads it, whatever its layout: strings, comments and
-# preprocessor lines are dropped, and the file is read once for each branch of its #ifs (a
-# type defined in any branch counts; braces need pair only within each read), leaving out
-# the branches no build takes ("#if 0", "#if false"). Then every brace pair that is not a namespace's or a linkage
+# preprocessor lines are dropped, and the file is read as often as it takes to read every
+# branch of every #if, nested or not (a type defined in any branch counts; braces need pair
+# only within each read), leaving out the branches no build takes ("#if 0", "#if false",
+# "#if defined(X) && 0"). Then every brace pair that is not a namespace's or a linkage
 # block's (extern "C" { }) is folded into one mark, innermost first, and so is every pair of
 # parentheses, so what is left is the namespace level alone. A definition there is a class
 # key, any attributes (alignas(...), [[...]], __attribute__((...))) or export macros (with
@@ -52,11 +53,15 @@ set(alias
 set(token "`ns [^`]*`|`end`|`extern`|[{}]|${definition}")
 
 # The letter of a branch that an #if, #elif or #else with this condition opens: d for a branch
-# no build takes, e for an #else, l otherwise.
+# no build takes, e for an #else, l otherwise. No build takes "0" or "false", nor a condition
+# that joins one of them with && (and has no ||): "#if defined(X) && 0".
 function(orbalt_branch_letter out kind condition)
+  string(REGEX REPLACE "[ \t]" "" condition "${condition}")
+  set(never "\\(*(0|false)\\)*")
   if(kind STREQUAL "else")
     set(${out} e PARENT_SCOPE)
-  elseif(kind MATCHES "^(if|elif)$" AND condition MATCHES "^[ \t(]*(0|false)[ \t)]*$")
+  elseif(kind MATCHES "^(if|elif)$" AND (condition MATCHES "^${never}$"
+         OR (NOT condition MATCHES "\\|\\|" AND condition MATCHES "(^|&&)${never}(&&|$)")))
     set(${out} d PARENT_SCOPE)
   else()
     set(${out} l PARENT_SCOPE)
@@ -99,9 +104,10 @@ function(orbalt_kept_branch out shape read)
   set(${out} ${branch} PARENT_SCOPE)
 endfunction()
 
-# The text with only the branch of each #if that read number `read` keeps; every directive's
-# line becomes a line break.
-function(orbalt_keep_branches out text shapes read)
+# The text with only the branch of each #if that `choices` keeps (one branch number per #if,
+# in the order they open, joined by "."); every directive's line becomes a line break.
+function(orbalt_keep_branches out text choices)
+  string(REPLACE "." ";" choices "${choices}")
   set(rest "${text}")
   set(kept "")
   set(group 0)
@@ -122,9 +128,8 @@ function(orbalt_keep_branches out text shapes read)
     math(EXPR start "${start} + ${length}")
     string(SUBSTRING "${rest}" ${start} -1 rest)
     if(kind MATCHES "^if")
-      list(GET shapes ${group} shape)
+      list(GET choices ${group} branch)
       math(EXPR group "${group} + 1")
-      orbalt_kept_branch(branch "${shape}" ${read})
       list(APPEND chosen ${branch})
       list(APPEND index 0)
       if(branch EQUAL 0)
@@ -207,10 +212,14 @@ foreach(folder ${SOURCE_DIRS})
     # after them), yet a type may be defined in any branch, the one a build on this system
     # takes perhaps being the last. So the file is read once per branch: read k keeps the k-th
     # branch of every #if (its last where it has fewer; an #if without #else has an empty one
-    # last), passing over a branch that no build takes ("#if 0", "#if false"). First each #if
-    # gets its shape, one letter per branch in the order they open: l (read), d (dead), e (the
+    # last), passing over a branch that no build takes ("#if 0", "#if false"), and a branch of
+    # a nested #if that these reads miss gets a read of its own (below). First each #if gets
+    # its shape, one letter per branch in the order they open: l (read), d (dead), e (the
     # #else).
     set(shapes "")
+    # For each #if, the #if it stands in (-1 for none) and the branch of that one it is in.
+    set(parents "")
+    set(parent_branches "")
     set(reads 1)
     if(text MATCHES "\n[ \t]*#[ \t]*if")
       set(rest "${text}")
@@ -220,6 +229,17 @@ foreach(folder ${SOURCE_DIRS})
         orbalt_branch_letter(letter "${kind}" "${CMAKE_MATCH_2}")
         orbalt_skip_line(rest "${rest}" "${CMAKE_MATCH_0}")
         if(kind MATCHES "^if")
+          if(open STREQUAL "")
+            list(APPEND parents -1)
+            list(APPEND parent_branches 0)
+          else()
+            list(GET open -1 parent)
+            list(GET shapes ${parent} parent_shape)
+            string(LENGTH "${parent_shape}" parent_branch)
+            math(EXPR parent_branch "${parent_branch} - 1")
+            list(APPEND parents ${parent})
+            list(APPEND parent_branches ${parent_branch})
+          endif()
           list(LENGTH shapes group)
           list(APPEND shapes ${letter})
           list(APPEND open ${group})
@@ -246,12 +266,111 @@ foreach(folder ${SOURCE_DIRS})
       endwhile()
     endif()
 
+    # The reads, each the branch it keeps of every #if. Read k keeps the k-th branch of each
+    # (orbalt_kept_branch), so that the like branches of a file's #ifs are read together.
+    # A branch of an #if nested in another is read only where its parent keeps the branch it
+    # stands in, which read k need not do: every branch no read reaches so gets a read of its
+    # own, which keeps it, the branches of the #ifs around it that hold it, and the
+    # branch of that number of every other #if.
+    set(choice_lists "")
+    if(NOT shapes STREQUAL "")
+      list(LENGTH shapes groups)
+      math(EXPR last_group "${groups} - 1")
+      math(EXPR last "${reads} - 1")
+      foreach(read RANGE ${last})
+        set(choices "")
+        foreach(group RANGE ${last_group})
+          list(GET shapes ${group} shape)
+          orbalt_kept_branch(branch "${shape}" ${read})
+          list(APPEND choices ${branch})
+        endforeach()
+        list(JOIN choices "." choices)
+        list(APPEND choice_lists "${choices}")
+      endforeach()
+      foreach(group RANGE ${last_group})
+        list(GET parents ${group} parent)
+        if(parent EQUAL -1)
+          continue()
+        endif()
+        # The branches that hold this #if, outermost last; none where one is dead.
+        set(path "")
+        set(inner ${group})
+        set(live TRUE)
+        while(NOT inner EQUAL -1)
+          list(GET parents ${inner} outer)
+          if(outer EQUAL -1)
+            break()
+          endif()
+          list(GET parent_branches ${inner} holding)
+          list(GET shapes ${outer} outer_shape)
+          string(SUBSTRING "${outer_shape}" ${holding} 1 letter)
+          if(letter STREQUAL "d")
+            set(live FALSE)
+            break()
+          endif()
+          list(APPEND path "${outer}=${holding}")
+          set(inner ${outer})
+        endwhile()
+        if(NOT live)
+          continue()
+        endif()
+        list(GET shapes ${group} shape)
+        string(LENGTH "${shape}" count)
+        math(EXPR last_branch "${count} - 1")
+        foreach(branch RANGE ${last_branch})
+          string(SUBSTRING "${shape}" ${branch} 1 letter)
+          if(letter STREQUAL "d")
+            continue()
+          endif()
+          set(wanted "${path}")
+          list(APPEND wanted "${group}=${branch}")
+          set(reached FALSE)
+          foreach(choices ${choice_lists})
+            string(REPLACE "." ";" choices "${choices}")
+            set(reached TRUE)
+            foreach(pair ${wanted})
+              string(REPLACE "=" ";" pair "${pair}")
+              list(GET pair 0 at)
+              list(GET pair 1 kept)
+              list(GET choices ${at} held)
+              if(NOT held EQUAL kept)
+                set(reached FALSE)
+                break()
+              endif()
+            endforeach()
+            if(reached)
+              break()
+            endif()
+          endforeach()
+          if(reached)
+            continue()
+          endif()
+          set(choices "")
+          foreach(other RANGE ${last_group})
+            list(GET shapes ${other} other_shape)
+            orbalt_kept_branch(kept "${other_shape}" ${branch})
+            list(APPEND choices ${kept})
+          endforeach()
+          foreach(pair ${wanted})
+            string(REPLACE "=" ";" pair "${pair}")
+            list(GET pair 0 at)
+            list(GET pair 1 kept)
+            list(REMOVE_AT choices ${at})
+            list(INSERT choices ${at} ${kept})
+          endforeach()
+          list(JOIN choices "." choices)
+          list(APPEND choice_lists "${choices}")
+        endforeach()
+      endforeach()
+    else()
+      set(choice_lists "whole")
+    endif()
+
     set(whole "${text}")
     set(placed TRUE)
-    math(EXPR last "${reads} - 1")
-    foreach(read RANGE ${last})
+    foreach(choices ${choice_lists})
       if(NOT shapes STREQUAL "")
-        orbalt_keep_branches(text "${whole}" "${shapes}" ${read})
+        orbalt_keep_branches(text "${whole}" "${choices}")
       endif()
       string(REGEX REPLACE "${directive}" "\n" text "${text}")
 

@@ -33,12 +33,16 @@ list(APPEND cases
 
 # Code the compiler takes that is not refused: types of one name in two inline namespaces are
 # two types; a function or class head in each branch of an #if with one body after them; a
-# type in a branch no build takes; a text, a character or a comment holding the mark of a
+# type in a branch no build takes, nested or not (and a type in a nested branch a build
+# takes is refused); a text, a character or a comment holding the mark of a
 # namespace's end.
 list(APPEND cases
   "InlineNamespacesOfTwoVersions|allowed|namespace orbalt::inline v1 {\nstruct Entry {\n}@\n}  // namespace orbalt::inline v1|namespace orbalt {\ninline namespace v2 {\nstruct Entry {\n}@\n}  // namespace v2\n}  // namespace orbalt"
   "HeadsInBranchesOfAnIf|allowed|namespace orbalt {\n#if defined(ORBALT_WIDE)\nvoid Fill(long size) {\n#else\nvoid Fill() {\n#endif\n}\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\n#ifdef ORBALT_EXPORTS\nclass Other : public Exported {\n#else\nclass Other {\n#endif\n}@\n}  // namespace orbalt"
   "TypesInBranchesNoBuildTakes|allowed|namespace orbalt {\n#if 0\nstruct Entry {\n}@\n#elif false\nstruct Entry {\n}@\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "TypesInBranchesThatJoinAFalseWithAnd|allowed|namespace orbalt {\n#if defined(Q_OS_WIN) && 0\nstruct Entry {\n}@\n#elif (defined(Q_OS_LINUX) && false)\nstruct Entry {\n}@\n#endif\n#ifdef Q_OS_MACOS\n#if 0 && defined(Q_OS_IOS)\nstruct Entry {\n}@\n#endif\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "NestedBranchBesideAPlainDefinition|refused|namespace orbalt {\n#ifdef Q_OS_WIN\n#else\n#ifdef Q_OS_LINUX\nstruct Entry {\n}@\n#endif\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "TypesInANestedBranchNoBuildTakes|allowed|namespace orbalt {\n#ifdef Q_OS_WIN\n#else\n#if defined(Q_OS_LINUX) && 0\nstruct Entry {\n}@\n#endif\n#endif\n#if 0\n#ifdef Q_OS_LINUX\nstruct Entry {\n}@\n#endif\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
   "NamespaceEndInATextOrAComment|allowed|namespace orbalt {\nconst char* closing = \"}  // namespace orbalt\"@\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\nconst char brace = '}'@  // namespace orbalt\n/* }  // namespace orbalt */\n// }  // namespace orbalt\nstruct Other {\n}@\n}  // namespace orbalt")
 
 # Each spelling: its name, the two files' extensions, and its text with NAME for the type's name.
@@ -66,7 +70,12 @@ set(spellings
   "InTheElseOfAnIfdef|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\nstruct NAMEElsewhere {\n}@\n#else\nstruct NAME {\n}@\n#endif\n}  // namespace orbalt"
   "InAnElif|h|cpp|namespace orbalt {\n#if defined(Q_OS_WIN)\nvoid Fill(long size) {\n#elif defined(Q_OS_MACOS)\nvoid Fill(int size) {\n#elif defined(Q_OS_LINUX)\nstruct NAME {\n}@\nvoid Fill(short size) {\n#else\nvoid Fill() {\n#endif\n}\n}  // namespace orbalt"
   "InTheElseOfAnIfFalse|h|cpp|namespace orbalt {\n#if false\nstruct NAMEElsewhere {\n}@\n#else\nstruct NAME {\n}@\n#endif\n}  // namespace orbalt"
-  "HeadInEachBranch|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\nclass NAME : public WindowsBase {\n#else\nclass NAME {\n#endif\n}@\n}  // namespace orbalt")
+  "HeadInEachBranch|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\nclass NAME : public WindowsBase {\n#else\nclass NAME {\n#endif\n}@\n}  // namespace orbalt"
+  "InAnIfdefNestedInAnElse|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\nstruct NAMEElsewhere {\n}@\n#else\n#ifdef Q_OS_LINUX\nstruct NAME {\n}@\n#endif\n#endif\n}  // namespace orbalt"
+  "InTheFirstBranchOfAnIfNestedInAnElse|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\nvoid Fill(long size) {\n#else\n#if defined(Q_OS_LINUX)\nstruct NAME {\n}@\nvoid Fill(short size) {\n#else\nvoid Fill() {\n#endif\n#endif\n}\n}  // namespace orbalt"
+  "InAnElifNestedInAThreeBranchElse|h|cpp|namespace orbalt {\n#if defined(Q_OS_WIN)\nstruct NAMEOnWindows {\n}@\n#elif defined(Q_OS_MACOS)\nstruct NAMEOnMac {\n}@\n#else\n#if defined(Q_OS_FREEBSD)\nstruct NAMEOnBsd {\n}@\n#elif defined(Q_OS_LINUX)\nstruct NAME {\n}@\n#endif\n#endif\n}  // namespace orbalt"
+  "TwoLevelsDeep|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\n#else\n#ifdef Q_OS_UNIX\n#ifdef Q_OS_LINUX\n#else\n#if defined(Q_OS_FREEBSD)\n#elif defined(Q_OS_NETBSD)\nstruct NAME {\n}@\n#endif\n#endif\n#endif\n#endif\n}  // namespace orbalt"
+  "InTheElseOfAnIfThatJoinsAFalse|h|cpp|namespace orbalt {\n#if defined(Q_OS_WIN) && 0\nstruct NAMEElsewhere {\n}@\n#else\nstruct NAME {\n}@\n#endif\n}  // namespace orbalt")
 foreach(spelling ${spellings})
   string(REPLACE "|" ";" fields "${spelling}")
   list(GET fields 0 name)

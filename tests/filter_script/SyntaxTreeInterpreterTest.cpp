@@ -109,9 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                                                               "InvalidOperation: Cannot access member 'Longitude' on null object."},
         OutcomeCase{"IsRetrograde(Body2)", "false"}, OutcomeCase{"IsDirect(Body2)", "true"},
         OutcomeCase{"IsBodyPresent(Sun, Body2)", "true"},
+        // A function of several forms is named with all of them, not with the first alone.
         OutcomeCase{"IsBodyPresent(Jupiter, Body1, Body2)",
-                    "ParameterCount: Parameter count mismatch. Method 'IsBodyPresent' expects (BodyPosition, "
-                    "BodyPosition), but got (BodyPosition, BodyPosition, null)."},
+                    "ParameterCount: Parameter count mismatch. Method 'IsBodyPresent' takes 2 to 5 body positions, "
+                    "but got (BodyPosition, BodyPosition, null)."},
+        OutcomeCase{"IsBodyPresent(Mercury, Sun, Moon, Jupiter, MeanNode, Body1)",
+                    "ParameterCount: Parameter count mismatch. Method 'IsBodyPresent' takes 2 to 5 body positions, "
+                    "but got (BodyPosition, BodyPosition, BodyPosition, BodyPosition, BodyPosition, BodyPosition)."},
+        OutcomeCase{"IsBodyPresent(Mercury)", "ParameterCount: Parameter count mismatch. Method 'IsBodyPresent' "
+                                              "takes 2 to 5 body positions, but got (BodyPosition)."},
+        OutcomeCase{"IsBodyPresent(Mercury, Sun, 1.5)",
+                    "ParameterCount: Parameter count mismatch. Method 'IsBodyPresent' takes 2 to 5 body positions, "
+                    "but got (BodyPosition, BodyPosition, Double)."},
+        OutcomeCase{"IsBodyPresent(Mercury, Sun, Moon)", "false"},
         OutcomeCase{"IsBodyPresent(Mercury, Sun, Moon, Body1)", "true"},
         OutcomeCase{"IsBodyPresent(Mercury, Sun, Moon, Jupiter, MeanNode)", "false"},
         OutcomeCase{"IsRetrograde(Sun, Moon)", "ParameterCount: Parameter count mismatch. Method 'IsRetrograde' expects "

@@ -14,6 +14,8 @@
 #include "Views/Styles/StudyFormStyles.h"
 #include "Views/Styles/ThemedStyleSheet.h"
 #include "controls/DateBoxPicker.h"
+#include "controls/InputError.h"
+#include "controls/InputErrorSignal.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/RefusalLine.h"
@@ -102,6 +104,11 @@ CalculatorTabView::CalculatorTabView(CalculatorTab* tab, const Setup& setup, QWi
         }
     }
     connect(tab_, &CalculatorTab::NumberChanged, this, &CalculatorTabView::ShowNumber);
+    // A box that refuses its text leaves the rows that count from it without a result.
+    connect(&InputErrorSignal::Instance(), &InputErrorSignal::Changed, this, [this](QWidget* box) {
+        if (box != nullptr && isAncestorOf(box))
+            ShowRefusedRows();
+    });
     connect(tab_, &CalculatorTab::DateChanged, this, &CalculatorTabView::ShowDate);
 
     ShowReceiver();
@@ -236,10 +243,21 @@ void CalculatorTabView::ShowNumber(int row)
         if (box->Number() != number)
             box->SetNumber(number);
     } else if (QLineEdit* result = Result(row)) {
+        if (tab_->IsRowRefused(row)) {
+            result->clear();
+            return;
+        }
         QLocale locale;
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         result->setText(locale.toString(number, 'f', 3));
     }
+}
+
+void CalculatorTabView::ShowRefusedRows()
+{
+    const bool datesRefused = InputError::Has(startDate_) || InputError::Has(endDate_);
+    for (int row = 0; row < RowCount; ++row)
+        tab_->SetRowRefused(row, datesRefused || InputError::Has(NumberBox(row)));
 }
 
 void CalculatorTabView::ShowDate(int row)

@@ -86,6 +86,8 @@ private:
     void ShowDates();
     void ShowNumber(int row);
     void ShowDate(int row);
+    // Marks the rows whose input a box refuses (CalculatorTab::SetRowRefused).
+    void ShowRefusedRows();
 
     CalculatorTab* tab_;
     QGridLayout* settings_;

@@ -5,6 +5,7 @@
 
 #include "base/Culture.h"
 #include "base/Localization.h"
+#include "controls/Logic/NumericText.h"
 #include "ephemeris/DateBounds.h"
 #include "services/ShownText.h"
 
@@ -78,7 +79,7 @@ QString DateFieldFormats::FormatShortDate(const QDate& date, const QString& shor
 
 std::optional<QDate> DateFieldFormats::ParseShortDate(const QString& text, const QString& shortDateFormat)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = NumericText::Trimmed(text);
     static const QRegularExpression digitsOnly(QStringLiteral("^\\d{6}$|^\\d{8}$"));
     static const QRegularExpression number(QStringLiteral("^\\d{1,4}$"));
     const Family family = FamilyOf(shortDateFormat);
@@ -127,7 +128,7 @@ QDate DateFieldFormats::LastDay()
 QString DateFieldFormats::ProblemOf(const QString& text, const QString& shortDateFormat, const QDate& first,
                                     const QDate& last)
 {
-    if (text.trimmed().isEmpty())
+    if (NumericText::IsBlank(text))
         return {};
     const auto date = ParseShortDate(text, shortDateFormat);
     if (!date) {
@@ -135,7 +136,7 @@ QString DateFieldFormats::ProblemOf(const QString& text, const QString& shortDat
         QString digits = FormatShortDate(example, shortDateFormat);
         digits.remove(SeparatorOf(shortDateFormat));
         return QStringLiteral("\"%1\" is not a date. Type it as %2, for example %3 or %4.")
-            .arg(ShownText::Bounded(text.trimmed()), shortDateFormat, FormatShortDate(example, shortDateFormat),
+            .arg(ShownText::Bounded(NumericText::Trimmed(text)), shortDateFormat, FormatShortDate(example, shortDateFormat),
                  digits);
     }
     if (*date > last)

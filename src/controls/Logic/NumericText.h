@@ -26,6 +26,13 @@ public:
     // "1.", ",5", "1e", "1e-".
     static bool IsPartialNumber(const QString& text);
 
+    // The text without the spaces and invisible marks around it, as a number is read
+    // (TypedNumber::Trim): a no-break or narrow no-break space a culture or a copy puts there
+    // goes with the tabs and plain spaces.
+    static QString Trimmed(const QString& text);
+    // Whether the text holds nothing but such spaces.
+    static bool IsBlank(const QString& text) { return Trimmed(text).isEmpty(); }
+
     // Why a text is no number, with the form expected, for the box's error state; empty for
     // a number and for the empty text.
     static QString ProblemOf(const QString& text);

@@ -2,12 +2,14 @@
 
 #include <QRegularExpression>
 
+#include "controls/Logic/NumericText.h"
+
 namespace orbalt {
 
 std::optional<QTime> TimeText::TryParseTime(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const QRegularExpressionMatch match = pattern.match(NumericText::Trimmed(text));
     if (!match.hasMatch())
         return std::nullopt;
     const int hours = match.captured(1).toInt();

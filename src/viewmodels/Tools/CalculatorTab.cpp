@@ -58,6 +58,17 @@ void CalculatorTab::SetNumber(int row, double value)
     UpdateDate(row);
 }
 
+void CalculatorTab::SetRowRefused(int row, bool refused)
+{
+    bool& held = refused_[static_cast<std::size_t>(row)];
+    if (held == refused)
+        return;
+    held = refused;
+    UpdateDate(row);
+    // A computed number (Date Range) is shown or left empty by the view.
+    emit NumberChanged(row);
+}
+
 std::optional<LocalDateTime> CalculatorTab::ComputeDate(double) const
 {
     return std::nullopt;
@@ -84,8 +95,10 @@ void CalculatorTab::UpdateDate(int row)
     const char* name = setup_.DateNames[static_cast<std::size_t>(row)];
     if (name == nullptr)
         return;
-    // A row that cannot be computed shows no date rather than one computed from other inputs.
-    std::optional<LocalDateTime> reached = ComputeDate(Number(row));
+    // A row that cannot be computed, or whose input is refused, shows no date rather than one
+    // computed from other inputs.
+    std::optional<LocalDateTime> reached =
+        refused_[static_cast<std::size_t>(row)] ? std::nullopt : ComputeDate(Number(row));
     std::optional<LocalDateTime>& date = dates_[static_cast<std::size_t>(row)];
     if (date == reached)
         return;

@@ -74,6 +74,13 @@ public:
     // The date the row reaches; none when it cannot be computed (and always in Date Range).
     const std::optional<LocalDateTime>& Date(int row) const { return dates_[static_cast<std::size_t>(row)]; }
 
+    // Whether a box holds a text that is refused and that the row counts from (the row's own
+    // number, or a date every row counts from): the row then shows nothing computed (no date,
+    // and the view leaves a Date Range result empty) rather than the result of the input taken
+    // last, which is not what the boxes show. The number and the dates stay as they were.
+    bool IsRowRefused(int row) const { return refused_[static_cast<std::size_t>(row)]; }
+    void SetRowRefused(int row, bool refused);
+
     // Which date a single received event replaces: the box that had focus last.
     CalculatorReceiver::Target ReceivingDate() const { return receiver_.ReceivingDate(); }
     void SetReceivingDate(CalculatorReceiver::Target target) { receiver_.SetReceivingDate(target); }
@@ -140,6 +147,7 @@ private:
     LocalDateTime end_;
     std::array<double, RowCount> numbers_{};
     std::array<std::optional<LocalDateTime>, RowCount> dates_{};
+    std::array<bool, RowCount> refused_{};
     CalculatorReceiver receiver_;
 };
 

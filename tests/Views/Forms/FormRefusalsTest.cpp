@@ -157,7 +157,8 @@ TEST_P(FormRefusalsTest, AThousandsGroupInTheOrbBoxIsRefusedWithHowToTypeIt)
     EXPECT_TRUE(InputError::Has(orb));
     EXPECT_EQ(InputError::Reason(orb).toStdString(),
               "\"" + grouped.toStdString() + "\" has a thousands separator, which is not read. Type 5280 without it, or 5" +
-                  Point().toStdString() + "280 with a decimal point.");
+                  Point().toStdString() + "280 with a decimal " +
+                  (Point() == QStringLiteral(",") ? "comma." : "point."));
     EXPECT_FALSE(form->RunButton()->isEnabled());
     QTest::keyClick(orb, Qt::Key_Escape);
     EXPECT_TRUE(form->RunButton()->isEnabled());

@@ -536,10 +536,10 @@ INSTANTIATE_TEST_SUITE_P(
         GroupedHeightCase{"English_Million", "en_US", "1,234,567", std::nullopt, "Type 1234567 without them."},
         GroupedHeightCase{"English_CommaDecimal", "en_US", "5,28", 5.28},
         GroupedHeightCase{"German_Thousand", "de_DE", "1.000", std::nullopt,
-                          "Type 1000 without it, or 1,000 with a decimal point."},
+                          "Type 1000 without it, or 1,000 with a decimal comma."},
         GroupedHeightCase{"German_CommaBeforeThreeDigits", "de_DE", "5,280", 5.28},
         GroupedHeightCase{"French_Space", "fr_FR", "5 280", std::nullopt,
-                          "Type 5280 without it, or 5,280 with a decimal point."},
+                          "Type 5280 without it, or 5,280 with a decimal comma."},
         GroupedHeightCase{"Japanese_FiveThousand", "ja_JP", "5,280", std::nullopt,
                           "Type 5280 without it, or 5.280 with a decimal point."}),
     [](const testing::TestParamInfo<GroupedHeightCase>& info) { return std::string(info.param.Name); });

@@ -295,10 +295,12 @@ TEST_P(DateAddTypingTest, APeriodTypedWithEitherDecimalPointAddsThatManyDays)
     }
 }
 
-// A period the box refuses moves no date, not even by its valid beginning: "7x" is no 7 days,
-// a German "1.000,5" and an English "1,000.5" no 1 day. The date stays where the last period
-// the box accepted put it.
-TEST_P(DateAddTypingTest, ARefusedPeriodLeavesTheDateWhereItWas)
+// A period the box refuses moves no date, not even by its valid beginning ("7x" is no 7 days,
+// a German "1.000,5" and an English "1,000.5" no 1 day), and leaves its row without a date:
+// the date the last period taken reached is no answer to the period the box shows. The period
+// taken stays; Escape brings it back with its date, and a correction gets its own, even the
+// period taken before.
+TEST_P(DateAddTypingTest, ARefusedPeriodLeavesItsRowWithoutADate)
 {
     const test::LocaleScope culture(GetParam());
     DateAddView view;
@@ -306,18 +308,53 @@ TEST_P(DateAddTypingTest, ARefusedPeriodLeavesTheDateWhereItWas)
     dateAdd.SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1));
     emit view.TimeUnitDropdown()->SelectedIndexChanged(static_cast<int>(CalculatorTimeUnit::Days));
     TypeOver(view.PeriodBox(0), QStringLiteral("3"));
+    TypeOver(view.PeriodBox(1), QStringLiteral("10"));
     const LocalDateTime reached = dateAdd.EndDateTime(0).value();
+    const std::optional<LocalDateTime> other = dateAdd.EndDateTime(1);
+    ASSERT_TRUE(other.has_value());
     for (const char* refused : {"7x", "1.000,5", "1,000.5"}) {
         TypeOver(view.PeriodBox(0), QString::fromLatin1(refused));
         EXPECT_EQ(dateAdd.Period(0), 3.0) << refused;
-        EXPECT_EQ(dateAdd.EndDateTime(0), reached) << refused;
+        EXPECT_EQ(dateAdd.EndDateTime(0), std::nullopt) << refused;
+        EXPECT_EQ(view.EndDateBox(0)->DateTime(), std::nullopt) << refused;
+        EXPECT_TRUE(view.EndDateBox(0)->TextBox()->text().isEmpty()) << refused;
+        EXPECT_EQ(dateAdd.EndDateTime(1), other) << "the other rows keep their dates";
         EXPECT_TRUE(InputError::Has(view.PeriodBox(0))) << refused;
         // The reason reads under the rows, where the keyboard user sees it.
         EXPECT_TRUE(view.RefusalText()->isVisibleTo(&view)) << refused;
         EXPECT_EQ(view.RefusalText()->text(), InputError::Reason(view.PeriodBox(0))) << refused;
+        QTest::keyClick(view.PeriodBox(0), Qt::Key_Escape);
+        EXPECT_EQ(dateAdd.EndDateTime(0), reached) << refused;
+        EXPECT_EQ(view.EndDateBox(0)->DateTime(), QDate(2024, 1, 4)) << refused;
     }
+    TypeOver(view.PeriodBox(0), QStringLiteral("3x"));
+    EXPECT_EQ(dateAdd.EndDateTime(0), std::nullopt);
+    TypeOver(view.PeriodBox(0), QStringLiteral("3"));
+    EXPECT_EQ(dateAdd.EndDateTime(0), reached);
     TypeOver(view.PeriodBox(0), QStringLiteral("4"));
+    EXPECT_EQ(view.EndDateBox(0)->DateTime(), QDate(2024, 1, 5));
     EXPECT_FALSE(view.RefusalText()->isVisibleTo(&view));
+}
+
+// A start date the box refuses leaves every row without a date: each was reached from the
+// date taken before, not from the one the box shows. Escape brings the dates back.
+TEST_P(DateAddTypingTest, ARefusedStartDateLeavesEveryRowWithoutADate)
+{
+    const test::LocaleScope culture(GetParam());
+    DateAddView view;
+    DateAddViewModel& dateAdd = *view.ViewModel();
+    emit view.StartDateBox()->DateTimeChanged(QDate(2024, 1, 1));
+    emit view.TimeUnitDropdown()->SelectedIndexChanged(static_cast<int>(CalculatorTimeUnit::Days));
+    TypeOver(view.PeriodBox(0), QStringLiteral("3"));
+    TypeOver(view.StartDateBox()->TextBox(), QStringLiteral("2024x"));
+    ASSERT_TRUE(InputError::Has(view.StartDateBox()));
+    for (int row = 0; row < CalculatorTab::RowCount; ++row) {
+        EXPECT_EQ(dateAdd.EndDateTime(row), std::nullopt) << row;
+        EXPECT_EQ(view.EndDateBox(row)->DateTime(), std::nullopt) << row;
+    }
+    QTest::keyClick(view.StartDateBox()->TextBox(), Qt::Key_Escape);
+    EXPECT_FALSE(InputError::Has(view.StartDateBox()));
+    EXPECT_EQ(view.EndDateBox(0)->DateTime(), QDate(2024, 1, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, DateAddTypingTest, testing::ValuesIn(test::InputLocales),
@@ -347,6 +384,38 @@ TEST_F(ToolWindowsTest, TheTimeFactorsTabTakesSingleDatesIntoTheDateBoxThatHadFo
 
     QCoreApplication::sendEvent(view.EndDateBox()->TextBox(), &focusIn);
     EXPECT_EQ(view.ViewModel()->ReceivingDate(), CalculatorReceiver::Target::EndDate);
+}
+
+// A factor the box refuses leaves its row without a date, as a refused period does.
+TEST_F(ToolWindowsTest, ARefusedFactorLeavesItsRowWithoutADate)
+{
+    TimeFactorsView view;
+    emit view.StartDateBox()->DateTimeChanged(QDate(2024, 1, 1));
+    emit view.EndDateBox()->DateTimeChanged(QDate(2024, 1, 11));
+    TypeOver(view.FactorBox(0), "0.5");
+    ASSERT_EQ(view.DateBox(0)->DateTime(), QDate(2024, 1, 6));
+    TypeOver(view.FactorBox(0), "0.5.1");
+    EXPECT_EQ(view.ViewModel()->DateTime(0), std::nullopt);
+    EXPECT_EQ(view.DateBox(0)->DateTime(), std::nullopt);
+    EXPECT_EQ(view.DateBox(1)->DateTime(), QDate(2024, 1, 1));
+    TypeOver(view.FactorBox(0), "0.5");
+    EXPECT_EQ(view.DateBox(0)->DateTime(), QDate(2024, 1, 6));
+}
+
+// A date the box refuses leaves the span's figures empty: they were counted between the dates
+// taken before, not the ones the boxes show.
+TEST_F(ToolWindowsTest, ARefusedDateLeavesTheDateRangeFiguresEmpty)
+{
+    DateRangeView view;
+    emit view.StartDateBox()->DateTimeChanged(QDate(2024, 1, 1));
+    emit view.EndDateBox()->DateTimeChanged(QDate(2025, 1, 1));
+    ASSERT_EQ(view.Result(0)->text(), QLocale().toString(366.0, 'f', 3));
+    TypeOver(view.EndDateBox()->TextBox(), QStringLiteral("2025x"));
+    ASSERT_TRUE(InputError::Has(view.EndDateBox()));
+    for (int row = 0; row < CalculatorTab::RowCount; ++row)
+        EXPECT_TRUE(view.Result(row)->text().isEmpty()) << row;
+    QTest::keyClick(view.EndDateBox()->TextBox(), Qt::Key_Escape);
+    EXPECT_EQ(view.Result(0)->text(), QLocale().toString(366.0, 'f', 3));
 }
 
 TEST_F(ToolWindowsTest, TheDateRangeTabShowsTheSpanInTheCulturesNumbers)

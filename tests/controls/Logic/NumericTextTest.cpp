@@ -123,16 +123,16 @@ const CultureCase CultureCases[] = {
     {"English_CommaDecimal", "en_US", "5,28", 5.28},
     {"English_PointBeforeThreeDigits", "en_US", "1.000", 1.0},
     {"German_Thousand", "de_DE", "1.000", std::nullopt,
-     "\"1.000\" has a thousands separator, which is not read. Type 1000 without it, or 1,000 with a decimal point."},
+     "\"1.000\" has a thousands separator, which is not read. Type 1000 without it, or 1,000 with a decimal comma."},
     {"German_GroupsAndDecimals", "de_DE", "1.000,5", std::nullopt,
      "\"1.000,5\" has thousands separators, which are not read. Type 1000,5 without them."},
     {"German_CommaBeforeThreeDigits", "de_DE", "5,280", 5.28},
     {"German_PointDecimal", "de_DE", "1.5", 1.5},
     {"French_Space", "fr_FR", "5 280", std::nullopt,
-     "\"5 280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal point."},
+     "\"5 280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal comma."},
     {"French_NarrowSpace", "fr_FR", "5\u202F280", std::nullopt,
      "\"5\u202F280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal "
-     "point."},
+     "comma."},
     {"French_CommaBeforeThreeDigits", "fr_FR", "5,280", 5.28},
     {"French_PointBeforeThreeDigits", "fr_FR", "5.280", 5.28},
     {"Japanese_FiveThousand", "ja_JP", "5,280", std::nullopt,
@@ -144,6 +144,94 @@ const CultureCase CultureCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cultures, NumericCultureTest, testing::ValuesIn(CultureCases),
                          [](const testing::TestParamInfo<CultureCase>& info) { return std::string(info.param.Name); });
+
+struct WordingCase {
+    const char* Name;
+    const char* Locale;
+    const char* Text;
+    const char* Reason;
+};
+
+void PrintTo(const WordingCase& c, std::ostream* os) { *os << c.Name; }
+
+class NumericWordingTest : public testing::TestWithParam<WordingCase> {};
+
+// A reason names the decimal mark as the culture writes it: where it is a comma, the comma is
+// no "decimal point". The English wording stays as it was.
+TEST_P(NumericWordingTest, AReasonNamesTheCulturesDecimalMark)
+{
+    const WordingCase& c = GetParam();
+    const test::LocaleScope culture(c.Locale);
+    EXPECT_EQ(NumericText::ProblemOf(QString::fromUtf8(c.Text)).toStdString(), c.Reason);
+}
+
+const WordingCase WordingCases[] = {
+    {"English_Thousands", "en_US", "5,280",
+     "\"5,280\" has a thousands separator, which is not read. Type 5280 without it, or 5.280 with a decimal point."},
+    {"English_TwoMarks", "en_US", "1.2.3",
+     "\"1.2.3\" has more than one decimal point. Group separators are not read: type the number without them, "
+     "for example 1000.5."},
+    {"English_Letters", "en_US", "abc",
+     "\"abc\" is not a number. Type digits with . or , as the decimal point, for example 12.5 or 1e2."},
+    {"German_Thousands", "de_DE", "5.280",
+     "\"5.280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal comma."},
+    {"German_TwoMarks", "de_DE", "1.000,5",
+     "\"1.000,5\" has thousands separators, which are not read. Type 1000,5 without them."},
+    {"German_ThreeMarks", "de_DE", "1.2.3",
+     "\"1.2.3\" has more than one decimal mark (. or ,). Group separators are not read: type the number without "
+     "them, for example 1000,5."},
+    {"German_Letters", "de_DE", "abc",
+     "\"abc\" is not a number. Type digits with , or . as the decimal mark, for example 12,5 or 1e2."},
+    {"French_Thousands", "fr_FR", "5\u202F280",
+     "\"5\u202F280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal "
+     "comma."},
+    {"French_Letters", "fr_FR", "abc",
+     "\"abc\" is not a number. Type digits with , or . as the decimal mark, for example 12,5 or 1e2."},
+    // A refusal quotes what was typed, without the spaces around it, of whatever kind.
+    {"French_LettersInNoBreakSpaces", "fr_FR", "\u00A0abc\u202F",
+     "\"abc\" is not a number. Type digits with , or . as the decimal mark, for example 12,5 or 1e2."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cultures, NumericWordingTest, testing::ValuesIn(WordingCases),
+                         [](const testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.Name); });
+
+struct SpacedCase {
+    const char* Name;
+    const char* Text;
+};
+
+void PrintTo(const SpacedCase& c, std::ostream* os) { *os << c.Name; }
+
+class NumericSpacedTest : public testing::TestWithParam<SpacedCase> {};
+
+// Under French, "4,5" pasted with the spaces a formatted text or a copy carries around it is
+// 4.5, as with tabs and plain spaces; before, a no-break space made it "not a number".
+TEST_P(NumericSpacedTest, ANumberInAnySpacesIsRead)
+{
+    const test::LocaleScope culture("fr_FR");
+    const QString text = QString::fromUtf8(GetParam().Text);
+    EXPECT_EQ(NumericText::Parse(text), 4.5);
+    EXPECT_EQ(NumericText::ProblemOf(text).toStdString(), "");
+    EXPECT_TRUE(NumericText::IsPartialNumber(text));
+    EXPECT_EQ(NumericText::Trimmed(text).toStdString(), "4,5");
+    EXPECT_FALSE(NumericText::IsBlank(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spaces, NumericSpacedTest,
+    testing::Values(SpacedCase{"NoBreakSpaceBefore", "\u00A04,5"}, SpacedCase{"NoBreakSpaceAfter", "4,5\u00A0"},
+                    SpacedCase{"NarrowNoBreakSpaceBefore", "\u202F4,5"}, SpacedCase{"NarrowNoBreakSpaceAfter", "4,5\u202F"},
+                    SpacedCase{"FigureSpaces", "\u20074,5\u2007"}, SpacedCase{"ThinSpaces", "\u20094,5\u2009"},
+                    SpacedCase{"IdeographicSpaces", "\u30004,5\u3000"}, SpacedCase{"ZeroWidthSpaces", "\u200B4,5\u200B"},
+                    SpacedCase{"ByteOrderMark", "\uFEFF4,5"}, SpacedCase{"DirectionMarks", "\u200E4,5\u200F"},
+                    SpacedCase{"MixedWithTabs", "\t\u00A0 4,5\u202F\t "}),
+    [](const testing::TestParamInfo<SpacedCase>& info) { return std::string(info.param.Name); });
+
+TEST(NumericText, OnlySpacesOfAnyKindAreBlank)
+{
+    for (const char* text : {"", " ", "\t", "\u00A0", "\u202F\u2009", "\u200B\uFEFF"})
+        EXPECT_TRUE(NumericText::IsBlank(QString::fromUtf8(text))) << text;
+}
 
 struct HugeTextCase {
     const char* Name;

@@ -99,14 +99,18 @@ TEST_P(EventGeneratorStatsStrip, EveryFigureShowsWholeAndTheRunMovesNothing)
         EXPECT_LE(label->geometry().right(), figures->width() - 1) << label->text().toStdString();
         EXPECT_LE(label->geometry().bottom(), figures->height() - 1) << label->text().toStdString();
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-        for (const QLabel* other : labels)
-            if (other != label)
+        for (const QLabel* other : labels) {
+            if (other != label) {
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                     << label->text().toStdString() << " over " << other->text().toStdString();
+            }
+        }
     }
     // The names the strip shortens are whole in its tooltip.
-    if (view->ShortNames())
-        EXPECT_TRUE(figures->toolTip().contains(QStringLiteral("Max Interval: ") + values[3])) << figures->toolTip().toStdString();
+    if (view->ShortNames()) {
+        EXPECT_TRUE(figures->toolTip().contains(QStringLiteral("Max Interval: ") + values[3]))
+            << figures->toolTip().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventGeneratorStatsStrip, testing::ValuesIn(StripCases),

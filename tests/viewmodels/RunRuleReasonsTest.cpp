@@ -75,15 +75,16 @@ TEST(BodyListProblemTest, SaysWhyTheListKeepsRunOff)
                                                        Local(2024, 1, 1), Local(2025, 1, 1));
     model->TransitingBodies = {Body(9999, "Nowhere", "Nw", BodyType::Planet, false)};
     auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
-    BodySelectionList* list = study->BodyList(BodyListRole::Transiting);
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(study->BodyListProblem(BodyListRole::Transiting).toStdString(),
+    ASSERT_EQ(study->BodyLists().size(), 1u);
+    BodySelectionList* list = study->BodyLists().front();
+    const BodyListRole role = list->Role();
+    EXPECT_EQ(study->BodyListProblem(role).toStdString(),
               "The stored bodies are none of these choices: tick one to run the study.");
 
     ASSERT_TRUE(list->SetSelected(0, true));
-    EXPECT_TRUE(study->BodyListProblem(BodyListRole::Transiting).isEmpty());
+    EXPECT_TRUE(study->BodyListProblem(role).isEmpty());
     ASSERT_TRUE(list->SetSelected(0, false));
-    EXPECT_EQ(study->BodyListProblem(BodyListRole::Transiting).toStdString(),
+    EXPECT_EQ(study->BodyListProblem(role).toStdString(),
               "Tick at least one of these bodies to run the study.");
 }
 

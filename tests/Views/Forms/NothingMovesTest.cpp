@@ -65,9 +65,9 @@ TEST_F(NothingMovesTest, AReasonOverTheRunBarLeavesTheGridWhereItIs)
     auto* orb = form->InputAs<NumericTextBox>(SettingKind::TransitOrb);
     ASSERT_NE(orb, nullptr);
     // A body ticked: a new study's empty body list keeps Run off with a reason of its own.
-    Tick(BodyLists(*form).front(), {0});
+    Tick(BodyLists(*form).front(), {2, 3});
     SettleLayouts();
-    ASSERT_FALSE(form->RefusalText()->isVisible());
+    ASSERT_FALSE(form->RefusalText()->isVisible()) << form->RefusalText()->text().toStdString();
     const QRect grid = Place(form->Grid());
     const QRect runButton = Place(form->RunButton());
 

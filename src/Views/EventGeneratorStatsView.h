@@ -14,8 +14,9 @@ namespace orbalt {
 // It computes nothing: the texts arrive written by the study view model and are shown as
 // they arrive. The framed strip is always there; the figures only while IsRunComplete. The
 // strip is as wide as its form makes it and never widens the form, so that the end of a run
-// moves nothing beside the form: a figure that does not fit whole is left out with those
-// after it, and the strip's tooltip gives them all.
+// moves nothing beside the form. Every figure shows whole at every width: where the names in
+// full do not leave room for all on one line, the strip shortens them (its tooltip gives them
+// in full), and where that is not enough it puts the figures on as many lines as they need.
 class EventGeneratorStatsView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EventGeneratorStatsView)
@@ -38,12 +39,21 @@ public:
     // The row of labels and figures (shown while IsRunComplete).
     QWidget* Figures() const { return figures_; }
 
+    // The lines of figures the strip holds at its width (1 where they all fit on one).
+    int Lines() const { return lines_; }
+    // Whether the strip shows the figures' names shortened.
+    bool ShortNames() const { return shortNames_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Places the figures that fit whole, left to right, and gives the strip their height.
+    // Places every figure whole, left to right and line after line, and gives the strip the
+    // height of those lines.
     void PlaceFigures();
+    // The width of a figure with its name (shortened or not) and unit; reserved: with the room
+    // of a long value.
+    int GroupWidth(std::size_t group, bool shortName, bool reserved) const;
 
     QFrame* frame_;
     QWidget* figures_;
@@ -54,6 +64,8 @@ private:
     // Each figure's labels: its name, its value and, for an interval, its unit.
     std::vector<std::vector<QLabel*>> groups_;
     bool isRunComplete_ = false;
+    int lines_ = 1;
+    bool shortNames_ = false;
 };
 
 }  // namespace orbalt

@@ -24,9 +24,10 @@ constexpr int CheckColumnWidth = 30;
 }  // namespace
 
 CheckListBox::CheckListBox(QWidget* parent)
-    : QWidget(parent), header_(new QLabel(this)), list_(new QListView(this)), proxy_(new CheckableItemsProxyModel(this))
+    : QWidget(parent), frame_(new QFrame(this)), header_(new QLabel(this)), list_(new QListView(this)),
+      proxy_(new CheckableItemsProxyModel(this))
 {
-    auto* container = new QFrame(this);
+    QFrame* container = frame_;
     StyleClass::Set(container, QStringLiteral("containerBorder"));
     container->setFrameShape(QFrame::StyledPanel);
     headerBorder_ = new QFrame(container);

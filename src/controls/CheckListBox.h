@@ -37,6 +37,9 @@ public:
     void SetIsLocked(bool locked);
 
     QListView* List() const { return list_; }
+    // The frame around the header and the rows: in the error state (InputError) while what the
+    // list holds keeps its form from running.
+    QFrame* Frame() const { return frame_; }
     // The context menu as a right click shows it (the caller owns it).
     virtual QMenu* CreateContextMenu() = 0;
 
@@ -65,6 +68,7 @@ private:
     void ShowContextMenu(const QPoint& globalPosition);
     void ClearHighlight();
 
+    QFrame* frame_;
     QFrame* headerBorder_;
     QLabel* header_;
     QListView* list_;

@@ -20,6 +20,8 @@ namespace {
 
 // The text of each line a reason takes at the width, no more than `lines`: where the reason
 // needs more, the last line holds the rest cut short with "…".
+constexpr const char* PlaceProperty = "refusalPlace";
+
 QStringList Wrapped(const QString& text, const QFont& font, int width, int lines)
 {
     QStringList rows;
@@ -64,12 +66,23 @@ RefusalLine::RefusalLine(QWidget* scope, Choice refused) : scope_(scope), refuse
         if (scope_ != nullptr && EditHandOver::IsWithin(box, scope_))
             Refresh();
     });
+    // Boxes marked before the line was made (a stored value refused as the view is built)
+    // have their reason as soon as the view shows.
+    if (scope_ != nullptr)
+        scope_->installEventFilter(this);
+}
+
+bool RefusalLine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scope_ && event->type() == QEvent::Show)
+        Refresh();
+    return QLabel::eventFilter(watched, event);
 }
 
 void RefusalLine::Refresh()
 {
     const QWidget* refused = refused_ ? refused_() : nullptr;
-    const QString reason = refused != nullptr ? InputError::Reason(refused) : QString();
+    const QString reason = refused != nullptr ? ReasonWithPlace(refused) : QString();
     setText(reason);
     setToolTip(ShownText::Breakable(reason));
     setVisible(!reason.isEmpty());
@@ -77,6 +90,8 @@ void RefusalLine::Refresh()
 
 void RefusalLine::Detach()
 {
+    if (scope_ != nullptr)
+        scope_->removeEventFilter(this);
     refused_ = {};
     scope_ = nullptr;
 }
@@ -128,6 +143,27 @@ void RefusalLine::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         updateGeometry();
+}
+
+void RefusalLine::SetPlace(QWidget* box, const QString& place)
+{
+    if (box != nullptr)
+        box->setProperty(PlaceProperty, place);
+}
+
+QString RefusalLine::ReasonWithPlace(const QWidget* box)
+{
+    const QString reason = InputError::Reason(box);
+    if (reason.isEmpty())
+        return reason;
+    for (const QWidget* around = box; around != nullptr; around = around->parentWidget()) {
+        const QString place = around->property(PlaceProperty).toString();
+        if (!place.isEmpty())
+            return QStringLiteral("%1: %2").arg(place, reason);
+        if (around->isWindow())
+            break;
+    }
+    return reason;
 }
 
 const QWidget* RefusalLine::FirstRefusedWithin(const QWidget* scope)

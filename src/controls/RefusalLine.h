@@ -20,6 +20,15 @@
 //     refusal_->SetLines(3);                                                     // a narrow view
 //
 // A view whose choice reads its own members calls Detach() in its destructor, before they go.
+//
+// The line names the box it speaks of where the view gives the box (or a widget around it) a
+// place: "House System (Natal Data tab): The stored value -1 is …". A view of many boxes,
+// some on tabs not shown, names every one, so that the user finds the box the reason is for.
+//
+//     RefusalLine::SetPlace(input, QStringLiteral("House System (Natal Data tab)"));
+//
+// The line reads the boxes as they are when the view first shows, too: a box marked before
+// the line was made (a stored value the view refuses) has its reason from the start.
 
 #include <functional>
 
@@ -49,12 +58,17 @@ public:
 
     // The first box within `scope` that refuses its value and is not hidden, or null.
     static const QWidget* FirstRefusedWithin(const QWidget* scope);
+    // Names where the box (and every box within it) is, for the line's reason.
+    static void SetPlace(QWidget* box, const QString& place);
+    // The reason as the line gives it: with the place of the box, where it has one.
+    static QString ReasonWithPlace(const QWidget* box);
 
     // The room of the lines, whatever the reason's length.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 

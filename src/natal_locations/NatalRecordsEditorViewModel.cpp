@@ -39,6 +39,12 @@ NatalRecordsEditorViewModel::NatalRecordsEditorViewModel(QObject* ownerWindow,
     exportCmd_ = new AsyncRelayCommand([this] { return ExecuteExportNatalRecordsCmd(); },
                                        [this] { return !rows_.Rows().empty(); }, this);
 
+    // Export follows the rows the list holds: a row added, imported or deleted, or the list
+    // as a save leaves it.
+    ObservableListModel* rows = &rows_.Rows();
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(rows, changed, exportCmd_, &ICommand::NotifyCanExecuteChanged);
+    connect(rows, &QAbstractItemModel::modelReset, exportCmd_, &ICommand::NotifyCanExecuteChanged);
     connect(this, &NatalRecordsEditorViewModel::SelectedNatalRecordChanged, DeleteItemCmd(),
             &ICommand::NotifyCanExecuteChanged);
     connect(this, &ListEditorViewModel::IsSavingChanged, importCmd_, &ICommand::NotifyCanExecuteChanged);

@@ -62,6 +62,18 @@ void KindStudyViewModel::AddBodyList(BodyListRole role, std::vector<Body>& bodie
     connect(list, &BodySelectionList::SelectionChanged, this, &KindStudyViewModel::OnSettingEdited);
 }
 
+QString KindStudyViewModel::BodyListProblem(BodyListRole role) const
+{
+    for (const BodyListEntry& entry : bodyLists_) {
+        if (entry.List->Role() != role || !entry.Required || !entry.List->SelectedNumbers().empty())
+            continue;
+        return entry.List->Target().empty()
+                   ? QStringLiteral("Tick at least one of these bodies to run the study.")
+                   : QStringLiteral("The stored bodies are none of these choices: tick one to run the study.");
+    }
+    return {};
+}
+
 void KindStudyViewModel::AddDegreeList(DegreeListRole role, std::vector<double>& values, bool required)
 {
     auto* list = new DegreeListModel(role, values, [this] { return IsLocked(); }, this);

@@ -67,6 +67,9 @@ public:
 
     // Body lists.
     BodySelectionList* BodyList(BodyListRole role) const;
+    // Why the body list keeps the study from running (a list the kind needs with no body
+    // ticked, also where the bodies it stores are none the list offers); empty otherwise.
+    QString BodyListProblem(BodyListRole role) const;
     std::vector<BodySelectionList*> BodyLists() const;
     // Ticks exactly the preset's bodies in that list; false when the kind has no such list.
     bool ApplyBodiesPreset(BodyListRole role, const std::vector<int>& bodyNumbers);

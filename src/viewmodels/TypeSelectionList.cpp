@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QStringList>
+
 namespace orbalt {
 
 TypeSelectionList::TypeSelectionList(std::vector<EnumOption> options, std::function<std::vector<int>()> read,
@@ -13,7 +15,24 @@ TypeSelectionList::TypeSelectionList(std::vector<EnumOption> options, std::funct
     const std::vector<int> stored = read();
     for (const EnumOption& option : options_)
         ticks_.push_back(std::find(stored.begin(), stored.end(), option.Value) != stored.end());
+    for (int value : stored)
+        if (std::none_of(options_.begin(), options_.end(), [value](const EnumOption& option) { return option.Value == value; }))
+            unoffered_.push_back(value);
     // The model's list stays as stored until the user changes a tick.
+}
+
+QString TypeSelectionList::SelectionProblem() const
+{
+    if (std::find(ticks_.begin(), ticks_.end(), true) != ticks_.end())
+        return {};
+    if (unoffered_.empty())
+        return QStringLiteral("Tick at least one of these types to run the study.");
+    QStringList values;
+    for (int value : unoffered_)
+        values << QString::number(value);
+    return (unoffered_.size() == 1 ? QStringLiteral("The stored type %1 is none of these choices: tick one to run the study.")
+                                   : QStringLiteral("The stored types %1 are none of these choices: tick one to run the study."))
+        .arg(values.join(QStringLiteral(", ")));
 }
 
 std::vector<int> TypeSelectionList::SelectedValues() const
@@ -27,6 +46,8 @@ std::vector<int> TypeSelectionList::SelectedValues() const
 
 void TypeSelectionList::Write()
 {
+    // The model's list holds the ticked types from now on.
+    unoffered_.clear();
     write_(SelectedValues());
     emit SelectionChanged();
 }

@@ -59,6 +59,9 @@ public:
     const EnumOption& OptionAt(int row) const { return options_.at(static_cast<std::size_t>(row)); }
     bool IsSelected(int row) const { return ticks_.at(static_cast<std::size_t>(row)); }
     std::vector<int> SelectedValues() const;
+    // Why the list keeps the study from running (no type ticked, and which of those stored the
+    // list does not offer); empty while a type is ticked.
+    QString SelectionProblem() const;
 
     bool SetSelected(int row, bool selected);
     // Ticks every row; only rows that change notify.
@@ -77,6 +80,8 @@ private:
 
     std::vector<EnumOption> options_;
     std::vector<bool> ticks_;
+    // The stored types the list does not offer, kept until the user changes a tick.
+    std::vector<int> unoffered_;
     std::function<void(const std::vector<int>&)> write_;
     std::function<bool()> isLocked_;
 };

@@ -501,5 +501,68 @@ TEST(NatalRecordRow, KeepsTheStoredFormOfTheMembersTheUserLeavesAlone)
     EXPECT_FALSE(row.ToNatalRecord().Stored().TimeZoneIdLookedUp) << "a zone from new coordinates is the row's own";
 }
 
+// What the user does to the rows, and how many records the list held before.
+struct ExportFollowsCase {
+    const char* Name;
+    int StoredRecords;
+    void (*Act)(NatalRecordsEditorViewModel& editor, test::ScriptedDialogService& dialogs);
+};
+
+void AddTwoAndSave(NatalRecordsEditorViewModel& editor, test::ScriptedDialogService&)
+{
+    for (const char* name : {"Ada", "Grace"}) {
+        editor.AddItemCmd()->Execute({});
+        editor.NatalRecords().at(editor.NatalRecords().size() - 1)->SetName(QString::fromLatin1(name));
+    }
+    test::Await(editor.SaveItemsCmd()->ExecuteAsync({}));
+}
+
+void AddOne(NatalRecordsEditorViewModel& editor, test::ScriptedDialogService&)
+{
+    editor.AddItemCmd()->Execute({});
+}
+
+void DeleteEvery(NatalRecordsEditorViewModel& editor, test::ScriptedDialogService& dialogs)
+{
+    QList<ObservableNatalRecord*> rows;
+    for (const auto& row : editor.NatalRecords())
+        rows << row.get();
+    dialogs.AnswerYesNo(MessageDialogResponse::Yes);
+    test::Await(editor.DeleteItemCmd()->ExecuteAsync(CommandParameter::FromObjects(rows)));
+}
+
+const ExportFollowsCase ExportFollowsCases[] = {
+    {"EmptyListTwoAddedAndSaved", 0, AddTwoAndSave},
+    {"EmptyListOneAdded", 0, AddOne},
+    {"EveryRecordDeleted", 2, DeleteEvery},
+};
+
+class NatalRecordsEditorExport : public NatalRecordsEditor, public testing::WithParamInterface<ExportFollowsCase> {};
+
+// Export is offered while the list holds rows, and says so whenever that changes: a control
+// bound to it (the Data menu's Export) follows the rows added, saved or deleted without the
+// editor being opened again.
+TEST_P(NatalRecordsEditorExport, ExportFollowsTheRowsTheListHolds)
+{
+    std::vector<NatalRecord> stored;
+    for (int index = 0; index < GetParam().StoredRecords; ++index)
+        stored.push_back(Record("r" + std::to_string(index)));
+    data_->Assign(std::move(stored));
+    auto editor = Open();
+    AsyncRelayCommand* exportCmd = editor->ExportNatalRecordsCmd();
+    // What a control bound to the command shows: asked when the editor opens, and again only
+    // when the command says its state changed.
+    bool shown = exportCmd->CanExecute({});
+    QObject::connect(exportCmd, &ICommand::CanExecuteChanged, [&] { shown = exportCmd->CanExecute({}); });
+
+    GetParam().Act(*editor, *dialogs_);
+
+    EXPECT_EQ(exportCmd->CanExecute({}), !editor->NatalRecords().empty());
+    EXPECT_EQ(shown, !editor->NatalRecords().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NatalRecordsEditorExport, testing::ValuesIn(ExportFollowsCases),
+                         [](const testing::TestParamInfo<ExportFollowsCase>& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace orbalt

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "base/Errors.h"
+#include "controls/InputError.h"
 #include "controls/SelectableBodiesListBox.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "Views/FormWidgets.h"
@@ -58,6 +59,12 @@ void BindBodyList(const KindPane& pane, QWidget* control, FormBinder& bind)
     box->SetPresetItemsSource(PresetMenuCommands::Presets(study->BodiesPresets(pane.BodyRole)));
     box->SetPresetCommands(PresetMenuCommands::Of(study->BodiesPresets(pane.BodyRole)));
     bind.Lock(box);
+    // A list the kind needs with no body ticked (or with stored bodies it does not offer)
+    // keeps Run back, and the list says why.
+    const auto mark = [box, study, role = pane.BodyRole] { InputError::Set(box->Frame(), study->BodyListProblem(role)); };
+    mark();
+    bind.Add(QObject::connect(list, &BodySelectionList::SelectionChanged, box, mark));
+    bind.Add(QObject::connect(list, &QAbstractItemModel::modelReset, box, mark));
 }
 
 QWidget* CreateDegreeList(const KindPane& pane)
@@ -119,6 +126,11 @@ void BindTypeList(const KindPane&, QWidget* control, FormBinder& bind)
     box->SetSelectCmd(TickCommand(list, study, true));
     box->SetDeselectCmd(TickCommand(list, study, false));
     bind.Lock(box);
+    // No type ticked (a stored list of types the list does not offer among them) keeps Run
+    // back, and the list says why.
+    const auto mark = [box, list] { InputError::Set(box->Frame(), list->SelectionProblem()); };
+    mark();
+    bind.Add(QObject::connect(list, &TypeSelectionList::SelectionChanged, box, mark));
 }
 
 const PaneKindEntry Entries[] = {

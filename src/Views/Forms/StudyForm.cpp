@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "controls/CheckListBox.h"
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
 #include "controls/EditHandOver.h"
@@ -147,7 +148,18 @@ QWidget* StudyForm::Input(SettingKind kind) const
     return nullptr;
 }
 
-QWidget* StudyForm::BuildSettingsGrid(const std::vector<SettingRow>& rows, bool firstRowGap)
+namespace {
+
+// Where a box of the form is, as the reason beside Run names it: its label, and the tab it is
+// on, which may not be the tab shown.
+QString PlaceOf(const QString& label, const QString& tab)
+{
+    return tab.isEmpty() ? label : QStringLiteral("%1 (%2 tab)").arg(label, tab);
+}
+
+}  // namespace
+
+QWidget* StudyForm::BuildSettingsGrid(const std::vector<SettingRow>& rows, bool firstRowGap, const QString& tab)
 {
     auto* settings = new QWidget;
     auto* grid = new QGridLayout(settings);
@@ -163,6 +175,7 @@ QWidget* StudyForm::BuildSettingsGrid(const std::vector<SettingRow>& rows, bool 
         label->setContentsMargins(0, gap, 0, 0);
         grid->addWidget(label, index, 0);
         QWidget* input = SettingRowKinds::Create(row);
+        RefusalLine::SetPlace(input, PlaceOf(row.Label, tab));
         auto* holder = new QWidget;
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, gap, 0, 0);
@@ -183,7 +196,7 @@ QWidget* StudyForm::BuildSettingsTabs()
     auto* tabs = new FittedTabWidget;
     StyleTabs(tabs);
     for (const SettingsTab& tab : description_->SettingTabs)
-        AddTab(tabs, BuildSettingsGrid(tab.Rows, true), tab.Header, tab.ControlName);
+        AddTab(tabs, BuildSettingsGrid(tab.Rows, true, tab.Header), tab.Header, tab.ControlName);
     tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     settingsTabs_ = tabs;
     auto* holder = new QWidget;
@@ -214,7 +227,7 @@ QWidget* StudyForm::BuildLeftPanel()
 
 // The panes of a tab side by side, 15 px apart; a tab with fewer panes than columns leaves
 // the rest empty.
-QWidget* StudyForm::BuildPaneRow(const KindTab& tab, int topMargin)
+QWidget* StudyForm::BuildPaneRow(const KindTab& tab, int topMargin, bool tabbed)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -222,6 +235,7 @@ QWidget* StudyForm::BuildPaneRow(const KindTab& tab, int topMargin)
     layout->setSpacing(15);
     for (const KindPane& pane : tab.Panes) {
         QWidget* control = PaneKinds::Create(pane);
+        RefusalLine::SetPlace(control, PlaceOf(pane.Header, tabbed ? tab.Header : QString()));
         layout->addWidget(control, 1);
         panes_.push_back({&pane, control});
     }
@@ -237,13 +251,13 @@ QWidget* StudyForm::BuildKindBlock()
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, block.TopGap, 0, 0);
     if (!block.IsTabbed) {
-        layout->addWidget(block.Tabs.empty() ? new QWidget : BuildPaneRow(block.Tabs.front(), 0));
+        layout->addWidget(block.Tabs.empty() ? new QWidget : BuildPaneRow(block.Tabs.front(), 0, false));
         return holder;
     }
     kindTabs_ = new QTabWidget;
     StyleTabs(kindTabs_);
     for (const KindTab& tab : block.Tabs)
-        AddTab(kindTabs_, BuildPaneRow(tab, 5), tab.Header, tab.ControlName);
+        AddTab(kindTabs_, BuildPaneRow(tab, 5, true), tab.Header, tab.ControlName);
     layout->addWidget(kindTabs_);
     return holder;
 }
@@ -516,9 +530,14 @@ void StudyForm::KeepFocusInRunBar()
 
 QWidget* StudyForm::RefusedInput() const
 {
-    for (const BuiltRow& row : rows_)
+    for (const BuiltRow& row : rows_) {
         if (InputError::Has(row.Input))
             return row.Input;
+        // A row of two controls (the place and its presets) marks the one refused.
+        for (QWidget* inner : row.Input->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (InputError::Has(inner))
+                return inner;
+    }
     // A list's value edited in place and refused keeps its editor open with the reason; a
     // value its entry box refuses to add stays in the box with the reason; a value the list
     // holds and refuses marks the list.
@@ -531,6 +550,9 @@ QWidget* StudyForm::RefusedInput() const
                 return list->EntryBox();
             if (InputError::Has(list->Grid()))
                 return list->Grid();
+        } else if (auto* checks = qobject_cast<CheckListBox*>(pane.Control); checks != nullptr && InputError::Has(checks->Frame())) {
+            // A check-list whose ticks (or stored choices) keep the study from running.
+            return checks->Frame();
         }
     return nullptr;
 }

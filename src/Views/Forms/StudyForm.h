@@ -133,10 +133,12 @@ protected:
 
 private:
     QWidget* BuildLeftPanel();
-    QWidget* BuildSettingsGrid(const std::vector<SettingRow>& rows, bool firstRowGap);
+    // tab: the header of the tab the rows are on; empty for rows outside the tabs.
+    QWidget* BuildSettingsGrid(const std::vector<SettingRow>& rows, bool firstRowGap, const QString& tab = QString());
     QWidget* BuildSettingsTabs();
     QWidget* BuildKindBlock();
-    QWidget* BuildPaneRow(const KindTab& tab, int topMargin);
+    // tabbed: the panes are on a tab of their own, which the reasons name.
+    QWidget* BuildPaneRow(const KindTab& tab, int topMargin, bool tabbed);
     QWidget* BuildRightPanel();
     QWidget* BuildFilterArea();
     QWidget* BuildButtonBar();

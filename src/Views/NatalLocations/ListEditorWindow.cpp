@@ -18,6 +18,7 @@
 #include "controls/Styles/ThemeManager.h"
 #include "controls/WindowPlacement.h"
 #include "natal_locations/ListEditorViewModel.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/ICommand.h"
 #include "Views/NatalLocations/EditorColumnSizer.h"
 #include "Views/NatalLocations/EditorTableModel.h"
@@ -132,26 +133,51 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { CommandBinding::Refresh(deleteButton_); });
     // The rows are read-only while a save writes them, and the grid shows it, greyed.
-    connect(viewModel, &ListEditorViewModel::IsSavingChanged, this, [this, viewModel] { ShowSaving(viewModel->IsSaving()); });
+    connect(viewModel, &ListEditorViewModel::IsSavingChanged, this,
+            [this, viewModel] { grid_->setEnabled(!viewModel->IsSaving()); });
+    // However the save is started (the Save button, Ctrl+S, the menu), the keyboard is where it
+    // was once it ends. The command tells that it runs before it greys its button, and that it
+    // may run again once the buttons have heard it (the Save button stays grey once the list
+    // holds no change).
+    AsyncRelayCommand* save = viewModel->SaveItemsCmd();
+    connect(save, &AsyncRelayCommand::IsRunningChanged, this, [this, save] {
+        if (save->IsRunning())
+            KeepKeyboardForSave(true);
+    });
+    connect(save, &ICommand::CanExecuteChanged, this, [this, save] {
+        if (!save->IsRunning() && keyboard_ != nullptr)
+            KeepKeyboardForSave(false);
+    });
     ShowSelection();
 }
 
-void ListEditorWindow::ShowSaving(bool saving)
+void ListEditorWindow::KeepKeyboardForSave(bool saving)
 {
     if (saving) {
-        // A greyed grid gives the keyboard to the next button, Close: the keys the user goes on
-        // typing go nowhere instead, and the grid takes the keyboard back afterwards.
-        const QWidget* focused = QApplication::focusWidget();
-        keyboardInGrid_ = focused != nullptr && (focused == grid_ || grid_->isAncestorOf(focused));
-        if (keyboardInGrid_)
-            setFocus(Qt::OtherFocusReason);
-        grid_->setEnabled(false);
+        // The save greys what it waits for (the grid, Add, Delete, the Save button that began
+        // it), and a greyed widget gives the keyboard to the next one that takes it: Close,
+        // where the Return the user goes on typing would close the editor. The window itself
+        // holds the keyboard meanwhile, where keys go nowhere, and gives it back afterwards.
+        // This runs as the save command starts, before anything is greyed.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || focused->window() != this)
+            focused = focusWidget();
+        if (focused == nullptr || focused == this || !isAncestorOf(focused))
+            return;
+        keyboard_ = focused == grid_ || grid_->isAncestorOf(focused) ? grid_ : focused;
+        setFocus(Qt::OtherFocusReason);
         return;
     }
-    grid_->setEnabled(true);
-    if (keyboardInGrid_ && QApplication::focusWidget() == this)
-        grid_->setFocus(Qt::OtherFocusReason);
-    keyboardInGrid_ = false;
+    QPointer<QWidget> keyboard = keyboard_;
+    keyboard_ = nullptr;
+    // Only while the keyboard is still where the save put it: a user who moved it meanwhile
+    // keeps it where it went.
+    if (keyboard == nullptr || focusWidget() != this)
+        return;
+    // A Save button greyed by the save it made (the list holds no change now) cannot take it
+    // back; the grid, where the list is edited, does.
+    QWidget* back = keyboard->isEnabled() && keyboard->isVisibleTo(this) ? keyboard.data() : grid_;
+    back->setFocus(Qt::OtherFocusReason);
 }
 
 void ListEditorWindow::setVisible(bool visible)

@@ -88,8 +88,8 @@ private:
     void OnItemAdded();
     void RequestClose();
     void CloseForGood();
-    // The grid greyed and read-only while a save writes the rows.
-    void ShowSaving(bool saving);
+    // Keeps the keyboard off the greyed widgets while a save runs, and gives it back after.
+    void KeepKeyboardForSave(bool saving);
     void ApplyTheme();
 
     QString iconKey_;
@@ -105,8 +105,8 @@ private:
     bool closing_ = false;
     bool showingSelection_ = false;
     bool fitted_ = false;
-    // Whether the grid had the keyboard when a save began.
-    bool keyboardInGrid_ = false;
+    // Where the keyboard was when a save began (the grid for any of its cells).
+    QPointer<QWidget> keyboard_;
 };
 
 }  // namespace orbalt

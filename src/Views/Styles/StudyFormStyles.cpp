@@ -103,6 +103,9 @@ std::string_view StudyFormStyles::StudiesListBox()
 QFrame[styleClass~="containerBorder"] {
     border: 1px solid ${ControlStrokeColorSecondary};
 }
+QFrame[styleClass~="containerBorder"][inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
 QFrame[styleClass~="headerBorder"] {
     border: none;
     border-bottom: 2px solid ${ControlStrokeColorDefault};

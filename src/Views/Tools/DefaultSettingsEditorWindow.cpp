@@ -46,6 +46,10 @@ constexpr int WindowHeight = 430;
 // The height of the gap over the buttons, where a refusal's reason reads.
 constexpr int RefusalRowHeight = 30;
 
+// Marks a box whose value the window refuses because the file holds it, not because the user
+// typed it: a stored value is no edit, and holds neither Save nor a close.
+constexpr const char* StoredValueProperty = "refusesStoredValue";
+
 // The reason while `refused`, else none.
 QString ReasonIf(bool refused, const char* reason)
 {
@@ -134,9 +138,9 @@ void BindEnum(QWidget* input, Settings& settings)
     // A value read from the file that names no choice is kept until one is picked; the box
     // says so instead of standing empty.
     const auto mark = [box, &settings] {
-        InputError::Set(box, (settings.*Index)() < 0
-                                 ? QStringLiteral("The stored value is none of these choices: choose one.")
-                                 : QString());
+        const bool stored = (settings.*Index)() < 0;
+        box->setProperty(StoredValueProperty, stored);
+        InputError::Set(box, stored ? QStringLiteral("The stored value is none of these choices: choose one.") : QString());
     };
     mark();
     QObject::connect(&settings, Changed, box, mark);
@@ -370,6 +374,8 @@ QWidget* DefaultSettingsEditorWindow::BuildBlock(const QString& title, const QSt
         const SettingRow row = RowOf(entry, prefix);
         QWidget* input = CreateInput(entry, row);
         grid->addWidget(FormWidgets::Label(row.Label, block), index, 0);
+        // The window's line says which of the two blocks' boxes of that name it speaks of.
+        RefusalLine::SetPlace(input, QStringLiteral("%1 (%2)").arg(row.Label, title));
         grid->addWidget(input, index++, 1);
         if (entry.Bind != nullptr)
             entry.Bind(input, *settings);
@@ -383,8 +389,10 @@ QWidget* DefaultSettingsEditorWindow::BuildBlock(const QString& title, const QSt
 bool DefaultSettingsEditorWindow::FocusRefusedBox()
 {
     EditHandOver::HandOverWithin(this);
+    // Only an edit the user made holds the command: a value the file holds that names no
+    // choice stays marked, is written back as read, and closes with the window.
     for (QWidget* box : findChildren<QWidget*>()) {
-        if (InputError::Has(box) && box->isVisibleTo(this)) {
+        if (InputError::Has(box) && !box->property(StoredValueProperty).toBool() && box->isVisibleTo(this)) {
             if (!box->hasFocus())
                 box->setFocus(Qt::OtherFocusReason);
             return true;

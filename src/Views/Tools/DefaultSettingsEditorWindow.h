@@ -19,8 +19,10 @@ class NumericTextBox;
 // command's question, and it deletes itself when it closes. An end date before the start
 // date, or an orb outside 0 to 360 degrees, is refused: the field is marked and the block
 // keeps the value it had. A refused date that a change of the other date makes fit is taken
-// as the box shows it. While a box refuses, Save and every close wait: the refused box takes
-// the keyboard with its reason showing, until it is corrected or Escape in it gives it up.
+// as the box shows it. While a box refuses what the user typed, Save and every close wait: the
+// refused box takes the keyboard with its reason showing, until it is corrected or Escape in
+// it gives it up. A stored choice that names nothing (a newer program's value, a hand edit) is
+// marked with its reason from the start, but it is no edit: Save and Close work as without it.
 class DefaultSettingsEditorWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DefaultSettingsEditorWindow)
@@ -42,8 +44,8 @@ protected:
     void reject() override;
 
 private:
-    // Hands the edit over; then, when a box refuses its value, gives it the keyboard and
-    // answers true.
+    // Hands the edit over; then, when a box refuses a value the user typed, gives it the
+    // keyboard and answers true. A refused stored value holds nothing.
     bool FocusRefusedBox();
     // The command, waiting while a box refuses (the window owns the wrapper).
     ICommand* UnlessABoxRefuses(ICommand* command);

@@ -40,6 +40,10 @@ QWidget[styleClass~="containerBorder"] {
 QWidget[styleClass~="containerBorder"][focusWithin="true"] {
     border: 1px solid ${SystemAccentColor};
 }
+/* The frame of a list whose choices keep its form from running. */
+QWidget[styleClass~="containerBorder"][inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
 QWidget[styleClass~="headerBorder"] {
     border: none;
     border-bottom: ${ListBoxHeaderBorderWidth}px solid ${ControlStrokeColorDefault};

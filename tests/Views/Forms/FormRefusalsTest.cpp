@@ -182,7 +182,8 @@ TEST_P(FormRefusalsTest, TheReasonARefusalKeepsRunDisabledShowsBesideRun)
 
     typeEnd(QDate(2023, 6, 1), Qt::Key_Return);
     EXPECT_TRUE(reason->isVisibleTo(form.get()));
-    EXPECT_EQ(reason->text(), "The end date must come after the start date.");
+    // The reason names its box.
+    EXPECT_EQ(reason->text(), "End Date: The end date must come after the start date.");
     EXPECT_FALSE(form->RunButton()->isEnabled());
 
     typeEnd(QDate(3600, 1, 1), Qt::Key_Tab);
@@ -226,7 +227,8 @@ TEST_P(FormRefusalsTest, AnAngleLeftInTheEntryBoxIsAddedOrKeepsRunWaiting)
         EXPECT_EQ(study->Aspects()->Values(), (std::vector<double>{0.0, 90.0, 60.0})) << refused;
         EXPECT_FALSE(form->RunButton()->isEnabled()) << refused;
         EXPECT_TRUE(form->RefusalText()->isVisibleTo(form.get())) << refused;
-        EXPECT_EQ(form->RefusalText()->text(), InputError::Reason(entry)) << refused;
+        EXPECT_EQ(form->RefusalText()->text(), QStringLiteral("Aspects (Aspects & Hotspots tab): ") + InputError::Reason(entry))
+            << refused;
         QTest::keyClick(entry, Qt::Key_Escape);
         EXPECT_TRUE(form->RunButton()->isEnabled()) << refused;
         EXPECT_FALSE(form->RefusalText()->isVisibleTo(form.get())) << refused;
@@ -324,12 +326,12 @@ TEST_P(FormRefusalsTest, AStoredChoiceThatNamesNothingSaysWhyRunIsOff)
     const QString why = QStringLiteral("The stored value -1 is none of these choices: choose one to run the study.");
     EXPECT_EQ(InputError::Reason(zodiac), why);
     EXPECT_TRUE(reason->isVisibleTo(form.get()));
-    EXPECT_EQ(reason->text(), why);
+    EXPECT_EQ(reason->text(), QStringLiteral("Zodiac: ") + why);
 
     opened->SetZodiacSystemValue(static_cast<int>(ZodiacSystem::Sidereal));
     EXPECT_EQ(zodiac->Text(), opened->ZodiacSystemName());
     EXPECT_FALSE(InputError::Has(zodiac));
-    EXPECT_NE(reason->text(), why);
+    EXPECT_NE(reason->text(), QStringLiteral("Zodiac: ") + why);
     form->SetDataContext(study);
 }
 

@@ -64,7 +64,10 @@ TEST_F(NothingMovesTest, AReasonOverTheRunBarLeavesTheGridWhereItIs)
     ASSERT_NE(form, nullptr);
     auto* orb = form->InputAs<NumericTextBox>(SettingKind::TransitOrb);
     ASSERT_NE(orb, nullptr);
+    // A body ticked: a new study's empty body list keeps Run off with a reason of its own.
+    Tick(BodyLists(*form).front(), {2, 3});
     SettleLayouts();
+    ASSERT_FALSE(form->RefusalText()->isVisible()) << form->RefusalText()->text().toStdString();
     const QRect grid = Place(form->Grid());
     const QRect runButton = Place(form->RunButton());
 

@@ -76,7 +76,8 @@ TEST_F(StoredArcRefusal, SaysWhyRunIsOffUntilTheArcIsDeleted)
     EXPECT_TRUE(InputError::Has(arcs->Grid()));
     EXPECT_EQ(InputError::Reason(arcs->Grid()), reason);
     EXPECT_TRUE(form->RefusalText()->isVisibleTo(form.get()));
-    EXPECT_EQ(form->RefusalText()->text(), reason);
+    // Beside Run, the reason names the list it speaks of.
+    EXPECT_EQ(form->RefusalText()->text(), QStringLiteral("Arcs: ") + reason);
 
     arcs->Grid()->selectRow(0);
     arcs->DeleteSelected();

@@ -246,7 +246,11 @@ TEST_P(DefaultSettingsEditorDatesTest, ARefusedDateHoldsSaveAndEveryCloseUntilGi
     Type(refused, otherDate.addDays(startRefused ? 30 : -30));
     ASSERT_TRUE(InputError::Has(refused));
     ASSERT_FALSE(settings.IsDirty()) << "the refused date alone changes nothing";
-    const QString why = InputError::Reason(refused);
+    // The window's line names the box and its block.
+    const QString why = QStringLiteral("%1 (%2): %3")
+                            .arg(startRefused ? QStringLiteral("Start Date") : QStringLiteral("End Date"),
+                                 InWorkspace() ? QStringLiteral("Workspace Defaults") : QStringLiteral("Application Defaults"),
+                                 InputError::Reason(refused));
 
     const struct {
         const char* Way;

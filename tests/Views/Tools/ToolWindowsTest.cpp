@@ -446,7 +446,8 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnEndBeforeTheStartAndMar
     auto* reason = editor->findChild<QLabel*>(QStringLiteral("RefusalText"));
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisibleTo(editor));
-    EXPECT_EQ(reason->text(), "The end date must not be before the start date.");
+    // The window's line names the box and its block.
+    EXPECT_EQ(reason->text(), "End Date (Application Defaults): The end date must not be before the start date.");
     emit endBox->DateTimeChanged(QDate(start.Year(), start.Month(), start.Day()).addDays(10));
     EXPECT_FALSE(InputError::Has(endBox));
     EXPECT_FALSE(reason->isVisibleTo(editor));

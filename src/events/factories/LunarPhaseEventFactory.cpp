@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
 #include "ephemeris/ZodiacMath.h"
+#include "events/SentenceText.h"
 
 namespace orbalt {
 
@@ -99,7 +100,7 @@ std::string LunarPhaseEventFactory::GetLunarPhaseDescription(double angle)
 {
     if (const PhaseText* phase = FindPhase(angle))
         return phase->Description;
-    return "The Moon is at " + NumberFormat::Format(angle, "0.0") + "°";
+    return "The Moon is at " + SentenceText::Number(angle, "0.0") + "°";
 }
 
 }  // namespace orbalt

@@ -7,8 +7,8 @@ namespace orbalt {
 Event::Event(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId, orbalt::EventType eventType,
              std::string eventDescription, std::vector<std::string> eventMetrics)
     : dateTimeUtc_(dateTimeUtc), dateTime_(dateTimeUtc.ToDateTime(timeZoneId)), eventType_(eventType),
-      descriptionIsForm_(true), eventTypeName_(EnumExtensions::GetDescription(eventType)), eventDescription_(std::move(eventDescription)),
-      eventMetrics_(std::move(eventMetrics))
+      descriptionIsForm_(true), eventTypeName_(EnumExtensions::GetDescription(eventType)),
+      eventDescription_(std::move(eventDescription)), eventMetrics_(std::move(eventMetrics))
 {
 }
 
@@ -16,8 +16,8 @@ Event::Event(const DateTimeUTC& dateTimeUtc, const LocalDateTime& dateTime, orba
              std::string eventTypeName, std::string eventDescription, std::vector<std::string> eventMetrics,
              bool descriptionIsForm)
     : dateTimeUtc_(dateTimeUtc), dateTime_(dateTime), eventType_(eventType), descriptionIsForm_(descriptionIsForm),
-      eventTypeName_(std::move(eventTypeName)),
-      eventDescription_(std::move(eventDescription)), eventMetrics_(std::move(eventMetrics))
+      eventTypeName_(std::move(eventTypeName)), eventDescription_(std::move(eventDescription)),
+      eventMetrics_(std::move(eventMetrics))
 {
 }
 

@@ -26,8 +26,8 @@ Event HouseIngressEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const
     values.push_back(PointSign(cuspDegree));
     values.push_back(MetricText::Integer(houseNumber));
 
-    std::string description =
-        "Transiting " + body.Name() + " " + values[2] + " ingresses natal House number " + SentenceText::Integer(houseNumber) + ".";
+    std::string description = "Transiting " + body.Name() + " " + values[2] + " ingresses natal House number " +
+                              SentenceText::Integer(houseNumber) + ".";
     return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
 }
 

@@ -39,6 +39,14 @@ const PhaseText* FindPhase(double angle)
     return nullptr;
 }
 
+// The sentence form of a phase's name: its angle, where it has no name, as a field.
+std::string LunarPhaseDescriptionForm(double angle)
+{
+    if (const PhaseText* phase = FindPhase(angle))
+        return phase->Description;
+    return "The Moon is at " + SentenceText::Number(angle, "0.0") + "°";
+}
+
 }  // namespace
 
 LunarPhaseEventFactory::LunarPhaseEventFactory(orbalt::ReferencePlane plane) : BaseEventFactory(plane)
@@ -78,7 +86,7 @@ Event LunarPhaseEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const s
     values.push_back(moonType);
     values.push_back(moonName);
 
-    std::string description = GetLunarPhaseDescription(shownAngle);
+    std::string description = LunarPhaseDescriptionForm(shownAngle);
     if (!moonType.empty() || !moonName.empty()) {
         description += " (" + moonType;
         if (!moonType.empty() && !moonName.empty())
@@ -98,9 +106,7 @@ std::string LunarPhaseEventFactory::GetLunarPhaseName(double angle)
 
 std::string LunarPhaseEventFactory::GetLunarPhaseDescription(double angle)
 {
-    if (const PhaseText* phase = FindPhase(angle))
-        return phase->Description;
-    return "The Moon is at " + SentenceText::Number(angle, "0.0") + "°";
+    return SentenceText::Shown(LunarPhaseDescriptionForm(angle));
 }
 
 }  // namespace orbalt

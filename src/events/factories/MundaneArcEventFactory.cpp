@@ -33,8 +33,8 @@ Event MundaneArcEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const s
     values.push_back(MetricText::Integer(factor));
     values.push_back(FiveDecimals(arcMultiple));
 
-    std::string description = BodyWithSign(body, position) + " reaches multiple " + SentenceText::Integer(factor) + " of its " +
-                              Number(arc, "0.000") + "° mundane arc, at " +
+    std::string description = BodyWithSign(body, position) + " reaches multiple " + SentenceText::Integer(factor) +
+                              " of its " + Number(arc, "0.000") + "° mundane arc, at " +
                               Number(Rounding::Round(arcMultiple, 5), "0.000") + "°.";
     return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
 }

@@ -102,7 +102,8 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     }
     if (!dateTimeUtc)
         reader.Fail("The event has no \"DateTimeUtc\".");
-    // A document written before the sentences had a form holds only the text, shown as it stands.
+    // With its form a sentence is read in each reader's culture; a document written before the
+    // form holds only the text, which is shown as it stands.
     if (sentence)
         return std::make_shared<const Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
                                              std::move(*sentence), std::move(metrics), true);

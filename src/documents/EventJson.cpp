@@ -1,5 +1,8 @@
 #include "documents/EventJson.h"
 
+#include <optional>
+#include <string>
+
 #include "base/Json/JsonDateTime.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
@@ -19,8 +22,16 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
     EnumJson::Write(writer, event.EventType());
     writer.Key("EventTypeName");
     writer.String(event.EventTypeName());
+    // The sentence as this culture reads it, for a reader that knows no other member; and, when
+    // it has numbers or moments, the form each reader shows in their own culture.
+    const std::string shown = event.EventDescription();
     writer.Key("EventDescription");
-    writer.String(event.EventDescription());
+    writer.String(shown);
+    // A form without fields reads the same everywhere: the text alone says it.
+    if (event.IsDescriptionForm() && shown != event.DescriptionForm()) {
+        writer.Key("EventSentence");
+        writer.String(event.DescriptionForm());
+    }
     writer.Key("EventMetrics");
     writer.BeginArray();
     for (const std::string& metric : event.EventMetrics())
@@ -51,6 +62,7 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     EventType eventType = EventType::MundaneAspect;
     std::string eventTypeName;
     std::string eventDescription;
+    std::optional<std::string> sentence;
     std::vector<std::string> metrics;
 
     reader.BeginObject();
@@ -66,6 +78,11 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
             ReadText(reader, eventTypeName);
         } else if (member == "EventDescription") {
             ReadText(reader, eventDescription);
+        } else if (member == "EventSentence") {
+            if (reader.TryReadNull())
+                sentence.reset();
+            else
+                sentence.emplace(reader.ReadStringView());
         } else if (member == "EventMetrics") {
             metrics.clear();
             if (reader.TryReadNull())
@@ -85,6 +102,11 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     }
     if (!dateTimeUtc)
         reader.Fail("The event has no \"DateTimeUtc\".");
+    // With its form a sentence is read in each reader's culture; a document written before the
+    // form holds only the text, which is shown as it stands.
+    if (sentence)
+        return std::make_shared<const Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
+                                             std::move(*sentence), std::move(metrics), true);
     return std::make_shared<const Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
                                          std::move(eventDescription), std::move(metrics));
 }

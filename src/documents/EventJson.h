@@ -12,6 +12,10 @@ class JsonWriter;
 
 // A found event as the documents store it: {"DateTimeUtc", "DateTime", "EventType",
 // "EventTypeName", "EventDescription", "EventMetrics"}, a snapshot of what the run showed.
+// A sentence with numbers or moments is also written in its form ("EventSentence", the
+// SentenceText form), from which a reader shows it in their own culture; "EventDescription"
+// holds it as the writer's culture reads it, which is what a reader that knows no
+// "EventSentence" (and a document written before it) shows as it stands.
 class EventJson {
 public:
     static void Write(JsonWriter& writer, const Event& event);

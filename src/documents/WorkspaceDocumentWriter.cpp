@@ -55,7 +55,9 @@ std::size_t WorkspaceDocumentWriter::EstimateBytes(const EventGeneratorStudy& st
     for (const auto& event : study.Events()) {
         if (!event)
             continue;
-        std::size_t texts = event->EventTypeName().size() + event->EventDescription().size();
+        // A sentence with fields is written twice: as read here and in its form.
+        const std::size_t sentence = event->DescriptionForm().size();
+        std::size_t texts = event->EventTypeName().size() + (event->IsDescriptionForm() ? 2 * sentence : sentence);
         for (const std::string& metric : event->EventMetrics())
             texts += metric.size();
         bytes += EventFrame + MetricFrame * event->EventMetrics().size() + texts * 3 / 2;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Culture.h"
 #include "base/LocalDateTime.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "events/EventType.h"
@@ -11,20 +12,33 @@ namespace orbalt {
 
 // One found event: its instant, its local time in the study's zone, its kind, a sentence
 // and the row of column values, written once as text when the event is made.
+//
+// The sentence is kept as it was made: by a factory, in the form of SentenceText, whose
+// numbers and moments are shown in the reader's culture; read from a document written
+// before that form, as the text it stored, shown as it stands.
 class Event {
 public:
-    // As made by an event factory: the local time and the type name are derived here.
+    // As made by an event factory: the local time and the type name are derived here; the
+    // sentence is in the form of SentenceText.
     Event(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId, orbalt::EventType eventType,
           std::string eventDescription, std::vector<std::string> eventMetrics);
-    // As read back from a document: every value kept as stored.
+    // As read back from a document: every value kept as stored. The sentence is in the form
+    // of SentenceText when `descriptionIsForm` says so, otherwise a text shown as it stands.
     Event(const DateTimeUTC& dateTimeUtc, const LocalDateTime& dateTime, orbalt::EventType eventType,
-          std::string eventTypeName, std::string eventDescription, std::vector<std::string> eventMetrics);
+          std::string eventTypeName, std::string eventDescription, std::vector<std::string> eventMetrics,
+          bool descriptionIsForm = false);
 
     const DateTimeUTC& DateTimeUtc() const { return dateTimeUtc_; }
     const LocalDateTime& DateTime() const { return dateTime_; }
     orbalt::EventType EventType() const { return eventType_; }
     const std::string& EventTypeName() const { return eventTypeName_; }
-    const std::string& EventDescription() const { return eventDescription_; }
+    // The sentence as a reader of the culture reads it.
+    std::string EventDescription(const Culture& culture = Culture::Current()) const;
+    // The sentence as it is kept: its SentenceText form, or the stored text of an earlier
+    // document.
+    const std::string& DescriptionForm() const { return eventDescription_; }
+    // Whether DescriptionForm is in the form of SentenceText.
+    bool IsDescriptionForm() const { return descriptionIsForm_; }
     const std::vector<std::string>& EventMetrics() const { return eventMetrics_; }
 
     // Adds the last column's value ("Event Interval") after the results are sorted.
@@ -34,6 +48,7 @@ private:
     DateTimeUTC dateTimeUtc_;
     LocalDateTime dateTime_;
     orbalt::EventType eventType_;
+    bool descriptionIsForm_;
     std::string eventTypeName_;
     std::string eventDescription_;
     std::vector<std::string> eventMetrics_;

@@ -18,7 +18,7 @@ QString EventTexts::Descriptions(const EventList& events, const Culture& culture
             continue;
         text += QString::fromStdString(Localization::FullDateTimeText(event->DateTime(), culture));
         text += QStringLiteral(" - ");
-        text += QString::fromStdString(event->EventDescription());
+        text += QString::fromStdString(event->EventDescription(culture));
         text += QStringLiteral("\r\n");
     }
     return text;

@@ -18,7 +18,7 @@ public:
     // date order, with its date separator), with " HH:mm:ss" when withTime.
     static QString ShortDate(const Event& event, bool withTime, const Culture& culture = Culture::Current());
     // One line per event: its local date-time in the culture's full form (weekday and month
-    // names), " - ", its description, CR LF.
+    // names), " - ", its description as the culture reads it, CR LF.
     static QString Descriptions(const EventList& events, const Culture& culture = Culture::Current());
 };
 

@@ -3,6 +3,7 @@
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
 #include "events/MetricText.h"
+#include "events/SentenceText.h"
 
 namespace orbalt {
 
@@ -51,7 +52,7 @@ std::string BaseEventFactory::FiveDecimals(double value)
 
 std::string BaseEventFactory::ValueNumber(double value, const char* pattern) { return MetricText::Number(value, pattern); }
 
-std::string BaseEventFactory::Number(double value, const char* pattern) { return NumberFormat::Format(value, pattern); }
+std::string BaseEventFactory::Number(double value, const char* pattern) { return SentenceText::Number(value, pattern); }
 
 std::string BaseEventFactory::BodySign(double longitude, double speed)
 {

@@ -14,7 +14,7 @@ namespace orbalt {
 // the reference plane, and the writers of the values every family shares. A factory never
 // changes after construction; one factory serves every event of a run. The values of a row
 // are written in the one form of MetricText, the same in every culture; the sentences in the
-// current culture, as the reader of a description sees it.
+// form of SentenceText, whose numbers and moments each reader sees in their own culture.
 class BaseEventFactory {
 public:
     explicit BaseEventFactory(orbalt::ReferencePlane plane) : plane_(plane) {}
@@ -41,7 +41,7 @@ public:
     static std::string FiveDecimals(double value);
     // Written with a custom pattern ("0.000", "0.0" ...), no prior rounding.
     static std::string ValueNumber(double value, const char* pattern);
-    // For a sentence: the same in the current culture.
+    // For a sentence: the same as a field of SentenceText.
     static std::string Number(double value, const char* pattern);
     // The sign position of a moving body: of the written longitude, with the direction of
     // the speed rounded to 5 places.

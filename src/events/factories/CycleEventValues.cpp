@@ -2,27 +2,20 @@
 
 #include <algorithm>
 
-#include "base/DateTimeFormat.h"
 #include "base/Errors.h"
 #include "events/MetricText.h"
+#include "events/SentenceText.h"
 
 namespace orbalt {
-
-std::string CycleEventValues::DisplayTime(const DateTimeUTC& time, const std::string& timeZoneId,
-                                          const std::string& dateTimePattern)
-{
-    return DateTimeFormat::Format(time.ToDateTime(timeZoneId), dateTimePattern);
-}
-
-std::string CycleEventValues::DisplayTime(std::string_view timeText, const std::string& timeZoneId,
-                                          const std::string& dateTimePattern)
-{
-    return DisplayTime(DateTimeUTC::Parse(timeText), timeZoneId, dateTimePattern);
-}
 
 std::string CycleEventValues::StoredTime(std::string_view timeText, const std::string& timeZoneId)
 {
     return MetricText::DateTime(DateTimeUTC::Parse(timeText).ToDateTime(timeZoneId));
+}
+
+std::string CycleEventValues::SentenceTime(std::string_view timeText, const std::string& timeZoneId)
+{
+    return SentenceText::Field(StoredTime(timeText, timeZoneId));
 }
 
 std::vector<std::string> CycleEventValues::Row(const Body& body, const std::vector<std::string>& values,

@@ -13,21 +13,16 @@ namespace orbalt {
 
 // What the cycle factories share: the generators hand them a cycle's values already
 // written as MetricText keeps them, with its moments in the text form of DateTimeUTC; the
-// factories keep those moments as local date-times in the study's zone, and write the
-// sentence in the current culture.
+// factories keep those moments as local date-times in the study's zone, in the row and as
+// fields of the sentence (SentenceText).
 class CycleEventValues {
 public:
-    // The local date-time of the instant in the zone, written with the custom pattern and the
-    // current culture's month names (whole seconds only).
-    static std::string DisplayTime(const DateTimeUTC& time, const std::string& timeZoneId,
-                                   const std::string& dateTimePattern);
-    // As above, for a moment in the text form of DateTimeUTC.
-    static std::string DisplayTime(std::string_view timeText, const std::string& timeZoneId,
-                                   const std::string& dateTimePattern);
 
     // The local date-time of a moment in the text form of DateTimeUTC, as a row keeps it
     // (MetricText::DateTime).
     static std::string StoredTime(std::string_view timeText, const std::string& timeZoneId);
+    // The same moment as a field of a sentence.
+    static std::string SentenceTime(std::string_view timeText, const std::string& timeZoneId);
 
     // The row of a cycle: the body's name, then the first `count` values in order, the
     // moments at `timeIndexes` rewritten by StoredTime. Fewer than `count` values raise an

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "base/NumberFormat.h"
 #include "events/MetricText.h"
+#include "events/SentenceText.h"
 
 namespace orbalt {
 
@@ -24,11 +24,10 @@ Event HouseIngressEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const
     AppendBodyValues(values, body, position);
     values.push_back(AngleText(cuspDegree));
     values.push_back(PointSign(cuspDegree));
-    std::string house = NumberFormat::FormatInteger(houseNumber);
     values.push_back(MetricText::Integer(houseNumber));
 
-    std::string description =
-        "Transiting " + body.Name() + " " + values[2] + " ingresses natal House number " + house + ".";
+    std::string description = "Transiting " + body.Name() + " " + values[2] + " ingresses natal House number " +
+                              SentenceText::Integer(houseNumber) + ".";
     return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
 }
 

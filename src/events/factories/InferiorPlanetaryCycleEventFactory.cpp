@@ -1,6 +1,5 @@
 #include "events/factories/InferiorPlanetaryCycleEventFactory.h"
 
-#include "base/Localization.h"
 
 namespace orbalt {
 
@@ -33,15 +32,7 @@ Event InferiorPlanetaryCycleEventFactory::BuildEvent(const DateTimeUTC& time, co
                                                      orbalt::EventType type, const Body& body,
                                                      const std::vector<std::string>& values) const
 {
-    return BuildCycleEvent(time, timeZoneId, type, body, values, InferiorWords(), Localization::LongDateTimeFormat());
-}
-
-Event InferiorPlanetaryCycleEventFactory::BuildEvent(const DateTimeUTC& time, const std::string& timeZoneId,
-                                                     orbalt::EventType type, const Body& body,
-                                                     const std::vector<std::string>& values,
-                                                     const std::string& dateTimePattern) const
-{
-    return BuildCycleEvent(time, timeZoneId, type, body, values, InferiorWords(), dateTimePattern);
+    return BuildCycleEvent(time, timeZoneId, type, body, values, InferiorWords());
 }
 
 }  // namespace orbalt

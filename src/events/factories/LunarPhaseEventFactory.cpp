@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "ephemeris/Format.h"
 #include "ephemeris/ZodiacMath.h"
+#include "events/SentenceText.h"
 
 namespace orbalt {
 
@@ -36,6 +37,14 @@ const PhaseText* FindPhase(double angle)
         if (phase.Angle == rounded)
             return &phase;
     return nullptr;
+}
+
+// The sentence form of a phase's name: its angle, where it has no name, as a field.
+std::string LunarPhaseDescriptionForm(double angle)
+{
+    if (const PhaseText* phase = FindPhase(angle))
+        return phase->Description;
+    return "The Moon is at " + SentenceText::Number(angle, "0.0") + "°";
 }
 
 }  // namespace
@@ -77,7 +86,7 @@ Event LunarPhaseEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const s
     values.push_back(moonType);
     values.push_back(moonName);
 
-    std::string description = GetLunarPhaseDescription(shownAngle);
+    std::string description = LunarPhaseDescriptionForm(shownAngle);
     if (!moonType.empty() || !moonName.empty()) {
         description += " (" + moonType;
         if (!moonType.empty() && !moonName.empty())
@@ -97,9 +106,7 @@ std::string LunarPhaseEventFactory::GetLunarPhaseName(double angle)
 
 std::string LunarPhaseEventFactory::GetLunarPhaseDescription(double angle)
 {
-    if (const PhaseText* phase = FindPhase(angle))
-        return phase->Description;
-    return "The Moon is at " + NumberFormat::Format(angle, "0.0") + "°";
+    return SentenceText::Shown(LunarPhaseDescriptionForm(angle));
 }
 
 }  // namespace orbalt

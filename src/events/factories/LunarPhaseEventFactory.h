@@ -25,7 +25,8 @@ public:
     // "New Moon", "Waxing Crescent" ... for an angle that rounds to a multiple of 45 below
     // 360, otherwise "Phase at 22.5°".
     static std::string GetLunarPhaseName(double angle);
-    // The sentence form of the name: "The Moon is at First Quarter", "Full Moon" ...
+    // The sentence form of the name, as the current culture reads it: "The Moon is at First
+    // Quarter", "Full Moon" ..., "The Moon is at 22.5°".
     static std::string GetLunarPhaseDescription(double angle);
 };
 

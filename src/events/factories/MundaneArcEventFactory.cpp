@@ -5,6 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "events/MetricText.h"
+#include "events/SentenceText.h"
 
 namespace orbalt {
 
@@ -24,7 +25,6 @@ Event MundaneArcEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const s
     // The conversion saturates, so an arc of zero (an infinite or undefined factor) still
     // gives a whole number rather than undefined behaviour.
     std::int32_t factor = Rounding::ToInt32Saturating(Rounding::RoundToEven(arcMultiple / arc));
-    std::string factorText = NumberFormat::FormatInteger(factor);
 
     std::vector<std::string> values;
     values.reserve(Metrics().size());
@@ -33,8 +33,8 @@ Event MundaneArcEventFactory::BuildEvent(const DateTimeUTC& dateTimeUtc, const s
     values.push_back(MetricText::Integer(factor));
     values.push_back(FiveDecimals(arcMultiple));
 
-    std::string description = BodyWithSign(body, position) + " reaches multiple " + factorText + " of its " +
-                              Number(arc, "0.000") + "° mundane arc, at " +
+    std::string description = BodyWithSign(body, position) + " reaches multiple " + SentenceText::Integer(factor) +
+                              " of its " + Number(arc, "0.000") + "° mundane arc, at " +
                               Number(Rounding::Round(arcMultiple, 5), "0.000") + "°.";
     return Event(dateTimeUtc, timeZoneId, eventType, std::move(description), std::move(values));
 }

@@ -1,6 +1,6 @@
 #include "events/factories/PlanetaryCycleEventFactoryBase.h"
 
-#include "events/MetricText.h"
+#include "events/SentenceText.h"
 #include "events/factories/CycleEventValues.h"
 
 namespace orbalt {
@@ -25,15 +25,13 @@ PlanetaryCycleEventFactoryBase::PlanetaryCycleEventFactoryBase(orbalt::Reference
 
 Event PlanetaryCycleEventFactoryBase::BuildCycleEvent(const DateTimeUTC& time, const std::string& timeZoneId,
                                                       orbalt::EventType type, const Body& body,
-                                                      const std::vector<std::string>& values, const Words& words,
-                                                      const std::string& dateTimePattern) const
+                                                      const std::vector<std::string>& values,
+                                                      const Words& words) const
 {
     std::vector<std::string> row = CycleEventValues::Row(body, values, ValueCount, {3, 7, 11}, timeZoneId);
-    // The sentence reads in the current culture: its periods and moments as the reader sees them.
-    auto days = [&values](std::size_t valueIndex) { return MetricText::ShownNumber(values[valueIndex]); };
-    auto shown = [&](std::size_t valueIndex) {
-        return CycleEventValues::DisplayTime(values[valueIndex], timeZoneId, dateTimePattern);
-    };
+    // The periods and moments are fields of the sentence, which each reader sees in their culture.
+    auto days = [&values](std::size_t valueIndex) { return SentenceText::Field(values[valueIndex]); };
+    auto shown = [&](std::size_t valueIndex) { return CycleEventValues::SentenceTime(values[valueIndex], timeZoneId); };
 
     // The opening station is named by its place only; its date is the event's own.
     std::string sentence = body.Name() + " stations retrograde " + values[1] + " → " + days(2) + " days → " +

@@ -35,8 +35,7 @@ protected:
 
     // `time` is the opening retrograde station; `values` the 15 texts of the cycle search.
     Event BuildCycleEvent(const DateTimeUTC& time, const std::string& timeZoneId, orbalt::EventType type,
-                          const Body& body, const std::vector<std::string>& values, const Words& words,
-                          const std::string& dateTimePattern) const;
+                          const Body& body, const std::vector<std::string>& values, const Words& words) const;
 };
 
 }  // namespace orbalt

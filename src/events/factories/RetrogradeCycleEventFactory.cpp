@@ -1,7 +1,6 @@
 #include "events/factories/RetrogradeCycleEventFactory.h"
 
-#include "base/Localization.h"
-#include "events/MetricText.h"
+#include "events/SentenceText.h"
 #include "events/factories/CycleEventValues.h"
 
 namespace orbalt {
@@ -30,23 +29,13 @@ Event RetrogradeCycleEventFactory::BuildEvent(const DateTimeUTC& time, const std
                                               orbalt::EventType type, const Body& body,
                                               const std::vector<std::string>& values) const
 {
-    return BuildEvent(time, timeZoneId, type, body, values, Localization::LongDateTimeFormat());
-}
-
-Event RetrogradeCycleEventFactory::BuildEvent(const DateTimeUTC& time, const std::string& timeZoneId,
-                                              orbalt::EventType type, const Body& body,
-                                              const std::vector<std::string>& values,
-                                              const std::string& dateTimePattern) const
-{
     std::vector<std::string> row = CycleEventValues::Row(body, values, ValueCount, {4, 9, 14}, timeZoneId);
-    // The sentence reads in the current culture: its periods and moments as the reader sees them.
-    auto days = [&values](std::size_t valueIndex) { return MetricText::ShownNumber(values[valueIndex]); };
-    auto shown = [&](std::size_t valueIndex) {
-        return CycleEventValues::DisplayTime(values[valueIndex], timeZoneId, dateTimePattern);
-    };
+    // The periods and moments are fields of the sentence, which each reader sees in their culture.
+    auto days = [&values](std::size_t valueIndex) { return SentenceText::Field(values[valueIndex]); };
+    auto shown = [&](std::size_t valueIndex) { return CycleEventValues::SentenceTime(values[valueIndex], timeZoneId); };
 
     std::string sentence = body.Name() + " enters its pre-retrograde shadow at " + values[1] + " on " +
-                           CycleEventValues::DisplayTime(time, timeZoneId, dateTimePattern) + ". After " + days(3) +
+                           SentenceText::DateTime(time.ToDateTime(timeZoneId)) + ". After " + days(3) +
                            " days, it stations retrograde at " + values[6] + " on " + shown(4) +
                            ". Following a retrograde period of " + days(8) + " days, it stations direct at " +
                            values[11] + " on " + shown(9) + ". The post-retrograde shadow is cleared on " + shown(14) +

@@ -1,6 +1,5 @@
 #include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
 
-#include "base/Localization.h"
 
 namespace orbalt {
 
@@ -33,15 +32,7 @@ Event SuperiorPlanetaryCycleEventFactory::BuildEvent(const DateTimeUTC& time, co
                                                      orbalt::EventType type, const Body& body,
                                                      const std::vector<std::string>& values) const
 {
-    return BuildCycleEvent(time, timeZoneId, type, body, values, SuperiorWords(), Localization::LongDateTimeFormat());
-}
-
-Event SuperiorPlanetaryCycleEventFactory::BuildEvent(const DateTimeUTC& time, const std::string& timeZoneId,
-                                                     orbalt::EventType type, const Body& body,
-                                                     const std::vector<std::string>& values,
-                                                     const std::string& dateTimePattern) const
-{
-    return BuildCycleEvent(time, timeZoneId, type, body, values, SuperiorWords(), dateTimePattern);
+    return BuildCycleEvent(time, timeZoneId, type, body, values, SuperiorWords());
 }
 
 }  // namespace orbalt

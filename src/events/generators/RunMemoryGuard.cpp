@@ -29,7 +29,7 @@ void RunMemoryGuard::Add(std::size_t items, std::size_t bytes)
 
 std::size_t RunMemoryGuard::EventHeapBytes(const Event& event)
 {
-    std::size_t bytes = TextHeapBytes(event.EventTypeName()) + TextHeapBytes(event.EventDescription());
+    std::size_t bytes = TextHeapBytes(event.EventTypeName()) + TextHeapBytes(event.DescriptionForm());
     const std::vector<std::string>& metrics = event.EventMetrics();
     bytes += metrics.capacity() * sizeof(std::string) + 2 * sizeof(void*);
     for (const std::string& metric : metrics)

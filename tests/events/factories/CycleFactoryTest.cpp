@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "base/Errors.h"
-#include "base/Localization.h"
 #include "events/factories/InferiorPlanetaryCycleEventFactory.h"
 #include "events/factories/RetrogradeCycleEventFactory.h"
 #include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
@@ -128,8 +128,8 @@ TEST_P(CycleFactoryRowTest, WritesTheRowAndTheSentence)
     EXPECT_EQ(event.DateTime(), c.Local);
 }
 
-// Rows without a pattern go through the production overload: this test program never sets
-// a culture for the process, so Localization picks the invariant culture's month-first form.
+// The sentences read in the culture of this test program, which never sets one: the invariant
+// culture's month-first form.
 INSTANTIATE_TEST_SUITE_P(
     Cycles, CycleFactoryRowTest,
     testing::Values(
@@ -166,20 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "35.000 days → superior solar conjunction 09°Gem30'D on May 30, 2024 12:14:00 → 65.375 days "
                       "stations retrograde."},
                      LocalDateTime::FromFields(2024, 4, 1, 22, 14, 0)},
-        CycleRowCase{{"SuperiorYearFirst",
+        CycleRowCase{{"SuperiorMonthFirstEquatorial",
                       [] {
                           return SuperiorPlanetaryCycleEventFactory(ReferencePlane::Equatorial)
                               .BuildEvent(DateTimeUTC(2024, 12, 7, 0, 0, 0.0), "America/New_York",
-                                          EventType::SuperiorPlanetaryCycle, Mars, MarsCycle, "yyyy MMM dd HH:mm:ss");
+                                          EventType::SuperiorPlanetaryCycle, Mars, MarsCycle);
                       },
                       EventType::SuperiorPlanetaryCycle,
                       "Superior Planetary Cycle",
                       {"Mars", "126.05000", "06°Leo03'", "39.500", "2025-01-15T21:32:00", "116.20000", "26°Can12'R",
                        "38.750", "2025-02-23T21:32:00", "107.40000", "17°Can24'", "300.000", "2026-01-09T05:00:00",
                        "288.90000", "18°Cap54'D", "400.125"},
-                      "Mars stations retrograde 06°Leo03' → 39.500 days → solar opposition 26°Can12'R on 2025 Jan 15 "
-                      "21:32:00 → 38.750 days → stations direct 17°Can24' on 2025 Feb 23 21:32:00 → 300.000 days → "
-                      "solar conjunction 18°Cap54'D on 2026 Jan 09 05:00:00 → 400.125 days stations retrograde."},
+                      "Mars stations retrograde 06°Leo03' → 39.500 days → solar opposition 26°Can12'R on Jan 15, 2025 "
+                      "21:32:00 → 38.750 days → stations direct 17°Can24' on Feb 23, 2025 21:32:00 → 300.000 days → "
+                      "solar conjunction 18°Cap54'D on Jan 09, 2026 05:00:00 → 400.125 days stations retrograde."},
                      LocalDateTime::FromFields(2024, 12, 6, 19, 0, 0)}),
     [](const testing::TestParamInfo<CycleRowCase>& info) { return std::string(info.param.Row.Name); });
 
@@ -197,8 +197,7 @@ TEST(CycleFactoryTest, DayFirstCommaCultureWritesTheSentenceInItsFormAndTheRowIn
         "-0.12345",  "16.445",    "2023-10-02T03:20:00.000", "171.85123", "21°Vir51'", "-1.00000"};
     RetrogradeCycleEventFactory factory(ReferencePlane::Ecliptic);
     Event event = factory.BuildEvent(DateTimeUTC(2023, 8, 23, 21, 59, 0.0), "America/New_York",
-                                     EventType::RetrogradeCycle, Mercury, values,
-                                     Localization::LongDateTimeFormatFor(DayFirstComma().ShortDatePattern));
+                                     EventType::RetrogradeCycle, Mercury, values);
     EXPECT_EQ(event.EventMetrics(),
               (std::vector<std::string>{"Mercury", "171.85123", "21°Vir51'", "0.54321", "0.000",
                                         "2023-08-23T17:59:00", "171.85123", "21°Vir51'", "0.54321", "22.778",
@@ -211,16 +210,66 @@ TEST(CycleFactoryTest, DayFirstCommaCultureWritesTheSentenceInItsFormAndTheRowIn
               "is cleared on 01 Okt 2023 23:20:00 at 21°Vir51', after 16,445 days.");
 }
 
-TEST(CycleFactoryTest, ProductionPatternIsTheOneLocalizationChose)
+// A year-first culture with a decimal comma, its own month names and U+2212 as its minus.
+Culture YearFirstComma()
 {
-    SuperiorPlanetaryCycleEventFactory factory(ReferencePlane::Ecliptic);
-    DateTimeUTC time(2024, 12, 7, 0, 0, 0.0);
-    Event chosen = factory.BuildEvent(time, "America/New_York", EventType::SuperiorPlanetaryCycle, Mars, MarsCycle);
-    Event given = factory.BuildEvent(time, "America/New_York", EventType::SuperiorPlanetaryCycle, Mars, MarsCycle,
-                                     Localization::LongDateTimeFormat());
-    EXPECT_EQ(chosen.EventMetrics(), given.EventMetrics());
-    EXPECT_EQ(chosen.EventDescription(), given.EventDescription());
+    Culture culture = DecimalCommaCulture();
+    culture.Name = "sv-SE";
+    culture.NegativeSign = "\xE2\x88\x92";
+    culture.ShortDatePattern = "yyyy-MM-dd";
+    culture.AbbreviatedMonthNames = {"jan.", "feb.", "mars", "apr.", "maj", "juni",
+                                     "juli", "aug.", "sep.", "okt.", "nov.", "dec."};
+    return culture;
 }
+
+struct CycleSentenceCase {
+    const char* Name;
+    std::function<Culture()> MadeIn;
+    std::function<Culture()> ReadIn;
+    const char* Sentence;
+};
+
+class CycleSentenceAcrossCulturesTest : public testing::TestWithParam<CycleSentenceCase> {};
+
+// The sentence of a cycle is read in the reader's culture, whatever culture made it: its
+// periods with the reader's decimal separator, its moments in the reader's long form with the
+// reader's month names. (The first case is a German reader of a cycle found in English.)
+TEST_P(CycleSentenceAcrossCulturesTest, ReadsInTheReadersCulture)
+{
+    const CycleSentenceCase& c = GetParam();
+    std::optional<Event> event;
+    {
+        CultureScope made(c.MadeIn());
+        event.emplace(RetrogradeCycleEventFactory(ReferencePlane::Ecliptic)
+                          .BuildEvent(DateTimeUTC(2023, 8, 4, 14, 12, 0.0), "America/New_York",
+                                      EventType::RetrogradeCycle, Mercury, MercuryRetrograde));
+    }
+    CultureScope read(c.ReadIn());
+    EXPECT_EQ(event->EventDescription(), c.Sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cultures, CycleSentenceAcrossCulturesTest,
+    testing::Values(
+        CycleSentenceCase{"MadeInEnglishReadInGerman", [] { return Culture::Invariant(); }, DayFirstComma,
+                          "Mercury enters its pre-retrograde shadow at 08°Vir18' on 04 Aug 2023 10:12:00. After "
+                          "19,324 days, it stations retrograde at 21°Vir51' on 23 Aug 2023 17:59:00. Following a "
+                          "retrograde period of 22,778 days, it stations direct at 08°Vir18' on 15 Sep 2023 "
+                          "12:39:00. The post-retrograde shadow is cleared on 01 Okt 2023 23:20:59 at 21°Vir51', "
+                          "after 16,445 days."},
+        CycleSentenceCase{"MadeInGermanReadInEnglish", DayFirstComma, [] { return Culture::Invariant(); },
+                          "Mercury enters its pre-retrograde shadow at 08°Vir18' on Aug 04, 2023 10:12:00. After "
+                          "19.324 days, it stations retrograde at 21°Vir51' on Aug 23, 2023 17:59:00. Following a "
+                          "retrograde period of 22.778 days, it stations direct at 08°Vir18' on Sep 15, 2023 "
+                          "12:39:00. The post-retrograde shadow is cleared on Oct 01, 2023 23:20:59 at 21°Vir51', "
+                          "after 16.445 days."},
+        CycleSentenceCase{"MadeInGermanReadYearFirst", DayFirstComma, YearFirstComma,
+                          "Mercury enters its pre-retrograde shadow at 08°Vir18' on 2023 aug. 04 10:12:00. After "
+                          "19,324 days, it stations retrograde at 21°Vir51' on 2023 aug. 23 17:59:00. Following a "
+                          "retrograde period of 22,778 days, it stations direct at 08°Vir18' on 2023 sep. 15 "
+                          "12:39:00. The post-retrograde shadow is cleared on 2023 okt. 01 23:20:59 at 21°Vir51', "
+                          "after 16,445 days."}),
+    [](const testing::TestParamInfo<CycleSentenceCase>& info) { return std::string(info.param.Name); });
 
 TEST(CycleFactoryTest, ValueListShorterThanTheCycleIsRefused)
 {

@@ -4,28 +4,12 @@
 
 namespace orbalt {
 
-namespace {
-
-// The last member named in a reading path such as "$.StudyViewModels[0].SignIngressesStudy.Events[3]".
-std::string LastMemberOf(const std::string& path)
-{
-    std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos)
-        return {};
-    std::string member = path.substr(dot + 1);
-    std::size_t bracket = member.find('[');
-    if (bracket != std::string::npos)
-        member.erase(bracket);
-    return member;
-}
-
-}  // namespace
-
 DocumentError DocumentError::FromReading(std::string_view document, const JsonError& error,
                                          const std::optional<std::string>& study)
 {
     std::string message = std::string(document) + " is not valid:";
-    std::string member = LastMemberOf(error.Path());
+    // The reader cuts a long member name, so that the place and the reason below always show.
+    const std::string& member = error.Member();
     if (!member.empty())
         message += " member \"" + member + "\"";
     if (study)

@@ -18,12 +18,14 @@ class JsonWriter;
 // "EventSentence" (and a document written before it) shows as it stands.
 class EventJson {
 public:
+    // A text, a column value or the list of them that the event was read with as null is
+    // written as null again.
     static void Write(JsonWriter& writer, const Event& event);
     // Members in any order, unknown ones skipped. The instant must be there (an event without
     // one could not be written again). The column values are taken as they stand, as many
     // as there are (none when missing or null; `metricCount`, the study's column count, only
     // sizes the list): the grid leaves a column without a value blank. A null text reads as
-    // the empty text; an event code that names no kind is kept with its stored name.
+    // the empty text, and the event remembers it was null; an event code that names no kind is kept with its stored name.
     static std::shared_ptr<const Event> Read(JsonReader& reader, std::size_t metricCount);
 };
 

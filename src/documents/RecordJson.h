@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ephemeris/NatalRecord.h"
 #include "models/GeneratorStudy.h"
 #include "models/MemberRole.h"
+#include "models/Study.h"
 
 namespace orbalt {
 
@@ -34,10 +36,14 @@ public:
         std::string_view Member;
     };
 
+    // A study's list that was read as null is written as null while it is still empty.
     template <class Record>
     static void Write(JsonWriter& writer, const Record& record, WriteProgress& progress)
     {
-        MemberWriter visit{writer, StoredValueWriter(writer), progress};
+        const std::vector<std::string_view>* nullLists = nullptr;
+        if constexpr (std::is_base_of_v<Study, Record>)
+            nullLists = &record.NullLists();
+        MemberWriter visit{writer, StoredValueWriter(writer), progress, nullLists};
         writer.BeginObject();
         // VisitMembers hands out non-const references for the readers' sake; writing only
         // reads through them.
@@ -64,16 +70,19 @@ public:
         StoredValueReader values(reader, metricCount);
         if constexpr (PlaceMayBeAbsent<Record>)
             values.AllowAbsentPlace();
+        std::vector<std::string_view> nullLists;
         reader.BeginObject();
         std::string_view name;
         while (reader.NextMember(name)) {
-            MemberLookup lookup{name, values, nullPlace == NullPlace::Absent ? &reader : nullptr};
+            MemberLookup lookup{name, values, reader, nullLists, nullPlace == NullPlace::Absent ? &reader : nullptr};
             record.VisitMembers(lookup);
             if (lookup.Found < 0)
                 reader.SkipValue();
             else
                 seen[static_cast<std::size_t>(lookup.Found)] = lookup.Present;
         }
+        if constexpr (std::is_base_of_v<Study, Record>)
+            record.SetNullLists(std::move(nullLists));
         return seen;
     }
 
@@ -135,16 +144,34 @@ private:
         return std::is_same_v<T, Location> || std::is_same_v<T, NatalRecord>;
     }
 
+    // Whether a member is a list, which a document may hold as null.
+    template <class T>
+    struct IsList : std::false_type {};
+    template <class T, class Allocator>
+    struct IsList<std::vector<T, Allocator>> : std::true_type {};
+
+    static bool Holds(const std::vector<std::string_view>& names, std::string_view name)
+    {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
     struct MemberWriter {
         JsonWriter& Writer;
         StoredValueWriter Values;
         WriteProgress& Progress;
+        const std::vector<std::string_view>* NullLists;
 
         template <class T>
         void operator()(std::string_view name, T& value, MemberRole = MemberRole::Stored)
         {
             Progress.Member = name;
             Writer.Key(name);
+            if constexpr (IsList<T>::value) {
+                if (NullLists != nullptr && value.empty() && Holds(*NullLists, name)) {
+                    Writer.Null();
+                    return;
+                }
+            }
             Values.Write(value);
         }
     };
@@ -167,6 +194,9 @@ private:
     struct MemberLookup {
         std::string_view Wanted;
         StoredValueReader& Values;
+        JsonReader& Reader;
+        // The lists read as null so far (a later duplicate of the member decides).
+        std::vector<std::string_view>& NullLists;
         // Set where a null place or natal record reads as an absent member.
         JsonReader* NullReader = nullptr;
         int Index = 0;
@@ -179,6 +209,16 @@ private:
             if (Found < 0 && name == Wanted) {
                 Found = Index;
                 Present = !(NullReader != nullptr && NeedsValue(value) && NullReader->TryReadNull());
+                if constexpr (IsList<T>::value) {
+                    std::erase(NullLists, name);
+                    if (Present && Reader.TryReadNull()) {
+                        value.clear();
+                        NullLists.push_back(name);
+                        Present = true;
+                        ++Index;
+                        return;
+                    }
+                }
                 if (Present)
                     Values.Read(value);
             }

@@ -24,7 +24,8 @@ namespace orbalt {
 //   possibly null (a study's name and filter), which keep the null;
 // - numbers, flags, date-times, time spans, GUIDs: their forms, null refused;
 // - enumerations: any integer, also one that names no member (kept as read);
-// - lists: arrays; null reads as an empty list (the records hold no "no list");
+// - lists: arrays; null reads as an empty list (the records hold no "no list"; a study
+//   remembers which of its lists were null, see RecordJson, and a save writes them so);
 // - a place or a natal record: an object; null is refused, except where the reader is told
 //   that a place may be absent (a study's place: null reads as Location::AbsentPlace, which
 //   opens the study, fails its run and is written back as null) and for a natal study's own

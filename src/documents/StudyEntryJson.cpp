@@ -8,6 +8,7 @@
 #include "base/Json/JsonError.h"
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
+#include "base/TextExcerpt.h"
 #include "documents/DocumentError.h"
 #include "documents/GridLayoutJson.h"
 #include "documents/MissingMembersError.h"
@@ -37,6 +38,7 @@ std::unique_ptr<EventGeneratorStudy> ReadStudyRecord(JsonReader& reader)
                                         staging.EndDateTime());
     RecordJson::MoveReadMembers(staging, *study, seen);
     study->SetStoredName(staging.StoredName());
+    study->SetNullLists(staging.NullLists());
     return study;
 }
 
@@ -46,6 +48,7 @@ std::unique_ptr<TimelineStudy> ReadTimelineRecord(JsonReader& reader)
     RecordJson::ReadInto(reader, staging);
     auto timeline = std::make_unique<TimelineStudy>(staging.Id(), staging.Name(), std::move(staging.StudyIds));
     timeline->SetStoredName(staging.StoredName());
+    timeline->SetNullLists(staging.NullLists());
     return timeline;
 }
 
@@ -88,10 +91,11 @@ std::optional<std::string> NameOfRecordAt(std::string_view text, std::size_t off
     }
 }
 
+// A name of any length is quoted cut, so that the place and the reason after it always show.
 std::string StudyPhrase(const std::optional<std::string>& name, std::size_t index)
 {
     if (name && !name->empty())
-        return "study \"" + *name + "\"";
+        return "study \"" + TextExcerpt::Of(*name) + "\"";
     return "study " + std::to_string(index + 1);
 }
 
@@ -184,7 +188,7 @@ StudyEntry StudyEntryJson::Read(JsonReader& reader, std::size_t index, std::stri
         if (entry.ViewModelType != StudyKind::Timeline().ViewModelTypeName()) {
             auto found = Kinds().find(entry.ViewModelType);
             if (found == Kinds().end())
-                reader.FailAt(typeOffset, "\"" + entry.ViewModelType + "\" is not a kind of study.");
+                reader.FailAt(typeOffset, "\"" + TextExcerpt::Of(entry.ViewModelType) + "\" is not a kind of study.");
             kind = &found->second;
             recordMember = kind->RecordMember;
         }

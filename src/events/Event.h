@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,20 @@ public:
     // Adds the last column's value ("Event Interval") after the results are sorted.
     void AppendMetric(std::string value) { eventMetrics_.push_back(std::move(value)); }
 
+    // The texts a document held as null, which read as empty texts: a save that changed
+    // nothing writes them back as null. An event a factory made has none.
+    struct StoredNulls {
+        bool EventTypeName = false;
+        bool EventDescription = false;
+        // No list at all (read as an empty one).
+        bool EventMetrics = false;
+        // The places in the list of the values stored as null, in ascending order.
+        std::vector<std::size_t> Metrics;
+    };
+    // Null when the event holds no such text.
+    const StoredNulls* Nulls() const { return nulls_.get(); }
+    void KeepNulls(std::shared_ptr<const StoredNulls> nulls) { nulls_ = std::move(nulls); }
+
 private:
     DateTimeUTC dateTimeUtc_;
     LocalDateTime dateTime_;
@@ -52,6 +68,7 @@ private:
     std::string eventTypeName_;
     std::string eventDescription_;
     std::vector<std::string> eventMetrics_;
+    std::shared_ptr<const StoredNulls> nulls_;
 };
 
 }  // namespace orbalt

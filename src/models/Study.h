@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QUuid>
 
@@ -26,6 +28,10 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     const std::optional<std::string>& StoredName() const { return name_; }
     void SetStoredName(std::optional<std::string> name) { name_ = std::move(name); }
+    // The lists a document held as null (a body list, "Events"), by member name, which read as
+    // empty lists: a save writes each back as null while it is still empty.
+    const std::vector<std::string_view>& NullLists() const { return nullLists_; }
+    void SetNullLists(std::vector<std::string_view> members) { nullLists_ = std::move(members); }
 
 protected:
     // A new random identifier.
@@ -47,6 +53,8 @@ protected:
 private:
     QUuid id_;
     std::optional<std::string> name_;
+    // Names as the record's member list spells them (texts of static storage).
+    std::vector<std::string_view> nullLists_;
 };
 
 }  // namespace orbalt

@@ -92,7 +92,8 @@ public:
     // read or last wrote it, its records are taken in beside these (see ListFileMerge), the
     // list shows the result, and the returned notice, naming the file, tells the user what was
     // taken in; it is empty when there is nothing to tell. A file another program left holding
-    // the JSON null holds no list: these records are written. A value that cannot be stored
+    // the JSON null, left empty or removed holds no list: these records are written, and the
+    // notice says so. A value that cannot be stored
     // fails the task before the file is touched, and so does a file another program left
     // unreadable; a failed write leaves the old file whole; a file that could not be loaded is
     // not written (IOError). The list is not changed by a save that fails.
@@ -126,7 +127,8 @@ public:
             known_ = ours->Known;
             if (ours->IdentitiesGiven)
                 items_.ResetTo(ours->Records);
-            co_return QString();
+            // Empty, unless these records went over a file another program emptied or removed.
+            co_return file_.Stamped().ReplacedNotice();
         }
         known_ = merged->List->Known;
         items_.ResetTo(std::move(merged->List->Records));

@@ -6,6 +6,7 @@
 
 #include "documents/GridLayoutJson.h"
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "viewmodels/IDataGridLayoutHolder.h"
 #include "viewmodels/IEventsGrid.h"
 
@@ -148,6 +149,8 @@ QCoro::Task<bool> DataGridLayoutManager::ApplyDefaultLayout(IEventsGrid& grid, I
 
 QCoro::Task<> DataGridLayoutManager::SaveDefaultLayoutAsync(const IEventsGrid& grid)
 {
+    // Nobody waits for this write: closing the program does.
+    SavesUnderway::Hold underway;
     // The default in hand changes only with the file: a refused save leaves both as they were.
     std::vector<ColumnLayout> captured = CaptureGrid(grid);
     const std::string text = WriteLayout(captured);

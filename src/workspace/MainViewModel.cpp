@@ -14,7 +14,9 @@
 #include "services/Files/FileChangedMeanwhile.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/BusyWait.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "services/Mvvm/SavesUnderway.h"
 
 namespace orbalt {
 
@@ -448,6 +450,11 @@ QCoro::Task<> MainViewModel::ExecuteExitApplicationCmd()
             co_return;
         }
     }
+    // A preset change waiting its turn, or a setting still being written, ends first: the
+    // program would end with it unwritten, and nobody told.
+    QCoro::Task<bool> waited = BusyWait::WhileBusy(this, [] { return SavesUnderway::Any(); });
+    if (!co_await std::move(waited))
+        co_return;
     emit CloseRequested();
 }
 

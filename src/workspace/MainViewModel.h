@@ -16,7 +16,8 @@
 //     WorkspaceViewModelChanged: the old workspace is disposed and deleted);
 //   - closing: a close request by the user is refused and ExitApplicationCmd runs instead
 //     (when it can execute); the window closes itself on CloseRequested, which is raised only
-//     after a completed save or the user's "No".
+//     after a completed save or the user's "No", and once no save is underway that nobody
+//     else waits for (SavesUnderway: a preset change waiting its turn, the theme's write).
 // IsDarkThemeChanged is where the composition root applies the theme to the application.
 
 #include <memory>

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "DocumentFixtures.h"
@@ -5,6 +9,7 @@
 #include "documents/WorkspaceDocumentJson.h"
 #include "documents/WorkspaceDocumentWriter.h"
 #include "base/Errors.h"
+#include "base/TextExcerpt.h"
 #include "models/MundaneStationsStudy.h"
 #include "models/TSquareActivationsStudy.h"
 #include "models/HouseIngressesStudy.h"
@@ -427,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
               "-0.00002",
               ""
             ])",
-                 R"("EventMetrics": null)", false},
+                 R"("EventMetrics": null)", true},
         // An instant's separators are not read.
         KeptCase{"InstantWithABlank", R"("2020-05-13T06:45:08.123")", R"("2020-05-13 06:45:08.123")", false},
         KeptCase{"InstantWithMoreCharacters", R"("2020-05-13T06:45:08.123")", R"("2020-05-13T06:45:08.1234")", false},
@@ -448,12 +453,167 @@ INSTANTIATE_TEST_SUITE_P(
         // A column identifier stored as null stays null.
         KeptCase{"NullIdentifier", R"("Identifier": "DateTime",)", R"("Identifier": null,)", true},
         KeptCase{"MissingIdentifier", R"("Identifier": "DateTime",)", "", false},
-        // A null list is an empty one; a null event is none.
-        KeptCase{"NullBodyList", R"("InnerBodies": [],)", R"("InnerBodies": null,)", false},
-        KeptCase{"NullEvents", R"("Events": [],)", R"("Events": null,)", false},
+        // A null list reads as an empty one and is written back as null; a null event is none.
+        KeptCase{"NullBodyList", R"("InnerBodies": [],)", R"("InnerBodies": null,)", true},
+        KeptCase{"NullEvents", R"("Events": [],)", R"("Events": null,)", true},
         KeptCase{"NullEvent", R"("Events": [],)", R"("Events": [null],)", false},
-        KeptCase{"NullStudyIds", R"("StudyIds": [)", R"("StudyIds": null, "x": [)", false}),
+        KeptCase{"NullStudyIds", R"("StudyIds": [)", R"("StudyIds": null, "x": [)", false},
+        KeptCase{"NullStudyIdsAlone", R"("StudyIds": [
+          "0f8fad5b-d9cb-469f-a165-70867c1600ab",
+          "7c9e6679-7425-40de-944b-e07fc1f90ae7"
+        ],)",
+                 R"("StudyIds": null,)", true}),
     [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
+// A later duplicate of a list decides whether it was null: a list given after its null is a
+// list, and a null after a list is null.
+TEST(WorkspaceDocumentJson, TheLaterDuplicateOfAListDecidesWhetherItIsNull)
+{
+    EXPECT_EQ(WorkspaceDocumentJson::Write(WorkspaceDocumentJson::Read(
+                  Changed(R"("InnerBodies": [],)", R"("InnerBodies": null, "InnerBodies": [],)"))),
+              GoldenWorkspace());
+    EXPECT_EQ(WorkspaceDocumentJson::Write(WorkspaceDocumentJson::Read(
+                  Changed(R"("InnerBodies": [],)", R"("InnerBodies": [], "InnerBodies": null,)"))),
+              Changed(R"("InnerBodies": [],)", R"("InnerBodies": null,)"));
+}
+
+// Every null an event can hold is written back as null by a save that changed nothing, and
+// an empty text stays an empty one: the file comes back byte for byte.
+struct EventNullCase {
+    const char* name;
+    // Replacements made in the golden text, in order, each of the first occurrence after the
+    // one before.
+    std::vector<std::pair<std::string, std::string>> changes;
+};
+
+void PrintTo(const EventNullCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkspaceDocumentEventNulls : public testing::TestWithParam<EventNullCase> {};
+
+TEST_P(WorkspaceDocumentEventNulls, AreWrittenBackAsNull)
+{
+    std::string text = GoldenWorkspace();
+    std::size_t from = 0;
+    for (const auto& [find, replace] : GetParam().changes) {
+        const std::size_t at = text.find(Crlf(find), from);
+        ASSERT_NE(at, std::string::npos) << find;
+        text.replace(at, Crlf(find).size(), Crlf(replace));
+        from = at + Crlf(replace).size();
+    }
+    const WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
+    EXPECT_EQ(WorkspaceDocumentJson::Write(document), text);
+}
+
+const std::string FirstMetrics = R"("EventMetrics": [
+              "Venus",
+              "81.83926",
+              "21\u00B0Gem50\u0027",
+              "1.03155",
+              "0.29113",
+              "-0.00002",
+              ""
+            ])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkspaceDocumentEventNulls,
+    testing::Values(
+        EventNullCase{"TypeName", {{R"("EventTypeName": "Retrograde Station")", R"("EventTypeName": null)"}}},
+        EventNullCase{"Description",
+                      {{R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.")",
+                        R"("EventDescription": null)"}}},
+        EventNullCase{"EmptyTexts",
+                      {{R"("EventTypeName": "Retrograde Station")", R"("EventTypeName": "")"},
+                       {R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.")",
+                        R"("EventDescription": "")"}}},
+        EventNullCase{"MetricList", {{FirstMetrics, R"("EventMetrics": null)"}}},
+        EventNullCase{"FirstMetric", {{R"("Venus",)", "null,"}}},
+        EventNullCase{"MiddleMetric", {{R"("81.83926",)", "null,"}}},
+        EventNullCase{"LastMetric", {{R"("-0.00002",
+              "")",
+                                      R"("-0.00002",
+              null)"}}},
+        EventNullCase{"EveryMetric",
+                      {{FirstMetrics, R"("EventMetrics": [
+              null,
+              null,
+              null,
+              null,
+              null,
+              null,
+              null
+            ])"}}},
+        // Every place at once, in both events: the second keeps its own.
+        EventNullCase{"EveryPlace",
+                      {{R"("EventTypeName": "Retrograde Station")", R"("EventTypeName": null)"},
+                       {R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.")",
+                        R"("EventDescription": null)"},
+                       {FirstMetrics, R"("EventMetrics": null)"},
+                       {R"("EventTypeName": "Direct Station")", R"("EventTypeName": null)"},
+                       {R"("EventDescription": "Transiting Venus 05\u00B0Gem20\u0027 stations direct.")",
+                        R"("EventDescription": null)"},
+                       {R"("65.33333",)", "null,"},
+                       {R"("43.000")", "null"}}}),
+    [](const testing::TestParamInfo<EventNullCase>& info) { return std::string(info.param.name); });
+
+// A refusal that quotes a name or value of megabytes quotes it cut, as every quoted value is:
+// the place and the reason after it always show, in a message of a bounded length.
+struct HugeNameCase {
+    const char* name;
+    // "@" stands for the huge text in the replacements; the second change may be none.
+    const char* find;
+    const char* replace;
+    const char* find2;
+    const char* replace2;
+    // Where the fault lies and the reason the message must give.
+    const char* place;
+    const char* reason;
+};
+
+void PrintTo(const HugeNameCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkspaceDocumentHugeName : public testing::TestWithParam<HugeNameCase> {};
+
+TEST_P(WorkspaceDocumentHugeName, KeepsThePlaceAndTheReason)
+{
+    const HugeNameCase& c = GetParam();
+    const std::string huge(17 * 1024 * 1024, 'N');
+    std::string text = GoldenWorkspace();
+    for (const auto& [find, replace] : {std::pair{c.find, c.replace}, std::pair{c.find2, c.replace2}}) {
+        if (find == nullptr)
+            continue;
+        std::string replacement = Crlf(replace);
+        if (const std::size_t mark = replacement.find('@'); mark != std::string::npos)
+            replacement.replace(mark, 1, huge);
+        const std::size_t at = text.find(Crlf(find));
+        ASSERT_NE(at, std::string::npos) << find;
+        text.replace(at, Crlf(find).size(), replacement);
+    }
+
+    const std::string error = ErrorOf(text);
+    EXPECT_LT(error.size(), 1000u) << error.substr(0, 300);
+    EXPECT_NE(error.find(c.place), std::string::npos) << error.substr(0, 300) << " ... " << error.substr(error.size() - 300);
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error.substr(error.size() - 300);
+    // The name is quoted by its first characters and the cut mark.
+    EXPECT_NE(error.find(std::string(TextExcerpt::MaxLength, 'N') + TextExcerpt::CutMark), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkspaceDocumentHugeName,
+    testing::Values(
+        HugeNameCase{"StudyName", R"("Name": "Venus Stations")", R"("Name": "@")", R"("DataGridLayout": {)",
+                     R"("DataGridLayout": "bad", "x": {)", "member \"DataGridLayout\" of study \"NNN", "Expected"},
+        HugeNameCase{"StudyNameOfARecordThatFails", R"("Name": "Venus Stations")", R"("Name": "@")",
+                     R"("EventType": 0,)", R"("EventType": "7",)", "member \"EventType\" of study \"NNN",
+                     "Expected"},
+        HugeNameCase{"MemberName", R"("EventType": 0,)", R"("@": [1,,], "EventType": 0,)", nullptr, nullptr,
+                     " of study 1 at line ", "starts no JSON value"},
+        HugeNameCase{"MemberNameOfTheDocument", R"("Workspace": {)", R"("@": [tru], "Workspace": {)", nullptr, nullptr,
+                     "is not valid: member \"NNN", "Invalid literal"},
+        HugeNameCase{"KindName", R"("$type": "MundaneStationsStudyViewModel")", R"("$type": "@")", nullptr, nullptr,
+                     " of study 1 at line ", "is not a kind of study."},
+        HugeNameCase{"Identity", R"("Id": "0f8fad5b-d9cb-469f-a165-70867c1600ab",)", R"("Id": "@",)", nullptr,
+                     nullptr, "member \"Id\" of study \"Venus Stations\" at line ", "is not a GUID"}),
+    [](const testing::TestParamInfo<HugeNameCase>& info) { return std::string(info.param.name); });
 
 // A null text and a null column value read as empty texts, the row keeping its length.
 TEST(WorkspaceDocumentJson, ReadsNullEventTextsAsEmptyOnes)

@@ -205,7 +205,9 @@ TEST_F(NatalRecordsEditorChangedElsewhere, AnAdditionWhileASaveRunsWaitsForItAnd
     EXPECT_TRUE(editor->IsDirty());
 }
 
-// A file holding the JSON null holds no list, as an empty or removed one: nothing was removed there.
+// A file holding the JSON null holds no list, as an empty or removed one: nothing was removed
+// there. The rows are written anew, and the user is told so, the file named: nothing of the
+// other program's is replaced in silence.
 TEST_F(NatalRecordsEditorChangedElsewhere, AFileLeftHoldingNullKeepsEveryRecord)
 {
     auto editor = Editor();
@@ -217,7 +219,10 @@ TEST_F(NatalRecordsEditorChangedElsewhere, AFileLeftHoldingNullKeepsEveryRecord)
 
     EXPECT_EQ(StoredNames(), (Names{"Base", "New"}));
     EXPECT_EQ(RowNames(*editor), (Names{"Base", "New"}));
-    EXPECT_EQ(dialogs_->CountOf(DialogKind::Info), 0);
+    const std::vector<test::DialogCall> told = dialogs_->CallsOf(DialogKind::Info);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].Message.contains(QDir::toNativeSeparators(FilePath()))) << told[0].Message.toStdString();
+    EXPECT_TRUE(told[0].Message.contains(QStringLiteral("held null"))) << told[0].Message.toStdString();
     EXPECT_EQ(dialogs_->CountOf(DialogKind::Error), 0);
 }
 

@@ -148,11 +148,17 @@ TEST_F(DoubleItemsPresetCommandManagerTest, RenamingToTheSameNameWritesTheFileAg
     const QString path = QDir(appData_->AppFolder()).filePath("AspectPresets.json");
     QFile::remove(path);
     user_->EnterName("Mine");
+    ErrorSinkRecorder told;
 
     Await(commands_.ExecuteRenamePresetCmd(presets_->Presets()[0].get()));
 
     EXPECT_EQ(user_->CallsOf(DialogKind::NameEntry).back().Prefill, "Mine");
     EXPECT_TRUE(QFile::exists(path));
+    // The file was gone when the rename was written: the user is told that it was written anew.
+    ProcessEvents();
+    ASSERT_EQ(told.Errors().size(), 1u);
+    EXPECT_TRUE(told.Errors()[0].Message.contains(QDir::toNativeSeparators(path))) << told.Errors()[0].Message.toStdString();
+    EXPECT_TRUE(told.Errors()[0].Message.contains(QStringLiteral("gone"))) << told.Errors()[0].Message.toStdString();
 }
 
 TEST_F(DoubleItemsPresetCommandManagerTest, ALockedListRefusesEveryCommand)

@@ -16,10 +16,12 @@ public:
         : std::runtime_error(message), reason_(message)
     {
     }
-    JsonError(const std::string& reason, std::string path, std::size_t line, std::size_t bytePositionInLine)
+    JsonError(const std::string& reason, std::string path, std::size_t line, std::size_t bytePositionInLine,
+              std::string member = {})
         : std::runtime_error(reason + " (at " + path + ", line " + std::to_string(line) + ", byte " +
                              std::to_string(bytePositionInLine) + ")"),
-          reason_(reason), path_(std::move(path)), line_(line), bytePositionInLine_(bytePositionInLine)
+          reason_(reason), path_(std::move(path)), member_(std::move(member)), line_(line),
+          bytePositionInLine_(bytePositionInLine)
     {
     }
 
@@ -27,6 +29,10 @@ public:
     const std::string& Reason() const noexcept { return reason_; }
     // Empty for a writing error.
     const std::string& Path() const noexcept { return path_; }
+    // The innermost member of the path, as the path spells it (a long name cut); empty for a
+    // writing error and outside every object. A name may hold dots, so it is not taken from
+    // the path.
+    const std::string& Member() const noexcept { return member_; }
     // 0 for a writing error.
     std::size_t Line() const noexcept { return line_; }
     std::size_t BytePositionInLine() const noexcept { return bytePositionInLine_; }
@@ -35,6 +41,7 @@ public:
 private:
     std::string reason_;
     std::string path_;
+    std::string member_;
     std::size_t line_ = 0;
     std::size_t bytePositionInLine_ = 0;
 };

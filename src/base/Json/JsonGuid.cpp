@@ -2,6 +2,7 @@
 
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
+#include "base/TextExcerpt.h"
 
 namespace orbalt {
 
@@ -74,7 +75,7 @@ JsonGuid::Bytes JsonGuid::Read(JsonReader& reader)
     std::string_view text = reader.ReadStringView();
     auto parsed = Parse(text);
     if (!parsed)
-        reader.FailAt(offset, "\"" + std::string(text) + "\" is not a GUID in the form 8-4-4-4-12 of hexadecimal digits.");
+        reader.FailAt(offset, "\"" + TextExcerpt::Of(text) + "\" is not a GUID in the form 8-4-4-4-12 of hexadecimal digits.");
     return *parsed;
 }
 

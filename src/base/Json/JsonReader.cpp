@@ -113,7 +113,7 @@ std::string JsonReader::Path() const
             continue;
         if (frame.isObject) {
             path += '.';
-            path += frame.rawName;
+            path += TextExcerpt::Of(frame.rawName);
         } else {
             path += '[';
             path += std::to_string(frame.count - 1);
@@ -121,6 +121,14 @@ std::string JsonReader::Path() const
         }
     }
     return path;
+}
+
+std::string JsonReader::LastMember() const
+{
+    for (int i = depth_ - 1; i >= 0; --i)
+        if (frames_[i].isObject && frames_[i].count != 0)
+            return TextExcerpt::Of(frames_[i].rawName);
+    return {};
 }
 
 void JsonReader::FailAt(std::size_t offset, const std::string& reason) const
@@ -133,7 +141,7 @@ void JsonReader::FailAt(std::size_t offset, const std::string& reason) const
             lineStart = i + 1;
         }
     }
-    throw JsonError(reason, Path(), line, offset - lineStart + 1);
+    throw JsonError(reason, Path(), line, offset - lineStart + 1, LastMember());
 }
 
 void JsonReader::Fail(const std::string& reason) const

@@ -83,8 +83,11 @@ public:
     [[noreturn]] void FailAt(std::size_t offset, const std::string& reason) const;
     // The byte offset of the next token (after white space).
     std::size_t Offset();
-    // "$", then ".Member" and "[index]" for every open container.
+    // "$", then ".Member" and "[index]" for every open container; a member name longer than a
+    // quoted value may be is cut as TextExcerpt cuts it, so that a place is always readable.
     std::string Path() const;
+    // The name of the innermost open member (cut as in Path), empty outside every object.
+    std::string LastMember() const;
     int Depth() const { return depth_; }
     // The whole text being read, for a second look at part of it.
     std::string_view Text() const { return std::string_view(begin_, static_cast<std::size_t>(end_ - begin_)); }

@@ -5,6 +5,7 @@
 
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
+#include "base/TextExcerpt.h"
 
 namespace orbalt {
 
@@ -136,7 +137,7 @@ Ticks JsonTimeSpan::Read(JsonReader& reader)
     std::string_view text = reader.ReadStringView();
     auto parsed = Parse(text);
     if (!parsed)
-        reader.FailAt(offset, "\"" + std::string(text) + "\" is not a time span in the form 14:30:00.");
+        reader.FailAt(offset, "\"" + TextExcerpt::Of(text) + "\" is not a time span in the form 14:30:00.");
     return *parsed;
 }
 

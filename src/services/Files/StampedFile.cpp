@@ -64,6 +64,24 @@ QString StampedFile::ChangedNotice(const QString& path)
     return QStringLiteral("Another program changed the file \u201C%1\u201D after this program read it.").arg(ShownPath(path));
 }
 
+QString StampedFile::ReplacedText(const QString& path, Found found)
+{
+    QString what;
+    switch (found) {
+    case Found::Removed:
+        what = QStringLiteral("It was gone when this program saved it");
+        break;
+    case Found::Empty:
+        what = QStringLiteral("It was still empty when this program saved it, after waiting for it to be written");
+        break;
+    case Found::Content:
+        what = QStringLiteral("It held null (nothing to keep) when this program saved it");
+        break;
+    }
+    return ChangedNotice(path) + QStringLiteral(" ") + what +
+           QStringLiteral(", so it was written anew with this program's content alone.");
+}
+
 IOError StampedFile::Unreadable(const QString& path, const QString& reason)
 {
     return IOError(QStringLiteral("Another program changed the file '%1' after this program read it, and its content "

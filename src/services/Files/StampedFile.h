@@ -20,10 +20,12 @@
 // write came in between, the file is read and merged again, a few times at most, so that nothing
 // written meanwhile is overwritten unseen. Other programs write these files in place, without a
 // lock: a file met empty, or with a content that cannot be merged (merge throws), may be one
-// such write half done, so it is read again after a moment, a few times, before it counts as
-// emptied (ours is written) or as unreadable (the save fails and the file is left as it is).
-// `merge` may be called more than once: only the Merged returned belongs to what was written.
-// A write that fails fails the save.
+// such write half done (a sibling truncates, then stalls before it writes), so it is read again
+// every moment for about two seconds before it counts as emptied (ours is written) or as
+// unreadable (the save fails and the file is left as it is). When ours is written over a file
+// another program left holding nothing to keep (emptied, null, or removed), ReplacedNotice says
+// so, naming the file: nothing is replaced in silence. `merge` may be called more than once:
+// only the Merged returned belongs to what was written. A write that fails fails the save.
 
 #include <chrono>
 #include <exception>
@@ -45,10 +47,12 @@ class StampedFile {
 public:
     // How often a save reads and merges again when the file keeps changing under it.
     static constexpr int Attempts = 5;
-    // How often a save looks at a file met empty or unmergeable, and how long it waits before
-    // each look after the first: far longer than another program takes to write such a file.
-    static constexpr int SettleLooks = 5;
+    // How long a save waits for a file met empty or unmergeable to be written whole, how long
+    // between two looks, and how often it looks: far longer than another program takes to write
+    // such a file, also one that stalls between truncating it and writing it.
+    static constexpr std::chrono::milliseconds SettleFor{2000};
     static constexpr std::chrono::milliseconds SettleDelay{50};
+    static constexpr int SettleLooks = static_cast<int>(SettleFor / SettleDelay) + 1;
 
     explicit StampedFile(QString path) : path_(std::move(path)) {}
 
@@ -63,13 +67,16 @@ public:
     template <typename Merged, typename Merge>
     QCoro::Task<std::optional<Merged>> WriteAsync(QByteArray ours, Merge merge)
     {
+        replacedNotice_.clear();
         for (int attempt = 1;; ++attempt) {
             FileStamp now;
             std::optional<Merged> merged;
+            Found found = Found::Content;
             for (int look = 1;; ++look) {
                 QCoro::Task<std::optional<QByteArray>> reading = ReadNowAsync(path_);
                 const std::optional<QByteArray> current = co_await std::move(reading);
                 now = FileStamp::Of(current);
+                found = !current ? Found::Removed : current->isEmpty() ? Found::Empty : Found::Content;
                 // A file removed meanwhile holds nothing to keep.
                 if (now == stamp_ || !current)
                     break;
@@ -98,6 +105,9 @@ public:
             const QByteArray content = merged ? merged->Content : ours;
             QCoro::Task<bool> writing = WriteIfUnchangedAsync(path_, content, now);
             if (co_await std::move(writing)) {
+                // Ours went over what another program left: emptied, null, or no file.
+                if (!merged && now != stamp_)
+                    replacedNotice_ = ReplacedText(path_, found);
                 stamp_ = FileStamp::Of(content);
                 co_return merged;
             }
@@ -108,12 +118,18 @@ public:
 
     // The first sentence of what a save that took in another program's changes tells the user.
     static QString ChangedNotice(const QString& path);
+    // What the last WriteAsync that wrote ours (it gave none) tells the user when another program
+    // had left the file holding nothing to keep: removed, empty, or null. Empty otherwise.
+    const QString& ReplacedNotice() const { return replacedNotice_; }
 
     // Test seam: called each time a save waits to read again a file it met empty or could not
     // merge, before the wait.
     static void SetSettleHookForTesting(std::function<void(const QString& path)> hook);
 
 private:
+    // What a save found in the file it wrote ours over; Content: a content merge gave none for.
+    enum class Found { Content, Empty, Removed };
+
     // The content as it is now, an empty file as empty; none for a missing file.
     static QCoro::Task<std::optional<QByteArray>> ReadNowAsync(QString path);
     // Waits a moment for another program to finish writing the file.
@@ -121,11 +137,13 @@ private:
     // False, with nothing written, when the file no longer holds what `expected` stamps.
     static QCoro::Task<bool> WriteIfUnchangedAsync(QString path, QByteArray content, FileStamp expected);
     static IOError Unreadable(const QString& path, const QString& reason);
+    static QString ReplacedText(const QString& path, Found found);
     static IOError KeptChanging(const QString& path);
 
     QString path_;
     // What the file held when it was last read or written here.
     FileStamp stamp_;
+    QString replacedNotice_;
 };
 
 }  // namespace orbalt

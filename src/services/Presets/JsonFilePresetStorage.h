@@ -90,6 +90,9 @@ public:
             for (std::size_t index = 0; index < saved.Presets.size(); ++index)
                 saved.Presets[index]->SetIsDefault(merged->Defaults[index]);
             saved.Notice = std::move(merged->Notice);
+        } else {
+            // Empty, unless these presets went over a file another program emptied or removed.
+            saved.Notice = file_.Stamped().ReplacedNotice();
         }
         known_ = Snapshot::Of(saved.Presets);
         co_return saved;

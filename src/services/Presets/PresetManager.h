@@ -18,6 +18,8 @@
 // The list is changed on the UI thread only, always in name order (the culture's collation,
 // equal names keeping their order), one change and its write at a time. A change whose write
 // fails is undone: the list shows what the file holds, and no later write stores the change.
+// A change is underway (SavesUnderway) from when it is asked for until its write has ended,
+// also while it waits its turn, so that closing the program waits for it.
 // A manager with no one to ask takes every question as No.
 
 #include <algorithm>
@@ -32,6 +34,7 @@
 
 #include "services/Dialogs/MessageDialogResponse.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "services/Mvvm/TurnQueue.h"
 #include "services/Presets/IPresetManager.h"
 #include "services/Presets/IPresetStorage.h"
@@ -95,6 +98,8 @@ public:
         QString notice;
         std::exception_ptr failure;
         {
+            // From here until its write has ended, closing the program waits for this change.
+            SavesUnderway::Hold underway;
             TurnQueue::Turn turn = co_await turns_.WaitAsync();
             if (!change())
                 co_return;

@@ -6,6 +6,7 @@
 #include "base/Json/JsonWriter.h"
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
+#include "services/Mvvm/SavesUnderway.h"
 
 namespace orbalt {
 
@@ -49,6 +50,8 @@ QString ThemeSettingsService::ThemeOf(std::string_view text)
 
 QCoro::Task<> ThemeSettingsService::SaveThemeAsync(QString themeName)
 {
+    // Nobody waits for this write: closing the program does.
+    SavesUnderway::Hold underway;
     try {
         JsonWriter writer;
         QByteArray utf8 = themeName.toUtf8();

@@ -211,7 +211,9 @@ QCoro::Task<QString> DefaultSettingsService::SaveAsync()
     // The instance shows what the file now holds, the other copy's settings included.
     *settings_ = merged ? merged->Settings : saving;
     stored_ = *settings_;
-    co_return merged ? merged->Notice : QString();
+    // Without a merge: empty, unless these settings went over a file another program emptied
+    // or removed.
+    co_return merged ? merged->Notice : file_.ReplacedNotice();
 }
 
 }  // namespace orbalt

@@ -1,10 +1,12 @@
 #include "services/Files/StampedFile.h"
 
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,27 @@ TEST_P(StampedFileLateWriteTest, AWriteInPlaceInTheLastMomentIsMergedToo)
 INSTANTIATE_TEST_SUITE_P(Ways, StampedFileLateWriteTest, testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "WrittenInto" : "Replaced"); });
 
+// A sibling writes the file in place as the sibling programs do: it truncates it, stalls for
+// longer than a moment (another process busy, a slow disk), then writes its content whole. A
+// save that meets the file empty meanwhile waits for that content and takes it in.
+TEST_F(StampedFileTest, AFileASiblingTruncatedAndStallsOnIsWaitedFor)
+{
+    WriteInPlace("");
+    std::thread sibling([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        QFile file(path_);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write("theirs, whole");
+    });
+    const std::optional<Merged> result = test::Await(file_.WriteAsync<Merged>("ours", Recording()));
+    sibling.join();
+
+    EXPECT_EQ(merged_, (std::vector<QByteArray>{"theirs, whole"}));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Stored(), "ours+theirs, whole");
+    EXPECT_EQ(file_.ReplacedNotice(), QString());
+}
+
 // A save meets the file as a sibling left it halfway through its write: truncated, or with only
 // part of its content. It reads the file again after a moment, and merges what the sibling
 // wrote once it is whole; only a file that stays so counts as emptied, or as unreadable.
@@ -222,11 +245,21 @@ TEST_P(StampedFileSettleTest, AFileMetHalfWrittenIsReadAgainBeforeItCounts)
     }
 }
 
+// What a sibling leaves after each look: empty for `looks` looks, then its whole content.
+std::vector<QByteArray> StalledThenWhole(std::size_t looks)
+{
+    std::vector<QByteArray> later(looks, QByteArray(""));
+    later.push_back("theirs, whole");
+    return later;
+}
+
 // clang-format off
 const SettleCase Settles[] = {
     {"TruncatedThenWritten", "", {"theirs, whole"}, {"theirs, whole"}, "ours+theirs, whole", false},
     {"TruncatedThenWrittenSlowly", "", {"", "", "theirs, whole"}, {"theirs, whole"}, "ours+theirs, whole", false},
     {"HalfWrittenThenWhole", "half of th", {"theirs, whole"}, {"half of th", "theirs, whole"}, "ours+theirs, whole", false},
+    // A sibling that truncates, then stalls for half a second before it writes (ten looks).
+    {"TruncatedThenWrittenAfterAStall", "", StalledThenWhole(10), {"theirs, whole"}, "ours+theirs, whole", false},
     {"EmptiedForGood", "", {}, {}, "ours", false},
     {"HalfWrittenForGood", "half of th", {}, std::vector<QByteArray>(StampedFile::SettleLooks, "half of th"), "half of th", true},
 };

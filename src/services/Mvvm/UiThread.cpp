@@ -7,9 +7,40 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <utility>
+
 #include "services/Mvvm/ThreadHandOff.h"
 
 namespace orbalt {
+
+namespace {
+
+// The posted function, as Qt holds it: Qt frees it on whichever thread lets go of it last,
+// the poster on its way out of the post when the UI thread has run it already, and the count
+// that decides that lives in Qt, out of ThreadSanitizer's sight. Its last move, into the
+// object Qt queues, hands it over; the run hands it back once it is done with it; and its
+// free takes it over first, so that the free (what it captured included) is ordered after the
+// run wherever it happens, and the run after the function was made.
+class PostedWork {
+public:
+    explicit PostedWork(std::function<void()> work) : work_(std::move(work)) {}
+    PostedWork(PostedWork&& other) noexcept : work_(std::move(other.work_)) { ThreadHandOff::Release(); }
+    PostedWork& operator=(PostedWork&&) = delete;
+    PostedWork(const PostedWork&) = delete;
+    PostedWork& operator=(const PostedWork&) = delete;
+    ~PostedWork() { ThreadHandOff::Acquire(); }
+
+    void operator()()
+    {
+        work_();
+        ThreadHandOff::Release();
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+}  // namespace
 
 bool UiThread::IsCurrent()
 {
@@ -31,7 +62,7 @@ void UiThread::Post(QObject* context, std::function<void()> work)
     if (context == nullptr)
         return;
     ThreadHandOff::Release();
-    QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(context, PostedWork(std::move(work)), Qt::QueuedConnection);
 }
 
 void UiThread::PostDelayed(std::chrono::milliseconds delay, std::function<void()> work)

@@ -400,12 +400,12 @@ struct RescannedKind {
     SearchSplit Split;
 };
 
-const SearchSplit WalkPieces{.MinStepsPerPiece = 40, .PiecesPerWorker = 100000};
+const SearchSplit WalkPieces{.MinStepsPerPiece = 80, .PiecesPerWorker = 100000};
 
 const RescannedKind RescannedKinds[] = {
-    {"HeliacalPhenomena", BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Mars, Saturn}), 3, WalkPieces},
-    {"HeliacalRisings", BodiesSearch<HeliacalRisingGenerator>({Venus, Jupiter, Saturn}), 3, WalkPieces},
-    {"HeliacalSettings", BodiesSearch<HeliacalSettingGenerator>({Mercury, Saturn}), 3, WalkPieces},
+    {"HeliacalPhenomena", BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Mars, Saturn}), 2, WalkPieces},
+    {"HeliacalRisings", BodiesSearch<HeliacalRisingGenerator>({Venus, Jupiter, Saturn}), 2, WalkPieces},
+    {"HeliacalSettings", BodiesSearch<HeliacalSettingGenerator>({Mercury, Saturn}), 2, WalkPieces},
     {"SolarEclipses", Eclipses<SolarEclipseGenerator>(SolarTypes), 10, ManyPieces},
     {"LunarEclipses", Eclipses<LunarEclipseGenerator>(LunarTypes), 10, ManyPieces},
     {"RetrogradeCycles", BodiesSearch<RetrogradeCyclesGenerator>({Mercury, Mars, Jupiter}), 4, CyclePieces},

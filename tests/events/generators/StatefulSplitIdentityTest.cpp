@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(, StatefulSplitIdentityTest, testing::ValuesIn(Cases),
 // The kinds whose pieces are scanned again once the scan is done, wherever a piece's own
 // warm-up found another state than the piece before it ended in: each from several range
 // starts, so that the boundaries fall elsewhere in the bodies' cycles (a piece started a
-// few weeks before Saturn's heliacal rising misses it), in many pieces (of a few weeks for
+// few weeks before Saturn's heliacal rising misses it), in many pieces (of under three months for
 // the walks, whose pieces warm up over a year).
 struct RescannedKind {
     const char* Name;

@@ -1,6 +1,8 @@
 #include "ephemeris/Format.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,21 +43,22 @@ TEST(SignPositionTest, EveryLongitudeTypedWithTwoDecimalsShowsTheMinutesTyped)
          [](double degree) { return Format::SignPositionNoDirection(Format::Longitude(degree)); }, ""},
         {"with a direction", [](double degree) { return Format::SignPosition(degree, 1.0); }, "D"},
     };
-    for (const auto& form : forms) {
-        int wrong = 0;
-        std::string first;
-        for (int hundredths = 0; hundredths < 36000; ++hundredths) {
-            char typed[16];
-            std::snprintf(typed, sizeof typed, "%d.%02d", hundredths / 100, hundredths % 100);
-            const std::optional<double> degree = TypedNumber::Parse(typed, Culture::Invariant());
-            ASSERT_TRUE(degree.has_value()) << typed;
-            const std::string expected = TypedSignPosition(hundredths) + form.Letter;
-            const std::string shown = form.Shown(*degree);
-            if (shown != expected && wrong++ == 0)
-                first = std::string(typed) + " shows " + shown + ", not " + expected;
+    int wrong[std::size(forms)] = {};
+    std::string first[std::size(forms)];
+    for (int hundredths = 0; hundredths < 36000; ++hundredths) {
+        char typed[16];
+        std::snprintf(typed, sizeof typed, "%d.%02d", hundredths / 100, hundredths % 100);
+        const std::optional<double> degree = TypedNumber::Parse(typed, Culture::Invariant());
+        ASSERT_TRUE(degree.has_value()) << typed;
+        const std::string expected = TypedSignPosition(hundredths);
+        for (std::size_t f = 0; f < std::size(forms); ++f) {
+            const std::string shown = forms[f].Shown(*degree);
+            if (shown != expected + forms[f].Letter && wrong[f]++ == 0)
+                first[f] = std::string(typed) + " shows " + shown + ", not " + expected + forms[f].Letter;
         }
-        EXPECT_EQ(wrong, 0) << form.Name << ": " << first;
     }
+    for (std::size_t f = 0; f < std::size(forms); ++f)
+        EXPECT_EQ(wrong[f], 0) << forms[f].Name << ": " << first[f];
 }
 
 // Positions that are not typed are still cut: a longitude a thousandth of a second of arc

@@ -11,9 +11,19 @@ namespace orbalt {
 
 namespace {
 
+// What is added to a longitude before its seconds are cut, in degrees: a degree typed in
+// whole minutes (116.35) is held a hair below them (116.3499999...), and a hair is below
+// 1e-12 degrees there; a second of arc is 2.8e-4 degrees, so a computed position is still
+// cut, not rounded up.
+constexpr double CutMargin = 1e-9;
+
 std::string SignPositionWith(double longitude, const char* direction)
 {
-    // A longitude of exactly 360 (a tiny negative angle after normalising) is the start of Aries.
+    // Positions lie in [0, 360); a negative one keeps the bounds it fails at.
+    if (longitude >= 0.0)
+        longitude += CutMargin;
+    // A longitude of 360 or a hair below it (a tiny negative angle after normalising) is the
+    // start of Aries.
     if (longitude >= 360.0)
         longitude = ZodiacMath::Norm360(longitude);
     int signIndex = Rounding::ToInt32Saturating(longitude / 30.0);

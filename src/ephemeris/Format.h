@@ -12,7 +12,8 @@ public:
     static double Longitude(double angle);
 
     // Degrees within the sign, the sign's abbreviation, minutes, and the direction: 15°Tau23'D.
-    // Arc-seconds are cut, never rounded up.
+    // Arc-seconds are cut, never rounded up, after a margin of 1e-9 degrees: a degree typed
+    // in whole minutes, held a hair below them, shows the minutes typed.
     static std::string SignPosition(double longitude, double speed);
     // As SignPosition, always ending in "'".
     static std::string SignPositionNoDirection(double longitude);

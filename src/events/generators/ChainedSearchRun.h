@@ -284,15 +284,19 @@ private:
 
     // Once the pieces of a round are done: ends the run when every boundary matches, else
     // starts the next round of rescans. Every unmatched piece is scanned again at once, on
-    // all the workers, each from the state its predecessor ended in: the first of them starts
-    // from the single scan's state and comes out right, and the others do too wherever the
-    // scan falls into step with the single one within the piece before them (a walk that
-    // meets the same next phenomenon, a cycle back at its start). When a round puts no more
-    // than that first piece right, the state carries any difference on to the end of a
-    // piece; the rest is then scanned one piece after another, from the first unmatched on,
-    // so a scan that never falls into step costs no more than walking the pieces again in
-    // order. After each round every boundary is checked again, so that a piece whose
-    // predecessor changed is scanned again too: the joined lists are the single scan's.
+    // all the workers, each from the state its predecessor ended in: the first of each
+    // stretch of unmatched pieces starts from the single scan's state and comes out right,
+    // and the others do too wherever the scan falls into step with the single one within
+    // the piece before them (a walk that meets the same next phenomenon, a cycle back at its
+    // start). Where it never does, a round puts right only the first piece of each stretch
+    // and scans all the others for nothing; so once a round leaves more than half of the
+    // pieces it began with unmatched, the rest is scanned one piece after another, from the
+    // first unmatched on. Each round at once thus at least halves what is left, and together
+    // they scan no more than twice the pieces first found unmatched; where the scan never
+    // falls into step, in one stretch or in several, each of those pieces is scanned again
+    // about twice, not once for every piece before it in its stretch. After each round every
+    // boundary is checked again, so that a piece whose predecessor changed is scanned again
+    // too: the joined lists are the single scan's.
     void NextRound() noexcept
     {
         std::vector<std::pair<std::size_t, State>> rescans;
@@ -305,7 +309,7 @@ private:
                 Complete();
                 return;
             }
-            if (allAtOnce_ && rounds_ > 0 && unmatched.size() + 1 >= lastUnmatched_) {
+            if (allAtOnce_ && rounds_ > 0 && 2 * unmatched.size() > lastUnmatched_) {
                 allAtOnce_ = false;
                 // From here each piece from the first unmatched on may have to be scanned
                 // again: the total counts them all, and the rest is there at the end.

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <stdexcept>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,83 @@ TEST_F(ChainedSearchRunTest, PiecesAreScannedAgainAllAtOnceFromTheirPredecessors
     EXPECT_EQ(log->ScansOfPiece.size(), 40u);
     EXPECT_EQ(log->RescansStartedFrom, std::vector<int>(39, 1));
 }
+
+// A count of the samples since the last quiet one: 0 at a quiet sample, one more at each
+// sample of a counting stretch. With no warm-up, every piece that starts inside a counting
+// stretch starts from a wrong count, and the difference lasts to the stretch's end, where
+// the scan falls into step again: the stretches are separate, and within each the state
+// never falls into step.
+struct SamplesSinceQuiet {
+    long Count = 0;
+    bool operator==(const SamplesSinceQuiet&) const = default;
+};
+
+struct CountingStretchesCase {
+    const char* Name;
+    int Stretches;
+};
+
+void PrintTo(const CountingStretchesCase& c, std::ostream* os) { *os << c.Name; }
+
+class CountingStretchesTest : public testing::WithParamInterface<CountingStretchesCase>, public PoolTest {};
+
+TEST_P(CountingStretchesTest, PiecesAreScannedAtMostTwiceAsOftenAsOneAfterAnotherWould)
+{
+    // Stretches of 100 samples that count, 20 quiet samples apart, after 25 quiet ones: with
+    // pieces of 10 steps each stretch holds 10 piece starts.
+    const int stretches = GetParam().Stretches;
+    const auto counting = [stretches](double t) {
+        return t >= 25.0 && t < 25.0 + 120.0 * stretches && std::fmod(t - 25.0, 120.0) < 100.0;
+    };
+    const double last = 25.0 + 120.0 * stretches + 15.0;
+    struct Log {
+        std::mutex Mutex;
+        std::map<double, int> ScansOfPiece;
+    };
+    auto find = [&](const SearchSplit& split, const std::shared_ptr<Log>& log) {
+        std::vector<double> found;
+        ChainedSearchRun<double, SamplesSinceQuiet>::Search search;
+        search.Scan = [log, counting](const ScanPiece& piece, SamplesSinceQuiet& state, std::vector<double>& items) {
+            {
+                std::lock_guard lock(log->Mutex);
+                ++log->ScansOfPiece[piece.First()];
+            }
+            piece.Scan([&](double, double t) {
+                state.Count = counting(t) ? state.Count + 1 : 0;
+                if (state.Count % 7 == 3)
+                    items.push_back(t);
+            });
+        };
+        search.Finish = [&found](std::vector<std::vector<double>>& pieces) {
+            found = JoinInOrder(pieces);
+            return std::vector<Event>{};
+        };
+        StartChainedSearch<double, SamplesSinceQuiet>(0.0, last, 1.0, split, search, IgnoreProgress(), {}).get();
+        return found;
+    };
+    const std::vector<double> single = find(SearchSplit::SinglePiece(), std::make_shared<Log>());
+    ASSERT_GT(single.size(), 10u * static_cast<std::size_t>(stretches));
+    auto log = std::make_shared<Log>();
+    EXPECT_EQ(find(TenStepPieces, log), single);
+
+    // One after another, each piece is scanned once, and once more when it starts inside a
+    // counting stretch (its first sample counts, so the single scan's count there is not 0).
+    std::size_t scanned = 0, oneAfterAnother = 0, wrongAtStart = 0;
+    for (const auto& [first, scans] : log->ScansOfPiece) {
+        scanned += static_cast<std::size_t>(scans);
+        const bool wrong = first > 0.0 && counting(first);
+        wrongAtStart += wrong ? 1 : 0;
+        oneAfterAnother += wrong ? 2 : 1;
+    }
+    EXPECT_EQ(wrongAtStart, 10u * static_cast<std::size_t>(stretches));
+    EXPECT_GE(scanned, oneAfterAnother);
+    EXPECT_LE(scanned, 2 * oneAfterAnother);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, CountingStretchesTest,
+                         testing::Values(CountingStretchesCase{"OneStretch", 1}, CountingStretchesCase{"TwoStretches", 2},
+                                         CountingStretchesCase{"ThreeStretches", 3}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ChainedSearchRunTest, ACancelledRunEndsCancelled)
 {

@@ -70,6 +70,58 @@ TEST(ExtremaCleanUpFiltersTest, NoiseFilterKeepsTheStrongestOfAWindow)
     EXPECT_EQ(Days(chain), (std::vector<double>{5.0, 4.0}));
 }
 
+// A latitude search whose bodies all have a made-up cycle of 8 days: a noise window of
+// exactly one day, so that two extremes can stand exactly one window apart.
+class OneDayWindowGenerator final : public LatitudeExtremaGenerator {
+public:
+    using LatitudeExtremaGenerator::LatitudeExtremaGenerator;
+    double CyclePeriod(int) const override { return 8.0; }
+};
+
+// Two extremes of one kind on the noise filter's two strict edges: the window (closer than
+// it, not as close) and the tolerance of a tie (values less than 1e-10 apart).
+struct EdgeCase {
+    const char* Name;
+    std::vector<Extreme> Extremes;
+    std::vector<double> KeptDays;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.Name; }
+
+class NoiseFilterEdgeTest : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(NoiseFilterEdgeTest, KeepsWhatTheStrictEdgesKeep)
+{
+    auto generator = std::make_shared<OneDayWindowGenerator>(
+        test::TropicalEphemeris(CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic), test::Greenwich(),
+        test::Local(2025, 1, 1), test::Local(2025, 2, 1), nullptr);
+    auto events = Candidates(GetParam().Extremes);
+    // The instants are as far apart as the cases say, to the bit.
+    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(Days(events)[1] - Days(events)[0], GetParam().Extremes[1].day - GetParam().Extremes[0].day);
+    generator->FilterNoiseEvents(events, Names);
+    EXPECT_EQ(Days(events), GetParam().KeptDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, NoiseFilterEdgeTest,
+    testing::Values(
+        // Exactly one window apart, neither is in the other's window.
+        EdgeCase{"StrongerOneWindowLater", {{1.0, true, 5.0}, {2.0, true, 6.0}}, {1.0, 2.0}},
+        EdgeCase{"EqualOneWindowLater", {{1.0, true, 5.0}, {2.0, true, 5.0}}, {1.0, 2.0}},
+        EdgeCase{"LowerOneWindowLater", {{1.0, false, -5.0}, {2.0, false, -6.0}}, {1.0, 2.0}},
+        // A hair closer, the stronger or earlier one takes the window.
+        EdgeCase{"StrongerAHairInside", {{1.0, true, 5.0}, {2.0 - 1.0 / 1024.0, true, 6.0}}, {2.0 - 1.0 / 1024.0}},
+        EdgeCase{"EqualAHairInside", {{1.0, true, 5.0}, {2.0 - 1.0 / 1024.0, true, 5.0}}, {1.0}},
+        // Stronger by 3e-10, more than the tolerance: the later one is no tie of the earlier
+        // one it beats, and stays alone.
+        EdgeCase{"HigherByMoreThanTheTolerance", {{1.0, true, 5.0}, {1.5, true, 5.0 + 3e-10}}, {1.5}},
+        EdgeCase{"LowerByMoreThanTheTolerance", {{1.0, false, -5.0}, {1.5, false, -5.0 - 3e-10}}, {1.5}},
+        // Stronger by 5e-11, within the tolerance: the later one ties with the earlier one
+        // it beats, and both go.
+        EdgeCase{"HigherWithinTheTolerance", {{1.0, true, 5.0}, {1.5, true, 5.0 + 5e-11}}, {}}),
+    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.Name); });
+
 TEST(ExtremaCleanUpFiltersTest, AlternationMergesRunsOfOneKind)
 {
     auto generator = Make<LatitudeExtremaGenerator>();

@@ -260,5 +260,47 @@ TEST_P(NoiseFilterOnPackedExtremesTest, KeepsWhatTheRuleAgainstEveryOtherExtreme
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NoiseFilterOnPackedExtremesTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
 
+// A latitude search whose bodies all have a made-up cycle of 8 days, so that its noise
+// window is exactly one day.
+class OneDayWindowGenerator final : public LatitudeExtremaGenerator {
+public:
+    using LatitudeExtremaGenerator::LatitudeExtremaGenerator;
+    double CyclePeriod(int) const override { return 8.0; }
+};
+
+// As the packed extremes above, on a grid of a quarter day that the instants hold exactly,
+// so that many pairs stand exactly one window apart, with values also 3e-10 apart (more
+// than the tolerance of a tie, less than ten times it): the rule's strict edges decide.
+class NoiseFilterOnExactEdgesTest : public testing::TestWithParam<unsigned> {};
+
+TEST_P(NoiseFilterOnExactEdgesTest, KeepsWhatTheRuleAgainstEveryOtherExtremeKeeps)
+{
+    auto generator = std::make_shared<OneDayWindowGenerator>(Geocentric(), Greenwich(), Local(2025, 1, 1),
+                                                             Local(2025, 2, 1), nullptr);
+    const std::unordered_map<std::string, int> names = {{"Moon", Moon}, {"Mars", Mars}};
+    const auto cycle = [](int) { return 8.0; };
+
+    std::mt19937 random(GetParam());
+    std::uniform_int_distribution<int> slot(0, 400), level(0, 6), hair(0, 2), coin(0, 1);
+    const double hairs[] = {0.0, 4e-11, 3e-10};
+    std::vector<ExtremumCandidate> events;
+    for (int i = 0; i < 1500; ++i) {
+        const bool maximum = coin(random) == 1;
+        const char* body = coin(random) == 1 ? "Moon" : "Mars";
+        const double value = level(random) * 0.5 + hairs[hair(random)];
+        const double day = 2460676.5 + slot(random) * 0.25;
+        events.push_back({Event(DateTimeUTC(day), "Etc/UTC", maximum ? EventType::LatitudeMaximum
+                                                                      : EventType::LatitudeMinimum,
+                                "", {body, "0", "0", "0", "0", "0"}),
+                          maximum ? value : -value});
+    }
+    const std::vector<ExtremumCandidate> expected = QuadraticNoiseFilter(events, names, cycle);
+    ASSERT_LT(expected.size(), events.size());
+    generator->FilterNoiseEvents(events, names);
+    ExpectSameExtremes(events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NoiseFilterOnExactEdgesTest, testing::Values(1u, 2u, 3u, 4u));
+
 }  // namespace
 }  // namespace orbalt

@@ -69,6 +69,17 @@ void CalculatorTab::SetRowRefused(int row, bool refused)
     emit NumberChanged(row);
 }
 
+QString CalculatorTab::NumberProblem(int row, const QString& shown) const
+{
+    if (setup_.DateNames[static_cast<std::size_t>(row)] == nullptr || setup_.NumberTitle == nullptr ||
+        IsRowRefused(row) || Date(row))
+        return {};
+    return QStringLiteral("%1 %2 (%3) reaches a date outside 0001-01-01 to 9999-12-31.")
+        .arg(QString::fromLatin1(setup_.NumberTitle))
+        .arg(row + 1)
+        .arg(shown);
+}
+
 std::optional<LocalDateTime> CalculatorTab::ComputeDate(double) const
 {
     return std::nullopt;

@@ -76,6 +76,7 @@ protected:
         ASSERT_NE(window_, nullptr);
         window_->resize(1400, 860);
         window_->show();
+        ASSERT_TRUE(ActivateWindow());
     }
 
     void TearDown() override
@@ -136,11 +137,15 @@ public:
         if (!cell)
             return {grid->EntryBox(), held, window_};
         list->Replace({120.0});
-        auto* table = grid->findChild<QTableView*>(QStringLiteral("PART_DataGrid"));
-        table->setFocus();
-        table->edit(table->model()->index(0, 0));
+        // The new form's own steps first (its name box takes the keyboard).
         test::RunPosted();
-        return {qobject_cast<QLineEdit*>(QApplication::focusWidget()), held, window_};
+        QTableView* table = grid->Grid();
+        const QModelIndex first = table->model()->index(0, 0);
+        table->setFocus();
+        table->setCurrentIndex(first);
+        table->edit(first);
+        test::RunPosted();
+        return {table->viewport()->findChild<QLineEdit*>(), held, window_};
     }
     NumberInput MundaneAspectsEntry() { return DegreeList("MundaneAspectsMenuItem", false); }
     NumberInput MundaneArcsCell() { return DegreeList("MundaneArcsMenuItem", true); }
@@ -210,7 +215,7 @@ public:
         editor->Grid()->setCurrentIndex(cell);
         editor->Grid()->edit(cell);
         test::RunPosted();
-        return {qobject_cast<QLineEdit*>(QApplication::focusWidget()),
+        return {qobject_cast<QLineEdit*>(editor->Grid()->indexWidget(cell)),
                 [row, property] { return Number(row->property(property).toDouble()); }, editor};
     }
     NumberInput LocationsLatitudeCell()
@@ -259,7 +264,9 @@ TEST_P(NumberBoxText, APastedNumberIsKeptAsPastedUntilItIsTaken)
     ASSERT_FALSE(input.Box.isNull()) << "the refused edit stays open";
     EXPECT_EQ(input.Box->text(), pasted);
     EXPECT_TRUE(InputError::Has(input.Box));
-    EXPECT_TRUE(InputError::Reason(input.Box).contains(nines)) << InputError::Reason(input.Box).toStdString();
+    // A quote as long as a message shows one (the sign and the 200 nines are cut at 200).
+    const QString quoted = nines.left(190);
+    EXPECT_TRUE(InputError::Reason(input.Box).contains(quoted)) << InputError::Reason(input.Box).toStdString();
     // The window's line gives a reason (a form's first refusal may be another box's).
     EXPECT_FALSE(ReasonsShown(input.Window).isEmpty());
 
@@ -273,7 +280,7 @@ TEST_P(NumberBoxText, APastedNumberIsKeptAsPastedUntilItIsTaken)
         EXPECT_FALSE(InputError::Has(input.Box)) << InputError::Reason(input.Box).toStdString();
         EXPECT_NE(input.Box->text(), pasted);
     }
-    EXPECT_FALSE(ReasonsShown(input.Window).contains(nines)) << ReasonsShown(input.Window).toStdString();
+    EXPECT_FALSE(ReasonsShown(input.Window).contains(quoted)) << ReasonsShown(input.Window).toStdString();
 }
 
 const NumberBoxCase NumberBoxes[] = {

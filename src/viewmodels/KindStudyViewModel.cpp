@@ -282,10 +282,8 @@ QString KindStudyViewModel::OrbProblem(OrbRole role, const QString& shown) const
     const QString largest = QString::number(MaximumOrb);
     const QString quoted = shown.isEmpty() ? QString::fromStdString(TypedNumber::Format(*found->second.Value)) : shown;
     return found->second.ZeroAllowed
-               ? QStringLiteral("An orb of %1 is refused: the orb must be a number from 0 (an exact hit) to %2 degrees.")
-                     .arg(quoted, largest)
-               : QStringLiteral("An orb of %1 is refused: the orb must be a number above 0 and not above %2 degrees.")
-                     .arg(quoted, largest);
+               ? QStringLiteral("The orb must be a number from 0 (an exact hit) to %1 degrees, not %2.").arg(largest, quoted)
+               : QStringLiteral("The orb must be a number above 0 and not above %1 degrees, not %2.").arg(largest, quoted);
 }
 
 double KindStudyViewModel::OrbValue(OrbRole role) const

@@ -107,8 +107,8 @@ public:
     void SetOrb(double value) { SetOrbValue(OrbRole::Orb, value); }
     static bool IsValidOrb(double value, bool zeroAllowed = false);
     // Why the orb of that role keeps Run disabled, with the values it may take; empty when
-    // it does not. The reason quotes the orb as `shown` (the text its box was given), or in
-    // its own form without one.
+    // it does not. The reason ends with the orb as `shown` (the text its box was given), or in
+    // its own form without one, so that a long quote cuts nothing of the rule.
     QString OrbProblem(OrbRole role, const QString& shown = {}) const;
 
     // Event-type choice (All and two single kinds); empty items when the kind has none. A

@@ -37,7 +37,7 @@ namespace {
 
 using Settings = DefaultSettingsViewModel;
 
-constexpr auto OrbReason = "An orb of %1 is refused: an orb lies between 0 and 360 degrees.";
+constexpr auto OrbReason = "An orb lies between 0 and 360 degrees, not %1.";
 constexpr auto StartReason = "The start date must not be after the end date.";
 constexpr auto EndReason = "The end date must not be before the start date.";
 

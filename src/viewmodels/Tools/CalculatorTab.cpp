@@ -74,7 +74,8 @@ QString CalculatorTab::NumberProblem(int row, const QString& shown) const
     if (setup_.DateNames[static_cast<std::size_t>(row)] == nullptr || setup_.NumberTitle == nullptr ||
         IsRowRefused(row) || Date(row))
         return {};
-    return QStringLiteral("%1 %2 (%3) reaches a date outside 0001-01-01 to 9999-12-31.")
+    // The quote last: one of 200 digits cuts nothing of the reason in the narrow window.
+    return QStringLiteral("%1 %2 reaches a date outside 0001-01-01 to 9999-12-31: %3.")
         .arg(QString::fromLatin1(setup_.NumberTitle))
         .arg(row + 1)
         .arg(shown);

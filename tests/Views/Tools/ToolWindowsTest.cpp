@@ -622,7 +622,7 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnOrbOutsideACircle)
         TypeOver(box, QString::fromLatin1(refused));
         EXPECT_EQ(settings->AspectOrb(), orb) << refused;
         EXPECT_EQ(InputError::Reason(box),
-                  QStringLiteral("An orb of %1 is refused: an orb lies between 0 and 360 degrees.").arg(refused));
+                  QStringLiteral("An orb lies between 0 and 360 degrees, not %1.").arg(refused));
         EXPECT_EQ(box->text(), refused) << "the text stays for correction";
     }
     emit box->NumberChanged(7.5);

@@ -8,6 +8,7 @@
 #include "controls/EditHandOverEvent.h"
 #include "controls/InputError.h"
 #include "controls/Logic/NumericText.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -23,6 +24,7 @@ void NumericTextBox::SetNumber(std::optional<double> number)
 {
     const bool same = number == number_;
     number_ = number;
+    accepted_ = number;
     // The same number while the user types ("1." after 1 was committed) leaves the text and
     // the caret alone.
     if (same && number && hasFocus() && NumericText::Parse(text()) == number)
@@ -39,7 +41,16 @@ bool NumericTextBox::HasInvalidText() const
 void NumericTextBox::SetRefusal(const QString& reason, bool popUp)
 {
     refusal_ = reason;
+    // The owner takes the number the box holds now (another box's change made it fit).
+    if (reason.isEmpty() && number_ && NumericText::Parse(text()) == number_)
+        accepted_ = number_;
     UpdateError(popUp, !hasFocus());
+}
+
+QString NumericTextBox::QuotedText() const
+{
+    const QString typed = NumericText::Trimmed(text());
+    return ShownText::Bounded(typed.isEmpty() ? NumericText::Format(number_) : typed);
 }
 
 void NumericTextBox::OnTextEdited(const QString& text)
@@ -70,8 +81,28 @@ bool NumericTextBox::CommitText()
         number_ = parsed;
         emit NumberChanged(number_);
     }
+    // A number the owner refused keeps the text it was given, for correction.
+    if (!refusal_.isEmpty()) {
+        UpdateError(false, true);
+        return true;
+    }
+    accepted_ = number_;
     // The number in the culture's own form ("1.5" typed under German shows "1,5").
     setText(NumericText::Format(number_));
+    UpdateError(false, true);
+    return true;
+}
+
+bool NumericTextBox::GiveUpEdit()
+{
+    if (number_ == accepted_ && text() == NumericText::Format(number_))
+        return false;
+    const bool refused = number_ != accepted_;
+    number_ = accepted_;
+    // The text first: the owner's answer quotes what the box shows.
+    setText(NumericText::Format(number_));
+    if (refused)
+        emit NumberChanged(number_);
     UpdateError(false, true);
     return true;
 }
@@ -106,10 +137,7 @@ void NumericTextBox::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    if (key == Qt::Key_Escape && text() != NumericText::Format(number_)) {
-        // Back to the number the box holds.
-        setText(NumericText::Format(number_));
-        UpdateError(false, true);
+    if (key == Qt::Key_Escape && GiveUpEdit()) {
         event->accept();
         return;
     }

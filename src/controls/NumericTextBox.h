@@ -15,6 +15,13 @@ namespace orbalt {
 // leaving, or a command asking for it through EditHandOver), never on the way: "7x" leaves the
 // number as it was. A box left empty shows the current number again, so the number never
 // takes a value the user did not type.
+//
+// The owner hears of a committed number (NumberChanged) and refuses it with SetRefusal before
+// the signal returns: the box then keeps the text as it was given (200 nines stay 200 nines,
+// not the "1E+200" of the number), in its error state with the owner's reason, which quotes
+// that text (QuotedText). Only a number the owner takes is shown in the culture's form.
+// Escape gives a refused number up: the box goes back to the last number its owner took and
+// tells the owner so (NumberChanged), so that the owner's value is that one again.
 class NumericTextBox : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NumericTextBox)
@@ -38,6 +45,11 @@ public:
     void SetRefusal(const QString& reason, bool popUp = false);
     QString Refusal() const { return refusal_; }
 
+    // What the box holds, as a reason quotes it: the text the user gave, without the spaces
+    // around it and cut as a message shows a long text; the number's own form when the box
+    // shows no text.
+    QString QuotedText() const;
+
 signals:
     // The user committed a different number.
     void NumberChanged(std::optional<double> number);
@@ -53,8 +65,13 @@ private:
     // The error state from the text and the owner's refusal. A text on its way to a number
     // ("1e", "-") counts as an error only once editing has `ended`.
     void UpdateError(bool popUp, bool ended);
+    // Back to the last number the owner took, its text and its state; false when the box
+    // holds nothing else (Escape then goes on to the window).
+    bool GiveUpEdit();
 
     std::optional<double> number_;
+    // The last number the owner gave the box or took from it: what Escape goes back to.
+    std::optional<double> accepted_;
     QString refusal_;
 };
 

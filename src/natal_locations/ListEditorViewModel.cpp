@@ -63,7 +63,7 @@ std::vector<QObject*> ListEditorViewModel::RowsIn(const QVariant& selection, boo
 void ListEditorViewModel::ExecuteAddItemCmd()
 {
     AddRow();
-    SetIsDirty(true);
+    UpdateIsDirty();
 }
 
 QCoro::Task<> ListEditorViewModel::ExecuteDeleteItemCmd(QVariant selection)
@@ -81,7 +81,7 @@ QCoro::Task<> ListEditorViewModel::ExecuteDeleteItemCmd(QVariant selection)
     if (!self || answer != MessageDialogResponse::Yes || isSaving_)
         co_return;
     RemoveRows(removed);
-    SetIsDirty(true);
+    UpdateIsDirty();
 }
 
 QCoro::Task<bool> ListEditorViewModel::SaveAsync()
@@ -105,6 +105,8 @@ QCoro::Task<bool> ListEditorViewModel::SaveAsync()
             // The list now holds what another program wrote too: the rows show it, so that a
             // later save keeps it. They were read-only meanwhile: no edit is dropped.
             ShowSharedList();
+        } else {
+            MarkRowsSaved();
         }
         SetIsDirty(false);
         SetIsSaving(false);

@@ -18,7 +18,9 @@ namespace orbalt {
 
 // What the two list editors (locations, natal records) share: a copy of a shared list as
 // editable rows, with add, delete and a save that writes the rows back to the shared list and
-// its file. IsDirty tells of changes not yet saved; closing asks about them.
+// its file. IsDirty tells of changes not yet saved, and only of those that closing would lose
+// (a blank row added and deleted again, or an edit undone by hand, is none); closing asks about
+// them.
 //
 // While a save writes the rows (a long list takes a second), they are read-only (IsSaving): Add,
 // Delete and the editors' imports wait, and the view takes no cell edit, so that no edit is made
@@ -71,7 +73,8 @@ protected:
     ListEditorViewModel(QObject* ownerWindow, std::shared_ptr<IShowMessageDialogService> dialogs,
                         const QMetaObject& rowType, Texts texts, QObject* parent);
 
-    void SetIsDirty(bool isDirty);
+    // IsDirty anew, after a change of the rows: whether they hold unsaved changes.
+    void UpdateIsDirty() { SetIsDirty(HoldsUnsavedChanges()); }
     QObject* Owner() const { return owner_; }
     // Ends when no save writes the rows (at once when none does): false when this editor went
     // meanwhile. Work that changes the rows when it ends (an import) waits so.
@@ -88,6 +91,10 @@ protected:
     virtual QCoro::Task<QString> StoreNamedRowsAsync() = 0;
     // Makes the rows those of the shared list again, none selected.
     virtual void ShowSharedList() = 0;
+    // Whether the rows hold what the shared list does not (EditorRows::HoldsUnsavedChanges).
+    virtual bool HoldsUnsavedChanges() const = 0;
+    // The rows as they are now are what the shared list holds: a save wrote them.
+    virtual void MarkRowsSaved() = 0;
     // True while other file work of the editor (an import, an export) is running; Close waits for it.
     virtual bool FileWorkRunning() const { return false; }
 
@@ -100,6 +107,7 @@ private:
     // True when the rows were stored.
     QCoro::Task<bool> SaveAsync();
     void SetIsSaving(bool isSaving);
+    void SetIsDirty(bool isDirty);
 
     QObject* owner_;
     std::shared_ptr<IShowMessageDialogService> dialogs_;

@@ -13,7 +13,7 @@ LocationsEditorViewModel::LocationsEditorViewModel(QObject* ownerWindow, std::sh
                            QStringLiteral("The following error occurred while saving the location data:")},
                           parent),
       locations_(std::move(locations)), lookup_(std::move(lookup)),
-      rows_(this, [this] { SetIsDirty(true); }, [this] { emit ItemAdded(); })
+      rows_(this, [this] { UpdateIsDirty(); }, [this] { emit ItemAdded(); })
 {
     ShowSharedList();
 
@@ -38,7 +38,7 @@ void LocationsEditorViewModel::ShowSharedList()
 void LocationsEditorViewModel::AddRow()
 {
     auto row = std::make_shared<ObservableLocation>(lookup_);
-    rows_.Append({row});
+    rows_.AppendBlank(row);
     SetSelectedLocation(row.get());
 }
 

@@ -38,6 +38,8 @@ protected:
     int UnnamedCount() const override { return rows_.UnnamedCount(); }
     QCoro::Task<QString> StoreNamedRowsAsync() override;
     void ShowSharedList() override;
+    bool HoldsUnsavedChanges() const override { return rows_.HoldsUnsavedChanges(); }
+    void MarkRowsSaved() override { rows_.MarkSaved(); }
 
 private:
     std::shared_ptr<ILocationsDataService> locations_;

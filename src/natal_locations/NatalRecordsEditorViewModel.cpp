@@ -30,7 +30,7 @@ NatalRecordsEditorViewModel::NatalRecordsEditorViewModel(QObject* ownerWindow,
                            QStringLiteral("The following error occurred while saving the natal record data:")},
                           parent),
       natalRecords_(std::move(natalRecords)), exchange_(std::move(exchange)), filePickers_(std::move(filePickers)),
-      lookup_(std::move(lookup)), rows_(this, [this] { SetIsDirty(true); }, [this] { emit ItemAdded(); })
+      lookup_(std::move(lookup)), rows_(this, [this] { UpdateIsDirty(); }, [this] { emit ItemAdded(); })
 {
     ShowSharedList();
 
@@ -67,7 +67,7 @@ void NatalRecordsEditorViewModel::ShowSharedList()
 void NatalRecordsEditorViewModel::AddRow()
 {
     auto row = std::make_shared<ObservableNatalRecord>(lookup_);
-    rows_.Append({row});
+    rows_.AppendBlank(row);
     SetSelectedNatalRecord(row.get());
 }
 
@@ -156,7 +156,6 @@ QCoro::Task<> NatalRecordsEditorViewModel::ExecuteImportNatalRecordsCmd()
         for (const auto& record : import.Records)
             rows.push_back(std::make_shared<ObservableNatalRecord>(record, lookup_));
         rows_.Append(rows);
-        SetIsDirty(true);
         QString message = QStringLiteral("Successfully imported %1 natal records.").arg(import.Records.size());
         // Lines without a name are no records; the user hears how many there were.
         if (import.SkippedWithoutName == 1)

@@ -48,6 +48,8 @@ protected:
     int UnnamedCount() const override { return rows_.UnnamedCount(); }
     QCoro::Task<QString> StoreNamedRowsAsync() override;
     void ShowSharedList() override;
+    bool HoldsUnsavedChanges() const override { return rows_.HoldsUnsavedChanges(); }
+    void MarkRowsSaved() override { rows_.MarkSaved(); }
     bool FileWorkRunning() const override { return importCmd_->IsRunning() || exportCmd_->IsRunning(); }
 
 private:

@@ -77,4 +77,12 @@ NatalRecord ObservableNatalRecord::ToNatalRecord() const
     return record;
 }
 
+ObservablePlaceRow::Values ObservableNatalRecord::CurrentValues() const
+{
+    Values values = ObservablePlaceRow::CurrentValues();
+    values.Texts << locationName_ << QString::number(natalDate_.Time().time_since_epoch().count())
+                 << QString::number(natalTime_.count());
+    return values;
+}
+
 }  // namespace orbalt

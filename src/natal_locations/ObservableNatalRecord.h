@@ -43,6 +43,8 @@ public:
     // texts, the date-time's zone mark, a zone the file did not give).
     NatalRecord ToNatalRecord() const;
 
+    Values CurrentValues() const override;
+
 signals:
     void LocationNameChanged();
     void NatalDateChanged();

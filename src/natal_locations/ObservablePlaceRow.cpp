@@ -67,4 +67,9 @@ void ObservablePlaceRow::UpdateTimeZoneId()
                 &ObservablePlaceRow::TimeZoneIdChanged, "TimeZoneId");
 }
 
+ObservablePlaceRow::Values ObservablePlaceRow::CurrentValues() const
+{
+    return {{name_, timeZoneId_}, {latitude_, longitude_, height_}};
+}
+
 }  // namespace orbalt

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "services/Mvvm/ObservableObject.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
@@ -36,6 +38,14 @@ public:
 
     // The zone of the current coordinates.
     void UpdateTimeZoneId();
+
+    // What the row holds, exactly, to tell a row that was changed from one edited back.
+    struct Values {
+        QStringList Texts;
+        std::vector<double> Numbers;
+        bool operator==(const Values&) const = default;
+    };
+    virtual Values CurrentValues() const;
 
 signals:
     void NameChanged();

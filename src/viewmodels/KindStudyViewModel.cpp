@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/TypedNumber.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "viewmodels/BodiesPresetFilterModel.h"
@@ -273,15 +274,16 @@ bool KindStudyViewModel::IsOrbValid(OrbRole role) const
     return found == orbs_.end() || IsValidOrb(*found->second.Value, found->second.ZeroAllowed);
 }
 
-QString KindStudyViewModel::OrbProblem(OrbRole role) const
+QString KindStudyViewModel::OrbProblem(OrbRole role, const QString& shown) const
 {
     const auto found = orbs_.find(role);
     if (found == orbs_.end() || IsValidOrb(*found->second.Value, found->second.ZeroAllowed))
         return {};
     const QString largest = QString::number(MaximumOrb);
+    const QString quoted = shown.isEmpty() ? QString::fromStdString(TypedNumber::Format(*found->second.Value)) : shown;
     return found->second.ZeroAllowed
-               ? QStringLiteral("The orb must be a number from 0 (an exact hit) to %1 degrees.").arg(largest)
-               : QStringLiteral("The orb must be a number above 0 and not above %1 degrees.").arg(largest);
+               ? QStringLiteral("The orb must be a number from 0 (an exact hit) to %1 degrees, not %2.").arg(largest, quoted)
+               : QStringLiteral("The orb must be a number above 0 and not above %1 degrees, not %2.").arg(largest, quoted);
 }
 
 double KindStudyViewModel::OrbValue(OrbRole role) const

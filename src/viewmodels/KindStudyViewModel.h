@@ -107,8 +107,9 @@ public:
     void SetOrb(double value) { SetOrbValue(OrbRole::Orb, value); }
     static bool IsValidOrb(double value, bool zeroAllowed = false);
     // Why the orb of that role keeps Run disabled, with the values it may take; empty when
-    // it does not.
-    QString OrbProblem(OrbRole role) const;
+    // it does not. The reason ends with the orb as `shown` (the text its box was given), or in
+    // its own form without one, so that a long quote cuts nothing of the rule.
+    QString OrbProblem(OrbRole role, const QString& shown = {}) const;
 
     // Event-type choice (All and two single kinds); empty items when the kind has none. A
     // kind whose choices are named by the reference plane renames them when the plane

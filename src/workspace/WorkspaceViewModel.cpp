@@ -49,6 +49,7 @@ WorkspaceViewModel::WorkspaceViewModel(QString name, orbalt::DefaultSettingsMode
     studyViewModels_->ResetTo(std::move(shared));
     for (const auto& study : *studyViewModels_)
         Hook(study.get());
+    savedStudies_ = StudyIds();
     connect(studyViewModels_, &ObservableListModel::CollectionChanged, this,
             &WorkspaceViewModel::OnStudyViewModelsChanged);
     CreateCommands();
@@ -113,7 +114,7 @@ void WorkspaceViewModel::AddStudy(std::unique_ptr<StudyViewModel> study)
     StudyViewModel* added = study.get();
     studyViewModels_->Append(std::shared_ptr<StudyViewModel>(std::move(study)));
     SetSelectedStudyViewModel(added);
-    SetIsDirty(true);
+    UpdateIsDirty();
 }
 
 std::shared_ptr<StudyViewModel> WorkspaceViewModel::SharedOf(StudyViewModel* study) const
@@ -160,10 +161,35 @@ void WorkspaceViewModel::ResetIsDirty()
     for (const auto& study : *studyViewModels_)
         if (study->IsDirty())
             study->SetIsDirty(false);
-    SetIsDirty(false);
+    savedStudies_ = StudyIds();
+    otherChanges_ = false;
+    UpdateIsDirty();
 }
 
-void WorkspaceViewModel::OnStudyViewModelsChanged(ObservableListModel::Action action)
+void WorkspaceViewModel::SetIsDirty(bool value)
+{
+    otherChanges_ = value;
+    UpdateIsDirty();
+}
+
+void WorkspaceViewModel::UpdateIsDirty()
+{
+    const bool studyChanged = std::any_of(studyViewModels_->begin(), studyViewModels_->end(),
+                                          [](const std::shared_ptr<StudyViewModel>& study) { return study->IsDirty(); });
+    SetProperty(isDirty_, otherChanges_ || studyChanged || StudyIds() != savedStudies_,
+                &WorkspaceViewModel::IsDirtyChanged, "IsDirty");
+}
+
+std::vector<QUuid> WorkspaceViewModel::StudyIds() const
+{
+    std::vector<QUuid> ids;
+    ids.reserve(static_cast<std::size_t>(studyViewModels_->size()));
+    for (const auto& study : *studyViewModels_)
+        ids.push_back(study->Id());
+    return ids;
+}
+
+void WorkspaceViewModel::OnStudyViewModelsChanged(ObservableListModel::Action)
 {
     QSet<StudyViewModel*> present;
     for (const auto& study : *studyViewModels_) {
@@ -176,10 +202,9 @@ void WorkspaceViewModel::OnStudyViewModelsChanged(ObservableListModel::Action ac
             Unhook(study);
     if (selected_ != nullptr && !present.contains(selected_))
         SetSelectedStudyViewModel(nullptr);
-    // Adding and removing studies marks the workspace dirty in the commands that do it; a
-    // study dragged to another place is a change of its own.
-    if (action == ObservableListModel::Action::Move)
-        SetIsDirty(true);
+    // A study added, removed or dragged to another place changes the workspace, unless the
+    // list is back to what was saved.
+    UpdateIsDirty();
     emit StudyViewModelsChanged();
 }
 
@@ -188,10 +213,7 @@ void WorkspaceViewModel::Hook(StudyViewModel* study)
     hooked_.insert(study);
     // Any study that becomes dirty makes the workspace dirty, selected or not: a run that ends
     // in the background and a timeline that loses a source are unsaved changes too.
-    connect(study, &StudyViewModel::IsDirtyChanged, this, [this, study] {
-        if (study->IsDirty() && !isDirty_)
-            SetIsDirty(true);
-    });
+    connect(study, &StudyViewModel::IsDirtyChanged, this, [this] { UpdateIsDirty(); });
     if (auto* generator = qobject_cast<GeneratorStudyViewModel*>(study)) {
         connect(generator, &GeneratorStudyViewModel::EventGenerationStarted, this,
                 [this, study] { OnStudyBusyChanged(study, running_, true, true); });
@@ -290,7 +312,7 @@ QCoro::Task<> WorkspaceViewModel::ExecuteCopyStudyCmd()
     KindStudyViewModel* added = copy.get();
     studyViewModels_->Append(std::shared_ptr<StudyViewModel>(std::move(copy)));
     SetSelectedStudyViewModel(added);
-    SetIsDirty(true);
+    UpdateIsDirty();
     services_.Study.Transient(QStringLiteral("Study Copied"));
 }
 
@@ -320,7 +342,7 @@ QCoro::Task<> WorkspaceViewModel::ExecuteDeleteStudyCmd()
                                   ? nullptr
                                   : studyViewModels_->at(std::max(index - 1, 0)).get());
     emit StudyDeleted(id);
-    SetIsDirty(true);
+    UpdateIsDirty();
     services_.Study.Transient(QStringLiteral("Study Deleted"));
 }
 

@@ -18,7 +18,9 @@
 // CommandStatesChanged asks the main view model to re-evaluate its workspace commands.
 //
 // Every study's IsDirty turning true makes the workspace dirty, whether the study is selected
-// or not (a run that finishes in the background, a timeline that loses a source).
+// or not (a run that finishes in the background, a timeline that loses a source). IsDirty tells
+// only of what closing would lose: a study added and deleted again before a save, or a study
+// moved back to its place, leaves the workspace as it was.
 
 #include <memory>
 #include <vector>
@@ -27,6 +29,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QUuid>
 
 #include "services/Collections/ObservableCollection.h"
 #include "workspace/StudyWorkspaceBase.h"
@@ -75,7 +78,9 @@ public:
     void SetSelectedStudyViewModel(StudyViewModel* study);
 
     bool IsDirty() const { return isDirty_; }
-    void SetIsDirty(bool value) { SetProperty(isDirty_, value, &WorkspaceViewModel::IsDirtyChanged, "IsDirty"); }
+    // A change the studies do not show (the workspace's own defaults), unsaved until the next
+    // save; false takes it back.
+    void SetIsDirty(bool value);
     bool IsLocked() const { return isLocked_; }
     void SetIsLocked(bool value);
     bool IsAnyStudyRunning() const { return !running_.isEmpty(); }
@@ -130,6 +135,10 @@ private:
     void OnStudyBusyChanged(QObject* study, QSet<QObject*>& busy, bool isBusy, bool running);
     void RefreshCommands();
     std::shared_ptr<StudyViewModel> SharedOf(StudyViewModel* study) const;
+    // IsDirty anew: a change of its own, a study with unsaved changes, or studies other than
+    // (or in another order than) those the workspace held when it was read or last saved.
+    void UpdateIsDirty();
+    std::vector<QUuid> StudyIds() const;
 
     QString name_;
     orbalt::DefaultSettingsModel defaultSettingsModel_;
@@ -137,6 +146,8 @@ private:
     StudyList* studyViewModels_ = nullptr;
     StudyViewModel* selected_ = nullptr;
     bool isDirty_ = false;
+    bool otherChanges_ = false;
+    std::vector<QUuid> savedStudies_;
     bool isLocked_ = false;
     bool disposed_ = false;
     // The studies hooked, and those now running or compiling their filter.

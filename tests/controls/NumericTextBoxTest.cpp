@@ -148,6 +148,57 @@ TEST_F(NumericTextBoxTest, AnOwnersRefusalShowsUntilCleared)
     EXPECT_FALSE(InputError::Has(box));
 }
 
+// An owner that takes a number only up to 360, as an orb's does: it holds what the box hands
+// over, and refuses it with a reason that quotes what the box shows.
+class NumericTextBoxOwnerTest : public NumericTextBoxTest {
+protected:
+    void SetUp() override
+    {
+        NumericTextBoxTest::SetUp();
+        box->SetNumber(held);
+        QObject::connect(box, &NumericTextBox::NumberChanged, box, [this](std::optional<double> number) {
+            held = number;
+            box->SetRefusal(number && *number > 360.0 ? QStringLiteral("%1 is too large.").arg(box->QuotedText())
+                                                      : QString());
+        });
+    }
+
+    std::optional<double> held = 8.0;
+};
+
+// Refused, the number's text stays as given (not "1E+30", the number's own form), in the error
+// state with the owner's reason; Escape gives it up and hands the owner its number back.
+TEST_F(NumericTextBoxOwnerTest, ARefusedNumberKeepsItsTextAndEscapeGivesItUp)
+{
+    const QString nines(30, QLatin1Char('9'));
+    box->selectAll();
+    QTest::keyClicks(box, nines);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(held, 1e30);
+    EXPECT_EQ(box->text(), nines);
+    EXPECT_EQ(InputError::Reason(box), nines + QStringLiteral(" is too large."));
+    other->setFocus();
+    EXPECT_EQ(box->text(), nines) << "leaving the box keeps the text too";
+    EXPECT_TRUE(InputError::Has(box));
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(held, 8.0);
+    EXPECT_EQ(box->Number(), 8.0);
+    EXPECT_EQ(box->text().toStdString(), "8");
+    EXPECT_FALSE(InputError::Has(box));
+
+    // A number taken shows in its own form, and Escape then has nothing to give up.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1e2"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(held, 100.0);
+    EXPECT_EQ(box->text().toStdString(), "100");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(held, 100.0);
+    EXPECT_EQ(box->text().toStdString(), "100");
+}
+
 // What a user types in each culture, into a box that already held a number.
 class NumericTextBoxTypingTest : public testing::TestWithParam<const char*> {
 protected:

@@ -39,11 +39,22 @@ public:
     int RowsRemoved() const { return removed_; }
 
 protected:
-    void AddRow() override { ++added_; }
-    void RemoveRows(const std::vector<QObject*>& rows) override { removed_ += static_cast<int>(rows.size()); }
+    void AddRow() override
+    {
+        ++added_;
+        unsaved_ = true;
+    }
+    void RemoveRows(const std::vector<QObject*>& rows) override
+    {
+        removed_ += static_cast<int>(rows.size());
+        unsaved_ = true;
+    }
     int UnnamedCount() const override { return 0; }
 
     void ShowSharedList() override {}
+    // Every row added or removed is one to keep.
+    bool HoldsUnsavedChanges() const override { return unsaved_; }
+    void MarkRowsSaved() override { unsaved_ = false; }
 
     QCoro::Task<QString> StoreNamedRowsAsync() override
     {
@@ -60,6 +71,7 @@ private:
     Write& write_;
     int added_ = 0;
     int removed_ = 0;
+    bool unsaved_ = false;
 };
 
 class ListEditorSave : public testing::Test {

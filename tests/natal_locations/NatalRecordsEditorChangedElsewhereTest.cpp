@@ -202,6 +202,7 @@ TEST_F(NatalRecordsEditorChangedElsewhere, AnAdditionWhileASaveRunsWaitsForItAnd
     EXPECT_FALSE(editor->IsDirty());
     editor->AddItemCmd()->Execute({});
     EXPECT_EQ(editor->NatalRecords().size(), 3);
+    editor->NatalRecords().at(2)->SetName(QStringLiteral("New"));
     EXPECT_TRUE(editor->IsDirty());
 }
 

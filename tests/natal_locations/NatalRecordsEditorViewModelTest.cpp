@@ -116,8 +116,9 @@ TEST_F(NatalRecordsEditor, ANewRowIsSelectedDatedNowAndInTheZoneOfZeroZero)
     ObservableNatalRecord* row = Row(*editor, 0);
     EXPECT_EQ(editor->SelectedNatalRecord(), row);
     EXPECT_EQ(added.count(), 1);
-    EXPECT_TRUE(editor->IsDirty());
-    EXPECT_TRUE(editor->SaveItemsCmd()->CanExecute({}));
+    // A blank row holds nothing to save until it is edited.
+    EXPECT_FALSE(editor->IsDirty());
+    EXPECT_FALSE(editor->SaveItemsCmd()->CanExecute({}));
     EXPECT_EQ(row->Name(), "");
     EXPECT_EQ(row->LocationName(), "");
     EXPECT_EQ(row->Latitude(), 0.0);
@@ -383,7 +384,8 @@ TEST_F(NatalRecordsEditor, AnImportCountsTheRowsSkippedForWantOfAName)
     }
 }
 
-TEST_F(NatalRecordsEditor, AnImportOfOnlyAHeaderCountsZeroAndMakesTheEditorDirty)
+// Nothing imported is nothing to save: the editor asks no question for it.
+TEST_F(NatalRecordsEditor, AnImportOfOnlyAHeaderCountsZeroAndLeavesNothingUnsaved)
 {
     auto editor = Open();
     const QString path = folder_.filePath("header.csv");
@@ -392,7 +394,7 @@ TEST_F(NatalRecordsEditor, AnImportOfOnlyAHeaderCountsZeroAndMakesTheEditorDirty
     dialogs_->ChooseOpenFile(path);
     Run(editor->ImportNatalRecordsCmd());
     EXPECT_EQ(dialogs_->Calls().back().Message, "Successfully imported 0 natal records.");
-    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_FALSE(editor->IsDirty());
     EXPECT_EQ(added.count(), 0);
 }
 

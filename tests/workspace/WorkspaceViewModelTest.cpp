@@ -1,3 +1,4 @@
+#include <functional>
 #include <future>
 #include <limits>
 #include <memory>
@@ -345,6 +346,75 @@ TEST_F(WorkspaceViewModelTest, ARunningStudyCannotBeCopiedOrDeletedButAnIdleOneC
     // The run ended while the study was not selected: its events are an unsaved change.
     EXPECT_TRUE(workspace->IsDirty());
 }
+
+// What the user does to a saved workspace of three studies (A, B, C; C selected), and whether
+// closing the workspace then loses something.
+class WorkspaceUnsavedTest;
+
+struct UnsavedWorkspaceCase {
+    const char* Name;
+    std::function<void(WorkspaceUnsavedTest&)> Steps;
+    bool Unsaved;
+};
+
+class WorkspaceUnsavedTest : public WorkspaceViewModelTest,
+                             public ::testing::WithParamInterface<UnsavedWorkspaceCase> {
+public:
+    StudyViewModel* Add() { return NewStudy(); }
+    void DeleteSelected()
+    {
+        sandbox.Dialogs->AnswerYesNo(MessageDialogResponse::Yes);
+        Delete();
+    }
+    void CopySelected() { Copy(); }
+    WorkspaceViewModel& Workspace() { return *workspace; }
+};
+
+// The workspace asks about unsaved changes only where closing would lose something: a study
+// added (or copied) and deleted before a save, or a study moved back to its place, leaves it as
+// saved; a saved study deleted, a study added, or a study changed is unsaved.
+TEST_P(WorkspaceUnsavedTest, IsDirtyOnlyWhereSomethingWouldBeLost)
+{
+    ThreeStudies();
+    ASSERT_FALSE(workspace->IsDirty());
+    GetParam().Steps(*this);
+    EXPECT_EQ(workspace->IsDirty(), GetParam().Unsaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkspaceUnsavedTest,
+    ::testing::Values(
+        UnsavedWorkspaceCase{"NewStudyDeleted", [](WorkspaceUnsavedTest& test) {
+                                 test.Add();
+                                 test.DeleteSelected();
+                             }, false},
+        UnsavedWorkspaceCase{"NewStudyRenamedThenDeleted", [](WorkspaceUnsavedTest& test) {
+                                 test.Add()->SetName(QStringLiteral("D"));
+                                 test.DeleteSelected();
+                             }, false},
+        UnsavedWorkspaceCase{"CopyDeleted", [](WorkspaceUnsavedTest& test) {
+                                 test.CopySelected();
+                                 test.DeleteSelected();
+                             }, false},
+        UnsavedWorkspaceCase{"MovedBack", [](WorkspaceUnsavedTest& test) {
+                                 test.Workspace().StudyViewModels().Move(0, 2);
+                                 test.Workspace().StudyViewModels().Move(2, 0);
+                             }, false},
+        UnsavedWorkspaceCase{"NewStudyKept", [](WorkspaceUnsavedTest& test) {
+                                 test.Add();
+                             }, true},
+        UnsavedWorkspaceCase{"SavedStudyDeleted", [](WorkspaceUnsavedTest& test) {
+                                 test.DeleteSelected();
+                             }, true},
+        UnsavedWorkspaceCase{"SavedStudyRenamedAndANewOneDeleted", [](WorkspaceUnsavedTest& test) {
+                                 test.Workspace().StudyViewModels().at(0)->SetName(QStringLiteral("Renamed"));
+                                 test.Add();
+                                 test.DeleteSelected();
+                             }, true},
+        UnsavedWorkspaceCase{"DefaultsChanged", [](WorkspaceUnsavedTest& test) {
+                                 test.Workspace().SetIsDirty(true);
+                             }, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WorkspaceViewModelTest, DisposeDisposesTheStudiesAndDisablesEveryCommand)
 {

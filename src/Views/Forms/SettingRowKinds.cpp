@@ -142,7 +142,8 @@ void BindOrb(QWidget* input, FormBinder& bind)
         return;
     auto* box = static_cast<NumericTextBox*>(input);
     bind.TwoWay(box, Get, Set, Changed);
-    bind.OneWay(Changed, box, [](Kind& vm, NumericTextBox& orb) { orb.SetRefusal(vm.OrbProblem(Role)); });
+    bind.OneWay(Changed, box,
+                [](Kind& vm, NumericTextBox& orb) { orb.SetRefusal(vm.OrbProblem(Role, orb.QuotedText())); });
     bind.DisabledWhileLocked(box);
 }
 

@@ -110,12 +110,15 @@ CalculatorTabView::CalculatorTabView(CalculatorTab* tab, const Setup& setup, QWi
             ShowRefusedRows();
     });
     connect(tab_, &CalculatorTab::DateChanged, this, &CalculatorTabView::ShowDate);
+    // A date moved may make a row's number reach a date, or reach none any more.
+    connect(tab_, &CalculatorTab::DateChanged, this, &CalculatorTabView::ShowNumberRefusal);
 
     ShowReceiver();
     ShowDates();
     for (int row = 0; row < RowCount; ++row) {
         ShowNumber(row);
         ShowDate(row);
+        ShowNumberRefusal(row);
     }
 }
 
@@ -177,10 +180,13 @@ void CalculatorTabView::AddTypedRows(QLayout* column, const Setup& setup)
             rows->addWidget(number, row, 0);
         }
         rows->addWidget(date, row, 1);
-        // An emptied box, or text that is no number, leaves the number as it was.
+        // An emptied box, or text that is no number, leaves the number as it was. A number that
+        // reaches no date is refused before the box decides what it shows.
         connect(number, &NumericTextBox::NumberChanged, this, [this, row](std::optional<double> value) {
-            if (value)
-                tab_->SetNumber(row, *value);
+            if (!value)
+                return;
+            tab_->SetNumber(row, *value);
+            ShowNumberRefusal(row);
         });
     }
     columnLayout->addLayout(rows);
@@ -256,8 +262,23 @@ void CalculatorTabView::ShowNumber(int row)
 void CalculatorTabView::ShowRefusedRows()
 {
     const bool datesRefused = InputError::Has(startDate_) || InputError::Has(endDate_);
-    for (int row = 0; row < RowCount; ++row)
-        tab_->SetRowRefused(row, datesRefused || InputError::Has(NumberBox(row)));
+    for (int row = 0; row < RowCount; ++row) {
+        // A box refusing the number it holds (one that reaches no date) still shows that the
+        // row reaches none; a box whose text is no number leaves its row without a result.
+        const NumericTextBox* box = NumberBox(row);
+        const bool textRefused = box != nullptr && InputError::Has(box) && box->HasInvalidText();
+        const bool wasRefused = tab_->IsRowRefused(row);
+        tab_->SetRowRefused(row, datesRefused || textRefused);
+        // A row that counts again may reach no date, one refused no longer says so.
+        if (tab_->IsRowRefused(row) != wasRefused)
+            ShowNumberRefusal(row);
+    }
+}
+
+void CalculatorTabView::ShowNumberRefusal(int row)
+{
+    if (NumericTextBox* box = NumberBox(row))
+        box->SetRefusal(tab_->NumberProblem(row, box->QuotedText()));
 }
 
 void CalculatorTabView::ShowDate(int row)

@@ -86,6 +86,8 @@ private:
     void ShowDates();
     void ShowNumber(int row);
     void ShowDate(int row);
+    // Marks a typed row's box when its number reaches no date (CalculatorTab::NumberProblem).
+    void ShowNumberRefusal(int row);
     // Marks the rows whose input a box refuses (CalculatorTab::SetRowRefused).
     void ShowRefusedRows();
 

@@ -37,7 +37,7 @@ namespace {
 
 using Settings = DefaultSettingsViewModel;
 
-constexpr auto OrbReason = "An orb lies between 0 and 360 degrees.";
+constexpr auto OrbReason = "An orb lies between 0 and 360 degrees, not %1.";
 constexpr auto StartReason = "The start date must not be after the end date.";
 constexpr auto EndReason = "The end date must not be before the start date.";
 
@@ -155,7 +155,7 @@ void BindOrb(QWidget* input, Settings& settings)
     box->SetNumber((settings.*Get)());
     QObject::connect(box, &NumericTextBox::NumberChanged, &settings, [box, &settings](std::optional<double> number) {
         const bool valid = number && *number >= 0.0 && *number <= DefaultSettingsEditorWindow::MaximumOrb;
-        box->SetRefusal(ReasonIf(!valid && number.has_value(), OrbReason));
+        box->SetRefusal(!valid && number ? QString::fromLatin1(OrbReason).arg(box->QuotedText()) : QString());
         if (valid)
             (settings.*Set)(*number);
     });

@@ -69,6 +69,18 @@ void CalculatorTab::SetRowRefused(int row, bool refused)
     emit NumberChanged(row);
 }
 
+QString CalculatorTab::NumberProblem(int row, const QString& shown) const
+{
+    if (setup_.DateNames[static_cast<std::size_t>(row)] == nullptr || setup_.NumberTitle == nullptr ||
+        IsRowRefused(row) || Date(row))
+        return {};
+    // The quote last: one of 200 digits cuts nothing of the reason in the narrow window.
+    return QStringLiteral("%1 %2 reaches a date outside 0001-01-01 to 9999-12-31: %3.")
+        .arg(QString::fromLatin1(setup_.NumberTitle))
+        .arg(row + 1)
+        .arg(shown);
+}
+
 std::optional<LocalDateTime> CalculatorTab::ComputeDate(double) const
 {
     return std::nullopt;

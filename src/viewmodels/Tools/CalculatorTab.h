@@ -55,6 +55,8 @@ public:
         // The names the rows' numbers and dates are observed by; no date names, no dates.
         Names NumberNames{};
         Names DateNames{};
+        // What a typed row's number is to the user ("Period"), for the reason a row refuses it.
+        const char* NumberTitle = nullptr;
     };
 
     ~CalculatorTab() override;
@@ -80,6 +82,11 @@ public:
     // last, which is not what the boxes show. The number and the dates stay as they were.
     bool IsRowRefused(int row) const { return refused_[static_cast<std::size_t>(row)]; }
     void SetRowRefused(int row, bool refused);
+    // Why a typed row's number is refused: it reaches no date from the dates the tab holds (a
+    // period of 200 nines), which the row's box then says, quoting the number as `shown` (the
+    // text the box was given). Empty when the row has its date, when a box's text is refused
+    // instead, and in a tab whose rows have no dates.
+    QString NumberProblem(int row, const QString& shown) const;
 
     // Which date a single received event replaces: the box that had focus last.
     CalculatorReceiver::Target ReceivingDate() const { return receiver_.ReceivingDate(); }

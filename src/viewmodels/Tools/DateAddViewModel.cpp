@@ -32,7 +32,8 @@ constexpr int DaysUnitIndex = 2;
 constexpr CalculatorTab::Setup DateAddSetup{
     false,
     {"Period01", "Period02", "Period03", "Period04", "Period05"},
-    {"EndDateTime01", "EndDateTime02", "EndDateTime03", "EndDateTime04", "EndDateTime05"}};
+    {"EndDateTime01", "EndDateTime02", "EndDateTime03", "EndDateTime04", "EndDateTime05"},
+    "Period"};
 
 }  // namespace
 

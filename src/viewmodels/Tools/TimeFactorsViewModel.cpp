@@ -12,7 +12,8 @@ namespace {
 constexpr CalculatorTab::Setup TimeFactorsSetup{
     true,
     {"Factor01", "Factor02", "Factor03", "Factor04", "Factor05"},
-    {"DateTime01", "DateTime02", "DateTime03", "DateTime04", "DateTime05"}};
+    {"DateTime01", "DateTime02", "DateTime03", "DateTime04", "DateTime05"},
+    "Factor"};
 
 }  // namespace
 

@@ -618,10 +618,12 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnOrbOutsideACircle)
     const double orb = settings->AspectOrb();
     auto* box = editor->findChild<NumericTextBox*>(QStringLiteral("WsAspectOrbNumericTextBox"));
     ASSERT_NE(box, nullptr);
-    for (double refused : {-1.0, 400.0}) {
-        emit box->NumberChanged(refused);
+    for (const char* refused : {"-1", "400"}) {
+        TypeOver(box, QString::fromLatin1(refused));
         EXPECT_EQ(settings->AspectOrb(), orb) << refused;
-        EXPECT_EQ(InputError::Reason(box), "An orb lies between 0 and 360 degrees.") << refused;
+        EXPECT_EQ(InputError::Reason(box),
+                  QStringLiteral("An orb lies between 0 and 360 degrees, not %1.").arg(refused));
+        EXPECT_EQ(box->text(), refused) << "the text stays for correction";
     }
     emit box->NumberChanged(7.5);
     EXPECT_EQ(settings->AspectOrb(), 7.5);

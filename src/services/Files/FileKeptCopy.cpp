@@ -51,8 +51,8 @@ const QString RecordSuffix = QStringLiteral(".record");
 constexpr qsizetype LongestSuffixBytes = 15 + 6 + 7;
 
 // What the names of the file's copies and records are made of: its path, or one whose name is
-// cut so that the file system takes theirs.
-QString StemOf(const QString& target) { return FileNeighbourName::Stem(target, LongestSuffixBytes); }
+// cut so that the system takes theirs; none when the folder's path leaves them no room.
+std::optional<QString> StemOf(const QString& target) { return FileNeighbourName::Stem(target, LongestSuffixBytes); }
 
 QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -66,24 +66,31 @@ struct NamesBeside {
 
 NamesBeside NamesOf(const QString& target)
 {
-    const QFileInfo info(StemOf(target));
+    const QFileInfo info(target);
     NamesBeside names{info.absolutePath(), {}, {}, {}};
-    const QString escaped = QRegularExpression::escape(info.fileName());
-    const QRegularExpression copying(QStringLiteral("^%1%2[A-Za-z0-9]{6}$").arg(escaped, QRegularExpression::escape(CopyingInfix)));
-    const QRegularExpression kept(QStringLiteral("^%1%2[A-Za-z0-9]{6}$").arg(escaped, QRegularExpression::escape(KeptInfix)));
-    const QRegularExpression record(QStringLiteral("^%1%2[A-Za-z0-9]{6}%3$")
-                                        .arg(escaped, QRegularExpression::escape(KeptInfix),
-                                             QRegularExpression::escape(RecordSuffix)));
+    // Each with its stem, however far that was cut: a save through another spelling of the
+    // folder's path may have cut it further.
+    static const QRegularExpression copying(
+        QStringLiteral("^(.*)%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(CopyingInfix)));
+    static const QRegularExpression kept(
+        QStringLiteral("^(.*)%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(KeptInfix)));
+    static const QRegularExpression record(QStringLiteral("^(.*)%1[A-Za-z0-9]{6}%2$")
+                                               .arg(QRegularExpression::escape(KeptInfix),
+                                                    QRegularExpression::escape(RecordSuffix)));
+    auto isOf = [&info](const QRegularExpression& kind, const QString& name) {
+        const QRegularExpressionMatch match = kind.match(name);
+        return match.hasMatch() && FileNeighbourName::IsStemOf(match.captured(1), info.fileName());
+    };
     const QDir folder(names.Folder);
-    const QStringList candidates = folder.entryList({info.fileName() + QStringLiteral(".orbalt-*")},
-                                                    QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QStringList candidates =
+        folder.entryList({QStringLiteral("*.orbalt-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QString& name : candidates) {
         const QString path = folder.filePath(name);
-        if (copying.match(name).hasMatch())
+        if (isOf(copying, name))
             names.Copying << path;
-        else if (kept.match(name).hasMatch())
+        else if (isOf(kept, name))
             names.Kept << path;
-        else if (record.match(name).hasMatch())
+        else if (isOf(record, name))
             names.Records << path;
     }
     return names;
@@ -254,7 +261,10 @@ std::optional<QString> FileKeptCopy::Unrecord()
 
 std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const std::function<void(const char*)>& step)
 {
-    const QString base = StemOf(target);
+    const std::optional<QString> stem = StemOf(target);
+    if (!stem)
+        return FileNeighbourName::NoRoom(target, LongestSuffixBytes);
+    const QString& base = *stem;
     const QString folder = QFileInfo(target).absolutePath();
     struct stat fileStatus {};
     if (::fstat(file, &fileStatus) != 0)

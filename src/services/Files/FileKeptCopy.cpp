@@ -401,23 +401,29 @@ std::optional<FileKeptCopy::Found> FileKeptCopy::Find(const QString& target)
     std::optional<KeptCopyCandidate> chosen;
     for (const QString& recordPath : NamesOf(target).Records) {
         const FileKeptCopyRecord::Reading reading = FileKeptCopyRecord::Read(recordPath);
-        // Every record but a finished one names its copy: one that cannot be read, is empty or
-        // is no file at all may have been the only tie of the file's whole content.
-        if (reading.What == FileKeptCopyRecord::Kind::None || reading.What == FileKeptCopyRecord::Kind::Finished)
+        if (reading.What == FileKeptCopyRecord::Kind::None)
             continue;
         const QString copy = recordPath.chopped(RecordSuffix.size());
         struct stat status {};
-        if (::lstat(Encoded(copy).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_uid != reading.Owner)
+        if (::lstat(Encoded(copy).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        // Only the copy's maker's record tells of it. What another user put in its place (the
+        // file's owner, who may not write the maker's record, replaces it) tells nothing, not
+        // even that the save finished: the copy may hold the only whole content.
+        const bool makersRecord = status.st_uid == reading.Owner;
+        // Every other record but a finished one names its copy: one that cannot be read, is
+        // empty or is no file at all may have been the only tie of the file's whole content.
+        if (makersRecord && reading.What == FileKeptCopyRecord::Kind::Finished)
             continue;
         bool confirmed = false;
-        if (const std::optional<FileKeptCopyRecord>& record = reading.Record) {
+        if (const std::optional<FileKeptCopyRecord>& record = reading.Record; record && makersRecord) {
             if (!record->Names(*now) || status.st_dev != record->CopyDevice || status.st_ino != record->CopyNumber ||
                 status.st_size != record->CopySize)
                 continue;
             confirmed = record->Version == FileKeptCopyRecord::Form::Second;
         }
-        const uid_t owner = reading.Owner;
+        // Named as long as its maker could have saved the file.
+        const uid_t owner = status.st_uid;
         if (owner != ::geteuid() && owner != file.st_uid && !MayWrite(owner, target, file))
             continue;
         const bool readable = ::faccessat(AT_FDCWD, Encoded(copy).constData(), R_OK, AT_EACCESS) == 0;
@@ -450,7 +456,10 @@ void FileKeptCopy::RemoveOwnLeftovers(const QString& target)
             continue;
         const QString copy = path.chopped(RecordSuffix.size());
         const bool copyGone = ::lstat(Encoded(copy).constData(), &status) != 0 && errno == ENOENT;
-        if (!copyGone && FileKeptCopyRecord::Read(path).What != FileKeptCopyRecord::Kind::Finished)
+        // A record of the user's own beside another user's copy is none of the user's saves'
+        // (they replaced that user's record): it stays, and the copy with it.
+        if (!copyGone && (!IsOwnRegular(copy, status) ||
+                          FileKeptCopyRecord::Read(path).What != FileKeptCopyRecord::Kind::Finished))
             continue;
         ::unlink(Encoded(path).constData());
         if (IsOwnRegular(copy, status))

@@ -213,6 +213,21 @@ bool AsExpected(const WriteRequest& request, const QString& target)
     return true;
 }
 
+IOError WriteRefusal(const QString& path, const QString& reason)
+{
+    return IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(reason));
+}
+
+// What the path leads to, its links followed, when that is no regular file (a pipe, a socket, a
+// folder, a device); none for a file or nothing.
+std::optional<QString> NoFileAt(const QString& path)
+{
+    QString target;
+    if (FileAccess::FinalTarget(path, target) != FileAccess::LinkChain::Ends)
+        return std::nullopt;
+    return FileAccess::NotARegularFile(target);
+}
+
 FileChangedMeanwhile ChangedMeanwhile(const QString& path)
 {
     return FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
@@ -244,9 +259,7 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
         hook = state.BeforeReplace;
         stepHook = state.Step;
     }
-    auto failure = [&path](const QString& reason) {
-        return IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(reason));
-    };
+    auto failure = [&path](const QString& reason) { return WriteRefusal(path, reason); };
     auto step = [&](const char* name) {
         if (stepHook)
             stepHook(path, name);
@@ -296,7 +309,9 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
         // right before the new content takes its place: a program that writes the file without
         // its lock may have come in between.
         auto checkUnchanged = [&] {
-            if (request.Conditional() && !AsExpected(request, target))
+            // What is no file there now is no change to ask about: the checks that follow
+            // refuse it, naming it.
+            if (request.Conditional() && !NoFileAt(target) && !AsExpected(request, target))
                 throw ChangedMeanwhile(path);
         };
         checkUnchanged();
@@ -641,6 +656,13 @@ void FileStore::KeepUnchanged(const QString& path, const QString& reason)
         QStringLiteral("The file \"%1\" could not be read. It is left unchanged, and changes that would be saved in "
                        "it are not saved while the program runs.\r\n%2")
             .arg(QDir::toNativeSeparators(key), WithCopyLeft(key, reason)));
+}
+
+std::optional<IOError> FileStore::NoFileRefusal(const QString& path)
+{
+    if (const std::optional<QString> kind = NoFileAt(KeyOf(path)))
+        return WriteRefusal(KeyOf(path), *kind);
+    return std::nullopt;
 }
 
 std::optional<QString> FileStore::CopyLeftByASaveCutShort(const QString& path)

@@ -86,6 +86,7 @@
 #include <QFuture>
 #include <QString>
 
+#include "base/Errors.h"
 #include "services/Files/FileContent.h"
 #include "services/Files/FileStamp.h"
 #include "services/Files/FileStatusStamp.h"
@@ -132,6 +133,12 @@ public:
     // write of it for the rest of the run (IOError), and tells the user why (reason: what was
     // wrong with it). For files that others read too, which must not be renamed away.
     static void KeepUnchanged(const QString& path, const QString& reason);
+
+    // The refusal a write of the path meets at once because what it leads to (its links
+    // followed) is no regular file: a pipe, a socket, a folder, a device. For a caller about to
+    // ask the user whether to save over the file: what no save replaces is named before any
+    // question. None for a file, or when nothing is there.
+    static std::optional<IOError> NoFileRefusal(const QString& path);
 
     // The copy of the file's old content that a save cut short (the program ended while it
     // wrote into the file) left beside the file the path leads to; none when there is none.

@@ -156,7 +156,7 @@ TEST_P(SavePickerTest, AsksOnlyOverWhatASaveReplaces)
             }
         });
         picker->selectFile(path);
-        picker->accept();
+        static_cast<QDialog*>(picker)->accept();
         // A picker still up after that was not accepted.
         if (picker->isVisible())
             picker->reject();

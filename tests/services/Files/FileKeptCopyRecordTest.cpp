@@ -403,10 +403,16 @@ TEST_P(FileKeptCopyReplacedRecordTest, TheCopyIsNamedCautiouslyWhoeverReplacedTh
         UnprivilegedUser other;
         EXPECT_EQ(Told(FileStore::CopyLeftByASaveCutShort(path_)), copy.toStdString());
         const bool readable = ::access(QFile::encodeName(copy).constData(), R_OK) == 0;
-        EXPECT_EQ(Told(FileStore::CutShortNotice(path_)),
-                  Cautious(copy) + (readable ? " That copy was made by a save of the user root."
-                                             : " That copy was made by a save of the user root, and only root can "
-                                               "read it: ask root to put it back."));
+        const std::string notice =
+            Cautious(copy) + (readable ? " That copy was made by a save of the user root."
+                                       : " That copy was made by a save of the user root, and only root can read it: "
+                                         "ask root to put it back.");
+        EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), notice);
+        // The owner's own save leaves the copy, and the record they put beside it, as they were.
+        if (c.Made == Maker::AnotherUser) {
+            FileStore::WriteAll(path_, "the owner's whole content");
+            EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), notice);
+        }
     }
     // The maker (the administrator) is told too, and may not save the file until the copy is moved.
     EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), Cautious(copy));

@@ -12,6 +12,7 @@
 #include "ephemeris/SwissEphemeris.h"
 #include "natal_locations/FileNotFoundError.h"
 #include "services/Files/FileChangedMeanwhile.h"
+#include "services/Files/FileStore.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/BusyWait.h"
@@ -261,7 +262,14 @@ QCoro::Task<bool> MainViewModel::MayWriteOver(QString path)
 
 QCoro::Task<bool> MainViewModel::SaveTo(QString path, bool saveAs, bool updateRecentFiles)
 {
-    if (!saveAs) {
+    // What no save replaces (a pipe, a socket, a folder, a device at the name) is named at
+    // once, never offered to be saved over.
+    auto noFile = [](const QString& at) {
+        const std::optional<IOError> refusal = FileStore::NoFileRefusal(at);
+        return refusal ? QString::fromUtf8(refusal->what()) : QString();
+    };
+    QString error = noFile(path);
+    if (!saveAs && error.isNull()) {
         QCoro::Task<bool> asked = MayWriteOver(path);
         const bool mayWrite = co_await std::move(asked);
         if (!mayWrite)
@@ -269,8 +277,7 @@ QCoro::Task<bool> MainViewModel::SaveTo(QString path, bool saveAs, bool updateRe
     }
     // The workspace in hand is the one saved and unlocked, whatever happens meanwhile.
     orbalt::WorkspaceViewModel* workspace = workspace_.get();
-    QString error;
-    for (;;) {
+    while (error.isNull()) {
         activity_->ActivityUnderway(QStringLiteral("Saving Workspace"));
         workspace->SetIsLocked(true);
         bool changedMeanwhile = false;
@@ -285,8 +292,11 @@ QCoro::Task<bool> MainViewModel::SaveTo(QString path, bool saveAs, bool updateRe
         }
         if (!changedMeanwhile)
             break;
-        // Another program wrote the file while this save ran, and nothing was written: the
-        // same question as before a save, about the file as it stands now.
+        // Another program wrote the file while this save ran, and nothing was written: what
+        // is no file there now is named, a file gets the same question as before a save, about
+        // the file as it stands now.
+        if (error = noFile(path); !error.isNull())
+            break;
         QCoro::Task<bool> asked = MayWriteOver(path);
         const bool mayWrite = co_await std::move(asked);
         if (!mayWrite) {

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/HangGuard.h"
+#include "support/NonFileEntry.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/StudyTestSupport.h"
 #include "workspace/WorkspaceTestSupport.h"
@@ -797,6 +800,119 @@ TEST_F(MainViewModelTest, OpeningAPipeIsRefusedAtOnceAndTheWorkspaceStaysOpen)
     Run(main->ExitApplicationCmd());
     EXPECT_EQ(closing.count(), 1);
 }
+
+// What the workspace's name holds in the end, put there by another program.
+enum class NoFileWhen {
+    // Between Open and Save.
+    BeforeTheSave,
+    // Renamed over the file while the save runs, right before the new content would take the name.
+    DuringTheSave,
+    // The same while the save writes into the file (it has a second name), before its first byte.
+    DuringASaveIntoTheFile,
+};
+
+struct NoFileAtSaveCase {
+    const char* Name;
+    bool (*Make)(const QString& path);
+    NoFileWhen When;
+    Action Do;
+    // Why the save is refused, after "Could not write the file '…': ".
+    const char* Told;
+};
+
+void PrintTo(const NoFileAtSaveCase& c, std::ostream* out) { *out << c.Name; }
+
+bool MakeLinkToZero(const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }
+
+// clang-format off
+const NoFileAtSaveCase NoFilesAtSave[] = {
+    {"Pipe", MakePipe, NoFileWhen::BeforeTheSave, Action::Save, "it is a named pipe, not a regular file"},
+    {"Socket", MakeSocket, NoFileWhen::BeforeTheSave, Action::Save, "it is a socket, not a regular file"},
+    {"Folder", MakeFolder, NoFileWhen::BeforeTheSave, Action::Save, "it is a folder, not a regular file"},
+    {"LinkToADevice", MakeLinkToZero, NoFileWhen::BeforeTheSave, Action::Save, "it is a device, not a regular file"},
+    {"PipeWhenSavedOnExit", MakePipe, NoFileWhen::BeforeTheSave, Action::Exit, "it is a named pipe, not a regular file"},
+    {"PipeRenamedOverDuringTheSave", MakePipe, NoFileWhen::DuringTheSave, Action::Save,
+     "it is a named pipe, not a regular file"},
+    {"PipeRenamedOverDuringASaveIntoTheFile", MakePipe, NoFileWhen::DuringASaveIntoTheFile, Action::Save,
+     "another program put something other than a file in its place while it was saved (it is a named pipe, not a "
+     "regular file), so nothing was saved under its name"},
+};
+// clang-format on
+
+class MainViewModelNoFileAtSaveTest : public MainViewModelTest, public ::testing::WithParamInterface<NoFileAtSaveCase> {
+protected:
+    void TearDown() override
+    {
+        FileStore::SetBeforeReplaceHookForTesting({});
+        FileStore::SetStepHookForTesting({});
+    }
+};
+
+// Another program puts what is no file at the workspace's name (a pipe, a socket, a folder, a
+// link to a device), before the save or while it runs: no save could replace it, so it is named
+// at once, never offered to be saved over; the workspace keeps its changes, and what is there stays.
+TEST_P(MainViewModelNoFileAtSaveTest, IsNamedAtOnceAndNeverOfferedToBeSavedOver)
+{
+    const NoFileAtSaveCase& c = GetParam();
+    ErrorSinkRecorder unhandled;
+    const QString path = SavedFile();
+    sandbox.Dialogs->ChooseOpenFile(path);
+    Run(main->OpenWorkspaceCmd());
+    const QByteArray before = WorkspaceSandbox::ReadFile(path);
+    AddStudy();
+    const QString placed = sandbox.PathOf("placed");
+    auto putInItsPlace = [&] {
+        ASSERT_TRUE(c.Make(placed));
+        ASSERT_EQ(::rename(QFile::encodeName(placed).constData(), QFile::encodeName(path).constData()), 0)
+            << std::strerror(errno);
+    };
+    int calls = 0;
+    switch (c.When) {
+    case NoFileWhen::BeforeTheSave:
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(c.Make(path));
+        break;
+    case NoFileWhen::DuringTheSave:
+        FileStore::SetBeforeReplaceHookForTesting([&](const QString&) {
+            if (calls++ == 0)
+                putInItsPlace();
+        });
+        break;
+    case NoFileWhen::DuringASaveIntoTheFile:
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".also").constData()), 0);
+        FileStore::SetStepHookForTesting([&](const QString&, const char* step) {
+            if (std::strcmp(step, "kept") == 0 && calls++ == 0)
+                putInItsPlace();
+        });
+        break;
+    }
+    if (c.Do == Action::Exit)
+        sandbox.Dialogs->AnswerYesNoCancel(MessageDialogResponse::Yes);
+    QSignalSpy closing(main.get(), &MainViewModel::CloseRequested);
+
+    Run(c.Do == Action::Exit ? main->ExitApplicationCmd() : main->SaveWorkspaceCmd());
+
+    EXPECT_EQ(sandbox.Dialogs->CountOf(DialogKind::YesNo), 0);
+    ASSERT_EQ(sandbox.Dialogs->CountOf(DialogKind::Error), 1);
+    EXPECT_EQ(sandbox.Dialogs->CallsOf(DialogKind::Error).front().Message,
+              QString::fromUtf8(SaveError) + "\r\nCould not write the file '" + QDir::toNativeSeparators(path) +
+                  "': " + QString::fromUtf8(c.Told));
+    EXPECT_EQ(sandbox.Activity->Texts.back(), "Idle: Save Failed");
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_TRUE(Workspace().IsDirty());
+    EXPECT_FALSE(Workspace().IsLocked());
+    struct stat entry {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &entry), 0);
+    EXPECT_FALSE(S_ISREG(entry.st_mode));
+    if (c.When == NoFileWhen::DuringASaveIntoTheFile)
+        EXPECT_EQ(WorkspaceSandbox::ReadFile(path + ".also"), before);
+    EXPECT_TRUE(sandbox.Dialogs->AllAnswersUsed());
+    for (const ApplicationError& error : unhandled.Errors())
+        ADD_FAILURE() << error.Title.toStdString() << ": " << error.Message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainViewModelNoFileAtSaveTest, ::testing::ValuesIn(NoFilesAtSave),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt::test

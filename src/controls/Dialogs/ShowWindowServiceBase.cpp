@@ -1,18 +1,38 @@
 #include "controls/Dialogs/ShowWindowServiceBase.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "base/Errors.h"
 #include "controls/Dialogs/NameDataEntryDialog.h"
+#include "services/Files/FileStore.h"
 
 namespace orbalt {
 
 namespace {
 
+// Asks before a file is chosen to be saved over, but never of what no save replaces (a pipe, a
+// socket, a link to a device at the name): that is chosen at once, and the save names it.
+class SaveOverPicker : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const bool noFile = acceptMode() == AcceptSave && !chosen.isEmpty() &&
+                            !QFileInfo(chosen.front()).isDir() && FileStore::NoFileRefusal(chosen.front());
+        const bool asks = !testOption(DontConfirmOverwrite);
+        setOption(DontConfirmOverwrite, noFile || !asks);
+        QFileDialog::accept();
+        setOption(DontConfirmOverwrite, !asks);
+    }
+};
+
 std::optional<QString> RunPicker(QWidget* parent, const ShowWindowServiceBase::PickerRequest& request)
 {
-    QFileDialog dialog(parent, request.Title);
+    SaveOverPicker dialog(parent, request.Title);
     dialog.setNameFilters(request.Filters);
     dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -27,6 +27,8 @@
 #include <sys/xattr.h>
 #endif
 
+#include "services/Files/FilePathLimit.h"
+
 namespace orbalt {
 
 namespace {
@@ -296,6 +298,9 @@ int FileAccess::OpenToRead(const QString& path, QString& why)
         if (errno == ENOENT || errno == ENOTDIR)
             return -1;
         why = SystemError(errno);
+        // The system's word for a path too long names the file's name.
+        if (errno == ENAMETOOLONG)
+            why = FilePathLimit::TooLong(path).value_or(why);
         // What the system will not open is told as what it is: a socket gives "No such device
         // or address", a pipe the user may not read "Permission denied".
         struct stat status {};

@@ -51,8 +51,8 @@ const QString RecordSuffix = QStringLiteral(".record");
 constexpr qsizetype LongestSuffixBytes = 15 + 6 + 7;
 
 // What the names of the file's copies and records are made of: its path, or one whose name is
-// cut so that the file system takes theirs.
-QString StemOf(const QString& target) { return FileNeighbourName::Stem(target, LongestSuffixBytes); }
+// cut so that the system takes theirs; none when the folder's path leaves them no room.
+std::optional<QString> StemOf(const QString& target) { return FileNeighbourName::Stem(target, LongestSuffixBytes); }
 
 QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -66,24 +66,31 @@ struct NamesBeside {
 
 NamesBeside NamesOf(const QString& target)
 {
-    const QFileInfo info(StemOf(target));
+    const QFileInfo info(target);
     NamesBeside names{info.absolutePath(), {}, {}, {}};
-    const QString escaped = QRegularExpression::escape(info.fileName());
-    const QRegularExpression copying(QStringLiteral("^%1%2[A-Za-z0-9]{6}$").arg(escaped, QRegularExpression::escape(CopyingInfix)));
-    const QRegularExpression kept(QStringLiteral("^%1%2[A-Za-z0-9]{6}$").arg(escaped, QRegularExpression::escape(KeptInfix)));
-    const QRegularExpression record(QStringLiteral("^%1%2[A-Za-z0-9]{6}%3$")
-                                        .arg(escaped, QRegularExpression::escape(KeptInfix),
-                                             QRegularExpression::escape(RecordSuffix)));
+    // Each with its stem, however far that was cut: a save through another spelling of the
+    // folder's path may have cut it further.
+    static const QRegularExpression copying(
+        QStringLiteral("^(.*)%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(CopyingInfix)));
+    static const QRegularExpression kept(
+        QStringLiteral("^(.*)%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(KeptInfix)));
+    static const QRegularExpression record(QStringLiteral("^(.*)%1[A-Za-z0-9]{6}%2$")
+                                               .arg(QRegularExpression::escape(KeptInfix),
+                                                    QRegularExpression::escape(RecordSuffix)));
+    auto isOf = [&info](const QRegularExpression& kind, const QString& name) {
+        const QRegularExpressionMatch match = kind.match(name);
+        return match.hasMatch() && FileNeighbourName::IsStemOf(match.captured(1), info.fileName());
+    };
     const QDir folder(names.Folder);
-    const QStringList candidates = folder.entryList({info.fileName() + QStringLiteral(".orbalt-*")},
-                                                    QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QStringList candidates =
+        folder.entryList({QStringLiteral("*.orbalt-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QString& name : candidates) {
         const QString path = folder.filePath(name);
-        if (copying.match(name).hasMatch())
+        if (isOf(copying, name))
             names.Copying << path;
-        else if (kept.match(name).hasMatch())
+        else if (isOf(kept, name))
             names.Kept << path;
-        else if (record.match(name).hasMatch())
+        else if (isOf(record, name))
             names.Records << path;
     }
     return names;
@@ -254,7 +261,10 @@ std::optional<QString> FileKeptCopy::Unrecord()
 
 std::optional<QString> FileKeptCopy::Make(const QString& target, int file, const std::function<void(const char*)>& step)
 {
-    const QString base = StemOf(target);
+    const std::optional<QString> stem = StemOf(target);
+    if (!stem)
+        return FileNeighbourName::NoRoom(target, LongestSuffixBytes);
+    const QString& base = *stem;
     const QString folder = QFileInfo(target).absolutePath();
     struct stat fileStatus {};
     if (::fstat(file, &fileStatus) != 0)
@@ -391,23 +401,29 @@ std::optional<FileKeptCopy::Found> FileKeptCopy::Find(const QString& target)
     std::optional<KeptCopyCandidate> chosen;
     for (const QString& recordPath : NamesOf(target).Records) {
         const FileKeptCopyRecord::Reading reading = FileKeptCopyRecord::Read(recordPath);
-        // Every record but a finished one names its copy: one that cannot be read, is empty or
-        // is no file at all may have been the only tie of the file's whole content.
-        if (reading.What == FileKeptCopyRecord::Kind::None || reading.What == FileKeptCopyRecord::Kind::Finished)
+        if (reading.What == FileKeptCopyRecord::Kind::None)
             continue;
         const QString copy = recordPath.chopped(RecordSuffix.size());
         struct stat status {};
-        if (::lstat(Encoded(copy).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_uid != reading.Owner)
+        if (::lstat(Encoded(copy).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        // Only the copy's maker's record tells of it. What another user put in its place (the
+        // file's owner, who may not write the maker's record, replaces it) tells nothing, not
+        // even that the save finished: the copy may hold the only whole content.
+        const bool makersRecord = status.st_uid == reading.Owner;
+        // Every other record but a finished one names its copy: one that cannot be read, is
+        // empty or is no file at all may have been the only tie of the file's whole content.
+        if (makersRecord && reading.What == FileKeptCopyRecord::Kind::Finished)
             continue;
         bool confirmed = false;
-        if (const std::optional<FileKeptCopyRecord>& record = reading.Record) {
+        if (const std::optional<FileKeptCopyRecord>& record = reading.Record; record && makersRecord) {
             if (!record->Names(*now) || status.st_dev != record->CopyDevice || status.st_ino != record->CopyNumber ||
                 status.st_size != record->CopySize)
                 continue;
             confirmed = record->Version == FileKeptCopyRecord::Form::Second;
         }
-        const uid_t owner = reading.Owner;
+        // Named as long as its maker could have saved the file.
+        const uid_t owner = status.st_uid;
         if (owner != ::geteuid() && owner != file.st_uid && !MayWrite(owner, target, file))
             continue;
         const bool readable = ::faccessat(AT_FDCWD, Encoded(copy).constData(), R_OK, AT_EACCESS) == 0;
@@ -440,7 +456,10 @@ void FileKeptCopy::RemoveOwnLeftovers(const QString& target)
             continue;
         const QString copy = path.chopped(RecordSuffix.size());
         const bool copyGone = ::lstat(Encoded(copy).constData(), &status) != 0 && errno == ENOENT;
-        if (!copyGone && FileKeptCopyRecord::Read(path).What != FileKeptCopyRecord::Kind::Finished)
+        // A record of the user's own beside another user's copy is none of the user's saves'
+        // (they replaced that user's record): it stays, and the copy with it.
+        if (!copyGone && (!IsOwnRegular(copy, status) ||
+                          FileKeptCopyRecord::Read(path).What != FileKeptCopyRecord::Kind::Finished))
             continue;
         ::unlink(Encoded(path).constData());
         if (IsOwnRegular(copy, status))

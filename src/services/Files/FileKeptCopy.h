@@ -24,7 +24,10 @@
 //
 // A copy whose record cannot be read (overwritten, emptied, not a file, not readable by the
 // user) is never removed: it may hold the only whole content of the file, so it is named too, as
-// a copy whose standing cannot be told. Only a record a whole save marked finished lets a copy go.
+// a copy whose standing cannot be told, while its maker could write the file. So is a copy whose
+// record is not its maker's, whatever it holds: another user put it there (the file's owner may
+// replace a record they may not write). Only a record a whole save marked finished, the copy's
+// maker's own, lets a copy go.
 
 #include <functional>
 #include <optional>

@@ -33,6 +33,7 @@
 #include "services/Files/FileKeptCopy.h"
 #include "services/Files/FileNeighbourName.h"
 #include "services/Files/FileOverwrite.h"
+#include "services/Files/FilePathLimit.h"
 #include "services/Files/FilePieceQueue.h"
 #include "services/Files/FileStatusStamp.h"
 #include "services/Files/FileWriteLock.h"
@@ -102,8 +103,11 @@ const QString TemporaryInfix = QStringLiteral(".orbalt-save-");
 constexpr qsizetype TemporarySuffixBytes = 13 + 6;
 
 // What the temporaries of the target's writes are named from (the target's own name, or one
-// cut to leave them room).
-QString TemporaryStem(const QString& target) { return FileNeighbourName::Stem(target, TemporarySuffixBytes); }
+// cut to leave them room); none when the folder's path leaves no room for them.
+std::optional<QString> TemporaryStem(const QString& target)
+{
+    return FileNeighbourName::Stem(target, TemporarySuffixBytes);
+}
 
 // Writes what the file holds to the disk itself, so that the rename never publishes a file
 // whose content is still only in memory. Gives the system's reason when it could not.
@@ -122,15 +126,16 @@ std::optional<QString> SyncToDisk(int handle)
 // ended mid-write). Best effort: a leftover that cannot be removed stays for the next save.
 void RemoveLeftovers(const QString& target)
 {
-    const QFileInfo info(TemporaryStem(target));
-    const QRegularExpression leftover(QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
-                                          .arg(QRegularExpression::escape(info.fileName()),
-                                               QRegularExpression::escape(TemporaryInfix)));
+    const QFileInfo info(target);
+    // Whatever the stem's cut: one spelling of the folder's path may have cut it further.
+    static const QRegularExpression leftover(
+        QStringLiteral("^(.*)%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(TemporaryInfix)));
     QDir folder = info.absoluteDir();
-    const QStringList candidates = folder.entryList({info.fileName() + TemporaryInfix + QLatin1Char('*')},
+    const QStringList candidates = folder.entryList({QLatin1Char('*') + TemporaryInfix + QLatin1Char('*')},
                                                     QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : candidates)
-        if (leftover.match(name).hasMatch())
+        if (const QRegularExpressionMatch match = leftover.match(name);
+            match.hasMatch() && FileNeighbourName::IsStemOf(match.captured(1), info.fileName()))
             folder.remove(name);
 }
 
@@ -160,8 +165,8 @@ std::optional<QString> WritePieces(int handle, FilePieceQueue& pieces)
 // The new file that will replace the target, removed unless it took the target's place.
 class ReplacementFile {
 public:
-    ReplacementFile(const QString& target, bool created)
-        : handle_(FileAccess::CreateBeside(TemporaryStem(target) + TemporaryInfix,
+    ReplacementFile(const QString& stem, bool created)
+        : handle_(FileAccess::CreateBeside(stem + TemporaryInfix,
                                            // A new file is as private as the user asks of every
                                            // file they make; a replacement takes over the
                                            // target's mode once it is the target's owner's.
@@ -208,6 +213,21 @@ bool AsExpected(const WriteRequest& request, const QString& target)
     return true;
 }
 
+IOError WriteRefusal(const QString& path, const QString& reason)
+{
+    return IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(reason));
+}
+
+// What the path leads to, its links followed, when that is no regular file (a pipe, a socket, a
+// folder, a device); none for a file or nothing.
+std::optional<QString> NoFileAt(const QString& path)
+{
+    QString target;
+    if (FileAccess::FinalTarget(path, target) != FileAccess::LinkChain::Ends)
+        return std::nullopt;
+    return FileAccess::NotARegularFile(target);
+}
+
 FileChangedMeanwhile ChangedMeanwhile(const QString& path)
 {
     return FileChangedMeanwhile("The file '" + Utf8(QDir::toNativeSeparators(path)) +
@@ -239,9 +259,7 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
         hook = state.BeforeReplace;
         stepHook = state.Step;
     }
-    auto failure = [&path](const QString& reason) {
-        return IOError("Could not write the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(reason));
-    };
+    auto failure = [&path](const QString& reason) { return WriteRefusal(path, reason); };
     auto step = [&](const char* name) {
         if (stepHook)
             stepHook(path, name);
@@ -265,6 +283,9 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
                                "%1 links in a row), so there is no file to write")
                     .arg(FileAccess::MostLinksFollowed));
         }
+        // The system's own word for a path too long would name the file's name.
+        if (const std::optional<QString> tooLong = FilePathLimit::TooLong(target))
+            throw failure(*tooLong);
         // A pipe or a device is never put aside for a file, nor written into.
         if (const std::optional<QString> kind = FileAccess::NotARegularFile(target))
             throw failure(*kind);
@@ -288,7 +309,9 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
         // right before the new content takes its place: a program that writes the file without
         // its lock may have come in between.
         auto checkUnchanged = [&] {
-            if (request.Conditional() && !AsExpected(request, target))
+            // What is no file there now is no change to ask about: the checks that follow
+            // refuse it, naming it.
+            if (request.Conditional() && !NoFileAt(target) && !AsExpected(request, target))
                 throw ChangedMeanwhile(path);
         };
         checkUnchanged();
@@ -318,7 +341,10 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
             return overwrite();
 
         const bool created = taken == FileWriteLock::Taken::NoFile;
-        ReplacementFile file(target, created);
+        const std::optional<QString> stem = TemporaryStem(target);
+        if (!stem)
+            throw failure(FileNeighbourName::NoRoom(target, TemporarySuffixBytes));
+        ReplacementFile file(*stem, created);
         if (!file.IsOpen())
             throw failure(FileAccess::SystemError(errno));
         // The replacement of a file is a new file: it is given what the old one had, so that
@@ -578,7 +604,12 @@ std::optional<QString> FileStore::SetAside(const QString& path, const QString& r
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     // ".unreadable-", the time, and "-" and a number of up to three digits.
-    const QString stem = FileNeighbourName::Stem(file, 12 + 15 + 4) + QStringLiteral(".unreadable-") + stamp;
+    const std::optional<QString> cut = FileNeighbourName::Stem(file, 12 + 15 + 4);
+    if (!cut) {
+        KeepUnchanged(key, reason);
+        return std::nullopt;
+    }
+    const QString stem = *cut + QStringLiteral(".unreadable-") + stamp;
 
     const QString shown = QDir::toNativeSeparators(key);
     // Told of while the file is still where the copy's record says it is.
@@ -625,6 +656,13 @@ void FileStore::KeepUnchanged(const QString& path, const QString& reason)
         QStringLiteral("The file \"%1\" could not be read. It is left unchanged, and changes that would be saved in "
                        "it are not saved while the program runs.\r\n%2")
             .arg(QDir::toNativeSeparators(key), WithCopyLeft(key, reason)));
+}
+
+std::optional<IOError> FileStore::NoFileRefusal(const QString& path)
+{
+    if (const std::optional<QString> kind = NoFileAt(KeyOf(path)))
+        return WriteRefusal(KeyOf(path), *kind);
+    return std::nullopt;
 }
 
 std::optional<QString> FileStore::CopyLeftByASaveCutShort(const QString& path)

@@ -24,10 +24,12 @@
 //   Writes to one file run one after the other in the order they were asked for, so the last
 //   one asked for wins; a failure is an IOError of that write's task. WriteAll is the blocking
 //   form, for the few files written synchronously (any thread may block in it: the writes run
-//   on a pool of their own). A file's name near the longest the file system takes leaves the
-//   temporary no room: its name is then cut (FileNeighbourName), as the names of every file a
-//   save makes beside its file are. The stamp a write gives (StartStreamedWrite) is taken from
-//   the new content's own handle while the lock still guards the name.
+//   on a pool of their own). A file's name, or its whole path, near the longest the system
+//   takes leaves the temporary no room: its name is then cut (FileNeighbourName), as the names
+//   of every file a save makes beside its file are; a path the system would not take, or a
+//   folder whose path leaves no room beside the file, is refused saying so (FilePathLimit). The
+//   stamp a write gives (StartStreamedWrite) is taken from the new content's own handle while
+//   the lock still guards the name.
 // - One write of a file at a time, whichever of its names it goes through: each write holds
 //   the file's own advisory lock (FileWriteLock) from before it looks at the file until the
 //   new content is in place, so a write through another name, or by another program that
@@ -86,6 +88,7 @@
 #include <QFuture>
 #include <QString>
 
+#include "base/Errors.h"
 #include "services/Files/FileContent.h"
 #include "services/Files/FileStamp.h"
 #include "services/Files/FileStatusStamp.h"
@@ -132,6 +135,12 @@ public:
     // write of it for the rest of the run (IOError), and tells the user why (reason: what was
     // wrong with it). For files that others read too, which must not be renamed away.
     static void KeepUnchanged(const QString& path, const QString& reason);
+
+    // The refusal a write of the path meets at once because what it leads to (its links
+    // followed) is no regular file: a pipe, a socket, a folder, a device. For a caller about to
+    // ask the user whether to save over the file: what no save replaces is named before any
+    // question. None for a file, or when nothing is there.
+    static std::optional<IOError> NoFileRefusal(const QString& path);
 
     // The copy of the file's old content that a save cut short (the program ended while it
     // wrote into the file) left beside the file the path leads to; none when there is none.

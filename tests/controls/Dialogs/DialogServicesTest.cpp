@@ -1,10 +1,19 @@
+#include <optional>
+#include <ostream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QPainterPath>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +26,7 @@
 #include "controls/Dialogs/ShowMessageDialogService.h"
 #include "controls/Dialogs/ShowWindowServiceBase.h"
 #include "controls/Dialogs/IconHelper.h"
+#include "support/NonFileEntry.h"
 
 namespace orbalt {
 namespace {
@@ -105,6 +115,64 @@ TEST(ShowMessageDialogService, GivesTheAnswerOfTheButton)
     });
     QCoro::waitFor(dialogs.ShowErrorDialogAsync("Error Message", "Failed"));
 }
+
+struct SaveOverCase {
+    const char* Name;
+    // Makes what is at the chosen name.
+    bool (*Make)(const QString& path);
+    // Whether the picker asks before it is chosen.
+    bool Asked;
+};
+
+void PrintTo(const SaveOverCase& c, std::ostream* out) { *out << c.Name; }
+
+bool MakeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("{}") == 2;
+}
+bool MakeLinkToADevice(const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }
+
+class SavePickerTest : public testing::TestWithParam<SaveOverCase> {};
+
+// The save picker asks before a file is saved over; what no save replaces (a pipe, a socket, a
+// link to a device) is chosen without the question, for the save to name it.
+TEST_P(SavePickerTest, AsksOnlyOverWhatASaveReplaces)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Chart.orbalt"));
+    ASSERT_TRUE(GetParam().Make(path));
+    QWidget window;
+    PickerWindows service([&window] { return &window; });
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        // The question, when there is one, is answered Yes.
+        QTimer::singleShot(0, [&] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                question->button(QMessageBox::Yes)->click();
+            }
+        });
+        picker->selectFile(path);
+        static_cast<QDialog*>(picker)->accept();
+        // A picker still up after that was not accepted.
+        if (picker->isVisible())
+            picker->reject();
+    });
+    const std::optional<QString> chosen = QCoro::waitFor(service.ShowSaveFileDialogAsync(
+        "Save Workspace", "Chart", ".orbalt", "Orbalt Workspace Files", {"*.orbalt"}, {}, {}));
+    EXPECT_EQ(asked, GetParam().Asked);
+    EXPECT_EQ(chosen, std::optional<QString>(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SavePickerTest,
+                         testing::Values(SaveOverCase{"File", MakeFile, true},
+                                         SaveOverCase{"NamedPipe", test::MakePipe, false},
+                                         SaveOverCase{"Socket", test::MakeSocket, false},
+                                         SaveOverCase{"LinkToADevice", MakeLinkToADevice, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ShowWindowServiceBase, NameEntryGivesTheSavedName)
 {

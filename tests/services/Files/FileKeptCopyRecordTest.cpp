@@ -286,6 +286,159 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"ADanglingLink", nullptr, ReplaceWithADanglingLink}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Whose save of the file was cut short; the record is then replaced by the other user.
+enum class Maker {
+    // Another user's save (the administrator's) into the file of its owner (nobody), in the
+    // owner's folder: the owner, who may not write the maker's record, replaces it.
+    AnotherUser,
+    // The owner's own save (the administrator's), in a folder everyone may change: another
+    // user (nobody) replaces the record.
+    TheOwner,
+    // Another user's save (nobody's) into a file everyone could write, who may no longer write
+    // it once the owner has replaced the record.
+    AUserWhoMayNoLongerWrite,
+};
+
+struct ReplacedRecordCase {
+    const char* Name;
+    Maker Made;
+    // Removes the record and puts something of the replacing user's in its place, given what
+    // it held.
+    void (*Replace)(const QString& record, const QByteArray& held);
+};
+
+void PrintTo(const ReplacedRecordCase& c, std::ostream* out) { *out << c.Name; }
+
+void Rewrite(const QString& record, const QByteArray& content)
+{
+    ASSERT_EQ(::unlink(QFile::encodeName(record).constData()), 0) << std::strerror(errno);
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+void Touched(const QString& record, const QByteArray&) { Rewrite(record, QByteArray()); }
+void WrittenWithNotes(const QString& record, const QByteArray&) { Rewrite(record, "notes\n"); }
+void WrittenAgain(const QString& record, const QByteArray& held) { Rewrite(record, held); }
+void MarkedFinished(const QString& record, const QByteArray&) { Rewrite(record, "Orbalt kept copy done\n"); }
+void MadeAFolder(const QString& record, const QByteArray&)
+{
+    ASSERT_EQ(::unlink(QFile::encodeName(record).constData()), 0) << std::strerror(errno);
+    ASSERT_TRUE(QDir().mkdir(record));
+}
+void MadeAPipe(const QString& record, const QByteArray&)
+{
+    ASSERT_EQ(::unlink(QFile::encodeName(record).constData()), 0) << std::strerror(errno);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(record).constData(), 0644), 0);
+}
+
+class FileKeptCopyReplacedRecordTest : public FileKeptCopyRecordTest,
+                                       public testing::WithParamInterface<ReplacedRecordCase> {
+protected:
+    void SetUp() override
+    {
+        if (!UnprivilegedUser::IsAdministrator())
+            GTEST_SKIP() << "needs two users: only the administrator can act as another";
+    }
+
+    static std::string Cautious(const QString& copy)
+    {
+        return "An earlier save of this file kept a copy of what the file held in '" + Shown(copy) +
+               "', and that copy's record does not show whether the save was cut short: look at that copy before you "
+               "remove it.";
+    }
+};
+
+// A save was cut short with the file half new, and the record beside the copy was then replaced
+// by a user other than the copy's maker: it proves nothing of the copy, which may hold the only
+// whole content. Whoever replaced it, the copy is named in the cautious words, to the file's
+// owner and to its maker, whose next save is refused until they move it, as long as its maker
+// may write the file.
+TEST_P(FileKeptCopyReplacedRecordTest, TheCopyIsNamedCautiouslyWhoeverReplacedTheRecord)
+{
+    const ReplacedRecordCase& c = GetParam();
+    const QByteArray folder = QFile::encodeName(folder_.path());
+    const QByteArray file = QFile::encodeName(path_);
+    switch (c.Made) {
+    case Maker::AnotherUser:
+        ASSERT_EQ(::chown(folder.constData(), UnprivilegedUser::Nobody, UnprivilegedUser::NoGroup), 0);
+        ASSERT_EQ(::chmod(folder.constData(), 0755), 0);
+        Put(path_, "old content");
+        ASSERT_EQ(::chown(file.constData(), UnprivilegedUser::Nobody, UnprivilegedUser::NoGroup), 0);
+        test::CutShortAt(path_, "half", "final");
+        break;
+    case Maker::TheOwner:
+        ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+        Put(path_, "old content");
+        test::CutShortAt(path_, "half", "final");
+        break;
+    case Maker::AUserWhoMayNoLongerWrite: {
+        ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+        Put(path_, "old content");
+        ASSERT_EQ(::chmod(file.constData(), 0666), 0);
+        UnprivilegedUser maker;
+        EndSaveAt(path_, "half", "final");
+        break;
+    }
+    }
+    const QString record = OnlyRecord();
+    const QString copy = record.chopped(int(std::strlen(".record")));
+    const QByteArray held = test::BytesOf(record);
+    if (c.Made == Maker::TheOwner) {
+        UnprivilegedUser other;
+        ASSERT_NO_FATAL_FAILURE(c.Replace(record, held));
+    } else if (c.Made == Maker::AnotherUser) {
+        UnprivilegedUser owner;
+        ASSERT_NO_FATAL_FAILURE(c.Replace(record, held));
+    } else {
+        ASSERT_EQ(::chmod(file.constData(), 0644), 0);
+        ASSERT_NO_FATAL_FAILURE(c.Replace(record, held));
+        EXPECT_EQ(Told(FileStore::CopyLeftByASaveCutShort(path_)), "(none)");
+        EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), "(none)");
+        return;
+    }
+
+    // Told to the user who is not its maker (nobody), with whose copy it is.
+    {
+        UnprivilegedUser other;
+        EXPECT_EQ(Told(FileStore::CopyLeftByASaveCutShort(path_)), copy.toStdString());
+        const bool readable = ::access(QFile::encodeName(copy).constData(), R_OK) == 0;
+        const std::string notice =
+            Cautious(copy) + (readable ? " That copy was made by a save of the user root."
+                                       : " That copy was made by a save of the user root, and only root can read it: "
+                                         "ask root to put it back.");
+        EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), notice);
+        // The owner's own save leaves the copy, and the record they put beside it, as they were.
+        if (c.Made == Maker::AnotherUser) {
+            FileStore::WriteAll(path_, "the owner's whole content");
+            EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), notice);
+        }
+    }
+    // The maker (the administrator) is told too, and may not save the file until the copy is moved.
+    EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), Cautious(copy));
+    EXPECT_THROW(FileStore::WriteAll(path_, "newer"), IOError);
+    EXPECT_EQ(test::BytesOf(copy), QByteArray("old content"));
+    ASSERT_TRUE(QFile::rename(copy, PathOf("Moved")));
+    FileStore::WriteAll(path_, "newer");
+    EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
+    EXPECT_EQ(Told(FileStore::CutShortNotice(path_)), "(none)");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Replacements, FileKeptCopyReplacedRecordTest, testing::Values(
+    ReplacedRecordCase{"OwnerTouches", Maker::AnotherUser, Touched},
+    ReplacedRecordCase{"OwnerMakesAFolder", Maker::AnotherUser, MadeAFolder},
+    ReplacedRecordCase{"OwnerMakesAPipe", Maker::AnotherUser, MadeAPipe},
+    ReplacedRecordCase{"OwnerWritesNotes", Maker::AnotherUser, WrittenWithNotes},
+    ReplacedRecordCase{"OwnerWritesItAgain", Maker::AnotherUser, WrittenAgain},
+    ReplacedRecordCase{"OwnerMarksItFinished", Maker::AnotherUser, MarkedFinished},
+    ReplacedRecordCase{"OtherTouches", Maker::TheOwner, Touched},
+    ReplacedRecordCase{"OtherMakesAFolder", Maker::TheOwner, MadeAFolder},
+    ReplacedRecordCase{"OtherMarksItFinished", Maker::TheOwner, MarkedFinished},
+    ReplacedRecordCase{"OwnerTouchesTheRecordOfAUserWhoMayNoLongerWrite", Maker::AUserWhoMayNoLongerWrite, Touched}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
+
 // A record of the first form names the file by its device and number alone, which cannot tell
 // whether the file was saved whole since: while a file of that number is there, the copy is
 // said to be there, not what it holds, and the user's save is refused until they move it.

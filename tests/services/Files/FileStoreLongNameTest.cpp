@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,6 +49,8 @@ struct LongNameCase {
     // can up to `Bytes`.
     const char16_t* Letter;
     int Bytes;
+    // The bytes of the whole path of the folder the file is in; 0 for the test's own folder.
+    int FolderBytes = 0;
 };
 
 void PrintTo(const LongNameCase& c, std::ostream* out) { *out << c.Name; }
@@ -71,27 +74,63 @@ const LongNameCase LongNames[] = {
     {"Moon255", u"\U0001F319", 255},
     // Short enough for every neighbour as it is: its neighbours keep its whole name.
     {"Latin220", u"a", 220},
+    // Whole paths the system takes, near its longest (4,095 bytes): a shell saves them.
+    {"PathOf4085", u"a", 90, 3994},
+    {"PathOf4095", u"a", 100, 3994},
+    {"JapanesePathOf4095", u"\u6708", 100, 3994},
+    {"MoonPathOf4095", u"\U0001F319", 99, 3995},
+    // The longest name in a folder whose path leaves it room for no more.
+    {"Latin255PathOf4095", u"a", 255, 3839},
+    // A short name that leaves its neighbours room only once the folder's path is counted.
+    {"ShortNamePathOf4095", u"a", 40, 4054},
 };
 // clang-format on
+
+// A folder inside `base` whose whole path is `bytes` bytes long, made of names of at most
+// 200 bytes.
+QString DeepFolderIn(const QString& base, int bytes)
+{
+    QString folder = base;
+    while (bytes - QFile::encodeName(folder).size() > 201)
+        folder += QLatin1Char('/') + QString(200, u'd');
+    folder += QLatin1Char('/') + QString(bytes - QFile::encodeName(folder).size() - 1, u'e');
+    EXPECT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(QFile::encodeName(folder).size(), bytes);
+    return folder;
+}
 
 class FileStoreLongNameTest : public test::FileStoreSandbox, public testing::WithParamInterface<LongNameCase> {
 protected:
     void SetUp() override
     {
+        place_ = GetParam().FolderBytes > 0 ? DeepFolderIn(folder_.path(), GetParam().FolderBytes) : folder_.path();
         name_ = NameOf(GetParam());
-        path_ = PathOf(name_);
+        path_ = Here(name_);
         ASSERT_LE(QFile::encodeName(name_).size(), 255);
+        ASSERT_LE(QFile::encodeName(path_).size(), 4095);
     }
 
-    // Every entry beside the file has a name of whole characters the file system took.
+    QString Here(const QString& name) const { return QDir(place_).filePath(name); }
+
+    // Everything in the file's folder, hidden entries, links and pipes included, by name.
+    QStringList Entries() const
+    {
+        return QDir(place_).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    // Every entry beside the file has a name of whole characters the file system took, and a
+    // whole path the system takes.
     void ExpectNamesWhole() const
     {
         for (const QString& name : Entries()) {
             EXPECT_LE(QFile::encodeName(name).size(), 255) << name.toStdString();
+            EXPECT_LE(QFile::encodeName(Here(name)).size(), 4095) << name.toStdString();
             EXPECT_EQ(QString::fromUtf8(QFile::encodeName(name)), name) << "cut inside a character";
         }
     }
 
+    QString place_;
     QString name_;
     QString path_;
 };
@@ -114,7 +153,7 @@ TEST_P(FileStoreLongNameTest, IsSavedAsANewFileAndOverTheOldOne)
 TEST_P(FileStoreLongNameTest, IsWrittenIntoWithItsOldContentKeptBesideIt)
 {
     Put(path_, "old content");
-    const QString second = PathOf("Also.orbalt");
+    const QString second = Here("Also.orbalt");
     ASSERT_EQ(::link(QFile::encodeName(path_).constData(), QFile::encodeName(second).constData()), 0);
     FileStore::WriteAll(path_, "new content");
     EXPECT_EQ(test::BytesOf(second), QByteArray("new content"));
@@ -128,7 +167,7 @@ TEST_P(FileStoreLongNameTest, IsWrittenIntoWithItsOldContentKeptBesideIt)
     ExpectNamesWhole();
     EXPECT_THROW(FileStore::WriteAll(path_, "newer"), IOError);
 
-    ASSERT_TRUE(QFile::rename(*copy, PathOf("Moved")));
+    ASSERT_TRUE(QFile::rename(*copy, Here("Moved")));
     FileStore::WriteAll(path_, "newer");
     EXPECT_EQ(test::BytesOf(path_), QByteArray("newer"));
     EXPECT_EQ(Entries(), (QStringList{"Moved", name_}));
@@ -143,7 +182,9 @@ TEST_P(FileStoreLongNameTest, WhatAWriteCutShortLeftGoesAtTheNextSave)
     FileStore::SetBeforeReplaceHookForTesting({});
     // The temporary of a write whose program ended stays (here the store removed it itself,
     // as it does for a write abandoned; one is made as the end would leave it).
-    const QString left = FileNeighbourName::Stem(path_, 19) + QStringLiteral(".orbalt-save-AbC123");
+    const std::optional<QString> stem = FileNeighbourName::Stem(path_, 19);
+    ASSERT_TRUE(stem.has_value());
+    const QString left = *stem + QStringLiteral(".orbalt-save-AbC123");
     Put(left, "cut short");
     ExpectNamesWhole();
 
@@ -166,6 +207,157 @@ TEST_P(FileStoreLongNameTest, AnUnusableOneIsSetAsideUnderANameThatFits)
 
 INSTANTIATE_TEST_SUITE_P(Names, FileStoreLongNameTest, testing::ValuesIn(LongNames),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+struct TooLongCase {
+    const char* Name;
+    // The bytes of the folder's whole path (0: the test's own folder) and of the file's name.
+    int FolderBytes;
+    int NameBytes;
+    // Why a write is refused, and a read (none: the file can be read).
+    const char* WriteRefusal;
+    const char* ReadRefusal;
+};
+
+void PrintTo(const TooLongCase& c, std::ostream* out) { *out << c.Name; }
+
+// clang-format off
+const TooLongCase TooLong[] = {
+    {"PathOf4096", 3994, 101,
+     "its path is 4096 bytes long, and the system takes paths of at most 4095 bytes",
+     "its path is 4096 bytes long, and the system takes paths of at most 4095 bytes"},
+    {"NameOf256", 0, 256,
+     "its name is 256 bytes long, and the file system takes names of at most 255 bytes",
+     "its name is 256 bytes long, and the file system takes names of at most 255 bytes"},
+    // The file's path fits, but no name of the program's own beside it would.
+    {"FolderPathOf4070", 4070, 8,
+     "the path of its folder is 4070 bytes long, too near the longest path the system takes (4095 bytes) for the "
+     "files a save makes beside it: save it in a folder with a shorter path",
+     nullptr},
+};
+// clang-format on
+
+class FileStoreTooLongTest : public test::FileStoreSandbox, public testing::WithParamInterface<TooLongCase> {};
+
+// A path the system would not take, or one whose neighbours it would not, is refused in words
+// that say what is too long, and nothing is made beside it.
+TEST_P(FileStoreTooLongTest, IsRefusedNamingWhatIsTooLong)
+{
+    const TooLongCase& c = GetParam();
+    const QString place = c.FolderBytes > 0 ? DeepFolderIn(folder_.path(), c.FolderBytes) : folder_.path();
+    const QString path = QDir(place).filePath(QString(c.NameBytes - 7, u'a') + QStringLiteral(".orbalt"));
+    const QStringList before = QDir(place).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    auto refusal = [&](const std::function<void()>& action) -> std::string {
+        try {
+            action();
+        } catch (const IOError& error) {
+            return error.what();
+        }
+        return "(none)";
+    };
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+    EXPECT_EQ(refusal([&] { FileStore::WriteAll(path, "new"); }), "Could not write the file '" + shown + "': " + c.WriteRefusal);
+    if (c.ReadRefusal) {
+        EXPECT_EQ(refusal([&] { FileStore::ReadAll(path); }), "Could not read the file '" + shown + "': " + c.ReadRefusal);
+    } else {
+        // Made by a shell, it is read and left as it is, also when it would be written into.
+        Put(path, "old");
+        ASSERT_EQ(test::BytesOf(path), QByteArray("old"));
+        EXPECT_EQ(refusal([&] { FileStore::WriteAll(path, "new"); }), "Could not write the file '" + shown + "': " + c.WriteRefusal);
+        const QByteArray second = QFile::encodeName(QDir(place).filePath(QStringLiteral("b")));
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), second.constData()), 0);
+        EXPECT_EQ(refusal([&] { FileStore::WriteAll(path, "new"); }),
+                  "Could not write the file '" + shown + "': its content could not be kept safe beside it while it is "
+                  "written (" + c.WriteRefusal + ")");
+        ::unlink(second.constData());
+        EXPECT_EQ(test::BytesOf(path), QByteArray("old"));
+        QFile::remove(path);
+    }
+    EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FileStoreTooLongTest, testing::ValuesIn(TooLong),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class FileStoreNeighboursFoundTest : public test::FileStoreSandbox {};
+
+// The folder is reached by a long path and by a short one (a link to it). A save through the
+// long one cuts its neighbours' names to fit that path; through the short one they are still
+// the file's own: its copy is named and guarded, and its leftovers go.
+TEST_F(FileStoreNeighboursFoundTest, ThroughAShorterSpellingOfTheFolder)
+{
+    const QString deep = DeepFolderIn(folder_.path(), 3994);
+    const QString name = QString(93, u'n') + QStringLiteral(".orbalt");
+    const QString longPath = QDir(deep).filePath(name);
+    ASSERT_TRUE(QFile::link(deep, PathOf("short")));
+    const QString shortPath = PathOf("short/" + name);
+    Put(longPath, "old content");
+    CutShortAt(longPath, "half");
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(longPath);
+    ASSERT_TRUE(copy.has_value());
+    ASSERT_FALSE(QFileInfo(*copy).fileName().startsWith(name)) << "the neighbours' names were not cut";
+
+    const std::optional<QString> found = FileStore::CopyLeftByASaveCutShort(shortPath);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(QFileInfo(*found).fileName(), QFileInfo(*copy).fileName());
+    EXPECT_THROW(FileStore::WriteAll(shortPath, "newer"), IOError);
+    EXPECT_EQ(test::BytesOf(*copy), QByteArray("old content"));
+
+    ASSERT_TRUE(QFile::rename(*copy, QDir(deep).filePath(QStringLiteral("Moved"))));
+    // A temporary a write through the long path left when the program ended.
+    const std::optional<QString> stem = FileNeighbourName::Stem(longPath, 19);
+    ASSERT_TRUE(stem.has_value());
+    Put(*stem + QStringLiteral(".orbalt-save-AbC123"), "cut short");
+    FileStore::WriteAll(shortPath, "newer");
+    EXPECT_EQ(test::BytesOf(longPath), QByteArray("newer"));
+    EXPECT_EQ(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"Moved", name}));
+}
+
+struct WildcardCase {
+    const char* Name;
+    const char* FileName;
+    // A file whose name the wildcard would match.
+    const char* Matched;
+};
+
+void PrintTo(const WildcardCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileStoreWildcardNameTest : public test::FileStoreSandbox, public testing::WithParamInterface<WildcardCase> {};
+
+// A name holding what a pattern of names would read as a wildcard: its neighbours are its own
+// all the same, and no other file's.
+TEST_P(FileStoreWildcardNameTest, HasItsNeighboursFound)
+{
+    const QString path = PathOf(QString::fromUtf8(GetParam().FileName));
+    const QString other = PathOf(QString::fromUtf8(GetParam().Matched));
+    Put(path, "old content");
+    Put(other, "other's old");
+    CutShortAt(other, "other's half");
+    const std::optional<QString> othersCopy = FileStore::CopyLeftByASaveCutShort(other);
+    ASSERT_TRUE(othersCopy.has_value());
+    EXPECT_FALSE(FileStore::CopyLeftByASaveCutShort(path).has_value());
+
+    CutShortAt(path, "half");
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(test::BytesOf(*copy), QByteArray("old content"));
+    EXPECT_THROW(FileStore::WriteAll(path, "newer"), IOError);
+
+    ASSERT_TRUE(QFile::rename(*copy, PathOf("Moved")));
+    Put(path + QStringLiteral(".orbalt-save-AbC123"), "cut short");
+    FileStore::WriteAll(path, "newer");
+    EXPECT_EQ(test::BytesOf(path), QByteArray("newer"));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".orbalt-save-AbC123")));
+    EXPECT_EQ(FileStore::CopyLeftByASaveCutShort(other), othersCopy);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, FileStoreWildcardNameTest, testing::Values(
+    WildcardCase{"SquareBrackets", "Chart [1].orbalt", "Chart 1.orbalt"},
+    WildcardCase{"Asterisk", "Chart *.orbalt", "Chart 1.orbalt"},
+    WildcardCase{"QuestionMark", "Chart ?.orbalt", "Chart 1.orbalt"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 class FileStoreLongNamesAlikeTest : public test::FileStoreSandbox {};
 
@@ -211,6 +403,25 @@ TEST(FileNeighbourName, ALongNameIsCutBetweenCharactersAndMarked)
     EXPECT_EQ(cut.left(cut.indexOf(u'~')), QString(100, u'a'));
     // A file system of shorter names (143 bytes, as an encrypted home folder has).
     EXPECT_LE(QFile::encodeName(FileNeighbourName::StemName(QString(140, u'c'), 28, 143)).size(), 143 - 28);
+}
+
+// A neighbour is known by its stem however far a folder's path had it cut, and never taken for
+// another file's.
+TEST(FileNeighbourName, AStemIsKnownHoweverFarItWasCut)
+{
+    const QString name = QString(200, u'a') + QStringLiteral(".orbalt");
+    const QString other = QString(200, u'a') + QStringLiteral(".json");
+    EXPECT_TRUE(FileNeighbourName::IsStemOf(name, name));
+    for (qsizetype longest : {255, 143, 100, 37}) {
+        const QString stem = FileNeighbourName::StemName(name, 28, longest);
+        EXPECT_LE(QFile::encodeName(stem).size() + 28, longest);
+        EXPECT_TRUE(FileNeighbourName::IsStemOf(stem, name)) << longest;
+        EXPECT_FALSE(FileNeighbourName::IsStemOf(stem, other)) << longest;
+    }
+    // The mark of the name after a start that is not the name's.
+    const QString marked = FileNeighbourName::StemName(name, 28, 100);
+    EXPECT_FALSE(FileNeighbourName::IsStemOf(QStringLiteral("b") + marked.sliced(1), name));
+    EXPECT_FALSE(FileNeighbourName::IsStemOf(name.left(20), name));
 }
 
 struct ProposedCase {

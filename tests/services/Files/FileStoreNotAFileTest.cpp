@@ -10,10 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -21,6 +19,9 @@
 #include <QFileInfo>
 
 #include "base/Errors.h"
+#include "services/Files/FileChangedMeanwhile.h"
+#include "services/Files/FileStamp.h"
+#include "services/Files/FileStatusStamp.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/FileWriteLock.h"
 #include "services/Files/FileWriteStream.h"
@@ -29,6 +30,7 @@
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/FileStoreSandbox.h"
+#include "support/NonFileEntry.h"
 #include "support/ReadOnlyFile.h"
 
 namespace orbalt {
@@ -43,24 +45,11 @@ struct NotAFileCase {
 
 void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.Name; }
 
-bool MakePipe(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
+using test::MakeFolder;
+using test::MakePipe;
+using test::MakeSocket;
+
 bool MakeDeviceLink(const QString& path) { return QFile::link(QStringLiteral("/dev/null"), path); }
-bool MakeFolder(const QString& path) { return QDir().mkpath(path); }
-// A socket stays in the folder once the program that made it closes it; it cannot be opened.
-bool MakeSocket(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct sockaddr_un address {};
-    if (std::size_t(name.size()) >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = handle >= 0 && ::bind(handle, reinterpret_cast<const struct sockaddr*>(&address), sizeof address) == 0;
-    if (handle >= 0)
-        ::close(handle);
-    return bound;
-}
 // A device of its own (the one /dev/null is), which only the administrator may make.
 bool MakeDevice(const QString& path)
 {
@@ -230,6 +219,99 @@ const LateNotAFileCase LateNotAFiles[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileStoreLateNotAFileCaseTest, testing::ValuesIn(LateNotAFiles),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// How a write that writes only over what it last saw knows the file.
+enum class Condition { Content, Status };
+
+struct LateNotAFileOverASeenFileCase {
+    const char* Name;
+    NotAFileCase Entry;
+    Condition Known;
+    bool WrittenInto;
+};
+
+void PrintTo(const LateNotAFileOverASeenFileCase& c, std::ostream* out) { *out << c.Name; }
+
+class FileStoreLateNotAFileOverASeenFileTest : public test::FileStoreSandbox,
+                                               public testing::WithParamInterface<LateNotAFileOverASeenFileCase> {};
+
+// Another program puts a pipe, a socket or a folder at the name of a file a write was to write
+// only over what it last saw (a list read and merged, a workspace), while the write runs: it
+// is named as what it is, never told as a change to ask the user about (no question could let
+// a save replace it), and stays.
+TEST_P(FileStoreLateNotAFileOverASeenFileTest, IsNamedNotToldAsAChange)
+{
+    const LateNotAFileOverASeenFileCase& c = GetParam();
+    const QString path = PathOf("Shared.orbalt");
+    Put(path, "old");
+    if (c.WrittenInto)
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("Also.orbalt")).constData()), 0);
+    const FileStamp content = FileStamp::Of(QByteArray("old"));
+    const std::optional<FileStatusStamp> status = FileStatusStamp::Of(path);
+    ASSERT_TRUE(status.has_value());
+    int calls = 0;
+    auto replace = [&] {
+        if (calls++ > 0)
+            return;
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(c.Entry.Make(path));
+    };
+    // Right before the new content would take the name, or, written into, before its first byte.
+    if (c.WrittenInto)
+        FileStore::SetStepHookForTesting([&](const QString&, const char* step) {
+            if (std::strcmp(step, "kept") == 0)
+                replace();
+        });
+    else
+        FileStore::SetBeforeReplaceHookForTesting([&](const QString&) { replace(); });
+
+    std::string error = "no error";
+    bool toldAsAChange = false;
+    try {
+        if (c.Known == Condition::Content) {
+            test::Await(FileStore::WriteAllIfUnchangedAsync(path, "new", content));
+        } else {
+            FileWriteStream stream(path, *status);
+            stream.Write("new");
+            HandedBack::Wait(stream.Finish());
+        }
+    } catch (const FileChangedMeanwhile& changed) {
+        toldAsAChange = true;
+        error = changed.what();
+    } catch (const IOError& failure) {
+        error = failure.what();
+    }
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(toldAsAChange) << error;
+    EXPECT_EQ(error.rfind("Could not write the file '" + QDir::toNativeSeparators(path).toStdString() + "': ", 0), 0u)
+        << error;
+    EXPECT_NE(error.find(c.Entry.Reason), std::string::npos) << error;
+    struct stat entry {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &entry), 0);
+    EXPECT_FALSE(S_ISREG(entry.st_mode));
+    for (const QString& name : Entries())
+        EXPECT_FALSE(name.contains(QStringLiteral(".orbalt-"))) << name.toStdString();
+    if (c.WrittenInto)
+        EXPECT_EQ(test::BytesOf(PathOf("Also.orbalt")), QByteArray("old"));
+}
+
+// clang-format off
+const LateNotAFileOverASeenFileCase LateNotAFilesOverSeenFiles[] = {
+    {"PipeOverAFileReadWhole", Pipe, Condition::Content, false},
+    {"SocketOverAFileReadWhole", Socket, Condition::Content, false},
+    {"FolderOverAFileReadWhole", Folder, Condition::Content, false},
+    {"PipeOverAStreamedFile", Pipe, Condition::Status, false},
+    {"SocketOverAStreamedFile", Socket, Condition::Status, false},
+    {"FolderOverAStreamedFile", Folder, Condition::Status, false},
+    {"PipeOverAFileReadWholeWrittenInto", Pipe, Condition::Content, true},
+    {"PipeOverAStreamedFileWrittenInto", Pipe, Condition::Status, true},
+    {"FolderOverAStreamedFileWrittenInto", Folder, Condition::Status, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileStoreLateNotAFileOverASeenFileTest, testing::ValuesIn(LateNotAFilesOverSeenFiles),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A file that could not be read is moved aside only when it is a file: a pipe, a socket, a

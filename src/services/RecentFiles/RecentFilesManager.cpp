@@ -26,7 +26,7 @@ QString FolderMade(const QString& folder)
 RecentFilesManager::RecentFilesManager(std::shared_ptr<IAppDataService> appData, QObject* parent)
     : IRecentFilesManager(parent),
       appData_(std::move(appData)),
-      file_(QDir(FolderMade(appData_->AppFolder())).filePath(QStringLiteral("RecentFiles.json")))
+      stored_(std::make_shared<Stored>(QDir(FolderMade(appData_->AppFolder())).filePath(QStringLiteral("RecentFiles.json"))))
 {
     recentFilePaths_.SetDisplayText([](const FilePathItem& item) { return QVariant(item.FilePath()); });
 }
@@ -43,12 +43,12 @@ void RecentFilesManager::Load()
     recentFilePaths_.Clear();
     std::vector<FilePathItem> items;
     try {
-        std::optional<QByteArray> content = FileStore::ReadAll(file_.Path());
-        file_.StampAs(content);
+        std::optional<QByteArray> content = FileStore::ReadAll(stored_->File.Path());
+        stored_->File.StampAs(content);
         if (!content)
             return;
         items = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
-        known_ = items;
+        stored_->Known = items;
     } catch (...) {
         // A missing, locked or malformed list is no list; the next save writes a new one.
         return;
@@ -89,8 +89,9 @@ QCoro::Task<> RecentFilesManager::SaveAsync()
         QByteArray Content;
         std::vector<FilePathItem> Items;
     };
-    auto merge = [this, &ours](QByteArray current) -> QCoro::Task<std::optional<Merged>> {
-        std::optional<std::vector<FilePathItem>> items = MergedWith(ours, current);
+    const std::shared_ptr<Stored> stored = stored_;
+    auto merge = [stored, ours](QByteArray current) -> QCoro::Task<std::optional<Merged>> {
+        std::optional<std::vector<FilePathItem>> items = MergedWith(stored->Known, ours, current);
         if (!items)
             co_return std::nullopt;
         const std::string merged = ToJson(*items);
@@ -98,21 +99,16 @@ QCoro::Task<> RecentFilesManager::SaveAsync()
     };
     // The program may end, and the manager go, while the file is still being written.
     QPointer<RecentFilesManager> self(this);
-    QCoro::Task<std::optional<Merged>> writing = file_.WriteAsync<Merged>(content, merge);
+    QCoro::Task<std::optional<Merged>> writing = stored->File.WriteAsync<Merged>(content, merge);
     std::optional<Merged> merged = co_await std::move(writing);
-    if (!self)
-        co_return;
-    if (merged) {
-        known_ = merged->Items;
-        if (merged->Items != recentFilePaths_.Items())
-            recentFilePaths_.ResetTo(std::move(merged->Items));
-    } else {
-        known_ = std::move(ours);
-    }
+    stored->Known = merged ? merged->Items : ours;
+    if (self && merged && merged->Items != recentFilePaths_.Items())
+        recentFilePaths_.ResetTo(std::move(merged->Items));
 }
 
-std::optional<std::vector<FilePathItem>> RecentFilesManager::MergedWith(const std::vector<FilePathItem>& ours,
-                                                                        const QByteArray& current) const
+std::optional<std::vector<FilePathItem>> RecentFilesManager::MergedWith(const std::vector<FilePathItem>& known,
+                                                                        const std::vector<FilePathItem>& ours,
+                                                                        const QByteArray& current)
 {
     std::vector<FilePathItem> theirs;
     try {
@@ -134,10 +130,10 @@ std::optional<std::vector<FilePathItem>> RecentFilesManager::MergedWith(const st
         }
         return entries;
     };
-    const std::vector<ListFileMerge::Entry> known = entriesOf(known_);
+    const std::vector<ListFileMerge::Entry> read = entriesOf(known);
     std::vector<ListFileMerge::Entry> mine = entriesOf(ours);
-    ListFileMerge::FindOrigins(known, mine, ListFileMerge::Strangers::ByContent);
-    const ListFileMerge::Result merge = ListFileMerge::Merge(known, mine, entriesOf(theirs));
+    ListFileMerge::FindOrigins(read, mine, ListFileMerge::Strangers::ByContent);
+    const ListFileMerge::Result merge = ListFileMerge::Merge(read, mine, entriesOf(theirs));
     std::vector<FilePathItem> items;
     for (const ListFileMerge::Pick& pick : merge.Items) {
         if (items.size() == static_cast<std::size_t>(MaximumEntries))

@@ -30,7 +30,7 @@ public:
 
     ObservableCollection<FilePathItem>& RecentFilePaths() override { return recentFilePaths_; }
     bool IsRecentFileAvailable() const override { return isRecentFileAvailable_; }
-    const QString& FilePath() const { return file_.Path(); }
+    const QString& FilePath() const { return stored_->File.Path(); }
 
     void Load() override;
     QCoro::Task<> AddOrUpdateAsync(QString filePath) override;
@@ -45,16 +45,24 @@ private:
     void SetIsRecentFileAvailable(bool available);
     void RemoveFirst(const QString& filePath);
 
-    // `ours` merged with the paths of the file's `current` content; none when that holds no list
-    // (null, or a text that is none).
-    std::optional<std::vector<FilePathItem>> MergedWith(const std::vector<FilePathItem>& ours,
-                                                        const QByteArray& current) const;
+    // The file, and the paths as it held them when this list last read or wrote it: shared with
+    // a save still running, which ends its write when the manager went meanwhile (the program
+    // ends right after a save).
+    struct Stored {
+        explicit Stored(QString path) : File(std::move(path)) {}
+        StampedFile File;
+        std::vector<FilePathItem> Known;
+    };
+
+    // `ours` merged with the paths of the file's `current` content, against `known`; none when
+    // that holds no list (null, or a text that is none).
+    static std::optional<std::vector<FilePathItem>> MergedWith(const std::vector<FilePathItem>& known,
+                                                               const std::vector<FilePathItem>& ours,
+                                                               const QByteArray& current);
 
     std::shared_ptr<IAppDataService> appData_;
     ObservableCollection<FilePathItem> recentFilePaths_;
-    StampedFile file_;
-    // The paths as the file held them when this list last read or wrote it.
-    std::vector<FilePathItem> known_;
+    std::shared_ptr<Stored> stored_;
     std::mutex loadMutex_;
     bool isRecentFileAvailable_ = false;
     std::atomic<bool> loaded_ = false;

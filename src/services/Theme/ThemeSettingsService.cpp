@@ -18,15 +18,15 @@ const QString dark = QStringLiteral("Dark");
 }  // namespace
 
 ThemeSettingsService::ThemeSettingsService(std::shared_ptr<IAppDataService> appData)
-    : file_(appData->GetThemeSettingsFilePath())
+    : file_(std::make_shared<StampedFile>(appData->GetThemeSettingsFilePath()))
 {
 }
 
 QString ThemeSettingsService::LoadTheme()
 {
     try {
-        std::optional<QByteArray> content = FileStore::ReadAll(file_.Path());
-        file_.StampAs(content);
+        std::optional<QByteArray> content = FileStore::ReadAll(file_->Path());
+        file_->StampAs(content);
         if (!content)
             return light;
         return ThemeOf(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
@@ -52,7 +52,8 @@ QString ThemeSettingsService::ThemeOf(std::string_view text)
 QCoro::Task<> ThemeSettingsService::SaveThemeAsync(QString themeName)
 {
     // Nobody waits for this write: closing the program does.
-    SavesUnderway::Hold underway(file_.Path());
+    const std::shared_ptr<StampedFile> file = file_;
+    SavesUnderway::Hold underway(file->Path());
     try {
         JsonWriter writer;
         QByteArray utf8 = themeName.toUtf8();
@@ -64,7 +65,7 @@ QCoro::Task<> ThemeSettingsService::SaveThemeAsync(QString themeName)
             QByteArray Content;
         };
         auto ours = [content](QByteArray) -> QCoro::Task<std::optional<Chosen>> { co_return Chosen{content}; };
-        co_await file_.WriteAsync<Chosen>(content, ours);
+        co_await file->WriteAsync<Chosen>(content, ours);
     } catch (...) {
         // The user chose a theme; a lost choice is worth telling, not worth stopping for.
         ApplicationErrorSink::ReportCurrentException(

@@ -18,7 +18,7 @@ public:
     // Creates the product folder when it is missing (an IOError when it cannot be).
     explicit ThemeSettingsService(std::shared_ptr<IAppDataService> appData);
 
-    const QString& FilePath() const { return file_.Path(); }
+    const QString& FilePath() const { return file_->Path(); }
 
     // "Light" or "Dark" when the file holds exactly one of them; "Light" for anything else and
     // on any error.
@@ -30,7 +30,8 @@ public:
     static QString ThemeOf(std::string_view text);
 
 private:
-    StampedFile file_;
+    // Shared with a save still running, which ends its write when the service went meanwhile.
+    std::shared_ptr<StampedFile> file_;
 };
 
 }  // namespace orbalt

@@ -20,16 +20,17 @@
 // write came in between, the file is read and merged again, a few times at most, so that nothing
 // written meanwhile is overwritten unseen. A file has three states, missing, empty and holding
 // content (FileStamp): one first met missing that another program made meanwhile is a change
-// like any other. Other programs write these files in place, without a
-// lock: a file met empty, or with a content that cannot be merged (merge throws), may be one
-// such write half done (a sibling truncates, then stalls before it writes), so it is read again
-// every moment for about two seconds before it counts as emptied (ours is written) or as
-// unreadable (the save fails and the file is left as it is, the failure naming the copy of its
-// whole old content that a save cut short left beside it). When ours is written over a file
-// another program left holding nothing to keep (emptied, null, or removed), ReplacedNotice says
-// so, naming the file: nothing is replaced in silence. A file that was another user's and is
-// gone at the save fails it (see FileStore): it is not made anew as this user's. `merge` may be called more than once:
-// only the Merged returned belongs to what was written. A write that fails fails the save.
+// like any other. Other programs write these files in place, without a lock: a file met empty,
+// or with a content that cannot be merged (merge throws), may be one such write half done (a
+// sibling truncates, then stalls before it writes), so it is read again every moment for about
+// two seconds, the status bar saying which file the save waits for (WaitsUnderway), before it
+// counts as emptied (ours is written) or as unreadable (the save fails and the file is left as
+// it is, the failure naming the copy of its whole old content that a save cut short left beside
+// it). When ours is written over a file another program left holding nothing to keep (emptied,
+// null, or removed), ReplacedNotice says so, naming the file: nothing is replaced in silence. A
+// file that was another user's and is gone at the save fails it (see FileStore): it is not made
+// anew as this user's. `merge` may be called more than once: only the Merged returned belongs to
+// what was written. A write that fails fails the save.
 
 #include <chrono>
 #include <exception>

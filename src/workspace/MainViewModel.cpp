@@ -497,7 +497,8 @@ QCoro::Task<bool> MainViewModel::WaitForSavesAsync()
         const QStringList files = SavesUnderway::Files();
         if (files != shown) {
             shown = files;
-            activity_->ActivityUnderway(QStringLiteral("Waiting for %1 to be written").arg(QuotedFileNames(files)));
+            // Short, the names first: the status bar is as narrow as the studies list.
+            activity_->ActivityUnderway(QStringLiteral("Saving %1").arg(QuotedFileNames(files)));
         }
         if (!offered && std::chrono::steady_clock::now() - start >= offerAfter) {
             // A write another program holds up (its lock, a slow network folder) may never end.

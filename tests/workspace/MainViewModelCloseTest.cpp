@@ -199,7 +199,7 @@ TEST_P(MainViewModelCloseOffer, SaysWhatItWaitsForAndOffersToCloseWithoutIt)
 
     QCoro::Task<> exiting = main->ExitApplicationCmd()->ExecuteAsync(QVariant());
     WaitOrAbort([&] { return !sandbox.Dialogs->CallsOf(DialogKind::YesNo).empty(); }, "the offer to close");
-    EXPECT_TRUE(sandbox.Activity->Texts.contains(QStringLiteral("Busy: Waiting for \u201CAspectPresets.json\u201D to be written")))
+    EXPECT_TRUE(sandbox.Activity->Texts.contains(QStringLiteral("Busy: Saving \u201CAspectPresets.json\u201D")))
         << sandbox.Activity->Texts.join(" | ").toStdString();
     const DialogCall offer = sandbox.Dialogs->CallsOf(DialogKind::YesNo).front();
     EXPECT_EQ(offer.Title, QStringLiteral("Still Saving"));

@@ -541,7 +541,8 @@ QFuture<FileStatusStamp> FileStore::Enqueue(const QString& path, QByteArray cont
 
 QString FileStore::WaitingForAnotherWriter(const QString& path)
 {
-    return QStringLiteral("Waiting for another program to finish writing \u201C%1\u201D").arg(QFileInfo(path).fileName());
+    // Short, the name first: the status bar is as narrow as the studies list.
+    return QStringLiteral("Waiting for \u201C%1\u201D").arg(QFileInfo(path).fileName());
 }
 
 bool FileStore::WaitForWrites(int msecs)

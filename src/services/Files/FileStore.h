@@ -165,7 +165,8 @@ public:
     static void SetBeforeReadHookForTesting(std::function<void(const QString& path)> hook);
 
     // What the status bar says while a save waits for another program to finish writing the
-    // file (it holds the file's lock, or left the file half written): the file's name.
+    // file (it holds the file's lock, or left the file half written): "Waiting for" the file's
+    // name.
     static QString WaitingForAnotherWriter(const QString& path);
 
     // Waits up to msecs for every queued write to end; true when none is left. For a caller

@@ -7,7 +7,7 @@
 // for while it lasts:
 //
 //     {
-//         WaitsUnderway::Wait waiting(QStringLiteral("Waiting for another program to finish writing \u201CLocations.json\u201D"));
+//         WaitsUnderway::Wait waiting(QStringLiteral("Waiting for \u201CLocations.json\u201D"));
 //         ... wait ...
 //     }   // said no more
 //

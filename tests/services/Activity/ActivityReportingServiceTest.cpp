@@ -182,7 +182,7 @@ TEST_P(ActivityReportingServiceWait, ShowsTheWaitAndThenWhatCameBefore)
 {
     const WaitShownCase& c = GetParam();
     c.Before(service_);
-    const QString waiting = QStringLiteral("Waiting for another program to finish writing \u201CLocations.json\u201D");
+    const QString waiting = QStringLiteral("Waiting for \u201CLocations.json\u201D");
 
     service_.ShowWait(waiting);
     EXPECT_EQ(service_.ActivityText(), waiting);

@@ -77,7 +77,7 @@ TEST_P(SaveWaitSaysWhatItWaitsFor, WhileItWaits)
         Put(path_, "[\"read\"]");
     StampedFile file(path_);
     test::Await(file.ReadAsync());
-    const QString waiting = QStringLiteral("Waiting for another program to finish writing \u201CLocations.json\u201D");
+    const QString waiting = QStringLiteral("Waiting for \u201CLocations.json\u201D");
     // What the status bar says when the other program is done.
     QStringList whenDone;
     int other = -1;

@@ -16,6 +16,7 @@
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "natal_locations/ILocationsDataService.h"
 #include "natal_locations/INatalRecordsDataService.h"
+#include "services/Activity/ActivityReportingService.h"
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
 #include "services/Presets/ArcsPreset.h"
@@ -58,6 +59,8 @@ App::~App()
 {
     if (previousErrorHandler_)
         ApplicationErrorSink::SetHandler(std::move(*previousErrorHandler_));
+    if (previousWaitHandler_)
+        WaitsUnderway::SetHandler(std::move(*previousWaitHandler_));
     StudyServices::SetCurrent({});
     // The window binds to the main view model: it goes first, then everything the registry built.
     mainWindow_.reset();
@@ -85,6 +88,7 @@ std::optional<QString> App::Start()
             return app != nullptr ? app->MainWindow() : nullptr;
         });
         InstallErrorHandler();
+        InstallWaitReport();
 
         const QString themeName = LoadTheme();
 
@@ -166,6 +170,23 @@ void App::InstallErrorHandler()
             ApplicationErrorSink::RunDetached(dialogs->ShowErrorDialogAsync(error.Title, error.Message));
         else
             qWarning("%s: %s", qUtf8Printable(error.Title), qUtf8Printable(error.Message));
+    });
+}
+
+void App::InstallWaitReport()
+{
+    std::weak_ptr<ActivityReportingService> weakActivity;
+    try {
+        weakActivity = std::dynamic_pointer_cast<ActivityReportingService>(
+            services_.GetRequiredService<IActivityReportingService>());
+    } catch (...) {
+        return;
+    }
+    if (weakActivity.expired())
+        return;
+    previousWaitHandler_ = WaitsUnderway::SetHandler([weakActivity](const QString& text) {
+        if (std::shared_ptr<ActivityReportingService> activity = weakActivity.lock())
+            activity->ShowWait(text);
     });
 }
 

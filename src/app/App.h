@@ -31,6 +31,7 @@
 #include "app/AppWindows.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/ServiceRegistry.h"
+#include "services/Mvvm/WaitsUnderway.h"
 
 namespace orbalt {
 
@@ -86,6 +87,8 @@ private:
     QString LoadTheme();
     void ApplyTheme(bool dark);
     void InstallErrorHandler();
+    // Shows in the status bar what the program waits for (WaitsUnderway).
+    void InstallWaitReport();
 
     AppOptions options_;
     AppWindows windows_;
@@ -94,6 +97,7 @@ private:
     std::shared_ptr<orbalt::MainViewModel> mainViewModel_;
     std::unique_ptr<QWidget> mainWindow_;
     std::optional<ApplicationErrorSink::Handler> previousErrorHandler_;
+    std::optional<WaitsUnderway::Handler> previousWaitHandler_;
     bool started_ = false;
     bool initialized_ = false;
 };

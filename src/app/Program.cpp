@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "base/SystemMemory.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "services/Localization/SystemCulture.h"
+#include "services/Mvvm/SavesUnderway.h"
 
 namespace orbalt {
 
@@ -26,6 +29,13 @@ int Program::Run(int argc, char** argv, AppWindows windows)
             QCoro::waitFor(app.ShowStartErrorAsync(*error));
         else
             exitCode = QApplication::exec();
+        // The user chose to close without the writes still held (another program keeps the
+        // file's lock, say): the program ends now, as it would at a crash, which every write
+        // leaves its file whole for.
+        if (SavesUnderway::LeftUnwritten() && SavesUnderway::Any()) {
+            std::fflush(nullptr);
+            std::_Exit(exitCode);
+        }
     }
     // The workers finish the item in hand and are joined before the library goes away.
     if (SwissEphemerisThreadPool::IsInitialized())

@@ -150,7 +150,7 @@ QCoro::Task<bool> DataGridLayoutManager::ApplyDefaultLayout(IEventsGrid& grid, I
 QCoro::Task<> DataGridLayoutManager::SaveDefaultLayoutAsync(const IEventsGrid& grid)
 {
     // Nobody waits for this write: closing the program does.
-    SavesUnderway::Hold underway;
+    SavesUnderway::Hold underway(filePath_);
     // The default in hand changes only with the file: a refused save leaves both as they were.
     std::vector<ColumnLayout> captured = CaptureGrid(grid);
     const std::string text = WriteLayout(captured);

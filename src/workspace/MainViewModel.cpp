@@ -1,7 +1,12 @@
 #include "workspace/MainViewModel.h"
 
+#include <atomic>
 #include <optional>
 #include <utility>
+
+#include <QCoro/QCoroTimer>
+#include <QFileInfo>
+#include <QPointer>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +20,6 @@
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
-#include "services/Mvvm/BusyWait.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "services/Mvvm/SavesUnderway.h"
 
@@ -462,10 +466,76 @@ QCoro::Task<> MainViewModel::ExecuteExitApplicationCmd()
     }
     // A preset change waiting its turn, or a setting still being written, ends first: the
     // program would end with it unwritten, and nobody told.
-    QCoro::Task<bool> waited = BusyWait::WhileBusy(this, [] { return SavesUnderway::Any(); });
+    QCoro::Task<bool> waited = WaitForSavesAsync();
     if (!co_await std::move(waited))
         co_return;
     emit CloseRequested();
+}
+
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep>& CloseOfferDelaySet()
+{
+    static std::atomic<std::chrono::milliseconds::rep> delay{0};
+    return delay;
+}
+
+QString QuotedFileNames(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& file : files)
+        names.append(QStringLiteral("\u201C%1\u201D").arg(QFileInfo(file).fileName()));
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds delay)
+{
+    CloseOfferDelaySet() = delay.count();
+}
+
+QCoro::Task<bool> MainViewModel::WaitForSavesAsync()
+{
+    const std::chrono::milliseconds set{CloseOfferDelaySet().load()};
+    const std::chrono::milliseconds offerAfter = set.count() > 0 ? set : CloseOfferDelay;
+    const auto start = std::chrono::steady_clock::now();
+    const QPointer<MainViewModel> self(this);
+    QStringList shown;
+    bool offered = false;
+    while (SavesUnderway::Any()) {
+        const QStringList files = SavesUnderway::Files();
+        if (files != shown) {
+            shown = files;
+            // Short, the names first: the status bar is as narrow as the studies list.
+            activity_->ActivityUnderway(QStringLiteral("Saving %1").arg(QuotedFileNames(files)));
+        }
+        if (!offered && std::chrono::steady_clock::now() - start >= offerAfter) {
+            // A write another program holds up (its lock, a slow network folder) may never end.
+            offered = true;
+            QStringList paths;
+            for (const QString& file : files)
+                paths.append(QDir::toNativeSeparators(file));
+            QCoro::Task<MessageDialogResponse> asked = dialogs_->ShowYesNoDialogAsync(
+                QStringLiteral("Still Saving"),
+                QStringLiteral("These files are still being written:\n\n%1\n\nClose without waiting for them? What "
+                               "they would hold is then not written.")
+                    .arg(paths.join(QStringLiteral("\n"))));
+            const MessageDialogResponse answer = co_await std::move(asked);
+            if (!self)
+                co_return false;
+            if (answer == MessageDialogResponse::Yes && SavesUnderway::Any()) {
+                SavesUnderway::LeaveUnwritten();
+                co_return true;
+            }
+            continue;
+        }
+        QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+        co_await std::move(pause);
+        if (!self)
+            co_return false;
+    }
+    co_return true;
 }
 
 QCoro::Task<> MainViewModel::ExecuteOpenDocumentationCmd()

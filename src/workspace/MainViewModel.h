@@ -17,9 +17,12 @@
 //   - closing: a close request by the user is refused and ExitApplicationCmd runs instead
 //     (when it can execute); the window closes itself on CloseRequested, which is raised only
 //     after a completed save or the user's "No", and once no save is underway that nobody
-//     else waits for (SavesUnderway: a preset change waiting its turn, the theme's write).
+//     else waits for (SavesUnderway: a preset change waiting its turn, the theme's write). The
+//     status bar says meanwhile which files it waits for; after CloseOfferDelay the user is
+//     offered to close without them, naming them (with nobody to ask, the answer is No).
 // IsDarkThemeChanged is where the composition root applies the theme to the application.
 
+#include <chrono>
 #include <memory>
 
 #include <QCoro/QCoroTask>
@@ -112,6 +115,12 @@ public:
     static QString LightTheme() { return QStringLiteral("Light"); }
     static QString DarkTheme() { return QStringLiteral("Dark"); }
 
+    // How long a close waits for the saves still held (SavesUnderway) before it offers to close
+    // without them.
+    static constexpr std::chrono::milliseconds CloseOfferDelay{3000};
+    // Test seam: that time, for this run (zero: CloseOfferDelay again).
+    static void SetCloseOfferDelayForTesting(std::chrono::milliseconds delay);
+
 signals:
     void IsDarkThemeChanged();
     void WorkspaceViewModelChanged();
@@ -120,6 +129,10 @@ signals:
 
 private:
     void CreateCommands();
+    // Waits until no save is held, saying which files in the status bar, and offers to close
+    // without them once it has waited CloseOfferDelay. True when the window may close (the
+    // saves ended, or the user chose to close without them); false when this object went.
+    QCoro::Task<bool> WaitForSavesAsync();
     bool CanExecuteWorkspaceCommand() const;
     void RefreshWorkspaceCommands();
     void Attach(orbalt::WorkspaceViewModel* workspace);

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <future>
 #include <memory>
 #include <ostream>
@@ -8,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QCoro/QCoroFuture>
 #include <QPromise>
 #include <QSignalSpy>
 
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/IPresetStorage.h"
@@ -20,6 +24,7 @@
 #include "services/RecentFiles/RecentFilesManager.h"
 #include "services/Theme/ThemeSettingsService.h"
 #include "support/Await.h"
+#include "support/HangGuard.h"
 #include "workspace/MainViewModel.h"
 #include "workspace/WorkspaceTestSupport.h"
 
@@ -46,6 +51,7 @@ public:
         co_return Saved{std::move(presets), {}};
     }
     void Open() { gate_.finish(); }
+    QString StoragePath() const override { return QStringLiteral("/work/Orbalt/AspectPresets.json"); }
 
     std::vector<std::string> Writes;
 
@@ -155,6 +161,75 @@ const CloseCase Closes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainViewModelClose, ::testing::ValuesIn(Closes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// How the user answers the offer to close without the save still held; none: nobody is there
+// to ask, which answers No.
+struct OfferCase {
+    const char* Name;
+    std::optional<MessageDialogResponse> Answer;
+};
+
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.Name; }
+
+class MainViewModelCloseOffer : public ::testing::TestWithParam<OfferCase> {
+protected:
+    ~MainViewModelCloseOffer() override { MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds(0)); }
+
+    WorkspaceSandbox sandbox;
+    std::shared_ptr<RecentFilesManager> recentFiles = std::make_shared<RecentFilesManager>(sandbox.AppData);
+    std::shared_ptr<ThemeSettingsService> themes = std::make_shared<ThemeSettingsService>(sandbox.AppData);
+    std::unique_ptr<MainViewModel> main = std::make_unique<MainViewModel>(
+        sandbox.Dialogs, sandbox.Dialogs, sandbox.Repository, recentFiles, sandbox.Dialogs, sandbox.Activity, themes);
+};
+
+// A write held up for good (another program keeps the file's lock): the close says in the
+// status bar which file it waits for, and after a while offers to close without it, naming
+// the file; Yes closes at once, anything else waits on until the write has ended.
+TEST_P(MainViewModelCloseOffer, SaysWhatItWaitsForAndOffersToCloseWithoutIt)
+{
+    const OfferCase& c = GetParam();
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds(30));
+    Underway underway;
+    HeldPresets(underway);
+    underway.Changes.push_back(underway.Manager->AddPresetAsync(Aspects("P")));
+    if (c.Answer)
+        sandbox.Dialogs->AnswerYesNo(*c.Answer);
+    QSignalSpy closing(main.get(), &MainViewModel::CloseRequested);
+
+    QCoro::Task<> exiting = main->ExitApplicationCmd()->ExecuteAsync(QVariant());
+    WaitOrAbort([&] { return !sandbox.Dialogs->CallsOf(DialogKind::YesNo).empty(); }, "the offer to close");
+    EXPECT_TRUE(sandbox.Activity->Texts.contains(QStringLiteral("Busy: Saving \u201CAspectPresets.json\u201D")))
+        << sandbox.Activity->Texts.join(" | ").toStdString();
+    const DialogCall offer = sandbox.Dialogs->CallsOf(DialogKind::YesNo).front();
+    EXPECT_EQ(offer.Title, QStringLiteral("Still Saving"));
+    EXPECT_TRUE(offer.Message.contains(QDir::toNativeSeparators(QStringLiteral("/work/Orbalt/AspectPresets.json"))))
+        << offer.Message.toStdString();
+
+    const bool closesWithoutIt = c.Answer == MessageDialogResponse::Yes;
+    if (closesWithoutIt) {
+        Await(std::move(exiting));
+        EXPECT_EQ(closing.count(), 1);
+        EXPECT_TRUE(SavesUnderway::LeftUnwritten());
+        underway.Release();
+    } else {
+        for (int round = 0; round < 20; ++round)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(closing.count(), 0);
+        underway.Release();
+        Await(std::move(exiting));
+        EXPECT_EQ(closing.count(), 1);
+    }
+    for (QCoro::Task<>& change : underway.Changes)
+        Await(std::move(change));
+    // Asked once, however long it waited.
+    EXPECT_EQ(sandbox.Dialogs->CallsOf(DialogKind::YesNo).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MainViewModelCloseOffer,
+                         ::testing::Values(OfferCase{"Yes", MessageDialogResponse::Yes},
+                                           OfferCase{"No", MessageDialogResponse::No},
+                                           OfferCase{"NobodyToAsk", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

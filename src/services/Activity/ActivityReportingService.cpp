@@ -127,6 +127,33 @@ QFuture<void> ActivityReportingService::TransientMessage(const QString& text)
     return done;
 }
 
+void ActivityReportingService::ShowWait(const QString& text)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!text.isEmpty()) {
+            if (waitText_.isEmpty() || activityText_ != waitText_) {
+                beforeWaitText_ = activityText_;
+                beforeWaitIdle_ = isIdle_;
+            }
+            waitText_ = text;
+            activityText_ = text;
+            isIdle_ = false;
+        } else {
+            if (waitText_.isEmpty())
+                return;
+            // A text shown since the wait began is newer: it stays.
+            // An idle text had its moment: the program is ready again.
+            if (activityText_ == waitText_) {
+                activityText_ = beforeWaitIdle_ ? ready : beforeWaitText_;
+                isIdle_ = beforeWaitIdle_;
+            }
+            waitText_.clear();
+        }
+    }
+    PostNotifications(TextChanged | IdleChanged);
+}
+
 void ActivityReportingService::PostNotifications(int which)
 {
     UiThread::Post(this, [this, which] {

@@ -31,6 +31,11 @@ public:
     QFuture<void> SetIdleState(const QString& text) override;
     QFuture<void> TransientMessage(const QString& text) override;
 
+    // Shows what the program waits for (WaitsUnderway's handler): a text shows it, busy, in the
+    // place of what was shown; an empty one ends the wait, and the busy text shown before comes
+    // back ("Ready" after an idle one) unless another text was shown meanwhile.
+    void ShowWait(const QString& text);
+
 private:
     enum Notify { TextChanged = 1, IdleChanged = 2 };
 
@@ -40,6 +45,10 @@ private:
     mutable std::mutex mutex_;
     QString activityText_ = QStringLiteral("Ready");
     bool isIdle_ = true;
+    // While a wait is shown: its text, and what was shown before it.
+    QString waitText_;
+    QString beforeWaitText_;
+    bool beforeWaitIdle_ = true;
 };
 
 }  // namespace orbalt

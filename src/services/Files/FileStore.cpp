@@ -33,6 +33,7 @@
 #include "services/Files/FileKeptCopy.h"
 #include "services/Files/FileNeighbourName.h"
 #include "services/Files/FileOverwrite.h"
+#include "services/Files/FileOwnerMemory.h"
 #include "services/Files/FilePathLimit.h"
 #include "services/Files/FilePieceQueue.h"
 #include "services/Files/FileStatusStamp.h"
@@ -41,6 +42,7 @@
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
 #include "services/Mvvm/ThreadHandOff.h"
+#include "services/Mvvm/WaitsUnderway.h"
 
 namespace orbalt {
 
@@ -297,7 +299,14 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
         // One write of the file at a time, whichever name it goes through and whichever
         // program makes it; held until the new content is in place.
         FileWriteLock lock;
-        const FileWriteLock::Taken taken = lock.Take(target, [&] { step("waiting"); });
+        // Said in the status bar for as long as another writer holds the file.
+        std::optional<WaitsUnderway::Wait> waiting;
+        const FileWriteLock::Taken taken = lock.Take(target, [&] {
+            if (!waiting)
+                waiting.emplace(FileStore::WaitingForAnotherWriter(path));
+            step("waiting");
+        });
+        waiting.reset();
         if (taken == FileWriteLock::Taken::Refused)
             throw failure(lock.Why());
         if (taken == FileWriteLock::Taken::Moved) {
@@ -305,6 +314,13 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
                 continue;
             throw failure(QStringLiteral("other programs kept putting new files in its place while it was saved"));
         }
+        // Another user's file that went since it was read or written here is theirs to make again.
+        if (taken == FileWriteLock::Taken::NoFile)
+            if (const std::optional<QString> owner = FileOwnerMemory::OtherOwner(path))
+                throw failure(QStringLiteral("it was a file of the user %1 and is no longer there (removed, or given "
+                                             "another name, since this program last read or wrote it), so it was not "
+                                             "made anew as a file of yours; ask %1 to put it back")
+                                  .arg(*owner));
         // Looked at first while the file is held, so that nothing is made in vain, and again
         // right before the new content takes its place: a program that writes the file without
         // its lock may have come in between.
@@ -320,6 +336,7 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
             throw failure(CutShortRefusal(*left));
 
         auto finish = [&] {
+            FileOwnerMemory::NoteAt(path, target);
             RemoveLeftovers(target);
             FileKeptCopy::RemoveOwnLeftovers(target);
         };
@@ -458,6 +475,7 @@ bool OpenForReading(const QString& path, QFile& file, QIODevice::OpenMode mode)
         }
         throw IOError("Could not read the file '" + Utf8(QDir::toNativeSeparators(path)) + "': " + Utf8(why));
     }
+    FileOwnerMemory::NoteOpen(KeyOf(path), handle);
     return true;
 }
 
@@ -545,6 +563,12 @@ QFuture<FileStatusStamp> FileStore::Enqueue(const QString& path, QByteArray cont
     if (startDrain)
         ThreadHandOff::Start(WritePool(), [key] { Drain(key); });
     return future;
+}
+
+QString FileStore::WaitingForAnotherWriter(const QString& path)
+{
+    // Short, the name first: the status bar is as narrow as the studies list.
+    return QStringLiteral("Waiting for \u201C%1\u201D").arg(QFileInfo(path).fileName());
 }
 
 bool FileStore::WaitForWrites(int msecs)

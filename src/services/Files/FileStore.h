@@ -57,7 +57,9 @@
 //   content is on the disk, and put back when the write fails. A file no longer at its name
 //   when the write into it ends (another user removed it, renamed it away or put another in its
 //   place meanwhile) is no save: the write fails saying so, and the file, wherever it is, gets
-//   its old content back. When the program ended
+//   its old content back. Nor is a file that was another user's when this program last read
+//   or wrote it, and is gone when a write of it comes, made anew as this user's: the write fails
+//   naming whose it was (FileOwnerMemory), so its owner may make it again. When the program ended
 //   meanwhile, CopyLeftByASaveCutShort and CutShortNotice name that copy, and the user's next
 //   save of the file is refused until they move it; nothing else beside the file is ever
 //   taken for such a copy.
@@ -170,6 +172,11 @@ public:
     // Test seam: called by ReadAll and ReadAllInPages once the file is open (and, in
     // ReadAllInPages, its size taken), before its content is read.
     static void SetBeforeReadHookForTesting(std::function<void(const QString& path)> hook);
+
+    // What the status bar says while a save waits for another program to finish writing the
+    // file (it holds the file's lock, or left the file half written): "Waiting for" the file's
+    // name.
+    static QString WaitingForAnotherWriter(const QString& path);
 
     // Waits up to msecs for every queued write to end; true when none is left. For a caller
     // about to remove the folder the writes go to (a test's sandbox).

@@ -1,5 +1,7 @@
 #include "services/Files/StampedFile.h"
 
+#include <atomic>
+
 #include <QCoro/QCoroTimer>
 #include <QDir>
 
@@ -48,6 +50,24 @@ void StampedFile::SetSettleHookForTesting(std::function<void(const QString& path
     SettleHook() = std::move(hook);
 }
 
+namespace {
+
+std::atomic<int>& SettleLooksSet()
+{
+    static std::atomic<int> looks{0};
+    return looks;
+}
+
+}  // namespace
+
+void StampedFile::SetSettleLooksForTesting(int looks) { SettleLooksSet() = looks; }
+
+int StampedFile::SettleLooksNow()
+{
+    const int set = SettleLooksSet();
+    return set > 0 ? set : SettleLooks;
+}
+
 QCoro::Task<bool> StampedFile::WriteIfUnchangedAsync(QString path, QByteArray content, FileStamp expected)
 {
     bool changed = false;
@@ -82,20 +102,31 @@ QString StampedFile::ReplacedText(const QString& path, Found found)
            QStringLiteral(", so it was written anew with this program's content alone.");
 }
 
+namespace {
+
+// A file left part new and part old by a save cut short (this one's, or an earlier one's) has
+// its whole old content beside it: every failure that leaves the file as it is says where.
+std::string NamingTheCopyLeft(const QString& path, const QString& failure)
+{
+    const std::optional<QString> copy = FileStore::CutShortNotice(path);
+    return (copy ? failure + QStringLiteral("\r\n") + *copy : failure).toStdString();
+}
+
+}  // namespace
+
 IOError StampedFile::Unreadable(const QString& path, const QString& reason)
 {
-    return IOError(QStringLiteral("Another program changed the file '%1' after this program read it, and its content "
-                                  "cannot be read, so it was left as it is: %2")
-                       .arg(ShownPath(path), reason)
-                       .toStdString());
+    return IOError(NamingTheCopyLeft(path, QStringLiteral("Another program changed the file '%1' after this program read it, "
+                                                     "and its content cannot be read, so it was left as it is: %2")
+                                          .arg(ShownPath(path), reason)));
 }
 
 IOError StampedFile::KeptChanging(const QString& path)
 {
-    return IOError(QStringLiteral("Another program kept changing the file '%1' while this program saved it, so it was "
-                                  "left as it is. Save again when the other program is done.")
-                       .arg(ShownPath(path))
-                       .toStdString());
+    return IOError(NamingTheCopyLeft(path, QStringLiteral("Another program kept changing the file '%1' while this program "
+                                                     "saved it, so it was left as it is. Save again when the other "
+                                                     "program is done.")
+                                          .arg(ShownPath(path))));
 }
 
 }  // namespace orbalt

@@ -18,14 +18,19 @@
 // written. The write happens only while the file still holds what was merged (checked under the
 // file's write lock, and again right before the new content takes its place); when yet another
 // write came in between, the file is read and merged again, a few times at most, so that nothing
-// written meanwhile is overwritten unseen. Other programs write these files in place, without a
-// lock: a file met empty, or with a content that cannot be merged (merge throws), may be one
-// such write half done (a sibling truncates, then stalls before it writes), so it is read again
-// every moment for about two seconds before it counts as emptied (ours is written) or as
-// unreadable (the save fails and the file is left as it is). When ours is written over a file
-// another program left holding nothing to keep (emptied, null, or removed), ReplacedNotice says
-// so, naming the file: nothing is replaced in silence. `merge` may be called more than once:
-// only the Merged returned belongs to what was written. A write that fails fails the save.
+// written meanwhile is overwritten unseen. A file has three states, missing, empty and holding
+// content (FileStamp): one first met missing that another program made meanwhile is a change
+// like any other. Other programs write these files in place, without a lock: a file met empty,
+// or with a content that cannot be merged (merge throws), may be one such write half done (a
+// sibling truncates, then stalls before it writes), so it is read again every moment for about
+// two seconds, the status bar saying which file the save waits for (WaitsUnderway), before it
+// counts as emptied (ours is written) or as unreadable (the save fails and the file is left as
+// it is, the failure naming the copy of its whole old content that a save cut short left beside
+// it). When ours is written over a file another program left holding nothing to keep (emptied,
+// null, or removed), ReplacedNotice says so, naming the file: nothing is replaced in silence. A
+// file that was another user's and is gone at the save fails it (see FileStore): it is not made
+// anew as this user's. `merge` may be called more than once: only the Merged returned belongs to
+// what was written. A write that fails fails the save.
 
 #include <chrono>
 #include <exception>
@@ -39,7 +44,9 @@
 
 #include "base/Errors.h"
 #include "services/Files/FileStamp.h"
+#include "services/Files/FileStore.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
+#include "services/Mvvm/WaitsUnderway.h"
 
 namespace orbalt {
 
@@ -59,7 +66,8 @@ public:
     const QString& Path() const { return path_; }
 
     // The content as it is now: none for a missing or empty file; a file that cannot be read is
-    // an IOError. What was read is what the next save compares the file with.
+    // an IOError. What was read (missing, empty, or the content) is what the next save compares
+    // the file with.
     QCoro::Task<std::optional<QByteArray>> ReadAsync();
     // Takes content read otherwise (a blocking read) as what the file held.
     void StampAs(const std::optional<QByteArray>& content) { stamp_ = FileStamp::Of(content); }
@@ -72,6 +80,8 @@ public:
             FileStamp now;
             std::optional<Merged> merged;
             Found found = Found::Content;
+            // Said in the status bar while the save waits for the file to be written whole.
+            std::optional<WaitsUnderway::Wait> settling;
             for (int look = 1;; ++look) {
                 QCoro::Task<std::optional<QByteArray>> reading = ReadNowAsync(path_);
                 const std::optional<QByteArray> current = co_await std::move(reading);
@@ -93,15 +103,18 @@ public:
                     if (!failed)
                         break;
                 }
-                if (look == SettleLooks) {
+                if (look >= SettleLooksNow()) {
                     if (failed)
                         throw Unreadable(path_, failure);
                     // Emptied for good: nothing to keep.
                     break;
                 }
-                QCoro::Task<> settling = SettleAsync(path_);
-                co_await std::move(settling);
+                if (!settling)
+                    settling.emplace(FileStore::WaitingForAnotherWriter(path_));
+                QCoro::Task<> pause = SettleAsync(path_);
+                co_await std::move(pause);
             }
+            settling.reset();
             const QByteArray content = merged ? merged->Content : ours;
             QCoro::Task<bool> writing = WriteIfUnchangedAsync(path_, content, now);
             if (co_await std::move(writing)) {
@@ -125,6 +138,9 @@ public:
     // Test seam: called each time a save waits to read again a file it met empty or could not
     // merge, before the wait.
     static void SetSettleHookForTesting(std::function<void(const QString& path)> hook);
+    // Test seam: how often a save looks at a file met empty before it counts as emptied for
+    // good (0: SettleLooks again), so that a test of that end need not wait two seconds.
+    static void SetSettleLooksForTesting(int looks);
 
 private:
     // What a save found in the file it wrote ours over; Content: a content merge gave none for.
@@ -134,6 +150,7 @@ private:
     static QCoro::Task<std::optional<QByteArray>> ReadNowAsync(QString path);
     // Waits a moment for another program to finish writing the file.
     static QCoro::Task<> SettleAsync(QString path);
+    static int SettleLooksNow();
     // False, with nothing written, when the file no longer holds what `expected` stamps.
     static QCoro::Task<bool> WriteIfUnchangedAsync(QString path, QByteArray content, FileStamp expected);
     static IOError Unreadable(const QString& path, const QString& reason);

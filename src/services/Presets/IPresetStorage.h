@@ -18,8 +18,9 @@ public:
     virtual QCoro::Task<std::vector<std::shared_ptr<T>>> LoadAsync() = 0;
     // What a save wrote.
     struct Saved {
-        // The presets given, in their order, and after them those that another program wrote
-        // to the file since it was read or last written here (and without those it removed).
+        // The presets given, in their order; where another program wrote the file since it was
+        // read or last written here, with those it added (and without those it removed), all in
+        // the list's order (PresetOrder), as the file now holds them.
         std::vector<std::shared_ptr<T>> Presets;
         // For the user, naming the file and the presets taken in; empty when there is nothing
         // to tell.
@@ -28,6 +29,10 @@ public:
 
     // Writes the presets in list order, replacing the file's content; errors fail the task.
     virtual QCoro::Task<Saved> SaveAsync(std::vector<std::shared_ptr<T>> presets) = 0;
+
+    // The path of the file the presets are written to, as the user is told of a save that is
+    // still being written; empty for a storage that keeps no file.
+    virtual QString StoragePath() const { return QString(); }
 };
 
 }  // namespace orbalt

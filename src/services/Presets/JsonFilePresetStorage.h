@@ -19,6 +19,7 @@
 #include "services/Files/ListFileMerge.h"
 #include "services/Presets/IPresetStorage.h"
 #include "services/Presets/PresetFile.h"
+#include "services/Presets/PresetOrder.h"
 #include "services/ShownText.h"
 
 namespace orbalt {
@@ -46,6 +47,7 @@ public:
     }
 
     const QString& FilePath() const { return file_.Path(); }
+    QString StoragePath() const override { return file_.Path(); }
 
     QCoro::Task<std::vector<std::shared_ptr<T>>> LoadAsync() override
     {
@@ -311,6 +313,21 @@ private:
         }
         for (std::size_t index = 0; index < merged.Presets.size(); ++index)
             merged.Defaults.push_back(chosen[groups[index]] == static_cast<std::ptrdiff_t>(index));
+        // Written in the order the list shows them, so that no second write is needed.
+        std::vector<std::size_t> order(merged.Presets.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        PresetOrder::SortBy(order, [&merged](std::size_t index) { return merged.Presets[index]->Name(); });
+        {
+            std::vector<std::shared_ptr<T>> presets;
+            std::vector<bool> defaults;
+            for (const std::size_t index : order) {
+                presets.push_back(merged.Presets[index]);
+                defaults.push_back(merged.Defaults[index]);
+            }
+            merged.Presets = std::move(presets);
+            merged.Defaults = std::move(defaults);
+        }
 
         const std::string text = ToJson(merged.Presets, &merged.Defaults);
         merged.Content = QByteArray(text.data(), static_cast<qsizetype>(text.size()));

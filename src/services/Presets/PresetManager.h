@@ -30,7 +30,6 @@
 #include <mutex>
 #include <vector>
 
-#include <QCollator>
 
 #include "services/Dialogs/MessageDialogResponse.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
@@ -38,6 +37,7 @@
 #include "services/Mvvm/TurnQueue.h"
 #include "services/Presets/IPresetManager.h"
 #include "services/Presets/IPresetStorage.h"
+#include "services/Presets/PresetOrder.h"
 
 namespace orbalt {
 
@@ -99,7 +99,7 @@ public:
         std::exception_ptr failure;
         {
             // From here until its write has ended, closing the program waits for this change.
-            SavesUnderway::Hold underway;
+            SavesUnderway::Hold underway(storage_->StoragePath());
             TurnQueue::Turn turn = co_await turns_.WaitAsync();
             if (!change())
                 co_return;
@@ -129,10 +129,7 @@ public:
     {
         std::lock_guard lock(collectionMutex_);
         std::vector<std::shared_ptr<T>> sorted = presets_.Items();
-        QCollator collator;
-        std::stable_sort(sorted.begin(), sorted.end(), [&collator](const auto& left, const auto& right) {
-            return collator.compare(left->Name(), right->Name()) < 0;
-        });
+        PresetOrder::Sort(sorted);
         if (sorted != presets_.Items())
             presets_.ResetTo(std::move(sorted));
     }
@@ -273,28 +270,14 @@ private:
             co_return QString();
         }
         {
-            // The storage chose each group's default mark too.
+            // The storage chose each group's default mark too, and wrote the presets in the
+            // list's order (PresetOrder): one write, one notice.
             std::lock_guard lock(collectionMutex_);
             presets_.ResetTo(std::move(saved.Presets));
         }
         SortPresets();
         RememberStored();
-        // The file holds the list in order too; nothing else was written meanwhile, so this
-        // second write takes nothing in.
-        snapshot = presets_.Items();
-        typename IPresetStorage<T>::Saved sorted = co_await storage_->SaveAsync(std::move(snapshot));
-        QString notice = saved.Notice;
-        if (!sorted.Notice.isEmpty()) {
-            // Yet another write came in between: it is kept too.
-            {
-                std::lock_guard lock(collectionMutex_);
-                presets_.ResetTo(std::move(sorted.Presets));
-            }
-            SortPresets();
-            notice += QStringLiteral("\n\n") + sorted.Notice;
-        }
-        RememberStored();
-        co_return notice;
+        co_return saved.Notice;
     }
 
     // The list, as the file now holds it.

@@ -7,17 +7,27 @@
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
 #include "services/Files/FileStore.h"
+#include "services/Files/ListFileMerge.h"
 #include "services/JsonConverters/JsonText.h"
 
 namespace orbalt {
 
-RecentFilesManager::RecentFilesManager(std::shared_ptr<IAppDataService> appData, QObject* parent)
-    : IRecentFilesManager(parent), appData_(std::move(appData))
+namespace {
+
+QString FolderMade(const QString& folder)
 {
-    QString folder = appData_->AppFolder();
     if (!QDir().mkpath(folder))
         throw IOError("Could not create the folder '" + QDir::toNativeSeparators(folder).toStdString() + "'.");
-    filePath_ = QDir(folder).filePath(QStringLiteral("RecentFiles.json"));
+    return folder;
+}
+
+}  // namespace
+
+RecentFilesManager::RecentFilesManager(std::shared_ptr<IAppDataService> appData, QObject* parent)
+    : IRecentFilesManager(parent),
+      appData_(std::move(appData)),
+      stored_(std::make_shared<Stored>(QDir(FolderMade(appData_->AppFolder())).filePath(QStringLiteral("RecentFiles.json"))))
+{
     recentFilePaths_.SetDisplayText([](const FilePathItem& item) { return QVariant(item.FilePath()); });
 }
 
@@ -33,10 +43,12 @@ void RecentFilesManager::Load()
     recentFilePaths_.Clear();
     std::vector<FilePathItem> items;
     try {
-        std::optional<QByteArray> content = FileStore::ReadAll(filePath_);
+        std::optional<QByteArray> content = FileStore::ReadAll(stored_->File.Path());
+        stored_->File.StampAs(content);
         if (!content)
             return;
         items = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
+        stored_->Known = items;
     } catch (...) {
         // A missing, locked or malformed list is no list; the next save writes a new one.
         return;
@@ -70,9 +82,65 @@ QCoro::Task<> RecentFilesManager::RemoveAsync(QString filePath)
 
 QCoro::Task<> RecentFilesManager::SaveAsync()
 {
-    std::string text = ToJson(recentFilePaths_.Items());
+    std::vector<FilePathItem> ours = recentFilePaths_.Items();
+    std::string text = ToJson(ours);
     QByteArray content(text.data(), static_cast<qsizetype>(text.size()));
-    co_await FileStore::WriteAllAsync(filePath_, content);
+    struct Merged {
+        QByteArray Content;
+        std::vector<FilePathItem> Items;
+    };
+    const std::shared_ptr<Stored> stored = stored_;
+    auto merge = [stored, ours](QByteArray current) -> QCoro::Task<std::optional<Merged>> {
+        std::optional<std::vector<FilePathItem>> items = MergedWith(stored->Known, ours, current);
+        if (!items)
+            co_return std::nullopt;
+        const std::string merged = ToJson(*items);
+        co_return Merged{QByteArray(merged.data(), static_cast<qsizetype>(merged.size())), std::move(*items)};
+    };
+    // The program may end, and the manager go, while the file is still being written.
+    QPointer<RecentFilesManager> self(this);
+    QCoro::Task<std::optional<Merged>> writing = stored->File.WriteAsync<Merged>(content, merge);
+    std::optional<Merged> merged = co_await std::move(writing);
+    stored->Known = merged ? merged->Items : ours;
+    if (self && merged && merged->Items != recentFilePaths_.Items())
+        recentFilePaths_.ResetTo(std::move(merged->Items));
+}
+
+std::optional<std::vector<FilePathItem>> RecentFilesManager::MergedWith(const std::vector<FilePathItem>& known,
+                                                                        const std::vector<FilePathItem>& ours,
+                                                                        const QByteArray& current)
+{
+    std::vector<FilePathItem> theirs;
+    try {
+        JsonReader reader(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
+        if (reader.TryReadNull())
+            return std::nullopt;
+        theirs = FromJson(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
+    } catch (...) {
+        // A list that is none holds nothing to keep, as at the load.
+        return std::nullopt;
+    }
+    // A path is the record, and its own name: the order is no part of it.
+    auto entriesOf = [](const std::vector<FilePathItem>& items) {
+        std::vector<ListFileMerge::Entry> entries;
+        entries.reserve(items.size());
+        for (const FilePathItem& item : items) {
+            std::string path = item.FilePath().toStdString();
+            entries.push_back({path, path, path, -1, 0});
+        }
+        return entries;
+    };
+    const std::vector<ListFileMerge::Entry> read = entriesOf(known);
+    std::vector<ListFileMerge::Entry> mine = entriesOf(ours);
+    ListFileMerge::FindOrigins(read, mine, ListFileMerge::Strangers::ByContent);
+    const ListFileMerge::Result merge = ListFileMerge::Merge(read, mine, entriesOf(theirs));
+    std::vector<FilePathItem> items;
+    for (const ListFileMerge::Pick& pick : merge.Items) {
+        if (items.size() == static_cast<std::size_t>(MaximumEntries))
+            break;
+        items.push_back(pick.There ? theirs[pick.Index] : ours[pick.Index]);
+    }
+    return items;
 }
 
 void RecentFilesManager::RemoveFirst(const QString& filePath)

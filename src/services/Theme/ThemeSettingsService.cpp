@@ -18,14 +18,15 @@ const QString dark = QStringLiteral("Dark");
 }  // namespace
 
 ThemeSettingsService::ThemeSettingsService(std::shared_ptr<IAppDataService> appData)
-    : filePath_(appData->GetThemeSettingsFilePath())
+    : file_(std::make_shared<StampedFile>(appData->GetThemeSettingsFilePath()))
 {
 }
 
 QString ThemeSettingsService::LoadTheme()
 {
     try {
-        std::optional<QByteArray> content = FileStore::ReadAll(filePath_);
+        std::optional<QByteArray> content = FileStore::ReadAll(file_->Path());
+        file_->StampAs(content);
         if (!content)
             return light;
         return ThemeOf(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
@@ -51,14 +52,20 @@ QString ThemeSettingsService::ThemeOf(std::string_view text)
 QCoro::Task<> ThemeSettingsService::SaveThemeAsync(QString themeName)
 {
     // Nobody waits for this write: closing the program does.
-    SavesUnderway::Hold underway;
+    const std::shared_ptr<StampedFile> file = file_;
+    SavesUnderway::Hold underway(file->Path());
     try {
         JsonWriter writer;
         QByteArray utf8 = themeName.toUtf8();
         writer.String(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
         std::string text = writer.TakeText();
         QByteArray content(text.data(), static_cast<qsizetype>(text.size()));
-        co_await FileStore::WriteAllAsync(filePath_, content);
+        // Whatever another copy left there, the choice made now is the one to keep.
+        struct Chosen {
+            QByteArray Content;
+        };
+        auto ours = [content](QByteArray) -> QCoro::Task<std::optional<Chosen>> { co_return Chosen{content}; };
+        co_await file->WriteAsync<Chosen>(content, ours);
     } catch (...) {
         // The user chose a theme; a lost choice is worth telling, not worth stopping for.
         ApplicationErrorSink::ReportCurrentException(

@@ -118,7 +118,10 @@ DefaultSettingsModel DefaultSettingsService::Load()
         FileStore::SetAside(file_.Path(), QString::fromUtf8(error.what()));
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     }
-    if (!bytes)
+    // An empty file holds nothing, as a missing one does (another copy may be writing it): it
+    // is no unreadable file to set aside, and the next save compares the file with it.
+    file_.StampAs(bytes);
+    if (!bytes || bytes->isEmpty())
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     // A failure to make the built-in values (the time-zone data) says nothing against the file.
     bool builtInFailed = false;
@@ -133,13 +136,14 @@ DefaultSettingsModel DefaultSettingsService::Load()
     try {
         std::optional<DefaultSettingsModel> read =
             format_.Read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), builtIn);
-        file_.StampAs(bytes);
         if (read)
             return std::move(*read);
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     } catch (const std::exception& error) {
         if (builtInFailed)
             throw;
+        // Moved aside: the next save makes the file anew.
+        file_.StampAs(std::nullopt);
         FileStore::SetAside(file_.Path(), QString::fromUtf8(error.what()));
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     }

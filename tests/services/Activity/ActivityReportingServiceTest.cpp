@@ -1,5 +1,7 @@
 #include <chrono>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -150,6 +152,59 @@ TEST(ActivityReportingServiceTimerTest, TheRealTimerPutsReadyBack)
     while (service.ActivityText() != "Ready")
         ASSERT_TRUE(text.wait(10000));
 }
+
+}  // namespace
+}  // namespace orbalt
+
+namespace orbalt {
+namespace {
+
+// What the status bar showed when a wait began, and whether another text came during it.
+struct WaitShownCase {
+    const char* Name;
+    std::function<void(ActivityReportingService&)> Before;
+    std::function<void(ActivityReportingService&)> During;
+    const char* AfterText;
+    bool AfterIdle;
+};
+
+void PrintTo(const WaitShownCase& c, std::ostream* out) { *out << c.Name; }
+
+class ActivityReportingServiceWait : public testing::TestWithParam<WaitShownCase> {
+protected:
+    FakeDelays delays_;
+    ActivityReportingService service_{delays_.Function()};
+};
+
+// A wait shows what it waits for, busy, and once it ends the status bar shows what it showed
+// before (the program is ready again after a completion text), unless a newer text came.
+TEST_P(ActivityReportingServiceWait, ShowsTheWaitAndThenWhatCameBefore)
+{
+    const WaitShownCase& c = GetParam();
+    c.Before(service_);
+    const QString waiting = QStringLiteral("Waiting for \u201CLocations.json\u201D");
+
+    service_.ShowWait(waiting);
+    EXPECT_EQ(service_.ActivityText(), waiting);
+    EXPECT_FALSE(service_.IsIdle());
+    c.During(service_);
+    service_.ShowWait(QString());
+
+    EXPECT_EQ(service_.ActivityText(), QString::fromUtf8(c.AfterText));
+    EXPECT_EQ(service_.IsIdle(), c.AfterIdle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActivityReportingServiceWait,
+    testing::Values(
+        WaitShownCase{"WhileReady", [](ActivityReportingService&) {}, [](ActivityReportingService&) {}, "Ready", true},
+        WaitShownCase{"DuringABusyText", [](ActivityReportingService& s) { s.ActivityUnderway("Saving Workspace"); },
+                      [](ActivityReportingService&) {}, "Saving Workspace", false},
+        WaitShownCase{"AfterACompletionText", [](ActivityReportingService& s) { s.SetIdleState("Save Complete"); },
+                      [](ActivityReportingService&) {}, "Ready", true},
+        WaitShownCase{"WithANewerTextDuringIt", [](ActivityReportingService& s) { s.ActivityUnderway("Saving Workspace"); },
+                      [](ActivityReportingService& s) { s.SetIdleState("Save Complete"); }, "Save Complete", true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt

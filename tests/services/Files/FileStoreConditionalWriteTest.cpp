@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MeanwhileCase{"StillMissing", std::nullopt, std::nullopt, true},
                     MeanwhileCase{"ChangedByAnother", QByteArray("[\"a\"]"), QByteArray("[\"b\"]"), false},
                     MeanwhileCase{"CreatedByAnother", std::nullopt, QByteArray("[\"b\"]"), false},
+                    MeanwhileCase{"CreatedEmptyByAnother", std::nullopt, QByteArray(), false},
+                    MeanwhileCase{"EmptyThenRemovedByAnother", QByteArray(), std::nullopt, false},
+                    MeanwhileCase{"StillEmpty", QByteArray(), QByteArray(), true},
                     MeanwhileCase{"RemovedByAnother", QByteArray("[\"a\"]"), std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 

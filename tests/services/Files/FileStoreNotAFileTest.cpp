@@ -176,8 +176,9 @@ TEST_P(FileStoreLateNotAFileCaseTest, IsNeitherReplacedNorWrittenInto)
     const QString path = PathOf("Settings.json");
     if (c.FileThere)
         Put(path, "old");
-    if (c.WrittenInto)
+    if (c.WrittenInto) {
         ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("Also.json")).constData()), 0);
+    }
     int calls = 0;
     FileStore::SetBeforeReplaceHookForTesting([&](const QString&) {
         if (calls++ > 0)
@@ -200,8 +201,9 @@ TEST_P(FileStoreLateNotAFileCaseTest, IsNeitherReplacedNorWrittenInto)
     EXPECT_FALSE(S_ISREG(status.st_mode));
     for (const QString& name : Entries())
         EXPECT_FALSE(name.contains(QStringLiteral(".orbalt-"))) << name.toStdString();
-    if (c.WrittenInto)
+    if (c.WrittenInto) {
         EXPECT_EQ(test::BytesOf(PathOf("Also.json")), QByteArray("old"));
+    }
 }
 
 // clang-format off
@@ -245,8 +247,9 @@ TEST_P(FileStoreLateNotAFileOverASeenFileTest, IsNamedNotToldAsAChange)
     const LateNotAFileOverASeenFileCase& c = GetParam();
     const QString path = PathOf("Shared.orbalt");
     Put(path, "old");
-    if (c.WrittenInto)
+    if (c.WrittenInto) {
         ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("Also.orbalt")).constData()), 0);
+    }
     const FileStamp content = FileStamp::Of(QByteArray("old"));
     const std::optional<FileStatusStamp> status = FileStatusStamp::Of(path);
     ASSERT_TRUE(status.has_value());
@@ -293,8 +296,9 @@ TEST_P(FileStoreLateNotAFileOverASeenFileTest, IsNamedNotToldAsAChange)
     EXPECT_FALSE(S_ISREG(entry.st_mode));
     for (const QString& name : Entries())
         EXPECT_FALSE(name.contains(QStringLiteral(".orbalt-"))) << name.toStdString();
-    if (c.WrittenInto)
+    if (c.WrittenInto) {
         EXPECT_EQ(test::BytesOf(PathOf("Also.orbalt")), QByteArray("old"));
+    }
 }
 
 // clang-format off

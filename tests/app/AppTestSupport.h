@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "support/HangGuard.h"
 #include "support/ScriptedDialogService.h"
 
@@ -40,7 +41,9 @@ struct AppSandbox {
     // would otherwise report its error into the next test, as a dialog nobody answers.
     ~AppSandbox()
     {
-        WaitOrAbort([] { return FileStore::WaitForWrites(20); }, "the sandbox's file writes to end");
+        // A save that reads its file before it writes it (the theme) holds its file from the start.
+        WaitOrAbort([] { return !SavesUnderway::Any() && FileStore::WaitForWrites(20); },
+                    "the sandbox's file writes to end");
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
     }

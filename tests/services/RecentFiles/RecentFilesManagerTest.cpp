@@ -147,7 +147,8 @@ TEST_F(RecentFilesManagerTest, AManagerGoneWhileItsListIsWrittenIsNotTouchedWhen
     manager->Load();
     QCoro::Task<> added = manager->AddOrUpdateAsync("/w/last.orbalt");
     manager.reset();
-    while (!FileStore::WaitForWrites(20))
+    // The save reads the file before it writes it: its write is queued only once that read ended.
+    while (!added.isReady() || !FileStore::WaitForWrites(20))
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();

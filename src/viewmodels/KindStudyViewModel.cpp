@@ -64,13 +64,19 @@ void KindStudyViewModel::AddBodyList(BodyListRole role, std::vector<Body>& bodie
 
 QString KindStudyViewModel::BodyListProblem(BodyListRole role) const
 {
-    for (const BodyListEntry& entry : bodyLists_) {
-        if (entry.List->Role() != role || !entry.Required || !entry.List->SelectedNumbers().empty())
-            continue;
-        return entry.List->Target().empty()
-                   ? QStringLiteral("Tick at least one of these bodies to run the study.")
-                   : QStringLiteral("The stored bodies are none of these choices: tick one to run the study.");
-    }
+    for (const BodyListEntry& entry : bodyLists_)
+        if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
+            !entry.List->Target().empty())
+            return QStringLiteral("The stored bodies are none of these choices: tick one to run the study.");
+    return {};
+}
+
+QString KindStudyViewModel::BodyListNeed(BodyListRole role) const
+{
+    for (const BodyListEntry& entry : bodyLists_)
+        if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
+            entry.List->Target().empty())
+            return QStringLiteral("Tick at least one of these bodies to run the study.");
     return {};
 }
 
@@ -260,6 +266,25 @@ DegreeListModel* KindStudyViewModel::DegreeList(DegreeListRole role) const
         if (entry.List->Role() == role)
             return entry.List;
     return nullptr;
+}
+
+QString KindStudyViewModel::DegreeListNeed(DegreeListRole role) const
+{
+    // Each list by what the user adds to it.
+    static constexpr struct {
+        DegreeListRole Role;
+        const char* Need;
+    } Needs[] = {
+        {DegreeListRole::Aspects, "Add at least one aspect to run the study."},
+        {DegreeListRole::HotspotDegrees, "Add at least one hotspot degree to run the study."},
+        {DegreeListRole::Arcs, "Add at least one arc to run the study."},
+    };
+    for (const DegreeListEntry& entry : degreeLists_)
+        if (entry.List->Role() == role && entry.Required && entry.List->Count() == 0)
+            for (const auto& need : Needs)
+                if (need.Role == role)
+                    return QString::fromLatin1(need.Need);
+    return {};
 }
 
 bool KindStudyViewModel::IsValidOrb(double value, bool zeroAllowed)

@@ -14,7 +14,7 @@ namespace orbalt {
 // line says what is needed in the form's ordinary text colour. A refusal of the same box
 // wins over its need. Each change is told through InputErrorSignal, as a refusal's is.
 //
-//     InputNeed::Set(list->Frame(), QStringLiteral("Tick at least one of these bodies to run the study."));
+//     InputNeed::Set(list->Frame(), QStringLiteral("Tick at least one body."));
 //     InputNeed::Clear(list->Frame());
 class InputNeed {
 public:

@@ -71,7 +71,8 @@ QString Enumerated(const QStringList& items)
 }
 
 // The places of boxes that share a reason, those of one tab or block said once with it:
-// "Inner Bodies and Outer Bodies (Bodies tab)", "Transit Orb (Ephemeris tab) and Aspects".
+// "Inner Bodies and Outer Bodies (Bodies tab)", "Transit Orb (Ephemeris tab) and Aspects",
+// "Zodiac and Origin (Application Defaults); Zodiac and Origin (Workspace Defaults)".
 QString JoinedPlaces(const QStringList& places)
 {
     struct Within {
@@ -90,9 +91,13 @@ QString JoinedPlaces(const QStringList& places)
         group->Names << name;
     }
     QStringList parts;
-    for (const Within& group : groups)
+    bool several = false;
+    for (const Within& group : groups) {
         parts << Enumerated(group.Names) + group.Where;
-    return Enumerated(parts);
+        several = several || group.Names.size() > 1;
+    }
+    // Groups of several names each end in "and" already: a second "and" would blur them.
+    return several ? parts.join(QStringLiteral("; ")) : Enumerated(parts);
 }
 
 // What the boxes say, the refusals or the needs: boxes of one reason share it, their places

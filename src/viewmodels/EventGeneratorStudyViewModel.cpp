@@ -153,7 +153,7 @@ QString EventGeneratorStudyViewModel::FilterNeed() const
 {
     if (isEventFilterCompiledOrEmpty_ || isEventFilterCompiling_)
         return {};
-    return QStringLiteral("Compile the filter to run the study.");
+    return QStringLiteral("Compile the filter.");
 }
 
 bool EventGeneratorStudyViewModel::CanExecuteGenerateEventsCmd() const

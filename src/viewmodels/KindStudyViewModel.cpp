@@ -76,7 +76,7 @@ QString KindStudyViewModel::BodyListNeed(BodyListRole role) const
     for (const BodyListEntry& entry : bodyLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
             entry.List->Target().empty())
-            return QStringLiteral("Tick at least one of these bodies to run the study.");
+            return QStringLiteral("Tick at least one body.");
     return {};
 }
 
@@ -275,9 +275,9 @@ QString KindStudyViewModel::DegreeListNeed(DegreeListRole role) const
         DegreeListRole Role;
         const char* Need;
     } Needs[] = {
-        {DegreeListRole::Aspects, "Add at least one aspect to run the study."},
-        {DegreeListRole::HotspotDegrees, "Add at least one hotspot degree to run the study."},
-        {DegreeListRole::Arcs, "Add at least one arc to run the study."},
+        {DegreeListRole::Aspects, "Add at least one aspect."},
+        {DegreeListRole::HotspotDegrees, "Add at least one hotspot degree."},
+        {DegreeListRole::Arcs, "Add at least one arc."},
     };
     for (const DegreeListEntry& entry : degreeLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->Count() == 0)

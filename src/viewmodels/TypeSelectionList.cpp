@@ -24,7 +24,7 @@ TypeSelectionList::TypeSelectionList(std::vector<EnumOption> options, std::funct
 QString TypeSelectionList::SelectionNeed() const
 {
     const bool ticked = std::find(ticks_.begin(), ticks_.end(), true) != ticks_.end();
-    return ticked || !unoffered_.empty() ? QString() : QStringLiteral("Tick at least one of these types to run the study.");
+    return ticked || !unoffered_.empty() ? QString() : QStringLiteral("Tick at least one type.");
 }
 
 QString TypeSelectionList::SelectionProblem() const

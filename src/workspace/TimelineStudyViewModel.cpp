@@ -296,7 +296,7 @@ void TimelineStudyViewModel::ClearEvents()
 
 QString TimelineStudyViewModel::SourcesNeed() const
 {
-    return IsParametersDefined() ? QString() : QStringLiteral("Tick at least one of these studies to load the timeline.");
+    return IsParametersDefined() ? QString() : QStringLiteral("Tick at least one study to load the timeline.");
 }
 
 void TimelineStudyViewModel::SetSelectedEvent(std::shared_ptr<const Event> event)

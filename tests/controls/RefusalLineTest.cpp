@@ -117,7 +117,11 @@ const ReasonsCase ReasonsCases[] = {
     {"PlacesOfOneTabNameItOnce",
      {{4, false, "Tick a body."}, {5, false, "Tick a body."}, {6, false, "Tick a body."}, {0, false, "Tick a body."}},
      "",
-     "Inner, Middle and Outer (Bodies tab) and Natal (Natal tab): Tick a body."},
+     "Inner; Middle and Outer (Bodies tab); Natal (Natal tab): Tick a body."},
+    {"PlacesOfOneNameOnTwoTabs",
+     {{5, false, "Tick a body."}, {1, false, "Tick a body."}},
+     "",
+     "Outer and Outer (Bodies tab): Tick a body."},
     {"TwoRefusals",
      {{1, true, "The stored value 99 is none."}, {2, true, "The stored value -1 is none."}},
      "Outer: The stored value 99 is none. Natal: The stored value -1 is none.",
@@ -196,7 +200,7 @@ TEST_P(RefusalLineColours, ANeedIsNotDrawnAsAnError)
     const QColor ordinary = ThemeColorValue(ThemeColor::TextFillColorSecondary, GetParam());
     EXPECT_EQ(line->NeededColor(), ordinary);
 
-    InputNeed::Set(needed, QStringLiteral("Tick at least one of these bodies to run the study."));
+    InputNeed::Set(needed, QStringLiteral("Tick at least one body."));
     QApplication::processEvents();
     const QImage needOnly = line->grab().toImage();
     EXPECT_EQ(PixelsNear(needOnly, error), 0);

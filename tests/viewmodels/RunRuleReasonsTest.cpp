@@ -29,7 +29,7 @@ const TypeListCase TypeListCases[] = {
     {"OfferedBesideUnknown", {-1, 16}, ""},
     {"OneUnknown", {-1}, "The stored type -1 is none of these choices: tick one to run the study."},
     {"TwoUnknown", {-1, 99}, "The stored types -1, 99 are none of these choices: tick one to run the study."},
-    {"NoneStored", {}, "", "Tick at least one of these types to run the study."},
+    {"NoneStored", {}, "", "Tick at least one type."},
 };
 
 void PrintTo(const TypeListCase& list, std::ostream* out) { *out << list.Name; }
@@ -64,7 +64,7 @@ TEST_P(TypeListProblem, SaysWhyTheListKeepsRunOff)
     EXPECT_TRUE(rows->SelectionProblem().isEmpty());
     EXPECT_EQ(rows->SelectionNeed().isEmpty(), !rows->SelectedValues().empty());
     if (rows->SelectedValues().empty())
-        EXPECT_EQ(rows->SelectionNeed().toStdString(), "Tick at least one of these types to run the study.");
+        EXPECT_EQ(rows->SelectionNeed().toStdString(), "Tick at least one type.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypeListProblem, testing::ValuesIn(TypeListCases),
@@ -93,7 +93,7 @@ TEST(BodyListProblemTest, SaysWhyTheListKeepsRunOff)
     EXPECT_TRUE(study->BodyListNeed(role).isEmpty());
     ASSERT_TRUE(list->SetSelected(0, false));
     EXPECT_TRUE(study->BodyListProblem(role).isEmpty());
-    EXPECT_EQ(study->BodyListNeed(role).toStdString(), "Tick at least one of these bodies to run the study.");
+    EXPECT_EQ(study->BodyListNeed(role).toStdString(), "Tick at least one body.");
 }
 
 }  // namespace

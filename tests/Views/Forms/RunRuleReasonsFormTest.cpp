@@ -31,7 +31,7 @@ bool Names(const QString& text, const QString& place)
     const qsizetype open = place.endsWith(u')') ? place.lastIndexOf(QStringLiteral(" (")) : -1;
     const QString name = open > 0 ? place.left(open) : place;
     const QString where = open > 0 ? place.mid(open) : QString();
-    const QRegularExpression named(QStringLiteral("(^|[.:] |, | and )%1((, | and )[^:()]*)?%2(:|,| and )")
+    const QRegularExpression named(QStringLiteral("(^|[.:;] |, | and )%1((, | and )[^:();]*)?%2(:|,|;| and )")
                                        .arg(QRegularExpression::escape(name), QRegularExpression::escape(where)));
     return named.match(text).hasMatch();
 }

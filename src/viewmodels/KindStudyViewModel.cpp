@@ -270,20 +270,10 @@ DegreeListModel* KindStudyViewModel::DegreeList(DegreeListRole role) const
 
 QString KindStudyViewModel::DegreeListNeed(DegreeListRole role) const
 {
-    // Each list by what the user adds to it.
-    static constexpr struct {
-        DegreeListRole Role;
-        const char* Need;
-    } Needs[] = {
-        {DegreeListRole::Aspects, "Add at least one aspect."},
-        {DegreeListRole::HotspotDegrees, "Add at least one hotspot degree."},
-        {DegreeListRole::Arcs, "Add at least one arc."},
-    };
+    // One wording for every angle list, so that two empty lists of a form share it.
     for (const DegreeListEntry& entry : degreeLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->Count() == 0)
-            for (const auto& need : Needs)
-                if (need.Role == role)
-                    return QString::fromLatin1(need.Need);
+            return QStringLiteral("Add at least one value.");
     return {};
 }
 

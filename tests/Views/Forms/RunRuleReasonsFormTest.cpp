@@ -163,8 +163,9 @@ protected:
 // A new study, as the menu makes it: nothing is refused, and each list the kind needs that
 // is still empty is shown as required and named beside Run in the form's ordinary words. Then
 // each rule a user's edit can break, one at a time on the study filled to run: each keeps Run
-// off with its box named, and Run comes back with the edit undone.
-TEST_P(EveryRunRuleSaysWhy, ANewStudyNeedsAndEachBrokenRuleIsNamed)
+// off with its box named, and Run comes back with the edit undone. (One form per kind serves
+// every step: building forms is what such a walk costs.)
+TEST_P(EveryRunRuleSaysWhy, OnTheKindsForm)
 {
     KindStudyViewModel* study = NewStudy(Stem().c_str());
     ASSERT_NE(study, nullptr);
@@ -277,20 +278,17 @@ TEST_P(EveryRunRuleSaysWhy, ANewStudyNeedsAndEachBrokenRuleIsNamed)
         study->SetFilterScript(QString());
         ExpectReady(*shown, "the filter emptied");
     }
-}
 
-// A stored study whose every value its form can refuse is out of its rule: every such box is
-// named beside Run at once, none left out because another spoke first.
-TEST_P(EveryRunRuleSaysWhy, EveryStoredFaultIsNamedAtOnce)
-{
+    // Last, the same form shows a stored study whose every value the form can refuse is out of
+    // its rule: every such box is named beside Run at once, none left out because another
+    // spoke first.
     std::shared_ptr<EventGeneratorStudy> model = CreateStudy(
         Stem() + "Study", "Stored", Location::AbsentPlace(), static_cast<ZodiacSystem>(-1),
         static_cast<CoordinateOrigin>(99), static_cast<ReferencePlane>(99), Local(2024, 2, 1), Local(2024, 1, 1));
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(StudyKinds::Visit(*model, []<class Kind>(Kind& kind) { Spoil(kind); }));
-    KindStudyViewModel* study = Open(std::move(model));
-    StudyForm* shown = Show(study);
-    ASSERT_NE(shown, nullptr);
+    KindStudyViewModel* stored = Open(std::move(model));
+    shown->SetDataContext(stored);
 
     // The rows whose stored value the rules refuse, and those a stored study may lack.
     const SettingKind refusedRows[] = {SettingKind::Zodiac,    SettingKind::CoordinateOrigin, SettingKind::ReferencePlane,
@@ -310,7 +308,7 @@ TEST_P(EveryRunRuleSaysWhy, EveryStoredFaultIsNamedAtOnce)
         SCOPED_TRACE(pane.Pane->Header.toStdString());
         ExpectNamed(*shown, MarkedBoxOf(pane), Said::Refused);
     }
-    EXPECT_FALSE(study->IsDirty()) << "opening the study rewrote what it stores";
+    EXPECT_FALSE(stored->IsDirty()) << "opening the study rewrote what it stores";
 }
 
 std::vector<std::string> Stems()

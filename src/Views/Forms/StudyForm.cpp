@@ -351,11 +351,12 @@ QWidget* StudyForm::BuildButtonBar()
     find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
     export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
     unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
-    // The reason a box refuses its value, for the keyboard user as well as the mouse's: a line
-    // of its own over the buttons, as wide as the grid, so that a long reason (a date typed in
-    // the wrong form) reads in one or two lines instead of a narrow column beside Find. Its
-    // room is there while no box refuses too: the grid keeps its height when a reason comes.
-    // A short reason stands on the buttons it explains.
+    // Why Run is off (each box that refuses its value, then each that still needs something),
+    // for the keyboard user as well as the mouse's: a line of its own over the buttons, as wide
+    // as the grid, so that long reasons (a date typed in the wrong form, three empty lists)
+    // read in one or two lines instead of a narrow column beside Find. Its room is there while
+    // nothing is said too: the grid keeps its height when a reason comes. A short reason
+    // stands on the buttons it explains.
     refusal_ = new RefusalLine(this, [this] { return ShownReasons(); });
     refusal_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     FormWidgets::BindFindButton(find_, findDate_, grid_);

@@ -6,8 +6,9 @@
 // (StudyFormDescription): the settings rows in the description's order (plain, or "Study
 // Name" above a tab control of the ephemeris and natal settings), the kind's lists, the
 // "Event Filter" area (the editor, Compile and the filter presets), the events grid with its
-// layout button, the statistics and the run bar (Run, Cancel, progress, Find date, Find, the
-// reason a box refuses its value, Export, Unlock), all bound to the study:
+// layout button, the statistics and the run bar (Run, Cancel, progress, Find date, Find, why
+// Run is off: every box that refuses its value or still needs something, Export, Unlock), all
+// bound to the study:
 //
 //     auto* form = new StudyForm(*StudyFormDescriptions::ByStem("NodalTransits"), parent);
 //     form->SetDataContext(study);                           // binds everything; Cleanup unbinds

@@ -22,16 +22,16 @@ constexpr const char* PlaceProperty = "refusalPlace";
 
 // A line of the reason as painted: its text, and where in the reason it starts (an elided
 // last line ends in "…", which is none of the reason's characters).
-struct Row {
+struct PaintedRow {
     QString Text;
     qsizetype Start;
 };
 
 // Each line a reason takes at the width, no more than `lines`: where the reason needs more,
 // the last line holds the rest cut short with "…".
-std::vector<Row> Wrapped(const QString& text, const QFont& font, int width, int lines)
+std::vector<PaintedRow> Wrapped(const QString& text, const QFont& font, int width, int lines)
 {
-    std::vector<Row> rows;
+    std::vector<PaintedRow> rows;
     if (text.isEmpty() || width <= 0 || lines <= 0)
         return rows;
     // A row without the blanks it starts or ends with, and where it then starts.
@@ -40,7 +40,7 @@ std::vector<Row> Wrapped(const QString& text, const QFont& font, int width, int 
             ++start;
             --length;
         }
-        return Row{text.mid(start, length).trimmed(), start};
+        return PaintedRow{text.mid(start, length).trimmed(), start};
     };
     QTextLayout layout(text, font);
     QTextOption option;
@@ -50,7 +50,7 @@ std::vector<Row> Wrapped(const QString& text, const QFont& font, int width, int 
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (static_cast<int>(rows.size()) == lines - 1) {
-            Row last = row(line.textStart(), text.size() - line.textStart());
+            PaintedRow last = row(line.textStart(), text.size() - line.textStart());
             if (line.textStart() + line.textLength() < text.size())
                 last.Text = QFontMetrics(font).elidedText(last.Text, Qt::ElideRight, width);
             rows.push_back(std::move(last));
@@ -217,7 +217,7 @@ void RefusalLine::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int lineHeight = fontMetrics().lineSpacing();
-    const std::vector<Row> rows = Wrapped(text(), font(), room.width(), lines_);
+    const std::vector<PaintedRow> rows = Wrapped(text(), font(), room.width(), lines_);
     // The lines stand at the top of the room, or at its bottom or middle as the alignment says.
     const int spare = room.height() - static_cast<int>(rows.size()) * lineHeight;
     const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
@@ -227,7 +227,7 @@ void RefusalLine::paintEvent(QPaintEvent* event)
     const QColor neededColor = neededColor_.isValid() && isEnabled() ? neededColor_ : refusedColor;
     const qsizetype needsFrom = neededText_.isEmpty() ? text().size() : text().size() - neededText_.size();
     QRect line(room.left(), top, room.width(), lineHeight);
-    for (const Row& row : rows) {
+    for (const PaintedRow& row : rows) {
         const qsizetype split = std::clamp<qsizetype>(needsFrom - row.Start, 0, row.Text.size());
         const QString refused = row.Text.left(split);
         painter.setPen(refusedColor);

@@ -10,6 +10,7 @@
 
 #include "controls/CommandBinding.h"
 #include "controls/DateBoxPicker.h"
+#include "controls/InputNeed.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/RefusalLine.h"
 #include "controls/Styles/StyleClass.h"
@@ -82,6 +83,7 @@ QWidget* TimelineStudyView::BuildSourceColumn()
     layout->addSpacing(SourceListTopMargin);
     sources_ = new SelectableTypesListBox(SelectableTypesListBox::Studies());
     sources_->setAccessibleName(QStringLiteral("SelectableStudiesListBox"));
+    RefusalLine::SetPlace(sources_, sources_->Header());
     layout->addWidget(sources_, 1);
     return column;
 }
@@ -129,6 +131,7 @@ void TimelineStudyView::SetDataContext(TimelineStudyViewModel* timeline)
     } else {
         grid_->SetItemsSource(nullptr);
         sources_->SetItemsSource(nullptr);
+        InputNeed::Clear(sources_->Frame());
         sources_->SetSelectCmd({});
         sources_->SetDeselectCmd({});
         grid_->SetCopyEventDateCmd({});
@@ -150,6 +153,9 @@ void TimelineStudyView::Bind(TimelineStudyViewModel& timeline)
     sources_->SetSelectCmd(FormWidgets::RowsCommand(vm->SelectStudiesCmd()));
     sources_->SetDeselectCmd(FormWidgets::RowsCommand(vm->DeselectStudiesCmd()));
     bindings_.OneWay(vm, &StudyViewModel::IsLockedChanged, sources_, [this, vm] { sources_->SetIsLocked(vm->IsLocked()); });
+    // Load waits for a source, and the list shows it as required.
+    bindings_.OneWay(vm, &StudyViewModel::IsParametersDefinedChanged, sources_,
+                     [this, vm] { InputNeed::Set(sources_->Frame(), vm->SourcesNeed()); });
 
     grid_->SetItemsSource(vm->Events());
     grid_->SetCopyEventDateCmd(ControlCommand::From(vm->CopyEventDateCmd()));

@@ -37,8 +37,9 @@ public:
     void SetIsLocked(bool locked);
 
     QListView* List() const { return list_; }
-    // The frame around the header and the rows: in the error state (InputError) while what the
-    // list holds keeps its form from running.
+    // The frame around the header and the rows: shown as required (InputNeed) while the list
+    // holds nothing its form needs, in the error state (InputError) while what it holds (stored
+    // choices it does not offer) keeps its form from running.
     QFrame* Frame() const { return frame_; }
     // The context menu as a right click shows it (the caller owns it).
     virtual QMenu* CreateContextMenu() = 0;

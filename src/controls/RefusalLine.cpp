@@ -1,16 +1,16 @@
 #include "controls/RefusalLine.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 #include <QTextLayout>
 
 #include "controls/EditHandOver.h"
 #include "controls/InputError.h"
 #include "controls/InputErrorSignal.h"
+#include "controls/InputNeed.h"
 #include "controls/Styles/StyleClass.h"
 #include "services/ShownText.h"
 
@@ -18,15 +18,30 @@ namespace orbalt {
 
 namespace {
 
-// The text of each line a reason takes at the width, no more than `lines`: where the reason
-// needs more, the last line holds the rest cut short with "…".
 constexpr const char* PlaceProperty = "refusalPlace";
 
-QStringList Wrapped(const QString& text, const QFont& font, int width, int lines)
+// A line of the reason as painted: its text, and where in the reason it starts (an elided
+// last line ends in "…", which is none of the reason's characters).
+struct PaintedRow {
+    QString Text;
+    qsizetype Start;
+};
+
+// Each line a reason takes at the width, no more than `lines`: where the reason needs more,
+// the last line holds the rest cut short with "…".
+std::vector<PaintedRow> Wrapped(const QString& text, const QFont& font, int width, int lines)
 {
-    QStringList rows;
+    std::vector<PaintedRow> rows;
     if (text.isEmpty() || width <= 0 || lines <= 0)
         return rows;
+    // A row without the blanks it starts or ends with, and where it then starts.
+    const auto row = [&text](qsizetype start, qsizetype length) {
+        while (length > 0 && text.at(start).isSpace()) {
+            ++start;
+            --length;
+        }
+        return PaintedRow{text.mid(start, length).trimmed(), start};
+    };
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -34,17 +49,85 @@ QStringList Wrapped(const QString& text, const QFont& font, int width, int lines
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (rows.size() == lines - 1) {
-            const QString rest = text.mid(line.textStart());
-            rows << (line.textStart() + line.textLength() < text.size()
-                         ? QFontMetrics(font).elidedText(rest.simplified(), Qt::ElideRight, width)
-                         : rest.trimmed());
+        if (static_cast<int>(rows.size()) == lines - 1) {
+            PaintedRow last = row(line.textStart(), text.size() - line.textStart());
+            if (line.textStart() + line.textLength() < text.size())
+                last.Text = QFontMetrics(font).elidedText(last.Text, Qt::ElideRight, width);
+            rows.push_back(std::move(last));
             break;
         }
-        rows << text.mid(line.textStart(), line.textLength()).trimmed();
+        rows.push_back(row(line.textStart(), line.textLength()));
     }
     layout.endLayout();
     return rows;
+}
+
+// "A", "A and B", "A, B and C".
+QString Enumerated(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringLiteral("%1 and %2").arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+// The places of boxes that share a reason, those of one tab or block said once with it:
+// "Inner Bodies and Outer Bodies (Bodies tab)", "Transit Orb (Ephemeris tab) and Aspects",
+// "Zodiac and Origin (Application Defaults); Zodiac and Origin (Workspace Defaults)".
+QString JoinedPlaces(const QStringList& places)
+{
+    struct Within {
+        QString Where;
+        QStringList Names;
+    };
+    std::vector<Within> groups;
+    for (const QString& place : places) {
+        // "House System (Natal Data tab)": the box's name, and where it is.
+        const qsizetype open = place.endsWith(QLatin1Char(')')) ? place.lastIndexOf(QStringLiteral(" (")) : -1;
+        const QString name = open > 0 ? place.left(open) : place;
+        const QString where = open > 0 ? place.mid(open) : QString();
+        auto group = std::find_if(groups.begin(), groups.end(), [&where](const Within& g) { return g.Where == where; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), Within{where, {}});
+        group->Names << name;
+    }
+    QStringList parts;
+    bool several = false;
+    for (const Within& group : groups) {
+        parts << Enumerated(group.Names) + group.Where;
+        several = several || group.Names.size() > 1;
+    }
+    // Groups of several names each end in "and" already: a second "and" would blur them.
+    return several ? parts.join(QStringLiteral("; ")) : Enumerated(parts);
+}
+
+// What the boxes say, the refusals or the needs: boxes of one reason share it, their places
+// joined, in the order the first of them comes.
+QString Reasons(const std::vector<const QWidget*>& boxes, bool refusals)
+{
+    struct Group {
+        QString Reason;
+        QStringList Places;
+    };
+    std::vector<Group> groups;
+    for (const QWidget* box : boxes) {
+        const bool refused = InputError::Has(box);
+        if (refused != refusals || (!refused && !InputNeed::Has(box)))
+            continue;
+        const QString reason = refused ? InputError::Reason(box) : InputNeed::Need(box);
+        if (reason.isEmpty())
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(), [&reason](const Group& g) { return g.Reason == reason; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), Group{reason, {}});
+        const QString place = RefusalLine::PlaceOf(box);
+        if (!place.isEmpty() && !group->Places.contains(place))
+            group->Places << place;
+    }
+    QStringList parts;
+    for (const Group& group : groups)
+        parts << (group.Places.isEmpty() ? group.Reason
+                                         : QStringLiteral("%1: %2").arg(JoinedPlaces(group.Places), group.Reason));
+    return parts.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -61,7 +144,7 @@ RefusalLine::RefusalLine(QWidget* scope, Choice refused) : scope_(scope), refuse
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hide();
     if (!refused_)
-        refused_ = [this] { return FirstRefusedWithin(scope_); };
+        refused_ = [this] { return MarkedWithin(scope_); };
     connect(&InputErrorSignal::Instance(), &InputErrorSignal::Changed, this, [this](QWidget* box) {
         if (scope_ != nullptr && EditHandOver::IsWithin(box, scope_))
             Refresh();
@@ -81,11 +164,22 @@ bool RefusalLine::eventFilter(QObject* watched, QEvent* event)
 
 void RefusalLine::Refresh()
 {
-    const QWidget* refused = refused_ ? refused_() : nullptr;
-    const QString reason = refused != nullptr ? ReasonWithPlace(refused) : QString();
+    const std::vector<const QWidget*> boxes = refused_ ? refused_() : std::vector<const QWidget*>();
+    refusedText_ = Reasons(boxes, true);
+    neededText_ = Reasons(boxes, false);
+    const QString reason = refusedText_.isEmpty() || neededText_.isEmpty()
+                               ? refusedText_ + neededText_
+                               : QStringLiteral("%1 %2").arg(refusedText_, neededText_);
     setText(reason);
     setToolTip(ShownText::Breakable(reason));
     setVisible(!reason.isEmpty());
+    update();
+}
+
+void RefusalLine::SetNeededColor(const QColor& color)
+{
+    neededColor_ = color;
+    update();
 }
 
 void RefusalLine::Detach()
@@ -121,20 +215,27 @@ void RefusalLine::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int lineHeight = fontMetrics().lineSpacing();
-    const QStringList rows = Wrapped(text(), font(), room.width(), lines_);
+    const std::vector<PaintedRow> rows = Wrapped(text(), font(), room.width(), lines_);
     // The lines stand at the top of the room, or at its bottom or middle as the alignment says.
     const int spare = room.height() - static_cast<int>(rows.size()) * lineHeight;
     const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
     const int top = room.top() + (vertical == Qt::AlignBottom ? spare : vertical == Qt::AlignVCenter ? spare / 2 : 0);
-    QRect row(room.left(), top, room.width(), lineHeight);
-    for (const QString& text : rows) {
-        style()->drawItemText(&painter, row, Qt::AlignLeft | Qt::AlignTop, option.palette, isEnabled(), text,
-                              foregroundRole());
-        row.translate(0, lineHeight);
+    // The refusals in the line's own colour (the sheet's error colour), then the needs in theirs.
+    const QColor refusedColor = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+    const QColor neededColor = neededColor_.isValid() && isEnabled() ? neededColor_ : refusedColor;
+    const qsizetype needsFrom = neededText_.isEmpty() ? text().size() : text().size() - neededText_.size();
+    QRect line(room.left(), top, room.width(), lineHeight);
+    for (const PaintedRow& row : rows) {
+        const qsizetype split = std::clamp<qsizetype>(needsFrom - row.Start, 0, row.Text.size());
+        const QString refused = row.Text.left(split);
+        painter.setPen(refusedColor);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, refused);
+        painter.setPen(neededColor);
+        painter.drawText(line.adjusted(fontMetrics().horizontalAdvance(refused), 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                         row.Text.mid(split));
+        line.translate(0, lineHeight);
     }
 }
 
@@ -151,19 +252,34 @@ void RefusalLine::SetPlace(QWidget* box, const QString& place)
         box->setProperty(PlaceProperty, place);
 }
 
-QString RefusalLine::ReasonWithPlace(const QWidget* box)
+QString RefusalLine::PlaceOf(const QWidget* box)
 {
-    const QString reason = InputError::Reason(box);
-    if (reason.isEmpty())
-        return reason;
     for (const QWidget* around = box; around != nullptr; around = around->parentWidget()) {
         const QString place = around->property(PlaceProperty).toString();
         if (!place.isEmpty())
-            return QStringLiteral("%1: %2").arg(place, reason);
+            return place;
         if (around->isWindow())
             break;
     }
-    return reason;
+    return {};
+}
+
+QString RefusalLine::ReasonWithPlace(const QWidget* box)
+{
+    const QString reason = InputError::Has(box) ? InputError::Reason(box) : InputNeed::Need(box);
+    const QString place = PlaceOf(box);
+    return reason.isEmpty() || place.isEmpty() ? reason : QStringLiteral("%1: %2").arg(place, reason);
+}
+
+std::vector<const QWidget*> RefusalLine::MarkedWithin(const QWidget* scope)
+{
+    std::vector<const QWidget*> boxes;
+    if (scope == nullptr)
+        return boxes;
+    for (const QWidget* box : scope->findChildren<QWidget*>())
+        if ((InputError::Has(box) || InputNeed::Has(box)) && box->isVisibleTo(scope))
+            boxes.push_back(box);
+    return boxes;
 }
 
 const QWidget* RefusalLine::FirstRefusedWithin(const QWidget* scope)

@@ -2,12 +2,17 @@
 
 // How to use
 // ----------
-// Why a box of a view refuses the text it shows, on a line of its own where a keyboard user
-// reads it (over a form's buttons, under a tool's rows): a red frame alone says only that
-// something is wrong, and a tooltip needs the mouse. The line shows while a box of the view
-// refuses its value and hides when none does. By default the first box of the view that
-// refuses (in the order the boxes were made, hidden boxes left out) speaks; a view that ranks
-// its boxes otherwise gives its own choice.
+// Why the boxes of a view keep it from running (or saving, or counting), on a line of its own
+// where a keyboard user reads it (over a form's buttons, under a tool's rows): a frame alone
+// says only that something is wrong or missing, and a tooltip needs the mouse. The line names
+// every box that refuses its value (InputError) and then every box that still needs something
+// (InputNeed), and hides when none does. A refusal is given in the error colour; a need (a
+// list with nothing ticked yet) in the form's ordinary text colour (the sheet's
+// "qproperty-neededColor"), so that a new form does not open looking like an error. Boxes
+// with the same reason share it, and those of one tab name it once: "Inner Bodies and Outer
+// Bodies (Bodies tab): Tick at least one …". By default the line speaks of the boxes within
+// its view, in the order they were made, hidden boxes left out; a view that ranks its boxes
+// otherwise gives its own choice.
 //
 // The line keeps the room of its lines (DefaultLines unless the view sets another count)
 // whether it shows a reason or not, so that nothing beside it moves when a reason comes or
@@ -16,7 +21,7 @@
 // otherwise (setAlignment: at the bottom, on the buttons under the line).
 //
 //     layout->addWidget(new RefusalLine(this));                                  // any box of the view
-//     refusal_ = new RefusalLine(this, [this] { return RefusedInput(); });       // the view's own choice
+//     refusal_ = new RefusalLine(this, [this] { return MarkedInputs(); });       // the view's own choice
 //     refusal_->SetLines(3);                                                     // a narrow view
 //
 // A view whose choice reads its own members calls Detach() in its destructor, before they go.
@@ -31,7 +36,9 @@
 // the line was made (a stored value the view refuses) has its reason from the start.
 
 #include <functional>
+#include <vector>
 
+#include <QColor>
 #include <QLabel>
 #include <QPointer>
 
@@ -40,16 +47,19 @@ namespace orbalt {
 class RefusalLine final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RefusalLine)
+    // The colour of what a box needs; the style sheet sets it with the theme.
+    Q_PROPERTY(QColor neededColor READ NeededColor WRITE SetNeededColor)
 
 public:
-    // The box whose reason the line gives, or null when no box refuses.
-    using Choice = std::function<const QWidget*()>;
+    // The boxes whose reasons the line gives, refused or needing something, in the order to
+    // name them; the line gives the refusals first. Empty when no box speaks.
+    using Choice = std::function<std::vector<const QWidget*>()>;
 
     static constexpr int DefaultLines = 2;
 
     explicit RefusalLine(QWidget* scope, Choice refused = {});
 
-    // Shows the reason of the box the choice names, or hides the line.
+    // Shows the reasons of the boxes the choice names, or hides the line.
     void Refresh();
     // Stops following the view's boxes.
     void Detach();
@@ -58,10 +68,21 @@ public:
 
     // The first box within `scope` that refuses its value and is not hidden, or null.
     static const QWidget* FirstRefusedWithin(const QWidget* scope);
+    // Every box within `scope` that refuses its value or needs something and is not hidden.
+    static std::vector<const QWidget*> MarkedWithin(const QWidget* scope);
     // Names where the box (and every box within it) is, for the line's reason.
     static void SetPlace(QWidget* box, const QString& place);
-    // The reason as the line gives it: with the place of the box, where it has one.
+    // Where the box is, as the line names it; empty for a box without a place.
+    static QString PlaceOf(const QWidget* box);
+    // The reason as the line gives it: with the place of the box, where it has one. A refusal
+    // wins over a need.
     static QString ReasonWithPlace(const QWidget* box);
+
+    // What the line says of refusals (in the error colour), and of needs (in NeededColor).
+    QString RefusedText() const { return refusedText_; }
+    QString NeededText() const { return neededText_; }
+    QColor NeededColor() const { return neededColor_; }
+    void SetNeededColor(const QColor& color);
 
     // The room of the lines, whatever the reason's length.
     QSize sizeHint() const override;
@@ -76,6 +97,9 @@ private:
     QPointer<QWidget> scope_;
     Choice refused_;
     int lines_ = DefaultLines;
+    QString refusedText_;
+    QString neededText_;
+    QColor neededColor_;
 };
 
 }  // namespace orbalt

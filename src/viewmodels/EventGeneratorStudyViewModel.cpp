@@ -149,6 +149,13 @@ void EventGeneratorStudyViewModel::SetFilterScript(const QString& text)
     SetIsDirty(true);
 }
 
+QString EventGeneratorStudyViewModel::FilterNeed() const
+{
+    if (isEventFilterCompiledOrEmpty_ || isEventFilterCompiling_)
+        return {};
+    return QStringLiteral("Compile the filter.");
+}
+
 bool EventGeneratorStudyViewModel::CanExecuteGenerateEventsCmd() const
 {
     if (!IsParametersDefined() || IsRunning() || isEventFilterCompiling_)

@@ -61,6 +61,9 @@ public:
     bool IsEventFilterCompiling() const { return isEventFilterCompiling_; }
     bool IsEventFilterCompiledOrEmpty() const { return isEventFilterCompiledOrEmpty_; }
     bool IsEventFilterPopulated() const { return isEventFilterPopulated_; }
+    // What the filter needs before the study can run: to be compiled, once written or read
+    // with the study; empty while it is empty, compiled or compiling.
+    QString FilterNeed() const;
 
     const QString& EventCount() const { return eventCount_; }
     const QString& AvgEventInterval() const { return avgEventInterval_; }

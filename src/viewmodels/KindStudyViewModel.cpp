@@ -65,13 +65,19 @@ void KindStudyViewModel::AddBodyList(BodyListRole role, std::vector<Body>& bodie
 
 QString KindStudyViewModel::BodyListProblem(BodyListRole role) const
 {
-    for (const BodyListEntry& entry : bodyLists_) {
-        if (entry.List->Role() != role || !entry.Required || !entry.List->SelectedNumbers().empty())
-            continue;
-        return entry.List->Target().empty()
-                   ? QStringLiteral("Tick at least one of these bodies to run the study.")
-                   : QStringLiteral("The stored bodies are none of these choices: tick one to run the study.");
-    }
+    for (const BodyListEntry& entry : bodyLists_)
+        if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
+            !entry.List->Target().empty())
+            return QStringLiteral("The stored bodies are none of these choices: tick one to run the study.");
+    return {};
+}
+
+QString KindStudyViewModel::BodyListNeed(BodyListRole role) const
+{
+    for (const BodyListEntry& entry : bodyLists_)
+        if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
+            entry.List->Target().empty())
+            return QStringLiteral("Tick at least one body.");
     return {};
 }
 
@@ -261,6 +267,15 @@ DegreeListModel* KindStudyViewModel::DegreeList(DegreeListRole role) const
         if (entry.List->Role() == role)
             return entry.List;
     return nullptr;
+}
+
+QString KindStudyViewModel::DegreeListNeed(DegreeListRole role) const
+{
+    // One wording for every angle list, so that two empty lists of a form share it.
+    for (const DegreeListEntry& entry : degreeLists_)
+        if (entry.List->Role() == role && entry.Required && entry.List->Count() == 0)
+            return QStringLiteral("Add at least one value.");
+    return {};
 }
 
 bool KindStudyViewModel::IsValidOrb(double value, bool zeroAllowed)

@@ -67,9 +67,12 @@ public:
 
     // Body lists.
     BodySelectionList* BodyList(BodyListRole role) const;
-    // Why the body list keeps the study from running (a list the kind needs with no body
-    // ticked, also where the bodies it stores are none the list offers); empty otherwise.
+    // Why the body list keeps the study from running: a list the kind needs with no body
+    // ticked, whose stored bodies are none the list offers; empty otherwise.
     QString BodyListProblem(BodyListRole role) const;
+    // What the body list needs before the study can run: a list the kind needs that holds no
+    // body at all; empty otherwise.
+    QString BodyListNeed(BodyListRole role) const;
     std::vector<BodySelectionList*> BodyLists() const;
     // Ticks exactly the preset's bodies in that list; false when the kind has no such list.
     bool ApplyBodiesPreset(BodyListRole role, const std::vector<int>& bodyNumbers);
@@ -86,6 +89,10 @@ public:
     PresetCommandSet<AspectsPreset>* AspectsPresets() const { return aspectsPresets_.get(); }
     PresetCommandSet<HotspotsPreset>* HotspotsPresets() const { return hotspotsPresets_.get(); }
     PresetCommandSet<ArcsPreset>* ArcsPresets() const { return arcsPresets_.get(); }
+    // What the angle list needs before the study can run: an angle, in a list the kind needs
+    // that holds none; empty otherwise. (A value it holds and refuses is the list's own
+    // StoredRefusal.)
+    QString DegreeListNeed(DegreeListRole role) const;
 
     // Eclipse types or moon phases; null when the kind has none.
     TypeSelectionList* TypeSelections() const { return typeSelections_; }

@@ -21,12 +21,16 @@ TypeSelectionList::TypeSelectionList(std::vector<EnumOption> options, std::funct
     // The model's list stays as stored until the user changes a tick.
 }
 
+QString TypeSelectionList::SelectionNeed() const
+{
+    const bool ticked = std::find(ticks_.begin(), ticks_.end(), true) != ticks_.end();
+    return ticked || !unoffered_.empty() ? QString() : QStringLiteral("Tick at least one type.");
+}
+
 QString TypeSelectionList::SelectionProblem() const
 {
-    if (std::find(ticks_.begin(), ticks_.end(), true) != ticks_.end())
+    if (std::find(ticks_.begin(), ticks_.end(), true) != ticks_.end() || unoffered_.empty())
         return {};
-    if (unoffered_.empty())
-        return QStringLiteral("Tick at least one of these types to run the study.");
     QStringList values;
     for (int value : unoffered_)
         values << QString::number(value);

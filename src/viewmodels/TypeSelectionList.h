@@ -59,9 +59,12 @@ public:
     const EnumOption& OptionAt(int row) const { return options_.at(static_cast<std::size_t>(row)); }
     bool IsSelected(int row) const { return ticks_.at(static_cast<std::size_t>(row)); }
     std::vector<int> SelectedValues() const;
-    // Why the list keeps the study from running (no type ticked, and which of those stored the
-    // list does not offer); empty while a type is ticked.
+    // Why the list keeps the study from running while no type is ticked: the stored types the
+    // list does not offer; empty while a type is ticked or nothing such is stored.
     QString SelectionProblem() const;
+    // What the list needs before the study can run while it holds no type at all; empty
+    // otherwise.
+    QString SelectionNeed() const;
 
     bool SetSelected(int row, bool selected);
     // Ticks every row; only rows that change notify.

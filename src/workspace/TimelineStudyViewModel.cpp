@@ -294,6 +294,11 @@ void TimelineStudyViewModel::ClearEvents()
     SetIsLoaded(false);
 }
 
+QString TimelineStudyViewModel::SourcesNeed() const
+{
+    return IsParametersDefined() ? QString() : QStringLiteral("Tick at least one study to load the timeline.");
+}
+
 void TimelineStudyViewModel::SetSelectedEvent(std::shared_ptr<const Event> event)
 {
     if (!event && !events_->IsEmpty())

@@ -51,6 +51,8 @@ public:
     void SetWorkspace(StudyWorkspaceBase* workspace);
 
     SelectableStudyList* SelectableStudies() const { return selectableStudies_; }
+    // What the timeline needs before it can load: a source study; empty once it has one.
+    QString SourcesNeed() const;
     EventsTableModel* Events() const override { return events_; }
     void ClearEvents() override;
     bool IsLoaded() const { return isLoaded_; }

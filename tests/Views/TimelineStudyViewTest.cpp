@@ -449,6 +449,8 @@ TEST_F(TimelineStudyViewTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
 {
     QLineEdit* name = view->StudyNameTextBox();
     ASSERT_EQ(timeline->Name(), "Timeline");
+    // A source ticked: a timeline without one says that it needs one.
+    Tick(0, true);
     name->setFocus(Qt::MouseFocusReason);
     name->selectAll();
     QTest::keyClick(name, Qt::Key_Backspace);
@@ -472,6 +474,23 @@ TEST_F(TimelineStudyViewTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
     EXPECT_FALSE(InputError::Has(name));
 }
 
+// Load waits for a source, and the view says so beside it, in the words of what is needed,
+// until one is ticked; unticking the last says so again.
+TEST_F(TimelineStudyViewTest, ATimelineWithoutASourceSaysLoadNeedsOne)
+{
+    const QString need = QStringLiteral("Generator Studies: Tick at least one study to load the timeline.");
+    EXPECT_FALSE(view->LoadButton()->isEnabled());
+    EXPECT_TRUE(view->RefusalText()->isVisibleTo(view));
+    EXPECT_EQ(view->RefusalText()->text(), need);
+
+    Tick(1, true);
+    EXPECT_TRUE(view->LoadButton()->isEnabled());
+    EXPECT_FALSE(view->RefusalText()->isVisibleTo(view));
+    Tick(1, false);
+    EXPECT_FALSE(view->LoadButton()->isEnabled());
+    EXPECT_EQ(view->RefusalText()->text(), need);
+}
+
 // Neither a reason under the grid nor loading moves the grid: the reason keeps its room while
 // nothing is refused, and the find date takes Load's place in a place as large as both. The
 // source list and the grid end level.
@@ -483,9 +502,13 @@ TEST_F(TimelineStudyViewTest, AReasonOrALoadLeavesTheGridWhereItIs)
     };
     const auto place = [this](const QWidget* widget) { return QRect(widget->mapTo(view, QPoint()), widget->size()); };
     settle();
+    // A source ticked: a timeline without one says that it needs one.
+    Tick(0, true);
+    settle();
     const QRect grid = place(view->Grid());
     const int minimumWidth = view->minimumSizeHint().width();
     EXPECT_EQ(place(view->SelectableStudiesListBox()).bottom(), grid.bottom());
+    ASSERT_FALSE(view->RefusalText()->isVisible()) << view->RefusalText()->text().toStdString();
 
     QLineEdit* name = view->StudyNameTextBox();
     name->setFocus(Qt::MouseFocusReason);
@@ -499,7 +522,6 @@ TEST_F(TimelineStudyViewTest, AReasonOrALoadLeavesTheGridWhereItIs)
     ASSERT_FALSE(view->RefusalText()->isVisible());
     EXPECT_EQ(place(view->Grid()), grid);
 
-    Tick(0, true);
     Load();
     settle();
     ASSERT_TRUE(view->FindButton()->isVisible());

@@ -15,11 +15,13 @@ namespace orbalt::test {
 namespace {
 
 // A stored list of solar eclipse types, and why (if at all) the list keeps its study from
-// running.
+// running: stored types that name none of its choices are refused, an empty list is one the
+// study still needs.
 struct TypeListCase {
     const char* Name;
     std::vector<int> Stored;
     const char* Problem;
+    const char* Need = "";
 };
 
 const TypeListCase TypeListCases[] = {
@@ -27,7 +29,7 @@ const TypeListCase TypeListCases[] = {
     {"OfferedBesideUnknown", {-1, 16}, ""},
     {"OneUnknown", {-1}, "The stored type -1 is none of these choices: tick one to run the study."},
     {"TwoUnknown", {-1, 99}, "The stored types -1, 99 are none of these choices: tick one to run the study."},
-    {"NoneStored", {}, "Tick at least one of these types to run the study."},
+    {"NoneStored", {}, "", "Tick at least one type."},
 };
 
 void PrintTo(const TypeListCase& list, std::ostream* out) { *out << list.Name; }
@@ -50,22 +52,26 @@ TEST_P(TypeListProblem, SaysWhyTheListKeepsRunOff)
     ASSERT_NE(rows, nullptr);
 
     EXPECT_EQ(rows->SelectionProblem().toStdString(), GetParam().Problem);
-    EXPECT_EQ(rows->SelectionProblem().isEmpty(), study->GenerateEventsCmd()->CanExecute({}));
+    EXPECT_EQ(rows->SelectionNeed().toStdString(), GetParam().Need);
+    EXPECT_EQ(rows->SelectionProblem().isEmpty() && rows->SelectionNeed().isEmpty(),
+              study->GenerateEventsCmd()->CanExecute({}));
 
-    // A type ticked and unticked again: the list now holds what the user left, nothing stored.
+    // A type ticked and unticked again: the list now holds what the user left, nothing stored,
+    // and an empty list is one the study needs, not a refusal.
     const bool ticked = rows->IsSelected(0);
     ASSERT_TRUE(rows->SetSelected(0, !ticked));
     ASSERT_TRUE(rows->SetSelected(0, ticked));
-    EXPECT_EQ(rows->SelectionProblem().isEmpty(), !rows->SelectedValues().empty());
+    EXPECT_TRUE(rows->SelectionProblem().isEmpty());
+    EXPECT_EQ(rows->SelectionNeed().isEmpty(), !rows->SelectedValues().empty());
     if (rows->SelectedValues().empty())
-        EXPECT_EQ(rows->SelectionProblem().toStdString(), "Tick at least one of these types to run the study.");
+        EXPECT_EQ(rows->SelectionNeed().toStdString(), "Tick at least one type.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypeListProblem, testing::ValuesIn(TypeListCases),
                          [](const testing::TestParamInfo<TypeListCase>& info) { return std::string(info.param.Name); });
 
-// A body list the kind needs says why it keeps Run off: no body ticked, or stored bodies the
-// list does not offer.
+// A body list the kind needs says why it keeps Run off: stored bodies the list does not offer
+// are refused; no body at all is what the study still needs.
 TEST(BodyListProblemTest, SaysWhyTheListKeepsRunOff)
 {
     EnsurePool();
@@ -80,12 +86,14 @@ TEST(BodyListProblemTest, SaysWhyTheListKeepsRunOff)
     const BodyListRole role = list->Role();
     EXPECT_EQ(study->BodyListProblem(role).toStdString(),
               "The stored bodies are none of these choices: tick one to run the study.");
+    EXPECT_TRUE(study->BodyListNeed(role).isEmpty());
 
     ASSERT_TRUE(list->SetSelected(0, true));
     EXPECT_TRUE(study->BodyListProblem(role).isEmpty());
+    EXPECT_TRUE(study->BodyListNeed(role).isEmpty());
     ASSERT_TRUE(list->SetSelected(0, false));
-    EXPECT_EQ(study->BodyListProblem(role).toStdString(),
-              "Tick at least one of these bodies to run the study.");
+    EXPECT_TRUE(study->BodyListProblem(role).isEmpty());
+    EXPECT_EQ(study->BodyListNeed(role).toStdString(), "Tick at least one body.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/Errors.h"
 #include "controls/InputError.h"
+#include "controls/InputNeed.h"
 #include "controls/SelectableBodiesListBox.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "Views/FormWidgets.h"
@@ -59,9 +60,13 @@ void BindBodyList(const KindPane& pane, QWidget* control, FormBinder& bind)
     box->SetPresetItemsSource(PresetMenuCommands::Presets(study->BodiesPresets(pane.BodyRole)));
     box->SetPresetCommands(PresetMenuCommands::Of(study->BodiesPresets(pane.BodyRole)));
     bind.Lock(box);
-    // A list the kind needs with no body ticked (or with stored bodies it does not offer)
-    // keeps Run back, and the list says why.
-    const auto mark = [box, study, role = pane.BodyRole] { InputError::Set(box->Frame(), study->BodyListProblem(role)); };
+    // A list the kind needs with no body ticked keeps Run back, and the list says why: shown
+    // as required while it holds no body, as refused while its stored bodies are none it
+    // offers.
+    const auto mark = [box, study, role = pane.BodyRole] {
+        InputError::Set(box->Frame(), study->BodyListProblem(role));
+        InputNeed::Set(box->Frame(), study->BodyListNeed(role));
+    };
     mark();
     bind.Add(QObject::connect(list, &BodySelectionList::SelectionChanged, box, mark));
     bind.Add(QObject::connect(list, &QAbstractItemModel::modelReset, box, mark));
@@ -102,6 +107,11 @@ void BindDegreeList(const KindPane& pane, QWidget* control, FormBinder& bind)
         break;
     }
     bind.Lock(grid);
+    // A list the kind needs with no angle keeps Run back, and the list shows it as required.
+    const auto mark = [grid, study, role = pane.DegreeRole] { InputNeed::Set(grid->Grid(), study->DegreeListNeed(role)); };
+    mark();
+    bind.Add(QObject::connect(list, &DegreeListModel::ValuesChanged, grid, mark));
+    bind.Add(QObject::connect(list, &QAbstractItemModel::modelReset, grid, mark));
 }
 
 // The check-list of one kind of type (its names and menu come from the variant).
@@ -126,9 +136,12 @@ void BindTypeList(const KindPane&, QWidget* control, FormBinder& bind)
     box->SetSelectCmd(TickCommand(list, study, true));
     box->SetDeselectCmd(TickCommand(list, study, false));
     bind.Lock(box);
-    // No type ticked (a stored list of types the list does not offer among them) keeps Run
-    // back, and the list says why.
-    const auto mark = [box, list] { InputError::Set(box->Frame(), list->SelectionProblem()); };
+    // No type ticked keeps Run back, and the list says why: as required while it holds no
+    // type, as refused while the types it stores are none it offers.
+    const auto mark = [box, list] {
+        InputError::Set(box->Frame(), list->SelectionProblem());
+        InputNeed::Set(box->Frame(), list->SelectionNeed());
+    };
     mark();
     bind.Add(QObject::connect(list, &TypeSelectionList::SelectionChanged, box, mark));
 }

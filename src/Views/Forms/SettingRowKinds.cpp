@@ -6,6 +6,7 @@
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
 #include "controls/InputError.h"
+#include "controls/InputNeed.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
 #include "controls/SearchableDropdown.h"
@@ -63,9 +64,9 @@ void BindLocation(QWidget* input, FormBinder& bind)
     bind.OneWay(&Study::LocationChanged, cell->Locations(), [](Study& vm, Dropdown& box) {
         box.SetText(QString::fromStdString(vm.Location().Name()));
         // A document that held no place has nowhere to compute its events: Run waits for a
-        // place, and the box says so.
-        InputError::Set(&box, vm.Location().IsAbsent() ? QStringLiteral("The study holds no place: choose one to run it.")
-                                                       : QString());
+        // place, and the box shows it as required.
+        InputNeed::Set(&box, vm.Location().IsAbsent() ? QStringLiteral("The study holds no place: choose one to run it.")
+                                                      : QString());
     });
     bind.Add(QObject::connect(cell->Locations(), &Dropdown::SelectedIndexChanged, study,
                               [study](int row) { study->SelectLocationRow(row); }));
@@ -177,9 +178,9 @@ void BindNatalRecord(QWidget* input, FormBinder& bind)
     const auto show = [](Kind& vm, SearchableDropdown& dropdown) {
         dropdown.SetSelectedIndex(vm.SelectedNatalRecordRow());
         dropdown.SetText(vm.NatalRecordText());
-        // A study without a natal record is not ready to run, and the box says why.
-        InputError::Set(&dropdown, vm.HasNatalRecord() ? QString()
-                                                       : QStringLiteral("The study holds no natal record: choose one to run it."));
+        // A study without a natal record is not ready to run, and the box shows it as required.
+        InputNeed::Set(&dropdown, vm.HasNatalRecord() ? QString()
+                                                      : QStringLiteral("The study holds no natal record: choose one to run it."));
     };
     bind.OneWay(&Kind::SelectedNatalRecordChanged, box, show);
     bind.OneWay(&Kind::NatalRecordChanged, box, show);

@@ -21,6 +21,7 @@
 #include "controls/EditHandOver.h"
 #include "controls/InputError.h"
 #include "controls/InputErrorSignal.h"
+#include "controls/InputNeed.h"
 #include "controls/Logic/ControlCommand.h"
 #include "controls/NumericTextBox.h"
 #include "controls/PresetsFlyoutMenu.h"
@@ -274,6 +275,7 @@ QWidget* StudyForm::BuildFilterArea()
     layout->addWidget(title);
     filterEditor_ = FormWidgets::Named(new EventFilterEditor, QStringLiteral("EventFilterEditor"));
     filterEditor_->setFixedHeight(EventFilterControlHeight);
+    RefusalLine::SetPlace(filterEditor_, title->text());
     layout->addWidget(filterEditor_);
 
     auto* bar = new QWidget;
@@ -349,12 +351,13 @@ QWidget* StudyForm::BuildButtonBar()
     find_ = FormWidgets::Button(QStringLiteral("FindButton"), QStringLiteral("Find"), QStringLiteral("regularButton"));
     export_ = FormWidgets::Button(QStringLiteral("ExportButton"), QStringLiteral("Export"), QStringLiteral("regularButton"));
     unlock_ = FormWidgets::Button(QStringLiteral("UnlockButton"), QStringLiteral("Unlock"), QStringLiteral("regularButton"));
-    // The reason a box refuses its value, for the keyboard user as well as the mouse's: a line
-    // of its own over the buttons, as wide as the grid, so that a long reason (a date typed in
-    // the wrong form) reads in one or two lines instead of a narrow column beside Find. Its
-    // room is there while no box refuses too: the grid keeps its height when a reason comes.
-    // A short reason stands on the buttons it explains.
-    refusal_ = new RefusalLine(this, [this] { return ShownRefusal(); });
+    // Why Run is off (each box that refuses its value, then each that still needs something),
+    // for the keyboard user as well as the mouse's: a line of its own over the buttons, as wide
+    // as the grid, so that long reasons (a date typed in the wrong form, three empty lists)
+    // read in one or two lines instead of a narrow column beside Find. Its room is there while
+    // nothing is said too: the grid keeps its height when a reason comes. A short reason
+    // stands on the buttons it explains.
+    refusal_ = new RefusalLine(this, [this] { return ShownReasons(); });
     refusal_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     FormWidgets::BindFindButton(find_, findDate_, grid_);
     // Run with Cancel and the progress until a run ends, the find date and Find after it, in
@@ -455,6 +458,11 @@ void StudyForm::BindFilterAndRun(FormBinder& bind)
         bind.OneWay(&Events::IsEventFilterPopulatedChanged, filterStatus_, [](Events& study, StatusIndicator& lamp) {
             OpacityFader::Of(&lamp)->FadeTo(study.IsEventFilterPopulated() ? 1.0 : 0.0);
         });
+        // A filter written (or read with the study) and not compiled keeps Run back: the reason
+        // beside Run says so.
+        for (auto changed : {&Events::IsEventFilterCompiledOrEmptyChanged, &Events::IsEventFilterCompilingChanged})
+            bind.OneWay(changed, filterEditor_,
+                        [](Events& study, EventFilterEditor& editor) { InputNeed::Set(&editor, study.FilterNeed()); });
         BindCommand(bind, compile_, events->CompileFilterScriptCmd(), [vm] { return !vm->IsLocked(); });
         filterPresets_->SetItemsSource(PresetMenuCommands::Presets(events->FilterScriptPresets()));
         filterPresets_->SetCommands(PresetMenuCommands::Of(events->FilterScriptPresets()));
@@ -511,12 +519,13 @@ void StudyForm::UpdateRefusals()
         UpdateRunState(*study);
 }
 
-const QWidget* StudyForm::ShownRefusal() const
+std::vector<const QWidget*> StudyForm::ShownReasons() const
 {
-    const QWidget* refused = RefusedInput();
-    if (refused == nullptr && findDate_->isVisibleTo(this) && InputError::Has(findDate_))
-        refused = findDate_;
-    return refused;
+    const std::vector<QWidget*> marked = MarkedInputs();
+    std::vector<const QWidget*> shown(marked.begin(), marked.end());
+    if (findDate_->isVisibleTo(this) && InputError::Has(findDate_))
+        shown.push_back(findDate_);
+    return shown;
 }
 
 void StudyForm::KeepFocusInRunBar()
@@ -528,32 +537,49 @@ void StudyForm::KeepFocusInRunBar()
         }
 }
 
-QWidget* StudyForm::RefusedInput() const
+std::vector<QWidget*> StudyForm::MarkedInputs() const
 {
+    std::vector<QWidget*> marked;
+    const auto take = [&marked](QWidget* box) {
+        if (InputError::Has(box) || InputNeed::Has(box))
+            marked.push_back(box);
+    };
     for (const BuiltRow& row : rows_) {
-        if (InputError::Has(row.Input))
-            return row.Input;
+        take(row.Input);
         // A row of two controls (the place and its presets) marks the one refused.
         for (QWidget* inner : row.Input->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (InputError::Has(inner))
-                return inner;
+            take(inner);
     }
     // A list's value edited in place and refused keeps its editor open with the reason; a
     // value its entry box refuses to add stays in the box with the reason; a value the list
-    // holds and refuses marks the list.
+    // holds and refuses marks the list, and so does a list the kind needs that is empty.
     for (const BuiltPane& pane : panes_)
         if (auto* list = qobject_cast<NumericDataGrid*>(pane.Control)) {
             for (QWidget* editor : list->Grid()->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (InputError::Has(editor))
-                    return editor;
-            if (InputError::Has(list->EntryBox()))
-                return list->EntryBox();
-            if (InputError::Has(list->Grid()))
-                return list->Grid();
-        } else if (auto* checks = qobject_cast<CheckListBox*>(pane.Control); checks != nullptr && InputError::Has(checks->Frame())) {
+                take(editor);
+            take(list->EntryBox());
+            take(list->Grid());
+        } else if (auto* checks = qobject_cast<CheckListBox*>(pane.Control)) {
             // A check-list whose ticks (or stored choices) keep the study from running.
-            return checks->Frame();
+            take(checks->Frame());
         }
+    // A filter not compiled; where the editor refuses the filter it holds (too long to
+    // compile), its note says why instead.
+    if (InputNeed::Has(filterEditor_)) {
+        QWidget* note = nullptr;
+        for (QWidget* inner : filterEditor_->findChildren<QWidget*>())
+            if (note == nullptr && InputError::Has(inner))
+                note = inner;
+        marked.push_back(note != nullptr ? note : filterEditor_);
+    }
+    return marked;
+}
+
+QWidget* StudyForm::RefusedInput() const
+{
+    for (QWidget* box : MarkedInputs())
+        if (InputError::Has(box))
+            return box;
     return nullptr;
 }
 

@@ -6,8 +6,9 @@
 // (StudyFormDescription): the settings rows in the description's order (plain, or "Study
 // Name" above a tab control of the ephemeris and natal settings), the kind's lists, the
 // "Event Filter" area (the editor, Compile and the filter presets), the events grid with its
-// layout button, the statistics and the run bar (Run, Cancel, progress, Find date, Find, the
-// reason a box refuses its value, Export, Unlock), all bound to the study:
+// layout button, the statistics and the run bar (Run, Cancel, progress, Find date, Find, why
+// Run is off: every box that refuses its value or still needs something, Export, Unlock), all
+// bound to the study:
 //
 //     auto* form = new StudyForm(*StudyFormDescriptions::ByStem("NodalTransits"), parent);
 //     form->SetDataContext(study);                           // binds everything; Cleanup unbinds
@@ -123,9 +124,9 @@ public:
     QPushButton* FindButton() const { return find_; }
     QPushButton* ExportButton() const { return export_; }
     QPushButton* UnlockButton() const { return unlock_; }
-    // Why a box refuses its value, over the run bar's buttons (hidden while nothing is refused,
-    // its room kept).
-    QLabel* RefusalText() const { return refusal_; }
+    // Why boxes refuse their values or what they still need, over the run bar's buttons
+    // (hidden while nothing keeps Run back, its room kept).
+    RefusalLine* RefusalText() const { return refusal_; }
 
 protected:
     void Bind(StudyViewModel& study) override;
@@ -146,14 +147,17 @@ private:
     void UpdateRunState(GeneratorStudyViewModel& study);
     // Gives the keyboard to the first control of the run bar that can take it.
     void KeepFocusInRunBar();
-    // The first input of the settings or the lists that refuses the text it shows (an
-    // orb that is no number, a date past the last day, an end before the start), or null.
+    // Every input of the settings, the lists and the filter that refuses its value (an orb
+    // that is no number, a date past the last day, an end before the start) or still needs
+    // something (a list the kind needs, empty), in the form's order.
+    std::vector<QWidget*> MarkedInputs() const;
+    // The first of them that refuses its value, or null.
     QWidget* RefusedInput() const;
-    // Run and the reason beside it after a box's refusal came or went.
+    // Run and the reason beside it after a box's refusal or need came or went.
     void UpdateRefusals();
-    // The box whose reason shows over the run bar: the first refused input, else a refused
-    // find date while Find shows.
-    const QWidget* ShownRefusal() const;
+    // The boxes whose reasons show over the run bar: every marked input, and a refused find
+    // date while Find shows.
+    std::vector<const QWidget*> ShownReasons() const;
     // Widens the settings column past LeftPanelWidth where a list of fixed names needs it
     // to show its longest name whole.
     void FitSettingsColumn();

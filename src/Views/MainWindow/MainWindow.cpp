@@ -304,11 +304,13 @@ QWidget* MainWindow::BuildListColumn()
     layout->setSpacing(0);
 
     auto* border = new QFrame(column);
+    border->setObjectName(QStringLiteral("StudiesListBorder"));
     StyleClass::Set(border, QStringLiteral("containerBorder"));
     auto* inside = new QVBoxLayout(border);
     inside->setContentsMargins(0, 0, 0, 0);
     inside->setSpacing(0);
     auto* header = new QFrame(border);
+    header->setObjectName(QStringLiteral("StudiesListHeaderBorder"));
     StyleClass::Set(header, QStringLiteral("headerBorder"));
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(8, 4, 4, 4);

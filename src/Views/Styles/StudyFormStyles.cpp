@@ -100,13 +100,12 @@ QLabel[styleClass~="eventStats"][statsPart="label"] {
 std::string_view StudyFormStyles::StudiesListBox()
 {
     return R"qss(
-QFrame[styleClass~="containerBorder"] {
+/* The studies list's own frame only: the forms the window shows keep the application's
+   frames of their lists (focused, required, refused). */
+QFrame#StudiesListBorder {
     border: 1px solid ${ControlStrokeColorSecondary};
 }
-QFrame[styleClass~="containerBorder"][inputError="true"] {
-    border: 1px solid ${SystemControlErrorTextForegroundBrush};
-}
-QFrame[styleClass~="headerBorder"] {
+QFrame#StudiesListHeaderBorder {
     border: none;
     border-bottom: 2px solid ${ControlStrokeColorDefault};
 }
@@ -216,6 +215,10 @@ QTableView[styleClass~="numericDataGrid"] {
 QTableView[styleClass~="numericDataGrid"]::item {
     padding: 0px 20px 0px 10px;
     border-bottom: 1px solid ${ControlStrokeColorDefault};
+}
+/* An angle list its form needs before it can run, with no angle yet. */
+QTableView[styleClass~="numericDataGrid"][inputNeeded="true"] {
+    border: 1px solid ${RequiredInputBorderBrush};
 }
 QTableView[styleClass~="numericDataGrid"]:focus {
     border: 1px solid ${SystemAccentColor};

@@ -12,8 +12,9 @@
 //   FilterScriptTextBox  "filterScriptTextBox"  QPlainTextEdit, multi-line filter editor
 //   CalcResultTextBox    "calcResult"           QLineEdit, read-only result, text at the bottom
 //   EventStats           "eventStats"           QLabel; statsPart "label" or "value"
-//   StudiesListBox       "containerBorder", "headerBorder" (QFrame), "studiesListBox"
-//                        (QListView), "studiesListBoxHeader" (QWidget), "studiesListPathIcon"
+//   StudiesListBox       the frames named "StudiesListBorder", "StudiesListHeaderBorder"
+//                        (QFrame), "studiesListBox" (QListView), "studiesListBoxHeader"
+//                        (QWidget), "studiesListPathIcon"
 //   EventsDataGrid       "eventsDataGrid"       QTableView of a study form's events
 //   NumericDataGrid      "numericDataGrid"      the numeric list's QTableView and its editor
 

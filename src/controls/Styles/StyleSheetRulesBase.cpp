@@ -26,15 +26,21 @@ QLabel[styleClass~="titleLabel"] {
 QLabel[styleClass~="titleLabel"]:disabled {
     color: ${TextFillColorDisabled};
 }
-/* Why a box's value is refused, where the keyboard user reads it (beside Run). */
+/* Why a box's value is refused, where the keyboard user reads it (beside Run), in the error
+   colour; what a box still needs (a list with nothing ticked yet) in the ordinary one. */
 QLabel[styleClass~="refusalText"] {
     color: ${SystemControlErrorTextForegroundBrush};
+    qproperty-neededColor: ${TextFillColorSecondary};
     padding: ${LabelPadding};
 }
 
 /* A headed list: the frame around it, the line under its header and the header strip. */
 QWidget[styleClass~="containerBorder"] {
     border: 1px solid ${ControlStrokeColorSecondary};
+}
+/* The frame of a list its form needs before it can run, with nothing ticked yet. */
+QWidget[styleClass~="containerBorder"][inputNeeded="true"] {
+    border: 1px solid ${RequiredInputBorderBrush};
 }
 /* The frame of a list that has the keyboard focus. */
 QWidget[styleClass~="containerBorder"][focusWithin="true"] {

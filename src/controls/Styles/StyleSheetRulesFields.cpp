@@ -77,6 +77,10 @@ QComboBox[styleClass~="regularComboBox"]:hover, QComboBox[styleClass~="dropdownC
     background: ${ControlFillColorSecondary};
     border-color: ${ControlStrokeColorSecondary};
 }
+/* A drop-down whose choice its form needs before it can run (a place, a natal record). */
+QComboBox[styleClass~="dropdownComboBox"][inputNeeded="true"] {
+    border: 1px solid ${RequiredInputBorderBrush};
+}
 QComboBox[styleClass~="regularComboBox"]:focus, QComboBox[styleClass~="regularComboBox"]:on {
     background: ${ControlFillColorSecondary};
     border: 2px solid ${SystemAccentColor};
@@ -139,6 +143,9 @@ orbalt--SearchableDropdown {
 orbalt--SearchableDropdown:hover {
     background: ${ControlFillColorSecondary};
     border-color: ${ControlStrokeColorSecondary};
+}
+orbalt--SearchableDropdown[inputNeeded="true"] {
+    border: 1px solid ${RequiredInputBorderBrush};
 }
 orbalt--SearchableDropdown[focusAtRest="true"] {
     background: ${ControlFillColorDefault};
@@ -244,6 +251,12 @@ QComboBox[styleClass~="dropdownComboBox"][inputError="true"]:on {
 }
 QWidget[styleClass~="regularCalendarDatePicker"][inputError="true"][focusWithin="true"],
 QWidget[styleClass~="regularTimeBoxPicker"][inputError="true"][focusWithin="true"] {
+    border: 2px solid ${SystemControlErrorTextForegroundBrush};
+}
+orbalt--SearchableDropdown[inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
+orbalt--SearchableDropdown[inputError="true"][focusAtRest="true"] {
     border: 2px solid ${SystemControlErrorTextForegroundBrush};
 }
 )qss";

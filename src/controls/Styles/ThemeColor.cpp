@@ -8,7 +8,7 @@ namespace {
 using enum ThemeColor;
 
 // The application's theme colours, Light and Dark, as #AARRGGBB.
-constexpr std::array<ThemeColorEntry, 52> kThemeColors{{
+constexpr std::array<ThemeColorEntry, 53> kThemeColors{{
     {SystemAccentColor, "SystemAccentColor", 0xFF2563EB, 0xFFBF4800},
     {SystemAccentBackgroundColor, "SystemAccentBackgroundColor", 0xFFE8EEF4, 0xFF1F3760},
     {SystemAccentBackgroundColorLight1, "SystemAccentBackgroundColorLight1", 0xFFD8E4F0, 0xFF2F4978},
@@ -61,6 +61,7 @@ constexpr std::array<ThemeColorEntry, 52> kThemeColors{{
     {ComboBoxDropDownBackground, "ComboBoxDropDownBackground", 0xFFD4DAE2, 0xFF1E252F},
     {ComboBoxDropDownBorderBrush, "ComboBoxDropDownBorderBrush", 0xFF9CA3AF, 0xFF4C5A7A},
     {SystemControlErrorTextForegroundBrush, "SystemControlErrorTextForegroundBrush", 0xFFC42B1C, 0xFFFF99A4},
+    {RequiredInputBorderBrush, "RequiredInputBorderBrush", 0xFF374151, 0xFFC2CBD5},
 }};
 
 // The table is indexed by the enumeration: a row out of place would colour the wrong key.
@@ -72,7 +73,7 @@ constexpr bool ColorsInEnumerationOrder()
     return true;
 }
 static_assert(ColorsInEnumerationOrder());
-static_assert(kThemeColors.size() == static_cast<std::size_t>(SystemControlErrorTextForegroundBrush) + 1);
+static_assert(kThemeColors.size() == static_cast<std::size_t>(RequiredInputBorderBrush) + 1);
 
 }  // namespace
 

@@ -68,6 +68,9 @@ enum class ThemeColor : std::size_t {
     ComboBoxDropDownBorderBrush,
     // The border of a box in its error state (the toolkit's error brush in the original).
     SystemControlErrorTextForegroundBrush,
+    // The border of a box that still needs something before its form can run (a list with
+    // nothing ticked yet): stronger than a plain frame, without the error's hue.
+    RequiredInputBorderBrush,
 };
 
 // One row of the theme table: the key's name as forms and the style sheet spell it, and

@@ -12,6 +12,7 @@
 #include "controls/DateBoxPicker.h"
 #include "controls/Dropdown.h"
 #include "controls/InputError.h"
+#include "controls/RefusalLine.h"
 #include "controls/LocaleScope.h"
 #include "controls/NumericTextBox.h"
 #include "controls/WidgetTestWindow.h"
@@ -310,13 +311,15 @@ TEST_P(FormRefusalsTest, AnEmptiedNameKeepsTheStudysNameAndSaysWhy)
 // read, but its drop-down says why Run is off, there and beside Run, until one is picked.
 TEST_P(FormRefusalsTest, AStoredChoiceThatNamesNothingSaysWhyRunIsOff)
 {
-    QLabel* reason = form->RefusalText();
+    RefusalLine* reason = form->RefusalText();
     ASSERT_NE(reason, nullptr);
     auto* zodiac = form->findChild<Dropdown*>(QStringLiteral("ZodiacDropdown"));
     ASSERT_NE(zodiac, nullptr);
     EXPECT_FALSE(InputError::Has(zodiac));
 
-    // The study as a document holding "ZodiacSystem": -1 opens it.
+    // The study as a document holding "ZodiacSystem": -1 opens it, its orb one that may run
+    // (the defaults here give 0), so that the zodiac is the only refusal.
+    study->SetTransitOrb(3.0);
     study->Model().SetZodiacSystem(static_cast<ZodiacSystem>(-1));
     std::unique_ptr<KindStudyViewModel> opened = StudyKindTable::CreateViewModel(
         std::shared_ptr<EventGeneratorStudy>(&study->EventModel(), [](EventGeneratorStudy*) {}), recording.Bundle());
@@ -326,12 +329,13 @@ TEST_P(FormRefusalsTest, AStoredChoiceThatNamesNothingSaysWhyRunIsOff)
     const QString why = QStringLiteral("The stored value -1 is none of these choices: choose one to run the study.");
     EXPECT_EQ(InputError::Reason(zodiac), why);
     EXPECT_TRUE(reason->isVisibleTo(form.get()));
-    EXPECT_EQ(reason->text(), QStringLiteral("Zodiac: ") + why);
+    // The only refusal; what the new study still needs (its lists) is said after it.
+    EXPECT_EQ(reason->RefusedText(), QStringLiteral("Zodiac: ") + why) << reason->text().toStdString();
 
     opened->SetZodiacSystemValue(static_cast<int>(ZodiacSystem::Sidereal));
     EXPECT_EQ(zodiac->Text(), opened->ZodiacSystemName());
     EXPECT_FALSE(InputError::Has(zodiac));
-    EXPECT_NE(reason->text(), QStringLiteral("Zodiac: ") + why);
+    EXPECT_TRUE(reason->RefusedText().isEmpty()) << reason->text().toStdString();
     form->SetDataContext(study);
 }
 

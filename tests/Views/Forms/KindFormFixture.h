@@ -49,9 +49,10 @@ public:
         workspace.Defaults.Location = NewYork();
         workspace.Defaults.StartDateTime = LocalDateTime::FromFields(2024, 1, 1);
         workspace.Defaults.EndDateTime = LocalDateTime::FromFields(2024, 2, 1);
-        // The fresh default settings' orbs and record.
+        // The fresh default settings' orbs, house system and record.
         workspace.Defaults.TransitOrb = 3.0;
         workspace.Defaults.AspectOrb = 3.0;
+        workspace.Defaults.HouseSystem = HouseSystem::WholeSign;
         workspace.Defaults.NatalRecord = SharedRecord("Default", 1970);
         catalogue = std::make_unique<NewStudyCommandManager>(workspace, std::make_shared<TestDefaultPresets>(), Services());
         StudyForms::Register(selector);

@@ -64,8 +64,10 @@ TEST_F(NothingMovesTest, AReasonOverTheRunBarLeavesTheGridWhereItIs)
     ASSERT_NE(form, nullptr);
     auto* orb = form->InputAs<NumericTextBox>(SettingKind::TransitOrb);
     ASSERT_NE(orb, nullptr);
-    // A body ticked: a new study's empty body list keeps Run off with a reason of its own.
+    // Bodies ticked and a hotspot degree added: a new study's empty lists keep Run off with
+    // reasons of their own.
     Tick(BodyLists(*form).front(), {2, 3});
+    TypeAngles(form->findChild<NumericDataGrid*>(), {10});
     SettleLayouts();
     ASSERT_FALSE(form->RefusalText()->isVisible()) << form->RefusalText()->text().toStdString();
     const QRect grid = Place(form->Grid());

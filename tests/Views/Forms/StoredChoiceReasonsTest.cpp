@@ -48,7 +48,7 @@ const StoredChoiceCase StoredChoiceCases[] = {
      "Eclipse Types: The stored types -1, 99 are none of these choices: tick one to run the study."},
     {"NoEclipseTypeTicked", "SolarEclipses",
      [](EventGeneratorStudy& model) { dynamic_cast<SolarEclipsesStudy&>(model).SolarEclipseTypes.clear(); },
-     "Eclipse Types: Tick at least one of these types to run the study."},
+     "Eclipse Types: Tick at least one type."},
 };
 
 void PrintTo(const StoredChoiceCase& choice, std::ostream* out) { *out << choice.Name; }

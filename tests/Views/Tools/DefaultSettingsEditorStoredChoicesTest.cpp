@@ -38,27 +38,35 @@ struct StoredChoiceCase {
     const char* Locale;
     std::function<void(DefaultSettingsModel&)> Store;
     const char* Box;
-    const char* Label;
+    // Every box the line names: the stored value is in both blocks, the workspace's defaults
+    // taken from the application's.
+    const char* Named;
     CloseWay Way;
 };
 
 const StoredChoiceCase StoredChoiceCases[] = {
     {"HouseSystem99_CloseBox_en_US", "en_US",
      [](DefaultSettingsModel& settings) { settings.HouseSystem = static_cast<HouseSystem>(99); },
-     "AppHouseSystemDropdown", "House System", CloseWay::CloseBox},
+     "AppHouseSystemDropdown", "House System (Application Defaults) and House System (Workspace Defaults)",
+     CloseWay::CloseBox},
     {"ZodiacMinus1_CloseButton_de_DE", "de_DE",
      [](DefaultSettingsModel& settings) { settings.ZodiacSystem = static_cast<ZodiacSystem>(-1); },
-     "AppZodiacDropdown", "Zodiac System", CloseWay::CloseButton},
+     "AppZodiacDropdown", "Zodiac System (Application Defaults) and Zodiac System (Workspace Defaults)",
+     CloseWay::CloseButton},
     {"Origin99_Escape_en_US", "en_US",
      [](DefaultSettingsModel& settings) { settings.CoordinateOrigin = static_cast<CoordinateOrigin>(99); },
-     "AppCoordinateOriginDropdown", "Coord. Origin", CloseWay::Escape},
+     "AppCoordinateOriginDropdown", "Coord. Origin (Application Defaults) and Coord. Origin (Workspace Defaults)",
+     CloseWay::Escape},
     {"AllThree_Escape_de_DE", "de_DE",
      [](DefaultSettingsModel& settings) {
          settings.HouseSystem = static_cast<HouseSystem>(99);
          settings.ZodiacSystem = static_cast<ZodiacSystem>(-1);
          settings.CoordinateOrigin = static_cast<CoordinateOrigin>(99);
      },
-     "AppZodiacDropdown", "Zodiac System", CloseWay::Escape},
+     "AppZodiacDropdown",
+     "Zodiac System, Coord. Origin and House System (Application Defaults); "
+     "Zodiac System, Coord. Origin and House System (Workspace Defaults)",
+     CloseWay::Escape},
 };
 
 void PrintTo(const StoredChoiceCase& choice, std::ostream* out) { *out << choice.Name; }
@@ -117,8 +125,7 @@ TEST_P(DefaultSettingsEditorStoredChoicesTest, TheReasonShowsAtOnceAndTheEditorC
     EXPECT_TRUE(InputError::Has(box));
     EXPECT_TRUE(reason->isVisibleTo(editor_));
     EXPECT_EQ(reason->text().toStdString(),
-              std::string(GetParam().Label) +
-                  " (Application Defaults): The stored value is none of these choices: choose one.");
+              std::string(GetParam().Named) + ": The stored value is none of these choices: choose one.");
 
     switch (GetParam().Way) {
     case CloseWay::CloseBox:

@@ -68,6 +68,10 @@ const TextPair kPairs[] = {
     {"HoveredRunButtonText", TextFillColorPrimary, SystemAccentBackgroundColorLight1},
     {"DisabledListItemText", TextFillColorPrimary, ControlFillColorDisabled},
     {"SecondaryTextOnField", TextFillColorSecondary, ControlFillColorDefault},
+    // What a form still needs, said beside Run, and the frame of the list that needs it (a
+    // frame must stand out at 3:1).
+    {"NeededReasonText", TextFillColorSecondary, SolidBackgroundFillColorBase},
+    {"RequiredListFrame", RequiredInputBorderBrush, SolidBackgroundFillColorBase, std::nullopt, 1.0, kReadable, kReadable},
     // Selected rows, list and drop-down items and selected text: the accent at 60 % over
     // the view. In Dark the light text on the orange accent reaches 3.9:1 only.
     {"SelectedRowText", TextFillColorPrimary, ControlFillColorSecondary, SystemAccentColorLight2, 1.0, kBodyText, 3.8},

@@ -18,8 +18,9 @@ TEST(ThemeColorTest, EveryKeyHasOneEntryAndIsFoundByName)
         EXPECT_EQ(*ThemeColorByKey(entry.Key), entry.Color);
         EXPECT_EQ(ThemeColorKey(entry.Color), entry.Key);
     }
-    // The application's 51 keys and the error border of the boxes.
-    EXPECT_EQ(keys.size(), 52u);
+    // The application's 51 keys, the error border of the boxes and the border of a box its
+    // form still needs.
+    EXPECT_EQ(keys.size(), 53u);
     EXPECT_FALSE(ThemeColorByKey("TextFillColorQuaternary").has_value());
 }
 

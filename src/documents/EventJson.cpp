@@ -31,15 +31,34 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
     EnumJson::Write(writer, event.EventType());
     writer.Key("EventTypeName");
     text(event.EventTypeName(), nulls != nullptr && nulls->EventTypeName);
-    // The sentence as this culture reads it, for a reader that knows no other member; and, when
-    // it has numbers or moments, the form each reader shows in their own culture.
-    const std::string shown = event.EventDescription();
     writer.Key("EventDescription");
-    text(shown, nulls != nullptr && nulls->EventDescription);
-    // A form without fields reads the same everywhere: the text alone says it.
-    if (event.IsDescriptionForm() && shown != event.DescriptionForm()) {
-        writer.Key("EventSentence");
-        writer.String(event.DescriptionForm());
+    if (event.IsDescriptionForm()) {
+        // The sentence as this culture reads it, for a reader that knows no other member; and,
+        // when it has numbers or moments, the form each reader shows in their own culture. A
+        // form without fields reads the same everywhere: the text alone says it.
+        const std::string shown = event.EventDescription();
+        writer.String(shown);
+        if (shown != event.DescriptionForm()) {
+            writer.Key("EventSentence");
+            writer.String(event.DescriptionForm());
+        }
+    } else {
+        // A sentence read from a document goes back as it was read, its text and its form
+        // each, whichever of them is shown.
+        text(event.DescriptionForm(), nulls != nullptr && nulls->EventDescription);
+        switch (event.StoredFormKind()) {
+        case Event::StoredForm::None:
+            break;
+        case Event::StoredForm::Null:
+            writer.Key("EventSentence");
+            writer.Null();
+            break;
+        case Event::StoredForm::Readable:
+        case Event::StoredForm::Unreadable:
+            writer.Key("EventSentence");
+            writer.String(event.StoredFormText());
+            break;
+        }
     }
     writer.Key("EventMetrics");
     const std::vector<std::string>& metrics = event.EventMetrics();
@@ -86,9 +105,12 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     EventType eventType = EventType::MundaneAspect;
     std::string eventTypeName;
     std::string eventDescription;
-    std::optional<std::string> sentence;
+    // "EventSentence": not there, null (an empty optional) or a form.
+    std::optional<std::optional<std::string>> sentence;
     std::vector<std::string> metrics;
+    // A text or list not there reads as none, which is written as null.
     Event::StoredNulls nulls;
+    nulls.EventTypeName = nulls.EventDescription = nulls.EventMetrics = true;
 
     reader.BeginObject();
     std::string_view member;
@@ -105,9 +127,9 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
             nulls.EventDescription = ReadText(reader, eventDescription);
         } else if (member == "EventSentence") {
             if (reader.TryReadNull())
-                sentence.reset();
+                sentence.emplace();
             else
-                sentence.emplace(reader.ReadStringView());
+                sentence.emplace(std::string(reader.ReadStringView()));
         } else if (member == "EventMetrics") {
             metrics.clear();
             nulls.Metrics.clear();
@@ -131,13 +153,11 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     }
     if (!dateTimeUtc)
         reader.Fail("The event has no \"DateTimeUtc\".");
-    // With its form a sentence is read in each reader's culture; a document written before the
-    // form holds only the text, which is shown as it stands.
-    auto event = sentence
-        ? std::make_shared<Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
-                                  std::move(*sentence), std::move(metrics), true)
-        : std::make_shared<Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
-                                  std::move(eventDescription), std::move(metrics));
+    auto event = std::make_shared<Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
+                                         std::move(eventDescription), std::move(metrics));
+    // A document written before the form holds only the text.
+    if (sentence)
+        event->KeepStoredForm(std::move(*sentence));
     if (nulls.EventTypeName || nulls.EventDescription || nulls.EventMetrics || !nulls.Metrics.empty())
         event->KeepNulls(std::make_shared<const Event::StoredNulls>(std::move(nulls)));
     return event;

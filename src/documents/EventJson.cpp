@@ -15,7 +15,7 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
 {
     // What a document held as null goes back as null, so that a save that changed nothing
     // changes nothing in the file.
-    const Event::StoredNulls* nulls = event.Nulls();
+    const Event::StoredTexts* stored = event.Stored();
     auto text = [&writer](const std::string& value, bool wasNull) {
         if (wasNull && value.empty())
             writer.Null();
@@ -30,7 +30,7 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
     writer.Key("EventType");
     EnumJson::Write(writer, event.EventType());
     writer.Key("EventTypeName");
-    text(event.EventTypeName(), nulls != nullptr && nulls->EventTypeName);
+    text(event.EventTypeName(), stored != nullptr && stored->EventTypeName);
     writer.Key("EventDescription");
     if (event.IsDescriptionForm()) {
         // The sentence as this culture reads it, for a reader that knows no other member; and,
@@ -45,8 +45,8 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
     } else {
         // A sentence read from a document goes back as it was read, its text and its form
         // each, whichever of them is shown.
-        text(event.DescriptionForm(), nulls != nullptr && nulls->EventDescription);
-        switch (event.StoredFormKind()) {
+        text(event.DescriptionForm(), stored != nullptr && stored->EventDescription);
+        switch (stored != nullptr ? stored->Form : Event::StoredForm::None) {
         case Event::StoredForm::None:
             break;
         case Event::StoredForm::Null:
@@ -56,20 +56,20 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
         case Event::StoredForm::Readable:
         case Event::StoredForm::Unreadable:
             writer.Key("EventSentence");
-            writer.String(event.StoredFormText());
+            writer.String(stored->FormText);
             break;
         }
     }
     writer.Key("EventMetrics");
     const std::vector<std::string>& metrics = event.EventMetrics();
-    if (nulls != nullptr && nulls->EventMetrics && metrics.empty()) {
+    if (stored != nullptr && stored->EventMetrics && metrics.empty()) {
         writer.Null();
     } else {
         writer.BeginArray();
         std::size_t nextNull = 0;
         for (std::size_t index = 0; index < metrics.size(); ++index) {
             bool wasNull = false;
-            if (nulls != nullptr && nextNull < nulls->Metrics.size() && nulls->Metrics[nextNull] == index) {
+            if (stored != nullptr && nextNull < stored->Metrics.size() && stored->Metrics[nextNull] == index) {
                 wasNull = true;
                 ++nextNull;
             }
@@ -105,12 +105,10 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     EventType eventType = EventType::MundaneAspect;
     std::string eventTypeName;
     std::string eventDescription;
-    // "EventSentence": not there, null (an empty optional) or a form.
-    std::optional<std::optional<std::string>> sentence;
     std::vector<std::string> metrics;
     // A text or list not there reads as none, which is written as null.
-    Event::StoredNulls nulls;
-    nulls.EventTypeName = nulls.EventDescription = nulls.EventMetrics = true;
+    Event::StoredTexts stored;
+    stored.EventTypeName = stored.EventDescription = stored.EventMetrics = true;
 
     reader.BeginObject();
     std::string_view member;
@@ -122,26 +120,26 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
         } else if (member == "EventType") {
             eventType = EnumJson::Read<EventType>(reader);
         } else if (member == "EventTypeName") {
-            nulls.EventTypeName = ReadText(reader, eventTypeName);
+            stored.EventTypeName = ReadText(reader, eventTypeName);
         } else if (member == "EventDescription") {
-            nulls.EventDescription = ReadText(reader, eventDescription);
+            stored.EventDescription = ReadText(reader, eventDescription);
         } else if (member == "EventSentence") {
             if (reader.TryReadNull())
-                sentence.emplace();
+                stored.KeepForm(std::nullopt);
             else
-                sentence.emplace(std::string(reader.ReadStringView()));
+                stored.KeepForm(std::string(reader.ReadStringView()));
         } else if (member == "EventMetrics") {
             metrics.clear();
-            nulls.Metrics.clear();
-            nulls.EventMetrics = reader.TryReadNull();
-            if (nulls.EventMetrics)
+            stored.Metrics.clear();
+            stored.EventMetrics = reader.TryReadNull();
+            if (stored.EventMetrics)
                 continue;
             metrics.reserve(metricCount);
             reader.BeginArray();
             // Each value is made once, in its place in the row.
             while (reader.NextElement()) {
                 if (reader.TryReadNull()) {
-                    nulls.Metrics.push_back(metrics.size());
+                    stored.Metrics.push_back(metrics.size());
                     metrics.emplace_back();
                 } else {
                     metrics.emplace_back(reader.ReadStringView());
@@ -155,11 +153,8 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
         reader.Fail("The event has no \"DateTimeUtc\".");
     auto event = std::make_shared<Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
                                          std::move(eventDescription), std::move(metrics));
-    // A document written before the form holds only the text.
-    if (sentence)
-        event->KeepStoredForm(std::move(*sentence));
-    if (nulls.EventTypeName || nulls.EventDescription || nulls.EventMetrics || !nulls.Metrics.empty())
-        event->KeepNulls(std::make_shared<const Event::StoredNulls>(std::move(nulls)));
+    if (stored.Any())
+        event->KeepStored(std::make_shared<const Event::StoredTexts>(std::move(stored)));
     return event;
 }
 

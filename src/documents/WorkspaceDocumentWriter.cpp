@@ -59,7 +59,8 @@ std::size_t WorkspaceDocumentWriter::EstimateBytes(const EventGeneratorStudy& st
         // document as its text and the form stored beside it.
         const std::size_t sentence = event->DescriptionForm().size();
         std::size_t texts = event->EventTypeName().size() +
-                            (event->IsDescriptionForm() ? 2 * sentence : sentence + event->StoredFormText().size());
+                            (event->IsDescriptionForm() ? 2 * sentence
+                                                        : sentence + (event->Stored() != nullptr ? event->Stored()->FormText.size() : 0));
         for (const std::string& metric : event->EventMetrics())
             texts += metric.size();
         bytes += EventFrame + MetricFrame * event->EventMetrics().size() + texts * 3 / 2;

@@ -20,28 +20,35 @@ Event::Event(const DateTimeUTC& dateTimeUtc, const LocalDateTime& dateTime, orba
 {
 }
 
-void Event::KeepStoredForm(std::optional<std::string> form)
+void Event::StoredTexts::KeepForm(std::optional<std::string> form)
 {
     if (!form) {
-        storedForm_ = StoredForm::Null;
-        storedFormText_.clear();
+        Form = StoredForm::Null;
+        FormText.clear();
         return;
     }
-    storedForm_ = SentenceText::IsReadable(*form) ? StoredForm::Readable : StoredForm::Unreadable;
-    storedFormText_ = std::move(*form);
+    Form = SentenceText::IsReadable(*form) ? StoredForm::Readable : StoredForm::Unreadable;
+    FormText = std::move(*form);
+}
+
+bool Event::StoredTexts::Any() const
+{
+    return EventTypeName || EventDescription || EventMetrics || !Metrics.empty() || Form != StoredForm::None;
 }
 
 std::string Event::EventDescription(const Culture& culture) const
 {
     if (made_)
         return SentenceText::Shown(eventDescription_, culture);
-    switch (storedForm_) {
+    if (stored_ == nullptr)
+        return eventDescription_;
+    switch (stored_->Form) {
     case StoredForm::Readable:
-        return SentenceText::Shown(storedFormText_, culture);
+        return SentenceText::Shown(stored_->FormText, culture);
     case StoredForm::Unreadable:
         // Beside no stored text, the form is all there is: shown as far as it reads.
-        if (nulls_ != nullptr && nulls_->EventDescription)
-            return SentenceText::Shown(storedFormText_, culture);
+        if (stored_->EventDescription)
+            return SentenceText::Shown(stored_->FormText, culture);
         return eventDescription_;
     case StoredForm::None:
     case StoredForm::Null:

@@ -41,7 +41,7 @@ public:
     Event(const DateTimeUTC& dateTimeUtc, const std::string& timeZoneId, orbalt::EventType eventType,
           std::string eventDescription, std::vector<std::string> eventMetrics);
     // As read back from a document: every value kept as stored, the sentence as the text
-    // shown as it stands (see KeepStoredForm for its form).
+    // shown as it stands (see StoredTexts for its form).
     Event(const DateTimeUTC& dateTimeUtc, const LocalDateTime& dateTime, orbalt::EventType eventType,
           std::string eventTypeName, std::string eventDescription, std::vector<std::string> eventMetrics);
 
@@ -57,43 +57,42 @@ public:
     // Whether the event was made here, so that DescriptionForm is in the form of SentenceText.
     bool IsDescriptionForm() const { return made_; }
 
-    // The form a document held beside the stored text; a save writes both back as they were.
-    // An event made here has none.
-    StoredForm StoredFormKind() const { return storedForm_; }
-    const std::string& StoredFormText() const { return storedFormText_; }
-    // Keeps the form read beside the text: the form, or nothing for a form stored as null.
-    void KeepStoredForm(std::optional<std::string> form);
-
     const std::vector<std::string>& EventMetrics() const { return eventMetrics_; }
 
     // Adds the last column's value ("Event Interval") after the results are sorted.
     void AppendMetric(std::string value) { eventMetrics_.push_back(std::move(value)); }
 
-    // The texts a document held as null, which read as empty texts: a save that changed
-    // nothing writes them back as null. An event a factory made has none.
-    struct StoredNulls {
+    // What a document held of the event that its values alone do not say, so that a save that
+    // changed nothing writes it back as it was: the texts held as null (which read as empty
+    // texts) and the form of the sentence beside its text. An event a factory made has none.
+    struct StoredTexts {
         bool EventTypeName = false;
         bool EventDescription = false;
         // No list at all (read as an empty one).
         bool EventMetrics = false;
         // The places in the list of the values stored as null, in ascending order.
         std::vector<std::size_t> Metrics;
+        StoredForm Form = StoredForm::None;
+        std::string FormText;
+
+        // Keeps the form read beside the text: the form, or nothing for a form stored as null.
+        void KeepForm(std::optional<std::string> form);
+        // Whether the document held anything of the kind.
+        bool Any() const;
     };
-    // Null when the event holds no such text.
-    const StoredNulls* Nulls() const { return nulls_.get(); }
-    void KeepNulls(std::shared_ptr<const StoredNulls> nulls) { nulls_ = std::move(nulls); }
+    // Null when the event holds nothing of the kind.
+    const StoredTexts* Stored() const { return stored_.get(); }
+    void KeepStored(std::shared_ptr<const StoredTexts> stored) { stored_ = std::move(stored); }
 
 private:
     DateTimeUTC dateTimeUtc_;
     LocalDateTime dateTime_;
     orbalt::EventType eventType_;
     bool made_;
-    StoredForm storedForm_ = StoredForm::None;
     std::string eventTypeName_;
     std::string eventDescription_;
-    std::string storedFormText_;
     std::vector<std::string> eventMetrics_;
-    std::shared_ptr<const StoredNulls> nulls_;
+    std::shared_ptr<const StoredTexts> stored_;
 };
 
 }  // namespace orbalt

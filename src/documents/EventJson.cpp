@@ -15,7 +15,7 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
 {
     // What a document held as null goes back as null, so that a save that changed nothing
     // changes nothing in the file.
-    const Event::StoredNulls* nulls = event.Nulls();
+    const Event::StoredTexts* stored = event.Stored();
     auto text = [&writer](const std::string& value, bool wasNull) {
         if (wasNull && value.empty())
             writer.Null();
@@ -30,27 +30,46 @@ void EventJson::Write(JsonWriter& writer, const Event& event)
     writer.Key("EventType");
     EnumJson::Write(writer, event.EventType());
     writer.Key("EventTypeName");
-    text(event.EventTypeName(), nulls != nullptr && nulls->EventTypeName);
-    // The sentence as this culture reads it, for a reader that knows no other member; and, when
-    // it has numbers or moments, the form each reader shows in their own culture.
-    const std::string shown = event.EventDescription();
+    text(event.EventTypeName(), stored != nullptr && stored->EventTypeName);
     writer.Key("EventDescription");
-    text(shown, nulls != nullptr && nulls->EventDescription);
-    // A form without fields reads the same everywhere: the text alone says it.
-    if (event.IsDescriptionForm() && shown != event.DescriptionForm()) {
-        writer.Key("EventSentence");
-        writer.String(event.DescriptionForm());
+    if (event.IsDescriptionForm()) {
+        // The sentence as this culture reads it, for a reader that knows no other member; and,
+        // when it has numbers or moments, the form each reader shows in their own culture. A
+        // form without fields reads the same everywhere: the text alone says it.
+        const std::string shown = event.EventDescription();
+        writer.String(shown);
+        if (shown != event.DescriptionForm()) {
+            writer.Key("EventSentence");
+            writer.String(event.DescriptionForm());
+        }
+    } else {
+        // A sentence read from a document goes back as it was read, its text and its form
+        // each, whichever of them is shown.
+        text(event.DescriptionForm(), stored != nullptr && stored->EventDescription);
+        switch (stored != nullptr ? stored->Form : Event::StoredForm::None) {
+        case Event::StoredForm::None:
+            break;
+        case Event::StoredForm::Null:
+            writer.Key("EventSentence");
+            writer.Null();
+            break;
+        case Event::StoredForm::Readable:
+        case Event::StoredForm::Unreadable:
+            writer.Key("EventSentence");
+            writer.String(stored->FormText);
+            break;
+        }
     }
     writer.Key("EventMetrics");
     const std::vector<std::string>& metrics = event.EventMetrics();
-    if (nulls != nullptr && nulls->EventMetrics && metrics.empty()) {
+    if (stored != nullptr && stored->EventMetrics && metrics.empty()) {
         writer.Null();
     } else {
         writer.BeginArray();
         std::size_t nextNull = 0;
         for (std::size_t index = 0; index < metrics.size(); ++index) {
             bool wasNull = false;
-            if (nulls != nullptr && nextNull < nulls->Metrics.size() && nulls->Metrics[nextNull] == index) {
+            if (stored != nullptr && nextNull < stored->Metrics.size() && stored->Metrics[nextNull] == index) {
                 wasNull = true;
                 ++nextNull;
             }
@@ -86,9 +105,10 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     EventType eventType = EventType::MundaneAspect;
     std::string eventTypeName;
     std::string eventDescription;
-    std::optional<std::string> sentence;
     std::vector<std::string> metrics;
-    Event::StoredNulls nulls;
+    // A text or list not there reads as none, which is written as null.
+    Event::StoredTexts stored;
+    stored.EventTypeName = stored.EventDescription = stored.EventMetrics = true;
 
     reader.BeginObject();
     std::string_view member;
@@ -100,26 +120,26 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
         } else if (member == "EventType") {
             eventType = EnumJson::Read<EventType>(reader);
         } else if (member == "EventTypeName") {
-            nulls.EventTypeName = ReadText(reader, eventTypeName);
+            stored.EventTypeName = ReadText(reader, eventTypeName);
         } else if (member == "EventDescription") {
-            nulls.EventDescription = ReadText(reader, eventDescription);
+            stored.EventDescription = ReadText(reader, eventDescription);
         } else if (member == "EventSentence") {
             if (reader.TryReadNull())
-                sentence.reset();
+                stored.KeepForm(std::nullopt);
             else
-                sentence.emplace(reader.ReadStringView());
+                stored.KeepForm(std::string(reader.ReadStringView()));
         } else if (member == "EventMetrics") {
             metrics.clear();
-            nulls.Metrics.clear();
-            nulls.EventMetrics = reader.TryReadNull();
-            if (nulls.EventMetrics)
+            stored.Metrics.clear();
+            stored.EventMetrics = reader.TryReadNull();
+            if (stored.EventMetrics)
                 continue;
             metrics.reserve(metricCount);
             reader.BeginArray();
             // Each value is made once, in its place in the row.
             while (reader.NextElement()) {
                 if (reader.TryReadNull()) {
-                    nulls.Metrics.push_back(metrics.size());
+                    stored.Metrics.push_back(metrics.size());
                     metrics.emplace_back();
                 } else {
                     metrics.emplace_back(reader.ReadStringView());
@@ -131,15 +151,10 @@ std::shared_ptr<const Event> EventJson::Read(JsonReader& reader, std::size_t met
     }
     if (!dateTimeUtc)
         reader.Fail("The event has no \"DateTimeUtc\".");
-    // With its form a sentence is read in each reader's culture; a document written before the
-    // form holds only the text, which is shown as it stands.
-    auto event = sentence
-        ? std::make_shared<Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
-                                  std::move(*sentence), std::move(metrics), true)
-        : std::make_shared<Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
-                                  std::move(eventDescription), std::move(metrics));
-    if (nulls.EventTypeName || nulls.EventDescription || nulls.EventMetrics || !nulls.Metrics.empty())
-        event->KeepNulls(std::make_shared<const Event::StoredNulls>(std::move(nulls)));
+    auto event = std::make_shared<Event>(*dateTimeUtc, dateTime, eventType, std::move(eventTypeName),
+                                         std::move(eventDescription), std::move(metrics));
+    if (stored.Any())
+        event->KeepStored(std::make_shared<const Event::StoredTexts>(std::move(stored)));
     return event;
 }
 

@@ -15,11 +15,13 @@ class JsonWriter;
 // A sentence with numbers or moments is also written in its form ("EventSentence", the
 // SentenceText form), from which a reader shows it in their own culture; "EventDescription"
 // holds it as the writer's culture reads it, which is what a reader that knows no
-// "EventSentence" (and a document written before it) shows as it stands.
+// "EventSentence" (and a document written before it) shows as it stands, and what is shown
+// wherever the form cannot be filled whole.
 class EventJson {
 public:
-    // A text, a column value or the list of them that the event was read with as null is
-    // written as null again.
+    // An event read from a document is written as it was read: a text, a column value or the
+    // list of them read as null (or not there) as null, its sentence's text and form as
+    // stored.
     static void Write(JsonWriter& writer, const Event& event);
     // Members in any order, unknown ones skipped. The instant must be there (an event without
     // one could not be written again). The column values are taken as they stand, as many

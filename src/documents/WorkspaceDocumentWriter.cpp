@@ -55,9 +55,12 @@ std::size_t WorkspaceDocumentWriter::EstimateBytes(const EventGeneratorStudy& st
     for (const auto& event : study.Events()) {
         if (!event)
             continue;
-        // A sentence with fields is written twice: as read here and in its form.
+        // A sentence with fields is written twice: as read here and in its form; one read from a
+        // document as its text and the form stored beside it.
         const std::size_t sentence = event->DescriptionForm().size();
-        std::size_t texts = event->EventTypeName().size() + (event->IsDescriptionForm() ? 2 * sentence : sentence);
+        std::size_t texts = event->EventTypeName().size() +
+                            (event->IsDescriptionForm() ? 2 * sentence
+                                                        : sentence + (event->Stored() != nullptr ? event->Stored()->FormText.size() : 0));
         for (const std::string& metric : event->EventMetrics())
             texts += metric.size();
         bytes += EventFrame + MetricFrame * event->EventMetrics().size() + texts * 3 / 2;

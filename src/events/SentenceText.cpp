@@ -14,27 +14,41 @@ bool IsStoredValue(std::string_view text)
     return MetricText::IsNumber(text) || MetricText::DateTimeOf(text).has_value();
 }
 
-// Calls `literal` with each run of plain text and `field` with the inside of each field.
+// Calls `literal` with each run of plain text and `field` with the inside of each field, and
+// gives back whether any brace stands outside a field. A field is a "{" and the first "}"
+// after it, with no brace between them, around a stored value: one pass over the sentence
+// finds them all, whatever braces it holds.
 template <typename Literal, typename FieldValue>
-void WalkSentence(std::string_view sentence, Literal&& literal, FieldValue&& field)
+bool WalkSentence(std::string_view sentence, Literal&& literal, FieldValue&& field)
 {
+    constexpr std::size_t None = std::string_view::npos;
+    bool strayBrace = false;
     std::size_t plainStart = 0;
-    std::size_t at = 0;
-    while ((at = sentence.find(FieldOpen, at)) != std::string_view::npos) {
-        const std::size_t close = sentence.find(FieldClose, at + 1);
-        if (close == std::string_view::npos)
-            break;
-        const std::string_view inside = sentence.substr(at + 1, close - at - 1);
-        if (!IsStoredValue(inside)) {
-            ++at;
-            continue;
+    // The last "{" with no brace after it so far.
+    std::size_t open = None;
+    for (std::size_t at = 0; at < sentence.size(); ++at) {
+        const char c = sentence[at];
+        if (c == FieldOpen) {
+            strayBrace = strayBrace || open != None;
+            open = at;
+        } else if (c == FieldClose) {
+            if (open == None) {
+                strayBrace = true;
+                continue;
+            }
+            const std::string_view inside = sentence.substr(open + 1, at - open - 1);
+            if (IsStoredValue(inside)) {
+                literal(sentence.substr(plainStart, open - plainStart));
+                field(inside);
+                plainStart = at + 1;
+            } else {
+                strayBrace = true;
+            }
+            open = None;
         }
-        literal(sentence.substr(plainStart, at - plainStart));
-        field(inside);
-        at = close + 1;
-        plainStart = at;
     }
     literal(sentence.substr(plainStart));
+    return strayBrace || open != None;
 }
 
 }  // namespace
@@ -66,6 +80,14 @@ bool SentenceText::HasFields(std::string_view sentence)
     bool found = false;
     WalkSentence(sentence, [](std::string_view) {}, [&found](std::string_view) { found = true; });
     return found;
+}
+
+bool SentenceText::IsReadable(std::string_view sentence)
+{
+    bool found = false;
+    const bool strayBrace =
+        WalkSentence(sentence, [](std::string_view) {}, [&found](std::string_view) { found = true; });
+    return found && !strayBrace;
 }
 
 std::string SentenceText::Shown(std::string_view sentence, const Culture& culture)

@@ -17,7 +17,8 @@ namespace orbalt {
 // values are, so a workspace made in German reads "10.034 days" and "Apr 11, 2024" in English.
 //
 // Only a brace pair around a stored number or date-time is a field; any other text, braces
-// included, stands as it is.
+// included, stands as it is. Reading a sentence costs in proportion to its length, whatever
+// braces it holds.
 class SentenceText {
 public:
     SentenceText() = delete;
@@ -32,6 +33,10 @@ public:
 
     // Whether a sentence holds a field at all.
     static bool HasFields(std::string_view sentence);
+    // Whether a sentence can be filled whole: it holds a field and no brace outside one. One
+    // of another writer's form (a field of a value this program does not read, braces around
+    // a value of no stored form) or one without fields cannot.
+    static bool IsReadable(std::string_view sentence);
 
     // The sentence as a reader of the culture reads it: each number with the culture's decimal
     // separator and minus sign, each date-time in the culture's long form and month names.

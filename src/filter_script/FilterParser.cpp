@@ -61,17 +61,33 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
-// The number of UTF-16 code units before a byte offset of valid UTF-8 text.
-int Utf16Offset(std::string_view text, std::size_t byteOffset)
-{
-    int units = 0;
-    for (std::size_t i = 0; i < byteOffset && i < text.size(); ++i) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1;
+// The number of UTF-16 code units before byte offsets of valid UTF-8 text. Offsets asked in
+// ascending order (the findings, once sorted) are counted on from the last one, so that a
+// script with a fault at every character costs no more than its length.
+class Utf16Offsets {
+public:
+    explicit Utf16Offsets(std::string_view text) : text_(text) {}
+
+    int Of(std::size_t byteOffset)
+    {
+        const std::size_t end = std::min(byteOffset, text_.size());
+        if (end < counted_) {
+            counted_ = 0;
+            units_ = 0;
+        }
+        for (; counted_ < end; ++counted_) {
+            auto byte = static_cast<unsigned char>(text_[counted_]);
+            if ((byte & 0xC0) != 0x80)
+                units_ += byte >= 0xF0 ? 2 : 1;
+        }
+        return units_;
     }
-    return units;
-}
+
+private:
+    std::string_view text_;
+    std::size_t counted_ = 0;
+    int units_ = 0;
+};
 
 }  // namespace
 
@@ -92,7 +108,7 @@ FilterParser::RecursionGuard::RecursionGuard(FilterParser& parser) : parser_(par
 }
 
 FilterParser::FilterParser(std::string_view text, std::vector<FilterToken> tokens)
-    : text_(text), tokens_(std::move(tokens))
+    : text_(text), tokens_(std::move(tokens)), lambdaParentheses_(LambdaParentheses(tokens_))
 {
 }
 
@@ -101,7 +117,7 @@ FilterParser::Result FilterParser::Parse(std::string_view text)
     if (!IsValidUtf8(text))
         throw FormatError("The filter script is not valid UTF-8 text.");
     Result result;
-    if (static_cast<std::size_t>(Utf16Offset(text, text.size())) > MaxLength) {
+    if (static_cast<std::size_t>(Utf16Offsets(text).Of(text.size())) > MaxLength) {
         result.Diagnostics.push_back({FilterDiagnosticSeverity::Error,
                                       "The filter script is longer than " + std::to_string(MaxLength) + " characters",
                                       static_cast<int>(MaxLength)});
@@ -130,10 +146,11 @@ FilterParser::Result FilterParser::Parse(std::string_view text)
 
     std::stable_sort(parser.findings_.begin(), parser.findings_.end(),
                      [](const FilterLexer::Finding& a, const FilterLexer::Finding& b) { return a.Position < b.Position; });
+    Utf16Offsets offsets(text);
     for (const FilterLexer::Finding& finding : parser.findings_)
         result.Diagnostics.push_back(
             {finding.IsWarning ? FilterDiagnosticSeverity::Warning : FilterDiagnosticSeverity::Error, finding.Message,
-             Utf16Offset(text, static_cast<std::size_t>(finding.Position))});
+             offsets.Of(static_cast<std::size_t>(finding.Position))});
     return result;
 }
 
@@ -674,27 +691,41 @@ FilterParser::NodePtr FilterParser::ParseParenthesized()
                 std::move(children));
 }
 
-bool FilterParser::IsParenthesizedLambda() const
+bool FilterParser::IsParenthesizedLambda() const { return lambdaParentheses_[pos_]; }
+
+std::vector<bool> FilterParser::LambdaParentheses(const std::vector<FilterToken>& tokens)
 {
-    // A parameter list holds names, types, modifiers and commas; anything else means this
-    // is no lambda, which ends the look-ahead early for ordinary parentheses.
-    int depth = 0;
-    for (std::size_t i = 0;; ++i) {
-        const FilterToken& token = Peek(i);
+    // A parameter list holds names, types, modifiers and commas; anything else means that no
+    // "(" still open there starts a lambda. One pass decides every "(": the open ones are on a
+    // stack, and those below `undecided` have met such a token, which ends the look-ahead early
+    // for ordinary parentheses without looking at any token twice.
+    const auto inParameterList = [](const FilterToken& token) {
+        return token.Kind == FilterTokenKind::Identifier || IsPredefinedType(token) || token.Is("ref") ||
+               token.Is("out") || token.Is("in") || token.Is("params") || token.Is("this") || token.Is(",") ||
+               token.Is("<") || token.Is(">") || token.Is("[") || token.Is("]") || token.Is("?") ||
+               token.Is("*") || token.Is(".");
+    };
+    std::vector<bool> lambda(tokens.size(), false);
+    std::vector<std::size_t> open;
+    std::size_t undecided = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const FilterToken& token = tokens[i];
         if (token.Kind == FilterTokenKind::EndOfFile)
-            return false;
+            break;
         if (token.Is("(")) {
-            ++depth;
+            open.push_back(i);
         } else if (token.Is(")")) {
-            if (--depth == 0)
-                return Peek(i + 1).Is("=>");
-        } else if (!(token.Kind == FilterTokenKind::Identifier || IsPredefinedType(token) || token.Is("ref") ||
-                     token.Is("out") || token.Is("in") || token.Is("params") || token.Is("this") || token.Is(",") ||
-                     token.Is("<") || token.Is(">") || token.Is("[") || token.Is("]") || token.Is("?") ||
-                     token.Is("*") || token.Is("."))) {
-            return false;
+            if (open.empty())
+                continue;
+            if (open.size() > undecided)
+                lambda[open.back()] = i + 1 < tokens.size() && tokens[i + 1].Is("=>");
+            open.pop_back();
+            undecided = std::min(undecided, open.size());
+        } else if (!inParameterList(token)) {
+            undecided = open.size();
         }
     }
+    return lambda;
 }
 
 FilterParser::NodePtr FilterParser::ParseLambda()

@@ -104,7 +104,10 @@ private:
     NodePtr ParseKeywordPrimary();
     NodePtr ParseParenthesized();
     NodePtr ParseLambda();
+    // Whether the "(" at the current token opens a lambda's parameter list.
     bool IsParenthesizedLambda() const;
+    // That answer for each token, worked out once for the whole text.
+    static std::vector<bool> LambdaParentheses(const std::vector<FilterToken>& tokens);
     NodePtr ParseSimpleName();
     NodeList ParseArguments(std::string_view close, const char* message, int& end);
     bool CanStartExpression(const FilterToken& token) const;
@@ -117,6 +120,7 @@ private:
 
     std::string_view text_;
     std::vector<FilterToken> tokens_;
+    std::vector<bool> lambdaParentheses_;
     std::size_t pos_ = 0;
     int recursion_ = 0;
     // The level from the root of the node being parsed now: 1 for the whole expression.

@@ -2,6 +2,7 @@
 
 #include "base/Localization.h"
 #include "events/MetricText.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -122,7 +123,9 @@ QVariant EventsTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return CellText(*event, columns_[static_cast<std::size_t>(index.column())].Identifier);
+        // A stored text of megabytes (a sentence, a value) is shown cut, and copied whole:
+        // laid out in a cell it would hold the window for a minute.
+        return ShownText::Bounded(CellText(*event, columns_[static_cast<std::size_t>(index.column())].Identifier));
     case EventRole:
         return QVariant::fromValue(event);
     default:

@@ -8,7 +8,6 @@
 #include "base/Json/JsonWriter.h"
 #include "documents/StudyEntryJson.h"
 #include "documents/WorkspaceDocumentWriter.h"
-#include "models/StudyKind.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/StudyKindTable.h"
 #include "workspace/EventsHeldBack.h"
@@ -51,34 +50,36 @@ void StudyEntryMapper::Write(WorkspaceDocumentWriter& writer, StudyViewModel& st
 StudyEntry StudyEntryMapper::Entry(StudyViewModel& study, std::size_t index)
 {
     const std::string_view document = WorkspaceDocumentWriter::DocumentName;
-    StudyEntry entry;
-    if (auto* timeline = qobject_cast<TimelineStudyViewModel*>(&study)) {
-        const orbalt::TimelineStudy& model = timeline->TimelineStudy();
-        entry.ViewModelType = StudyKind::Timeline().ViewModelTypeName();
-        entry.Timeline = std::make_unique<orbalt::TimelineStudy>(model.Id(), model.Name(), model.StudyIds);
-        entry.Timeline->SetStoredName(model.StoredName());
-        entry.IsLoaded = timeline->IsLoaded();
-        return entry;
-    }
-    auto* generator = qobject_cast<EventGeneratorStudyViewModel*>(&study);
-    if (generator == nullptr)
-        throw ArgumentError("The study is of no known kind.", "study");
-    // The 42 kinds are copied as a copied study is: their stored text read back, which is short
-    // without the events.
-    EventGeneratorStudy& model = generator->EventModel();
-    const GridLayoutRecord layout = generator->DataGridLayoutRecord();
+    // Every study is taken as a copied study is: its stored text read back, which is short
+    // without the events, so that the entry holds each member as the study writes it (a list
+    // or a name read as null included).
     std::string text;
-    {
-        const EventsHeldBack heldBack(model);
+    EventGeneratorStudy* model = nullptr;
+    if (auto* timeline = qobject_cast<TimelineStudyViewModel*>(&study)) {
         JsonWriter writer;
-        StudyEntryJson::Write(writer, model, generator->IsDataGridLayoutNull() ? nullptr : &layout, document);
+        StudyEntryJson::WriteTimeline(writer, timeline->TimelineStudy(), timeline->IsLoaded(), document);
+        text = writer.TakeText();
+    } else {
+        auto* generator = qobject_cast<EventGeneratorStudyViewModel*>(&study);
+        if (generator == nullptr)
+            throw ArgumentError("The study is of no known kind.", "study");
+        model = &generator->EventModel();
+        const GridLayoutRecord layout = generator->DataGridLayoutRecord();
+        const EventsHeldBack heldBack(*model);
+        JsonWriter writer;
+        StudyEntryJson::Write(writer, *model, generator->IsDataGridLayoutNull() ? nullptr : &layout, document);
         text = writer.TakeText();
     }
     JsonReader reader(text);
-    entry = StudyEntryJson::Read(reader, index, document);
+    StudyEntry entry = StudyEntryJson::Read(reader, index, document);
+    if (model == nullptr) {
+        if (!entry.Timeline)
+            throw InvalidOperationError("The timeline could not be taken for the save.");
+        return entry;
+    }
     if (!entry.Study)
         throw InvalidOperationError("The study could not be taken for the save.");
-    entry.Study->SetEvents(model.Events());
+    entry.Study->SetEvents(model->Events());
     return entry;
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixtures.h"
+#include "TestSupport.h"
+#include "base/Culture.h"
 #include "documents/DocumentError.h"
 #include "documents/WorkspaceDocumentJson.h"
 #include "documents/WorkspaceDocumentWriter.h"
@@ -554,6 +556,110 @@ INSTANTIATE_TEST_SUITE_P(
                        {R"("65.33333",)", "null,"},
                        {R"("43.000")", "null"}}}),
     [](const testing::TestParamInfo<EventNullCase>& info) { return std::string(info.param.name); });
+
+// An event's sentence is written back as it was read, its text and its form each, whichever of
+// them is shown, under any culture. A form this program fills whole is shown in the reader's
+// culture; any other form (no field at all, braces around no value, a field of a form it does
+// not read) gives way to the stored text, and with no text beside it is shown as far as it
+// reads. A text or list not there is written as null, as none is.
+struct SentenceCase {
+    const char* name;
+    // The first occurrence in the golden text (LF line ends) and what stands there instead.
+    const char* find;
+    const char* replace;
+    // What stands there once written back, where that is not what was read.
+    const char* written;
+    // The first event's sentence as an English and a decimal-comma reader see it.
+    const char* english;
+    const char* decimalComma;
+};
+
+void PrintTo(const SentenceCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkspaceDocumentSentences : public testing::TestWithParam<SentenceCase> {};
+
+TEST_P(WorkspaceDocumentSentences, AreShownAsTheyReadAndWrittenBackAsRead)
+{
+    const SentenceCase& c = GetParam();
+    const std::string text = Changed(c.find, c.replace);
+    const std::string written = c.written != nullptr ? Changed(c.find, c.written) : text;
+    const WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
+    const EventList& events = document.Studies.at(0).Study->Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]->EventDescription(Culture::Invariant()), c.english);
+    EXPECT_EQ(events[0]->EventDescription(test::DecimalCommaCulture()), c.decimalComma);
+    EXPECT_EQ(events[1]->EventDescription(), "Transiting Venus 05\u00B0Gem20' stations direct.");
+    for (const Culture& culture : {Culture::Invariant(), test::DecimalCommaCulture()}) {
+        CultureScope scope(culture);
+        EXPECT_EQ(WorkspaceDocumentJson::Write(document), written) << culture.Name;
+    }
+}
+
+constexpr const char* VenusText = R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",)";
+constexpr const char* VenusShown = "Transiting Venus 21\u00B0Gem50' stations retrograde.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkspaceDocumentSentences,
+    testing::Values(
+        SentenceCase{"FormNotThere", VenusText, VenusText, nullptr, VenusShown, VenusShown},
+        SentenceCase{"FormNull", VenusText, R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",
+            "EventSentence": null,)", nullptr, VenusShown, VenusShown},
+        SentenceCase{"FormOfPlainWords", VenusText, R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",
+            "EventSentence": "Venus stations.",)", nullptr, VenusShown, VenusShown},
+        SentenceCase{"FormOfAName", VenusText, R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",
+            "EventSentence": "{abc} was seen",)", nullptr, VenusShown, VenusShown},
+        SentenceCase{"FormOfNothing", VenusText, R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",
+            "EventSentence": "{}",)", nullptr, VenusShown, VenusShown},
+        SentenceCase{"FormOfAHugeNumber", VenusText, R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",
+            "EventSentence": "{1e999}",)", nullptr, VenusShown, VenusShown},
+        SentenceCase{"FormOfADateThatCannotBe", VenusText, R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",
+            "EventSentence": "on {2024-02-30T00:00:00}",)", nullptr, VenusShown, VenusShown},
+        // One field this program reads, one of a newer writer's form (a moment with its offset).
+        SentenceCase{"FormOfANewerWriter", VenusText, R"("EventDescription": "Transiting Venus 21\u00B0Gem50\u0027 stations retrograde.",
+            "EventSentence": "After {10.034} days, on {2024-04-11T05:00:00\u002B02:00}",)", nullptr, VenusShown, VenusShown},
+        // The fields say other than the text (which another culture wrote): the form is shown.
+        SentenceCase{"FormThatDisagrees", VenusText, R"("EventDescription": "After 10,034 days, on 11.04.2024 05:00:00",
+            "EventSentence": "After {10.034} days, on {2024-04-11T05:00:00}",)", nullptr,
+                     "After 10.034 days, on Apr 11, 2024 05:00:00", "After 10,034 days, on 11 Apr 2024 05:00:00"},
+        SentenceCase{"TextNullBesideAForm", VenusText, R"("EventDescription": null,
+            "EventSentence": "After {-1.5} days",)", nullptr, "After -1.5 days", "After -1,5 days"},
+        SentenceCase{"TextNullBesideAnotherWritersForm", VenusText, R"("EventDescription": null,
+            "EventSentence": "{abc} after {-1.5} days",)", nullptr, "{abc} after -1.5 days", "{abc} after -1,5 days"},
+        SentenceCase{"TextNotThereBesideAForm", VenusText, R"("EventSentence": "After {-1.5} days",)",
+                     R"("EventDescription": null,
+            "EventSentence": "After {-1.5} days",)", "After -1.5 days", "After -1,5 days"},
+        SentenceCase{"TextNotThere", VenusText, "", R"("EventDescription": null,)", "", ""},
+        // The other texts of an event, not there.
+        SentenceCase{"TypeNameNotThere", R"("EventTypeName": "Retrograde Station",)", "",
+                     R"("EventTypeName": null,)", VenusShown, VenusShown},
+        SentenceCase{"MetricsNotThere", R"(stations retrograde.",
+            "EventMetrics": [
+              "Venus",
+              "81.83926",
+              "21\u00B0Gem50\u0027",
+              "1.03155",
+              "0.29113",
+              "-0.00002",
+              ""
+            ])",
+                     R"(stations retrograde.")", R"(stations retrograde.",
+            "EventMetrics": null)", VenusShown, VenusShown}),
+    [](const testing::TestParamInfo<SentenceCase>& info) { return std::string(info.param.name); });
+
+// A sentence of millions of opening braces before one closing brace costs its length to read,
+// show and write (each "{" once looked on to the "}", which took minutes): it gives way to the
+// stored text and goes back as it came.
+TEST(WorkspaceDocumentJson, ASentenceOfBracesIsShownAndWrittenBackAtTheCostOfItsLength)
+{
+    const std::string braces = std::string(8'000'000, '{') + "}";
+    const std::string text =
+        Changed(VenusText, std::string(VenusText) + "\n            \"EventSentence\": \"" + braces + "\",");
+    const WorkspaceDocument document = WorkspaceDocumentJson::Read(text);
+    const Event& event = *document.Studies.at(0).Study->Events().at(0);
+    EXPECT_EQ(event.EventDescription(Culture::Invariant()), VenusShown);
+    EXPECT_EQ(event.EventDescription(test::DecimalCommaCulture()), VenusShown);
+    EXPECT_TRUE(WorkspaceDocumentJson::Write(document) == text);
+}
 
 // A refusal that quotes a name or value of megabytes quotes it cut, as every quoted value is:
 // the place and the reason after it always show, in a message of a bounded length.

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"a ?\?= b", "CoalesceAssignmentExpression"}, KindCase{"x => x.Longitude > 1", "SimpleLambdaExpression"},
         KindCase{"(x, y) => true", "ParenthesizedLambdaExpression"},
         KindCase{"() => true", "ParenthesizedLambdaExpression"},
+        KindCase{"(int x, Body y) => true", "ParenthesizedLambdaExpression"},
+        KindCase{"((x, y) => true)", "ParenthesizedExpression"}, KindCase{"(x, (y) => y)", "TupleExpression"},
+        KindCase{"(Sun) + (Moon)", "AddExpression"},
         KindCase{"$\"{Sun.Longitude:F2} {{x}}\"", "InterpolatedStringExpression"},
         KindCase{"$@\"{\"}\"}\"", "InterpolatedStringExpression"}, KindCase{"this", "ThisExpression"},
         KindCase{"base", "BaseExpression"}, KindCase{"typeof(int)", "TypeOfExpression"},
@@ -311,6 +316,45 @@ TEST(FilterParserTest, LimitsNestingAndLength)
     std::string tooLong(FilterParser::MaxLength + 1, ' ');
     EXPECT_EQ(Errors(FilterParser::Parse(tooLong)), "The filter script is longer than 65536 characters @65536\n");
 }
+
+// A script of one fault repeated up to the length limit, a fault at every character or two,
+// is read in the time of its length (each finding's place was once counted from the start of
+// the text): every fault is told where it stands, in UTF-16 units past what comes before it.
+struct RepeatedFaultCase {
+    const char* Name;
+    std::string Piece;
+    // The UTF-16 units of the piece, and where in it the fault stands.
+    int Units;
+    int FaultAt;
+};
+
+void PrintTo(const RepeatedFaultCase& c, std::ostream* os) { *os << c.Name; }
+
+class FilterParserRepeatedFaultTest : public testing::TestWithParam<RepeatedFaultCase> {};
+
+TEST_P(FilterParserRepeatedFaultTest, TellsEveryFaultWhereItStands)
+{
+    const RepeatedFaultCase& c = GetParam();
+    const int pieces = static_cast<int>(FilterParser::MaxLength) / c.Units;
+    const FilterParser::Result result = FilterParser::Parse(Repeat(c.Piece, pieces));
+    std::vector<int> offsets;
+    for (const FilterDiagnostic& diagnostic : result.Diagnostics)
+        if (diagnostic.Message == "Unexpected character '#'")
+            offsets.push_back(diagnostic.Offset);
+    ASSERT_EQ(offsets.size(), static_cast<std::size_t>(pieces));
+    for (int piece = 0; piece < pieces; ++piece)
+        if (offsets[static_cast<std::size_t>(piece)] != piece * c.Units + c.FaultAt) {
+            ADD_FAILURE() << "fault " << piece << " told at " << offsets[static_cast<std::size_t>(piece)];
+            break;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FilterParserRepeatedFaultTest,
+    testing::Values(RepeatedFaultCase{"UnknownCharacters", "#", 1, 0},
+                    RepeatedFaultCase{"AfterAccents", "\u00E9#", 2, 1},
+                    RepeatedFaultCase{"AfterCharactersOfTwoUnits", "\U0001F319#", 3, 2}),
+    [](const testing::TestParamInfo<RepeatedFaultCase>& info) { return std::string(info.param.Name); });
 
 // An expression nested too deep is refused at the token where it passes the deepest level
 // (256 below the root): the token that opens the level beyond it, or, in a chain that grows

@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "base/Localization.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "services/Localization/SystemCulture.h"
+#include "services/ShownText.h"
 #include "viewmodels/Services/EventsCsv.h"
 #include "viewmodels/EventTexts.h"
 #include "viewmodels/EventsTableModel.h"
@@ -97,6 +99,40 @@ INSTANTIATE_TEST_SUITE_P(
                                 "2024年1月4日木曜日 15時04分05秒 - The Sun enters Aries.",
                                 "2024 1月 04 15:04:05", "2024 Jan 04 15:04:05"}),
     [](const testing::TestParamInfo<CultureCase>& info) { return info.param.Name; });
+
+// A cell shows a stored text of megabytes cut, as a window shows any such text, while the
+// copies take it whole: the sentence, the kind's name and a value alike.
+struct LongCellCase {
+    const char* Name;
+    const char* Identifier;
+};
+
+void PrintTo(const LongCellCase& c, std::ostream* os) { *os << c.Name; }
+
+class EventsTableModelLongCellTest : public testing::TestWithParam<LongCellCase> {};
+
+TEST_P(EventsTableModelLongCellTest, ShowsTheTextCutAndCopiesItWhole)
+{
+    const std::string text = "Venus " + std::string(2'000'000, '{') + "}";
+    const LocalDateTime local = test::Local(2024, 1, 4, 15, 4, 5);
+    const auto event = std::make_shared<const Event>(DateTimeUTC(local, "Etc/UTC"), local, EventType::SignIngress,
+                                                     text, text, std::vector<std::string>{text});
+    EventsTableModel model;
+    model.SetColumns({{QString::fromLatin1(GetParam().Identifier), QStringLiteral("Column")}});
+    model.Assign({event});
+    const QString whole = QString::fromStdString(text);
+    const QString shown = QStringLiteral("Venus ") + QString(ShownText::MaxLength - 6, QLatin1Char('{')) +
+                          QString::fromLatin1(TextExcerpt::CutMark);
+    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+        EXPECT_TRUE(model.data(model.index(0, 0), role).toString() == shown) << role;
+    EXPECT_TRUE(EventsTableModel::CellText(*event, QString::fromLatin1(GetParam().Identifier)) == whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, EventsTableModelLongCellTest,
+                         testing::Values(LongCellCase{"Sentence", "EventDescription"},
+                                         LongCellCase{"KindName", "EventTypeName"},
+                                         LongCellCase{"Value", "EventMetrics[0]"}),
+                         [](const testing::TestParamInfo<LongCellCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt

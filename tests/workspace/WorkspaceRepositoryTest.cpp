@@ -32,6 +32,7 @@
 #include "support/HangGuard.h"
 #include "support/SaveCutShort.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/EventsTableModel.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyWorkspaceBase.h"
@@ -222,6 +223,48 @@ TEST_F(WorkspaceRepositoryTest, AWorkspaceOpenedAndSavedWithoutAnEditIsWrittenBa
     ASSERT_NE(timeline, nullptr);
     // It follows two studies: it merges once opened, and its stored flag says so.
     ASSERT_TRUE(WaitUntilLoaded(*timeline));
+    EXPECT_FALSE(workspace->IsDirty());
+    QDir().mkpath(sandbox.PathOf("Copy"));
+    Save(sandbox.PathOf("Copy/Research.orbalt"), *workspace);
+    EXPECT_EQ(WorkspaceSandbox::ReadFile(sandbox.PathOf("Copy/Research.orbalt")).toStdString(), text);
+}
+
+// What another writer stored in a timeline and in events, opened and saved without an edit,
+// is written back byte for byte: a timeline's source list stored as null, a sentence's form
+// that this program cannot fill whole (the grid shows the text beside it) and a form stored
+// as null.
+TEST_F(WorkspaceRepositoryTest, AnotherWritersTimelineAndSentencesAreWrittenBackByteForByte)
+{
+    std::string text = fixtures::GoldenWorkspace();
+    const std::string retrograde =
+        "\"EventDescription\": \"Transiting Venus 21\\u00B0Gem50\\u0027 stations retrograde.\",";
+    const std::string direct = "\"EventDescription\": \"Transiting Venus 05\\u00B0Gem20\\u0027 stations direct.\",";
+    const std::vector<std::pair<std::string, std::string>> peerValues = {
+        {"\"StudyIds\": [\r\n          \"0f8fad5b-d9cb-469f-a165-70867c1600ab\",\r\n"
+         "          \"7c9e6679-7425-40de-944b-e07fc1f90ae7\"\r\n        ],",
+         "\"StudyIds\": null,"},
+        // (A timeline without sources opens unloaded; the golden solar-limit study is
+        // heliocentric, which its kind opens geocentric.)
+        {"\"IsLoaded\": true", "\"IsLoaded\": false"},
+        {"\"CoordinateOrigin\": 2,", "\"CoordinateOrigin\": 0,"},
+        {retrograde, retrograde + "\r\n            \"EventSentence\": \"{abc} after {-1.5} days\","},
+        {direct, direct + "\r\n            \"EventSentence\": null,"},
+    };
+    for (const auto& [find, replace] : peerValues) {
+        const std::size_t at = text.find(find);
+        ASSERT_NE(at, std::string::npos) << find;
+        text.replace(at, find.size(), replace);
+    }
+    QDir().mkpath(sandbox.PathOf("Peer"));
+    WorkspaceSandbox::WriteFile(sandbox.PathOf("Peer/Research.orbalt"), QByteArray::fromStdString(text));
+
+    auto workspace = Open(sandbox.PathOf("Peer/Research.orbalt"));
+    auto* study = qobject_cast<EventGeneratorStudyViewModel*>(workspace->StudyViewModels().Items().front().get());
+    ASSERT_NE(study, nullptr);
+    const EventList& events = study->EventModel().Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(EventsTableModel::CellText(*events[0], QStringLiteral("EventDescription")),
+              QString::fromUtf8("Transiting Venus 21\u00B0Gem50' stations retrograde."));
     EXPECT_FALSE(workspace->IsDirty());
     QDir().mkpath(sandbox.PathOf("Copy"));
     Save(sandbox.PathOf("Copy/Research.orbalt"), *workspace);

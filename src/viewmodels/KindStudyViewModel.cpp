@@ -7,7 +7,10 @@
 #include "viewmodels/BodiesPresetFilterModel.h"
 #include "viewmodels/DoubleItemsPresetCommandManager.h"
 #include "viewmodels/SelectableBodiesPresetCommandManager.h"
+#include "ephemeris/DateBounds.h"
+#include "ephemeris/PlaceRules.h"
 #include "models/MundaneArcsStudy.h"
+#include "models/OrbRules.h"
 #include "models/StudyRunCopy.h"
 
 namespace orbalt {
@@ -264,7 +267,7 @@ DegreeListModel* KindStudyViewModel::DegreeList(DegreeListRole role) const
 
 bool KindStudyViewModel::IsValidOrb(double value, bool zeroAllowed)
 {
-    return std::isfinite(value) && (value > 0.0 || (zeroAllowed && value == 0.0)) && value <= MaximumOrb;
+    return OrbRules::For(zeroAllowed).Admits(value);
 }
 
 bool KindStudyViewModel::IsOrbValid(OrbRole role) const
@@ -278,10 +281,7 @@ QString KindStudyViewModel::OrbProblem(OrbRole role) const
     const auto found = orbs_.find(role);
     if (found == orbs_.end() || IsValidOrb(*found->second.Value, found->second.ZeroAllowed))
         return {};
-    const QString largest = QString::number(MaximumOrb);
-    return found->second.ZeroAllowed
-               ? QStringLiteral("The orb must be a number from 0 (an exact hit) to %1 degrees.").arg(largest)
-               : QStringLiteral("The orb must be a number above 0 and not above %1 degrees.").arg(largest);
+    return QString::fromUtf8(OrbRules::For(found->second.ZeroAllowed).Sentence());
 }
 
 double KindStudyViewModel::OrbValue(OrbRole role) const
@@ -367,6 +367,18 @@ std::optional<orbalt::NatalRecord> KindStudyViewModel::NatalRecord() const
 QString KindStudyViewModel::NatalRecordText() const
 {
     return HasNatalRecord() ? QString::fromStdString(natalModel_->NatalRecord().Name()) : QString();
+}
+
+QString KindStudyViewModel::NatalRecordProblem() const
+{
+    if (!IsNatal())
+        return {};
+    if (!HasNatalRecord())
+        return QStringLiteral("The study holds no natal record: choose one to run it.");
+    const std::string refused = PlaceRules::StoredRefusal(natalModel_->NatalRecord());
+    if (refused.empty())
+        return {};
+    return QString::fromStdString(refused) + QStringLiteral(" Choose another natal record to run the study.");
 }
 
 namespace {
@@ -465,10 +477,11 @@ bool KindStudyViewModel::ParametersAreDefined() const
 {
     if (!EventGeneratorStudyViewModel::ParametersAreDefined())
         return false;
-    // A study whose document held no place has nowhere to compute its events.
-    if (Model().Location().IsAbsent())
+    // A study whose document held no place, or a place no search can run at, has nowhere to
+    // compute its events; the same holds for the natal chart's place and its day.
+    if (!LocationProblem().isEmpty() || !NatalRecordProblem().isEmpty())
         return false;
-    if (natalModel_ && !natalModel_->HasNatalRecord())
+    if (natalModel_ && !DateBounds::HoldsDay(natalModel_->NatalDate()))
         return false;
     if (houseSystem_ && !EnumExtensions::IsDefined(*houseSystem_))
         return false;

@@ -62,10 +62,9 @@ void BindLocation(QWidget* input, FormBinder& bind)
     cell->Locations()->SetItemsSource(study->Locations());
     bind.OneWay(&Study::LocationChanged, cell->Locations(), [](Study& vm, Dropdown& box) {
         box.SetText(QString::fromStdString(vm.Location().Name()));
-        // A document that held no place has nowhere to compute its events: Run waits for a
-        // place, and the box says so.
-        InputError::Set(&box, vm.Location().IsAbsent() ? QStringLiteral("The study holds no place: choose one to run it.")
-                                                       : QString());
+        // A document that held no place, or one no search can run at, has nowhere to compute
+        // its events: Run waits for a place, and the box says why.
+        InputError::Set(&box, vm.LocationProblem());
     });
     bind.Add(QObject::connect(cell->Locations(), &Dropdown::SelectedIndexChanged, study,
                               [study](int row) { study->SelectLocationRow(row); }));
@@ -176,9 +175,9 @@ void BindNatalRecord(QWidget* input, FormBinder& bind)
     const auto show = [](Kind& vm, SearchableDropdown& dropdown) {
         dropdown.SetSelectedIndex(vm.SelectedNatalRecordRow());
         dropdown.SetText(vm.NatalRecordText());
-        // A study without a natal record is not ready to run, and the box says why.
-        InputError::Set(&dropdown, vm.HasNatalRecord() ? QString()
-                                                       : QStringLiteral("The study holds no natal record: choose one to run it."));
+        // A study without a natal record, or with one whose place no search can run at, is
+        // not ready to run, and the box says why.
+        InputError::Set(&dropdown, vm.NatalRecordProblem());
     };
     bind.OneWay(&Kind::SelectedNatalRecordChanged, box, show);
     bind.OneWay(&Kind::NatalRecordChanged, box, show);

@@ -447,7 +447,13 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnEndBeforeTheStartAndMar
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisibleTo(editor));
     // The window's line names the box and its block.
-    EXPECT_EQ(reason->text(), "End Date (Application Defaults): The end date must not be before the start date.");
+    EXPECT_EQ(reason->text(), "End Date (Application Defaults): The end date must come after the start date.");
+    // An end at the start's very moment is refused as a study refuses it: it would search nothing.
+    ASSERT_EQ(end.Hour() * 3600 + end.Minute() * 60 + end.Second(),
+              start.Hour() * 3600 + start.Minute() * 60 + start.Second());
+    emit endBox->DateTimeChanged(QDate(start.Year(), start.Month(), start.Day()));
+    EXPECT_EQ(settings->EndDateTime(), end);
+    EXPECT_TRUE(InputError::Has(endBox));
     emit endBox->DateTimeChanged(QDate(start.Year(), start.Month(), start.Day()).addDays(10));
     EXPECT_FALSE(InputError::Has(endBox));
     EXPECT_FALSE(reason->isVisibleTo(editor));
@@ -618,10 +624,11 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnOrbOutsideACircle)
     const double orb = settings->AspectOrb();
     auto* box = editor->findChild<NumericTextBox*>(QStringLiteral("WsAspectOrbNumericTextBox"));
     ASSERT_NE(box, nullptr);
-    for (double refused : {-1.0, 400.0}) {
+    // The studies' rule: a study made from an orb of 0 would not run.
+    for (double refused : {-1.0, 0.0, 400.0}) {
         emit box->NumberChanged(refused);
         EXPECT_EQ(settings->AspectOrb(), orb) << refused;
-        EXPECT_EQ(InputError::Reason(box), "An orb lies between 0 and 360 degrees.") << refused;
+        EXPECT_EQ(InputError::Reason(box), "The orb must be a number above 0 and not above 360 degrees.") << refused;
     }
     emit box->NumberChanged(7.5);
     EXPECT_EQ(settings->AspectOrb(), 7.5);

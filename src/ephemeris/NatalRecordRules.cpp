@@ -31,9 +31,9 @@ std::string NatalRecordRules::DayRefusal(const LocalDateTime& natalDateTime, boo
         return {};
     const DateTimeUTC& first = DateBounds::Min();
     const DateTimeUTC& end = DateBounds::Max();
-    return std::string(stored ? "The stored natal date " : "The natal date ") + IsoDay(natalDateTime.Year(), natalDateTime.Month(), natalDateTime.Day()) +
-           " lies outside the days the ephemeris covers, " + IsoDay(first.Year(), first.Month(), first.Day()) +
-           " to " + IsoDay(end.Year() - 1, 12, 31) + ".";
+    return std::string(stored ? "The stored natal date " : "The natal date ") +
+           IsoDay(natalDateTime.Year(), natalDateTime.Month(), natalDateTime.Day()) + " lies outside the ephemeris, " +
+           IsoDay(first.Year(), first.Month(), first.Day()) + " to " + IsoDay(end.Year() - 1, 12, 31) + ".";
 }
 
 }  // namespace orbalt

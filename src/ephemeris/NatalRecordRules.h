@@ -18,9 +18,9 @@ public:
     // Why no chart can be cast from the record as stored, the first refused value named; empty
     // when none is refused.
     static std::string StoredRefusal(const NatalRecord& record);
-    // Why a birth day is refused ("The stored natal date 4000-01-01 lies outside the days the
-    // ephemeris covers, 0001-01-01 to 3499-12-31."; without "stored" for one read from an
-    // import); empty for a day it covers.
+    // Why a birth day is refused ("The stored natal date 4000-01-01 lies outside the
+    // ephemeris, 0001-01-01 to 3499-12-31."; without "stored" for one read from an import);
+    // empty for a day the ephemeris covers.
     static std::string DayRefusal(const LocalDateTime& natalDateTime, bool stored = true);
 };
 

@@ -117,9 +117,9 @@ TEST(NatalRecordRulesTest, ThePlaceIsJudgedBeforeTheDay)
               "The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.");
     record.SetLatitude(51.5);
     EXPECT_EQ(NatalRecordRules::StoredRefusal(record),
-              "The stored natal date 4000-07-04 lies outside the days the ephemeris covers, 0001-01-01 to 3499-12-31.");
+              "The stored natal date 4000-07-04 lies outside the ephemeris, 0001-01-01 to 3499-12-31.");
     EXPECT_EQ(NatalRecordRules::DayRefusal(record.NatalDateTime(), false),
-              "The natal date 4000-07-04 lies outside the days the ephemeris covers, 0001-01-01 to 3499-12-31.");
+              "The natal date 4000-07-04 lies outside the ephemeris, 0001-01-01 to 3499-12-31.");
 }
 
 }  // namespace

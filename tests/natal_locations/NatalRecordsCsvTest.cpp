@@ -205,7 +205,7 @@ const BadLine BadLines[] = {
     {"HeightFarAboveTheMountains", "B,2000-01-01 12:00:00,P,1,2,1e6", "Unable to parse height: 1e6"},
     // No chart can be cast for a day the ephemeris does not cover.
     {"NatalDateAfterTheEphemeris", "B,4000-01-01 12:00:00,P,1,2,3",
-     "The natal date 4000-01-01 lies outside the days the ephemeris covers, 0001-01-01 to 3499-12-31."},
+     "The natal date 4000-01-01 lies outside the ephemeris, 0001-01-01 to 3499-12-31."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, NatalRecordsCsvBadLine, testing::ValuesIn(BadLines),

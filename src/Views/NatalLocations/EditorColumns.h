@@ -52,11 +52,14 @@ public:
             (target.*write)(*number);
             return (target.*read)() == *number;
         };
-        column.Refusal = [&rule](const QString& text) {
+        // A number outside the rule is named with its column, as every refused cell is, and
+        // the rule says what the column takes.
+        column.Refusal = [&rule, name = column.Header](const QString& text) {
             const QString problem = NumericText::ProblemOf(text);
             if (!problem.isEmpty() || !NumericText::Parse(text))
                 return problem;
-            return QString::fromStdString(rule.RefusalOf(ShownText::Bounded(NumericText::Trimmed(text)).toStdString(), false));
+            return QStringLiteral("\"%1\" is not a valid %2. %3")
+                .arg(ShownText::Bounded(NumericText::Trimmed(text)), name, QString::fromUtf8(rule.Sentence()));
         };
         column.StoredRefusal = [read, &rule](const QObject& row) {
             const double value = (static_cast<const Row&>(row).*read)();

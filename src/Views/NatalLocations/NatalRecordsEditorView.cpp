@@ -15,6 +15,7 @@
 #include "controls/Logic/TimeText.h"
 #include "controls/Styles/IconLibrary.h"
 #include "natal_locations/NatalRecordsEditorViewModel.h"
+#include "services/ShownText.h"
 #include "Views/NatalLocations/EditorColumns.h"
 #include "ephemeris/NatalRecordRules.h"
 #include "ephemeris/PlaceRules.h"
@@ -64,9 +65,15 @@ EditorColumn DateColumn()
         // The row refuses a day the ephemeris does not cover.
         return Row(row).NatalDate() == day;
     };
-    column.Refusal = [](const QString& text) {
-        return DateFieldFormats::ProblemOf(QString(text).remove(MaskedText::Prompt), ShortDateFormat(),
-                                           DateFieldFormats::FirstDay(), DateFieldFormats::LastDay());
+    // A date outside the days the ephemeris covers is named with its column, as every refused
+    // cell is, and says which days those are; any other refusal is the grid's own.
+    column.Refusal = [name = column.Header](const QString& text) {
+        const QString typed = QString(text).remove(MaskedText::Prompt);
+        if (!DateFieldFormats::ParseShortDate(typed, ShortDateFormat()))
+            return QString();
+        const QString problem = DateFieldFormats::ProblemOf(typed, ShortDateFormat());
+        return problem.isEmpty() ? QString()
+                                 : QStringLiteral("\"%1\" is not a valid %2: %3").arg(ShownText::Bounded(typed), name, problem);
     };
     column.StoredRefusal = [](const QObject& row) {
         return QString::fromStdString(NatalRecordRules::DayRefusal(Row(row).NatalDate()));

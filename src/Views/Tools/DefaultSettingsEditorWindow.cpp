@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -114,14 +115,12 @@ void BindChoice(Box* box, Settings& settings, int (Settings::*selected)() const,
 // Why no study could run at the stored place or from the stored record; empty when one can.
 QString StoredRefusalOf(const Location& place)
 {
-    const std::string refused = PlaceRules::StoredRefusal(place);
-    return refused.empty() ? QString() : QString::fromStdString(refused) + QStringLiteral(" Choose another place.");
+    return QString::fromStdString(PlaceRules::StoredRefusal(place));
 }
 
 QString StoredRefusalOf(const NatalRecord& record)
 {
-    const std::string refused = NatalRecordRules::StoredRefusal(record);
-    return refused.empty() ? QString() : QString::fromStdString(refused) + QStringLiteral(" Choose another record.");
+    return QString::fromStdString(NatalRecordRules::StoredRefusal(record));
 }
 
 // A shared list (the places, the natal records): the block takes a copy of the row picked.
@@ -140,8 +139,13 @@ void BindListChoice(QWidget* input, Settings& settings)
     // a list that holds it) is kept as it is, and marked: a study made from it would not run.
     // It is no edit of the user's, and holds neither Save nor a close.
     const auto mark = [box, &settings] {
-        const std::optional<Item>& item = (settings.*Selected)();
-        const QString refused = item ? StoredRefusalOf(*item) : QString();
+        // What the block holds, also while the box is cleared (the block keeps its value).
+        const Item* held = nullptr;
+        if constexpr (std::is_same_v<Item, Location>)
+            held = &settings.WorkingCopy().Location;
+        else
+            held = &settings.WorkingCopy().NatalRecord;
+        const QString refused = StoredRefusalOf(*held);
         box->setProperty(StoredValueProperty, !refused.isEmpty());
         InputError::Set(box, refused);
     };
@@ -382,6 +386,8 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
         return RefusalLine::FirstRefusedWithin(this);
     });
     refusal->setFixedHeight(RefusalRowHeight);
+    // The row holds one line: a longer reason ends in "…", whole in its tooltip.
+    refusal->SetLines(1);
     layout->addWidget(refusal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

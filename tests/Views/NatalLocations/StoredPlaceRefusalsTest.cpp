@@ -78,7 +78,7 @@ const StoredPlaceCase StoredPlaceCases[] = {
     {"NatalRecordDate4000", List::NatalRecords,
      R"({"Name":"Nobody","NatalDateTime":"4000-01-02T03:04:00","TimeZoneId":"UTC","LocationName":"Nowhere",)"
      R"("Latitude":0,"Longitude":0,"Height":0})",
-     1, "The stored natal date 4000-01-02 lies outside the days the ephemeris covers, 0001-01-01 to 3499-12-31.",
+     1, "The stored natal date 4000-01-02 lies outside the ephemeris, 0001-01-01 to 3499-12-31.",
      [](const ILocation&, const LocalDateTime& natal) { return natal.Year() == 4000; }},
 };
 
@@ -212,13 +212,13 @@ struct TypedPlaceCase {
 
 const TypedPlaceCase TypedPlaceCases[] = {
     {"LocationLatitude400", List::Locations, 1, "Latitude", "400",
-     "The latitude 400 is refused. A latitude lies between -90 and 90 degrees."},
+     "\"400\" is not a valid Latitude. A latitude lies between -90 and 90 degrees."},
     {"LocationLongitudeMinus999", List::Locations, 2, "Longitude", "-999",
-     "The longitude -999 is refused. A longitude lies between -180 and 180 degrees."},
+     "\"-999\" is not a valid Longitude. A longitude lies between -180 and 180 degrees."},
     {"LocationHeightMinus50000", List::Locations, 3, "Height", "-50000",
-     "The height -50000 is refused. A height lies between -36000 and 100000 feet."},
+     "\"-50000\" is not a valid Height (feet). A height lies between -36000 and 100000 feet."},
     {"NatalRecordHeight1e6", List::NatalRecords, 6, "Height", "1e6",
-     "The height 1e6 is refused. A height lies between -36000 and 100000 feet."},
+     "\"1e6\" is not a valid Height (ft). A height lies between -36000 and 100000 feet."},
 };
 
 void PrintTo(const TypedPlaceCase& place, std::ostream* out) { *out << place.Name; }

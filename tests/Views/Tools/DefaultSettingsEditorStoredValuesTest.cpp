@@ -56,25 +56,25 @@ const StoredValueCase StoredValueCases[] = {
     {"LocationLatitude400_CloseButton_en_US", "en_US",
      [](DefaultSettingsModel& settings) { settings.Location.SetLatitude(400); }, "AppLocationDropdown",
      "Location (Application Defaults): The stored latitude 400 is refused. A latitude lies between -90 and 90 "
-     "degrees. Choose another place.",
+     "degrees.",
      CloseWay::CloseButton, [](const DefaultSettingsModel& settings) { return settings.Location.Latitude() == 400; }},
     {"LocationLongitudeMinus999_Escape_de_DE", "de_DE",
      [](DefaultSettingsModel& settings) { settings.Location.SetLongitude(-999.5); }, "AppLocationDropdown",
      "Location (Application Defaults): The stored longitude -999,5 is refused. A longitude lies between -180 and "
-     "180 degrees. Choose another place.",
+     "180 degrees.",
      CloseWay::Escape, [](const DefaultSettingsModel& settings) { return settings.Location.Longitude() == -999.5; }},
     {"NatalHeightMinus50000_CloseBox_en_US", "en_US",
      [](DefaultSettingsModel& settings) { settings.NatalRecord.SetHeight(-50000); }, "AppNatalRecordDropdown",
      "Natal Record (Application Defaults): The stored height -50000 is refused. A height lies between -36000 and "
-     "100000 feet. Choose another record.",
+     "100000 feet.",
      CloseWay::CloseBox, [](const DefaultSettingsModel& settings) { return settings.NatalRecord.Height() == -50000; }},
     {"NatalDate4000_CloseButton_en_US", "en_US",
      [](DefaultSettingsModel& settings) {
          settings.NatalRecord.SetNatalDateTime(LocalDateTime::FromFields(4000, 7, 4, 11));
      },
      "AppNatalRecordDropdown",
-     "Natal Record (Application Defaults): The stored natal date 4000-07-04 lies outside the days the ephemeris "
-     "covers, 0001-01-01 to 3499-12-31. Choose another record.",
+     "Natal Record (Application Defaults): The stored natal date 4000-07-04 lies outside the ephemeris, "
+     "0001-01-01 to 3499-12-31.",
      CloseWay::CloseButton,
      [](const DefaultSettingsModel& settings) { return settings.NatalRecord.NatalDateTime().Year() == 4000; }},
     {"EndBeforeStart_Escape_en_US", "en_US",

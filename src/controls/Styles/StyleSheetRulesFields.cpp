@@ -246,6 +246,12 @@ QWidget[styleClass~="regularCalendarDatePicker"][inputError="true"][focusWithin=
 QWidget[styleClass~="regularTimeBoxPicker"][inputError="true"][focusWithin="true"] {
     border: 2px solid ${SystemControlErrorTextForegroundBrush};
 }
+orbalt--SearchableDropdown[inputError="true"] {
+    border: 1px solid ${SystemControlErrorTextForegroundBrush};
+}
+orbalt--SearchableDropdown[inputError="true"][focusAtRest="true"] {
+    border: 2px solid ${SystemControlErrorTextForegroundBrush};
+}
 )qss";
 }
 

@@ -2,8 +2,10 @@
 
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPainter>
 
 #include "controls/Styles/ControlSizes.h"
+#include "controls/Styles/ThemeManager.h"
 
 namespace orbalt {
 
@@ -26,6 +28,21 @@ QString ItemsEditorDelegate::ReasonForRefusing(int column, const QString& text) 
 {
     auto found = reasons_.find(column);
     return found != reasons_.end() && found->second ? found->second(text) : QString();
+}
+
+void ItemsEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    InsetItemDelegate::paint(painter, option, index);
+    if (index.data(StoredRefusalRole).toString().isEmpty())
+        return;
+    // The frame a refused box has, inside the cell so that the grid's lines stay.
+    painter->save();
+    QPen pen(ThemeManager::CurrentColor(ThemeColor::SystemControlErrorTextForegroundBrush));
+    pen.setWidth(2);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1.0, 1.0, -1.0, -1.0));
+    painter->restore();
 }
 
 QWidget* ItemsEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

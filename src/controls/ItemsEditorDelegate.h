@@ -10,7 +10,8 @@ namespace orbalt {
 // The cell delegate of the items editor grid: editors made per column (a date or time
 // cell editor, for instance; a line edit otherwise) and a record of whether the model
 // took the last value committed, so that a refused value keeps its cell in edit. A cell's
-// text starts where its column title starts.
+// text starts where its column title starts; a cell whose stored value is refused
+// (StoredRefusalRole) is framed in the error colour, its reason in its tooltip.
 class ItemsEditorDelegate : public InsetItemDelegate {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemsEditorDelegate)
@@ -19,6 +20,10 @@ public:
     using EditorFactory = std::function<QWidget*(QWidget* parent)>;
     // Why a column refused a text; empty when it has nothing to say beyond the refusal.
     using RefusalReason = std::function<QString(const QString& text)>;
+
+    // Why the value a cell shows is refused by its rule (one read from a file, kept as
+    // stored): the delegate frames such a cell in the error colour.
+    static constexpr int StoredRefusalRole = Qt::UserRole + 40;
 
     explicit ItemsEditorDelegate(QObject* parent = nullptr);
 
@@ -37,6 +42,7 @@ public:
         lastRefusedText_.clear();
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 

@@ -37,4 +37,11 @@ DateTimeUTC DateBounds::Clamp(const DateTimeUTC& value)
     return value;
 }
 
+bool DateBounds::HoldsDay(const LocalDateTime& value)
+{
+    const auto day = [](int year, int month, int dayOfMonth) { return (year * 100 + month) * 100 + dayOfMonth; };
+    const int shown = day(value.Year(), value.Month(), value.Day());
+    return day(Min().Year(), Min().Month(), Min().Day()) <= shown && shown < day(Max().Year(), Max().Month(), Max().Day());
+}
+
 }  // namespace orbalt

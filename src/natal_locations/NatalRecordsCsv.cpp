@@ -14,6 +14,8 @@
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
 #include "base/TextExcerpt.h"
+#include "ephemeris/NatalRecordRules.h"
+#include "ephemeris/PlaceRules.h"
 #include "natal_locations/CultureDateTimeParser.h"
 #include "services/Files/CsvFormatter.h"
 
@@ -124,13 +126,12 @@ bool IsNatalDateTime(std::string_view field) { return NatalRecordsCsv::ParseNata
 bool IsNumber(std::string_view field) { return NatalRecordsCsv::ParseNumber(field).has_value(); }
 
 // Only finite values can be stored with the records, and only those of a place on Earth are
-// coordinates (`limit`: the largest magnitude allowed).
-double ReadCoordinate(const std::string& field, const char* what,
-                      double limit = std::numeric_limits<double>::infinity())
+// coordinates: the rules every place keeps, wherever it comes from.
+double ReadCoordinate(const std::string& field, const NumberRule& rule)
 {
     const auto value = NatalRecordsCsv::ParseNumber(field);
-    if (!value || !std::isfinite(*value) || std::abs(*value) > limit)
-        throw FormatError(std::string("Unable to parse ") + what + ": " + TextExcerpt::Of(field));
+    if (!value || !rule.Admits(*value))
+        throw FormatError("Unable to parse " + std::string(rule.Noun()) + ": " + TextExcerpt::Of(field));
     return *value;
 }
 
@@ -222,10 +223,13 @@ std::optional<NatalRecord> NatalRecordsCsv::ParseCsvLine(std::string_view line, 
     const auto natalDateTime = ParseNatalDateTime(Trim(fields[1]));
     if (!natalDateTime)
         throw FormatError("Unable to parse natal date time: " + TextExcerpt::Of(fields[1]));
+    // A chart can only be cast for a day the ephemeris covers.
+    if (const std::string refused = NatalRecordRules::DayRefusal(*natalDateTime, false); !refused.empty())
+        throw FormatError(refused);
     std::string locationName = StripQuotes(fields[2]);
-    const double latitude = ReadCoordinate(fields[3], "latitude", 90.0);
-    const double longitude = ReadCoordinate(fields[4], "longitude", 180.0);
-    const double height = ReadCoordinate(fields[5], "height");
+    const double latitude = ReadCoordinate(fields[3], PlaceRules::Latitude);
+    const double longitude = ReadCoordinate(fields[4], PlaceRules::Longitude);
+    const double height = ReadCoordinate(fields[5], PlaceRules::Height);
     return NatalRecord(std::move(name), *natalDateTime, ZoneOf(lookup, latitude, longitude), std::move(locationName),
                        latitude, longitude, height);
 }

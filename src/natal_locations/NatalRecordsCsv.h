@@ -33,7 +33,8 @@ public:
     // quotes at most the first 200 characters of a line or field (TextExcerpt).
     static NatalRecordsImport ParseCsvText(std::string_view text, const ITimeZoneLookup& lookup);
     // One record; none when its name is blank. A malformed record raises FormatError; so do a
-    // latitude outside -90 to 90 and a longitude outside -180 to 180 (no place lies there).
+    // place outside the place rules (a latitude beyond 90 degrees, a height below the deepest
+    // sea floor: no place lies there) and a birth day the ephemeris does not cover.
     static std::optional<NatalRecord> ParseCsvLine(std::string_view line, const ITimeZoneLookup& lookup);
     // The zone of the coordinates; whatever the look-up throws comes out as a standard error.
     static std::string ZoneOf(const ITimeZoneLookup& lookup, double latitude, double longitude);

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include "ephemeris/DateBounds.h"
 #include "natal_locations/RecordIdentity.h"
 
 namespace orbalt {
@@ -48,7 +49,8 @@ void ObservableNatalRecord::SetLocationName(const QString& locationName)
 
 void ObservableNatalRecord::SetNatalDate(const LocalDateTime& date)
 {
-    SetProperty(natalDate_, Midnight(date), &ObservableNatalRecord::NatalDateChanged, "NatalDate");
+    if (DateBounds::HoldsDay(date))
+        SetProperty(natalDate_, Midnight(date), &ObservableNatalRecord::NatalDateChanged, "NatalDate");
 }
 
 void ObservableNatalRecord::SetNatalTime(Ticks timeOfDay)

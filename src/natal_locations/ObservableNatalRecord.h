@@ -35,7 +35,8 @@ public:
     Ticks NatalTime() const { return natalTime_; }
 
     void SetLocationName(const QString& locationName);
-    // Its date counts; a time of day in it is dropped.
+    // Its date counts; a time of day in it is dropped. A day the ephemeris does not cover
+    // is refused (the row keeps its date).
     void SetNatalDate(const LocalDateTime& date);
     void SetNatalTime(Ticks timeOfDay);
 

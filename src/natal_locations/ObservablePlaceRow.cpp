@@ -1,7 +1,6 @@
 #include "natal_locations/ObservablePlaceRow.h"
 
-#include <cmath>
-
+#include "ephemeris/PlaceRules.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 
 namespace orbalt {
@@ -44,20 +43,21 @@ void ObservablePlaceRow::SetName(const QString& name)
 
 void ObservablePlaceRow::SetLatitude(double latitude)
 {
-    if (std::isfinite(latitude) && SetProperty(latitude_, latitude, &ObservablePlaceRow::LatitudeChanged, "Latitude"))
+    if (PlaceRules::Latitude.Admits(latitude) &&
+        SetProperty(latitude_, latitude, &ObservablePlaceRow::LatitudeChanged, "Latitude"))
         UpdateTimeZoneId();
 }
 
 void ObservablePlaceRow::SetLongitude(double longitude)
 {
-    if (std::isfinite(longitude) &&
+    if (PlaceRules::Longitude.Admits(longitude) &&
         SetProperty(longitude_, longitude, &ObservablePlaceRow::LongitudeChanged, "Longitude"))
         UpdateTimeZoneId();
 }
 
 void ObservablePlaceRow::SetHeight(double height)
 {
-    if (std::isfinite(height))
+    if (PlaceRules::Height.Admits(height))
         SetProperty(height_, height, &ObservablePlaceRow::HeightChanged, "Height");
 }
 

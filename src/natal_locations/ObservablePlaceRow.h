@@ -14,8 +14,9 @@ namespace orbalt {
 // What an editable row of the list editors holds of a place: its name, coordinates, height and
 // time zone. The time zone is not edited: it follows the coordinates, recomputed whenever the
 // latitude or the longitude changes; when the lookup fails the zone is empty and the user is
-// told. A coordinate or a height that is not a finite number is refused (the row keeps its
-// value): it could not be stored.
+// told. A coordinate or a height outside its rule (PlaceRules: not a finite number, a
+// latitude beyond 90 degrees) is refused, and the row keeps its value; a row read from the
+// list with such a value keeps it as stored until it is changed.
 class ObservablePlaceRow : public ObservableObject {
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name WRITE SetName NOTIFY NameChanged)

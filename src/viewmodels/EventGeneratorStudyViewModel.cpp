@@ -11,6 +11,8 @@
 #include "base/EnumExtensions.h"
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
+#include "ephemeris/DateBounds.h"
+#include "models/DateRangeRules.h"
 #include "filter_script/FilterScriptCompilationException.h"
 #include "filter_script/FilterScriptCompiler.h"
 #include "filter_script/GeoFilterBodyPositions.h"
@@ -108,15 +110,17 @@ bool EventGeneratorStudyViewModel::ParametersAreDefined() const
 {
     // A document may hold an ephemeris setting that names no member: kept as read, the study
     // shows no choice for it and does not run until one is chosen.
+    // A stored date outside the ephemeris's days is kept as read, and its box says so.
     return EnumExtensions::IsDefined(ZodiacSystem()) && EnumExtensions::IsDefined(CoordinateOrigin()) &&
-           EnumExtensions::IsDefined(ReferencePlane()) && DateRangeProblem().isEmpty();
+           EnumExtensions::IsDefined(ReferencePlane()) && DateBounds::HoldsDay(Model().StartDateTime()) &&
+           DateBounds::HoldsDay(Model().EndDateTime()) && DateRangeProblem().isEmpty();
 }
 
 QString EventGeneratorStudyViewModel::DateRangeProblem() const
 {
-    if (Model().StartDateTime() < Model().EndDateTime())
+    if (DateRangeRules::IsOrdered(Model().StartDateTime(), Model().EndDateTime()))
         return {};
-    return QStringLiteral("The end date must come after the start date.");
+    return QString::fromLatin1(DateRangeRules::EndReason);
 }
 
 void EventGeneratorStudyViewModel::SetIsEventFilterCompiling(bool value)

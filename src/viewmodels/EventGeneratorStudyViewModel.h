@@ -79,7 +79,8 @@ public:
     int LastRunRangeCount() const { return lastRunRangeCount_; }
 
     // Whether the study's settings allow a run; kinds add their own conditions. Here: the
-    // zodiac, origin and plane each name a member, and the start lies before the end.
+    // zodiac, origin and plane each name a member, both dates lie on days the ephemeris
+    // covers, and the start lies before the end.
     virtual bool ParametersAreDefined() const;
     // Why the range keeps Run disabled, said where the end date is typed; empty when it
     // does not. Kinds that start at a time of day add it.

@@ -5,6 +5,7 @@
 #include "base/EnumExtensions.h"
 #include "base/Errors.h"
 #include "ephemeris/EphemerisBodies.h"
+#include "ephemeris/PlaceRules.h"
 #include "services/CommandManagers/EphemerisPresetCommandManager.h"
 #include "services/CommandManagers/IEphemerisPresetTarget.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
@@ -142,6 +143,16 @@ void GeneratorStudyViewModel::SetLocation(const orbalt::Location& location)
     model_->SetLocation(location);
     RaisePropertyChanged(&GeneratorStudyViewModel::LocationChanged, "Location");
     SetIsDirty(true);
+}
+
+QString GeneratorStudyViewModel::LocationProblem() const
+{
+    if (Location().IsAbsent())
+        return QStringLiteral("The study holds no place: choose one to run it.");
+    const std::string refused = PlaceRules::StoredRefusal(Location());
+    if (refused.empty())
+        return {};
+    return QString::fromStdString(refused) + QStringLiteral(" Choose another place to run the study.");
 }
 
 bool GeneratorStudyViewModel::SelectLocationRow(int row)

@@ -67,6 +67,10 @@ public:
     // Ephemeris settings.
     const orbalt::Location& Location() const { return model_->Location(); }
     void SetLocation(const orbalt::Location& location);
+    // Why no search can run at the study's place: the document held none, or a value of it
+    // lies outside its rule (a latitude of 400, read from a file or taken from a list); empty
+    // when it can. Such a place is kept, and written back, as stored.
+    QString LocationProblem() const;
     // The shared list of places the Location drop-down offers; null when the program gave none.
     ObservableCollection<orbalt::Location>* Locations() const { return services_.Locations.get(); }
     // The study takes a copy of the place in that row of Locations(); false (nothing changes)

@@ -8,7 +8,10 @@
 #include "viewmodels/BodiesPresetFilterModel.h"
 #include "viewmodels/DoubleItemsPresetCommandManager.h"
 #include "viewmodels/SelectableBodiesPresetCommandManager.h"
+#include "ephemeris/DateBounds.h"
+#include "ephemeris/PlaceRules.h"
 #include "models/MundaneArcsStudy.h"
+#include "models/OrbRules.h"
 #include "models/StudyRunCopy.h"
 
 namespace orbalt {
@@ -280,7 +283,7 @@ QString KindStudyViewModel::DegreeListNeed(DegreeListRole role) const
 
 bool KindStudyViewModel::IsValidOrb(double value, bool zeroAllowed)
 {
-    return std::isfinite(value) && (value > 0.0 || (zeroAllowed && value == 0.0)) && value <= MaximumOrb;
+    return OrbRules::For(zeroAllowed).Admits(value);
 }
 
 bool KindStudyViewModel::IsOrbValid(OrbRole role) const
@@ -294,11 +297,8 @@ QString KindStudyViewModel::OrbProblem(OrbRole role, const QString& shown) const
     const auto found = orbs_.find(role);
     if (found == orbs_.end() || IsValidOrb(*found->second.Value, found->second.ZeroAllowed))
         return {};
-    const QString largest = QString::number(MaximumOrb);
-    const QString quoted = shown.isEmpty() ? QString::fromStdString(TypedNumber::Format(*found->second.Value)) : shown;
-    return found->second.ZeroAllowed
-               ? QStringLiteral("The orb must be a number from 0 (an exact hit) to %1 degrees, not %2.").arg(largest, quoted)
-               : QStringLiteral("The orb must be a number above 0 and not above %1 degrees, not %2.").arg(largest, quoted);
+    // A stored orb is shown in its box; a typed one is quoted after the rule.
+    return QString::fromStdString(OrbRules::For(found->second.ZeroAllowed).Quoting(shown.toStdString()));
 }
 
 double KindStudyViewModel::OrbValue(OrbRole role) const
@@ -384,6 +384,18 @@ std::optional<orbalt::NatalRecord> KindStudyViewModel::NatalRecord() const
 QString KindStudyViewModel::NatalRecordText() const
 {
     return HasNatalRecord() ? QString::fromStdString(natalModel_->NatalRecord().Name()) : QString();
+}
+
+QString KindStudyViewModel::NatalRecordProblem() const
+{
+    if (!IsNatal())
+        return {};
+    if (!HasNatalRecord())
+        return QStringLiteral("The study holds no natal record: choose one to run it.");
+    const std::string refused = PlaceRules::StoredRefusal(natalModel_->NatalRecord());
+    if (refused.empty())
+        return {};
+    return QString::fromStdString(refused) + QStringLiteral(" Choose another natal record to run the study.");
 }
 
 namespace {
@@ -482,10 +494,11 @@ bool KindStudyViewModel::ParametersAreDefined() const
 {
     if (!EventGeneratorStudyViewModel::ParametersAreDefined())
         return false;
-    // A study whose document held no place has nowhere to compute its events.
-    if (Model().Location().IsAbsent())
+    // A study whose document held no place, or a place no search can run at, has nowhere to
+    // compute its events; the same holds for the natal chart's place and its day.
+    if (!LocationProblem().isEmpty() || !NatalRecordProblem().isEmpty())
         return false;
-    if (natalModel_ && !natalModel_->HasNatalRecord())
+    if (natalModel_ && !DateBounds::HoldsDay(natalModel_->NatalDate()))
         return false;
     if (houseSystem_ && !EnumExtensions::IsDefined(*houseSystem_))
         return false;

@@ -35,6 +35,7 @@
 #include "viewmodels/DegreeListModel.h"
 #include "viewmodels/TypeSelectionList.h"
 #include "models/NatalStudy.h"
+#include "models/OrbRules.h"
 #include "models/StudyKind.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
 
@@ -54,7 +55,7 @@ class KindStudyViewModel final : public EventGeneratorStudyViewModel {
 
 public:
     // The largest orb a box accepts.
-    static constexpr double MaximumOrb = 360.0;
+    static constexpr double MaximumOrb = OrbRules::MaximumOrb;
 
     const StudyKind& Kind() const { return kind_; }
     // The kind's model type name ("SignIngressesStudy") and its view-model name.
@@ -149,6 +150,10 @@ public:
     bool HasNatalRecord() const { return natalModel_ && natalModel_->HasNatalRecord(); }
     std::optional<orbalt::NatalRecord> NatalRecord() const;
     QString NatalRecordText() const;
+    // Why the natal chart keeps the study from running: no record, or a birth place with a
+    // value outside its rule; empty otherwise (the natal date's box says itself when its day
+    // lies outside the ephemeris's). The record is kept, and written back, as stored.
+    QString NatalRecordProblem() const;
     // Takes a copy of the record and its birth date and time of day; announces, and marks the
     // study changed by, only what took another value.
     void SetNatalRecord(const orbalt::NatalRecord& record);

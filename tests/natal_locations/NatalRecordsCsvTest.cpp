@@ -200,6 +200,12 @@ const BadLine BadLines[] = {
     {"LatitudePastTheSouthPole", "B,2000-01-01 12:00:00,P,-90.5,2,3", "Unable to parse latitude: -90.5"},
     {"LongitudePastTheDateLine", "B,2000-01-01 12:00:00,P,1,200,3", "Unable to parse longitude: 200"},
     {"LongitudeWestOfTheDateLine", "B,2000-01-01 12:00:00,P,1,-180.01,3", "Unable to parse longitude: -180.01"},
+    // Nor below the deepest sea floor, nor far above any mountain: the rule every place keeps.
+    {"HeightBelowTheDeepestSeaFloor", "B,2000-01-01 12:00:00,P,1,2,-50000", "Unable to parse height: -50000"},
+    {"HeightFarAboveTheMountains", "B,2000-01-01 12:00:00,P,1,2,1e6", "Unable to parse height: 1e6"},
+    // No chart can be cast for a day the ephemeris does not cover.
+    {"NatalDateAfterTheEphemeris", "B,4000-01-01 12:00:00,P,1,2,3",
+     "The natal date 4000-01-01 lies outside the ephemeris, 0001-01-01 to 3499-12-31."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, NatalRecordsCsvBadLine, testing::ValuesIn(BadLines),

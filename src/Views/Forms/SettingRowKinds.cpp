@@ -64,9 +64,10 @@ void BindLocation(QWidget* input, FormBinder& bind)
     bind.OneWay(&Study::LocationChanged, cell->Locations(), [](Study& vm, Dropdown& box) {
         box.SetText(QString::fromStdString(vm.Location().Name()));
         // A document that held no place has nowhere to compute its events: Run waits for a
-        // place, and the box shows it as required.
-        InputNeed::Set(&box, vm.Location().IsAbsent() ? QStringLiteral("The study holds no place: choose one to run it.")
-                                                      : QString());
+        // place, and the box shows it as required. A place no search can run at is refused.
+        const bool absent = vm.Location().IsAbsent();
+        InputNeed::Set(&box, absent ? vm.LocationProblem() : QString());
+        InputError::Set(&box, absent ? QString() : vm.LocationProblem());
     });
     bind.Add(QObject::connect(cell->Locations(), &Dropdown::SelectedIndexChanged, study,
                               [study](int row) { study->SelectLocationRow(row); }));
@@ -178,9 +179,11 @@ void BindNatalRecord(QWidget* input, FormBinder& bind)
     const auto show = [](Kind& vm, SearchableDropdown& dropdown) {
         dropdown.SetSelectedIndex(vm.SelectedNatalRecordRow());
         dropdown.SetText(vm.NatalRecordText());
-        // A study without a natal record is not ready to run, and the box shows it as required.
-        InputNeed::Set(&dropdown, vm.HasNatalRecord() ? QString()
-                                                      : QStringLiteral("The study holds no natal record: choose one to run it."));
+        // A study without a natal record is not ready to run, and the box shows it as required;
+        // one whose place or date no search can take is refused, and the box says why.
+        const bool absent = !vm.HasNatalRecord();
+        InputNeed::Set(&dropdown, absent ? vm.NatalRecordProblem() : QString());
+        InputError::Set(&dropdown, absent ? QString() : vm.NatalRecordProblem());
     };
     bind.OneWay(&Kind::SelectedNatalRecordChanged, box, show);
     bind.OneWay(&Kind::NatalRecordChanged, box, show);

@@ -25,6 +25,10 @@ struct EditorColumn {
     // Why Write refused a text, when the column can say more than that it is no valid value
     // (how to type a number, say); empty otherwise.
     std::function<QString(const QString& text)> Refusal;
+    // Why the value the row holds is refused by its rule (a latitude of 400 read from the
+    // list): the cell is marked with it, and the row keeps the value as stored until it is
+    // changed; empty for a value the rule takes.
+    std::function<QString(const QObject& row)> StoredRefusal;
 };
 
 }  // namespace orbalt

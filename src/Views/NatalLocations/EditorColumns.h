@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
+#include "base/NumberRule.h"
 #include "controls/Logic/NumericText.h"
+#include "services/ShownText.h"
 #include "Views/NatalLocations/EditorColumn.h"
 
 namespace orbalt {
@@ -32,27 +32,39 @@ public:
     }
 
     // Shown in the culture's form and read as every number box reads ('.' and ',' both the
-    // decimal point, no group separators); a text that is no number, a number beyond the limit
-    // either side of 0 (a latitude beyond 90 degrees), or a number the row refuses, is refused.
-    // maxWidth 0: no maximum.
+    // decimal point, no group separators); a text that is no number, a number its rule refuses
+    // (a latitude beyond 90 degrees), or a number the row refuses, is refused, and the reason
+    // says so. A value the row holds outside the rule marks its cell. maxWidth 0: no maximum.
     template <typename Row>
     static EditorColumn Number(const char* header, int minWidth, int maxWidth, double (Row::*read)() const,
-                               void (Row::*write)(double), double limit = std::numeric_limits<double>::infinity())
+                               void (Row::*write)(double), const NumberRule& rule)
     {
         EditorColumn column;
         column.Header = QString::fromLatin1(header);
         column.MinWidth = minWidth;
         column.MaxWidth = maxWidth;
         column.Display = [read](const QObject& row) { return NumericText::Format((static_cast<const Row&>(row).*read)()); };
-        column.Write = [read, write, limit](QObject& row, const QString& text) {
+        column.Write = [read, write, &rule](QObject& row, const QString& text) {
             const std::optional<double> number = NumericText::Parse(text);
-            if (!number || std::abs(*number) > limit)
+            if (!number || !rule.Admits(*number))
                 return false;
             Row& target = static_cast<Row&>(row);
             (target.*write)(*number);
             return (target.*read)() == *number;
         };
-        column.Refusal = [](const QString& text) { return NumericText::ProblemOf(text); };
+        // A number outside the rule is named with its column, as every refused cell is, and
+        // the rule says what the column takes.
+        column.Refusal = [&rule, name = column.Header](const QString& text) {
+            const QString problem = NumericText::ProblemOf(text);
+            if (!problem.isEmpty() || !NumericText::Parse(text))
+                return problem;
+            return QStringLiteral("\"%1\" is not a valid %2. %3")
+                .arg(ShownText::Bounded(NumericText::Trimmed(text)), name, QString::fromUtf8(rule.Sentence()));
+        };
+        column.StoredRefusal = [read, &rule](const QObject& row) {
+            const double value = (static_cast<const Row&>(row).*read)();
+            return rule.Admits(value) ? QString() : QString::fromStdString(rule.RefusalOf(value, true));
+        };
         return column;
     }
 };

@@ -1,5 +1,6 @@
 #include "Views/NatalLocations/EditorTableModel.h"
 
+#include "controls/ItemsEditorDelegate.h"
 #include "services/Collections/ObservableListModel.h"
 #include "services/ShownText.h"
 
@@ -80,6 +81,12 @@ QVariant EditorTableModel::data(const QModelIndex& index, int role) const
         return ShownText::Editable(EditText(column, *row));
     case ObservableListModel::ItemRole:
         return QVariant::fromValue(row);
+    // A value kept as stored that its rule refuses: the cell is framed and says why.
+    case ItemsEditorDelegate::StoredRefusalRole:
+    case Qt::ToolTipRole: {
+        const QString refused = column.StoredRefusal ? column.StoredRefusal(*row) : QString();
+        return refused.isEmpty() ? QVariant() : QVariant(refused);
+    }
     default:
         return {};
     }

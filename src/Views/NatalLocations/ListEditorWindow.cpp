@@ -10,6 +10,7 @@
 
 #include "controls/CommandBinding.h"
 #include "controls/EditHandOver.h"
+#include "controls/InputError.h"
 #include "controls/RefusalLine.h"
 #include "controls/Dialogs/IconHelper.h"
 #include "controls/ItemsEditorDataGrid.h"
@@ -23,6 +24,7 @@
 #include "Views/NatalLocations/EditorColumnSizer.h"
 #include "Views/NatalLocations/EditorTableModel.h"
 #include "services/Collections/ObservableListModel.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -93,7 +95,12 @@ ListEditorWindow::ListEditorWindow(const QString& title, const QString& iconKey,
     buttons->addWidget(deleteButton_);
     // Why a cell refuses its text, between the buttons and level with their captions; its room
     // stays when there is none.
-    auto* refusal = new RefusalLine(this);
+    // A cell refusing what was typed speaks before a value kept as stored.
+    auto* refusal = new RefusalLine(this, [this]() -> const QWidget* {
+        if (const QWidget* editor = grid_->RefusedEditor())
+            return editor;
+        return RefusalLine::FirstRefusedWithin(this);
+    });
     refusal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     buttons->addWidget(refusal, 1, Qt::AlignVCenter);
     buttons->addWidget(saveButton_);
@@ -148,7 +155,35 @@ void ListEditorWindow::BindEditor(ListEditorViewModel* viewModel, ObservableList
         if (!save->IsRunning() && keyboard_ != nullptr)
             KeepKeyboardForSave(false);
     });
+    // Values the list holds outside their rules (a latitude of 400 written by another program)
+    // are kept as stored: their cells are framed, and the first says why on the window's line.
+    // They are no edit of the user's, and hold neither Save nor a close.
+    const auto mark = [this] { MarkStoredRefusals(); };
+    connect(model_, &QAbstractItemModel::modelReset, this, mark);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, mark);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, mark);
+    connect(model_, &QAbstractItemModel::rowsMoved, this, mark);
+    connect(model_, &QAbstractItemModel::dataChanged, this, mark);
+    MarkStoredRefusals();
     ShowSelection();
+}
+
+void ListEditorWindow::MarkStoredRefusals()
+{
+    const std::vector<EditorColumn>& columns = model_->Columns();
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const QObject* item = model_->RowObject(row);
+        for (const EditorColumn& column : columns) {
+            const QString refused = column.StoredRefusal ? column.StoredRefusal(*item) : QString();
+            if (refused.isEmpty())
+                continue;
+            const QString name = ShownText::Bounded(columns.front().Display(*item));
+            InputError::Set(grid_, name.isEmpty() ? QStringLiteral("Row %1: %2").arg(row + 1).arg(refused)
+                                                  : QStringLiteral("%1: %2").arg(name, refused));
+            return;
+        }
+    }
+    InputError::Clear(grid_);
 }
 
 void ListEditorWindow::KeepKeyboardForSave(bool saving)

@@ -30,6 +30,10 @@ class ObservableListModel;
 // Escape) runs the editor's Close command, which asks about unsaved changes; the window closes
 // only when the view model asks for it, so unsaved edits are never dropped unseen.
 //
+// A value the list holds outside its rule (a latitude of 400 another program wrote) is kept
+// and written back as stored until it is changed: its cell is framed and the first such value
+// says why on the line between the buttons; it holds no command.
+//
 // While a cell refuses the text it shows, the editor's commands wait (Add, Delete, Save,
 // Close and the window's own): the cell stays in edit with its reason on the line between the
 // buttons, and nothing is added, deleted, written or closed until the text is corrected or the
@@ -85,6 +89,8 @@ private:
                     Selection selection);
     void ShowSelection();
     void TakeSelection();
+    // Marks the grid with the first value its rows hold outside its rule, or clears the mark.
+    void MarkStoredRefusals();
     void OnItemAdded();
     void RequestClose();
     void CloseForGood();

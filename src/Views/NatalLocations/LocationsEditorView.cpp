@@ -3,6 +3,7 @@
 #include "controls/ItemsEditorDataGrid.h"
 #include "natal_locations/LocationsEditorViewModel.h"
 #include "Views/NatalLocations/EditorColumns.h"
+#include "ephemeris/PlaceRules.h"
 
 namespace orbalt {
 
@@ -12,9 +13,9 @@ std::vector<EditorColumn> Columns()
 {
     using Row = ObservablePlaceRow;
     return {EditorColumns::Text<Row>("Name", 180, &Row::Name, &Row::SetName),
-            EditorColumns::Number<Row>("Latitude", 100, 0, &Row::Latitude, &Row::SetLatitude, 90.0),
-            EditorColumns::Number<Row>("Longitude", 100, 0, &Row::Longitude, &Row::SetLongitude, 180.0),
-            EditorColumns::Number<Row>("Height (feet)", 90, 0, &Row::Height, &Row::SetHeight)};
+            EditorColumns::Number<Row>("Latitude", 100, 0, &Row::Latitude, &Row::SetLatitude, PlaceRules::Latitude),
+            EditorColumns::Number<Row>("Longitude", 100, 0, &Row::Longitude, &Row::SetLongitude, PlaceRules::Longitude),
+            EditorColumns::Number<Row>("Height (feet)", 90, 0, &Row::Height, &Row::SetHeight, PlaceRules::Height)};
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include "controls/Logic/TimeText.h"
 #include "controls/Styles/IconLibrary.h"
 #include "natal_locations/NatalRecordsEditorViewModel.h"
+#include "services/ShownText.h"
 #include "Views/NatalLocations/EditorColumns.h"
+#include "ephemeris/NatalRecordRules.h"
+#include "ephemeris/PlaceRules.h"
 
 namespace orbalt {
 
@@ -57,8 +60,23 @@ EditorColumn DateColumn()
             DateFieldFormats::ParseShortDate(QString(text).remove(MaskedText::Prompt), ShortDateFormat());
         if (!date)
             return false;
-        Row(row).SetNatalDate(LocalDateTime::FromFields(date->year(), date->month(), date->day()));
-        return true;
+        const LocalDateTime day = LocalDateTime::FromFields(date->year(), date->month(), date->day());
+        Row(row).SetNatalDate(day);
+        // The row refuses a day the ephemeris does not cover.
+        return Row(row).NatalDate() == day;
+    };
+    // A date outside the days the ephemeris covers is named with its column, as every refused
+    // cell is, and says which days those are; any other refusal is the grid's own.
+    column.Refusal = [name = column.Header](const QString& text) {
+        const QString typed = QString(text).remove(MaskedText::Prompt);
+        if (!DateFieldFormats::ParseShortDate(typed, ShortDateFormat()))
+            return QString();
+        const QString problem = DateFieldFormats::ProblemOf(typed, ShortDateFormat());
+        return problem.isEmpty() ? QString()
+                                 : QStringLiteral("\"%1\" is not a valid %2: %3").arg(ShownText::Bounded(typed), name, problem);
+    };
+    column.StoredRefusal = [](const QObject& row) {
+        return QString::fromStdString(NatalRecordRules::DayRefusal(Row(row).NatalDate()));
     };
     return column;
 }
@@ -91,9 +109,12 @@ std::vector<EditorColumn> NatalRecordColumns()
             DateColumn(),
             TimeColumn(),
             EditorColumns::Text<Record>("Location Name", 180, &Record::LocationName, &Record::SetLocationName),
-            EditorColumns::Number<Record>("Latitude", 100, 120, &Record::Latitude, &Record::SetLatitude, 90.0),
-            EditorColumns::Number<Record>("Longitude", 100, 120, &Record::Longitude, &Record::SetLongitude, 180.0),
-            EditorColumns::Number<Record>("Height (ft)", 60, 80, &Record::Height, &Record::SetHeight)};
+            EditorColumns::Number<Record>("Latitude", 100, 120, &Record::Latitude, &Record::SetLatitude,
+                                          PlaceRules::Latitude),
+            EditorColumns::Number<Record>("Longitude", 100, 120, &Record::Longitude, &Record::SetLongitude,
+                                          PlaceRules::Longitude),
+            EditorColumns::Number<Record>("Height (ft)", 60, 80, &Record::Height, &Record::SetHeight,
+                                          PlaceRules::Height)};
 }
 
 QAction* AddEntry(QMenu* menu, const QString& text, const char* name, const char* iconKey, int fontSize)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -23,6 +24,10 @@
 #include "controls/SearchableDropdown.h"
 #include "controls/Styles/StyleClass.h"
 #include "controls/Styles/ThemeManager.h"
+#include "ephemeris/NatalRecordRules.h"
+#include "ephemeris/PlaceRules.h"
+#include "models/DateRangeRules.h"
+#include "models/OrbRules.h"
 #include "viewmodels/EnumOption.h"
 #include "Views/FormWidgets.h"
 #include "Views/Forms/EnumOptionListModel.h"
@@ -37,9 +42,10 @@ namespace {
 
 using Settings = DefaultSettingsViewModel;
 
-constexpr auto OrbReason = "An orb lies between 0 and 360 degrees, not %1.";
-constexpr auto StartReason = "The start date must not be after the end date.";
-constexpr auto EndReason = "The end date must not be before the start date.";
+// The rules are the studies': a study made from the defaults runs on what the editor takes.
+constexpr const NumberRule& OrbRule = OrbRules::Orb;
+constexpr auto StartReason = DateRangeRules::StartReason;
+constexpr auto EndReason = DateRangeRules::EndReason;
 
 constexpr int WindowWidth = 700;
 constexpr int WindowHeight = 430;
@@ -106,6 +112,17 @@ void BindChoice(Box* box, Settings& settings, int (Settings::*selected)() const,
     });
 }
 
+// Why no study could run at the stored place or from the stored record; empty when one can.
+QString StoredRefusalOf(const Location& place)
+{
+    return QString::fromStdString(PlaceRules::StoredRefusal(place));
+}
+
+QString StoredRefusalOf(const NatalRecord& record)
+{
+    return QString::fromStdString(NatalRecordRules::StoredRefusal(record));
+}
+
 // A shared list (the places, the natal records): the block takes a copy of the row picked.
 template <typename Box, typename Item, ObservableCollection<Item>& (Settings::*Items)() const,
           const std::optional<Item>& (Settings::*Selected)() const, int (Settings::*Row)() const,
@@ -118,6 +135,22 @@ void BindListChoice(QWidget* input, Settings& settings)
         const std::optional<Item>& item = (settings.*Selected)();
         return item ? QString::fromStdString(item->Name()) : QString();
     }, Changed);
+    // A place or record outside its rules (a latitude of 400, read from the file or picked from
+    // a list that holds it) is kept as it is, and marked: a study made from it would not run.
+    // It is no edit of the user's, and holds neither Save nor a close.
+    const auto mark = [box, &settings] {
+        // What the block holds, also while the box is cleared (the block keeps its value).
+        const Item* held = nullptr;
+        if constexpr (std::is_same_v<Item, Location>)
+            held = &settings.WorkingCopy().Location;
+        else
+            held = &settings.WorkingCopy().NatalRecord;
+        const QString refused = StoredRefusalOf(*held);
+        box->setProperty(StoredValueProperty, !refused.isEmpty());
+        InputError::Set(box, refused);
+    };
+    mark();
+    QObject::connect(&settings, Changed, box, mark);
 }
 
 // One of the block's enumerations, its options named as the study forms name them.
@@ -146,28 +179,37 @@ void BindEnum(QWidget* input, Settings& settings)
     QObject::connect(&settings, Changed, box, mark);
 }
 
-// An orb outside a circle is refused and its box says why. An orb the block takes from
-// elsewhere (a save that brought in another copy's defaults) shows in the box.
+// An orb the studies' rule refuses is refused and its box says why. An orb the block takes
+// from elsewhere (a save that brought in another copy's defaults) shows in the box; one the
+// file holds outside the rule is kept as stored and marked, holding neither Save nor a close.
 template <double (Settings::*Get)() const, void (Settings::*Set)(double), void (Settings::*Changed)()>
 void BindOrb(QWidget* input, Settings& settings)
 {
     auto* box = static_cast<NumericTextBox*>(input);
-    box->SetNumber((settings.*Get)());
+    const auto showStored = [box, &settings] {
+        const double stored = (settings.*Get)();
+        const bool refused = !OrbRule.Admits(stored);
+        box->SetNumber(stored);
+        box->setProperty(StoredValueProperty, refused);
+        box->SetRefusal(ReasonIf(refused, OrbRule.Sentence().data()));
+    };
+    showStored();
+    // What the user types is an edit, refused or not.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(StoredValueProperty, false); });
     QObject::connect(box, &NumericTextBox::NumberChanged, &settings, [box, &settings](std::optional<double> number) {
-        const bool valid = number && *number >= 0.0 && *number <= DefaultSettingsEditorWindow::MaximumOrb;
-        box->SetRefusal(!valid && number ? QString::fromLatin1(OrbReason).arg(box->QuotedText()) : QString());
+        const bool valid = number && OrbRule.Admits(*number);
+        box->setProperty(StoredValueProperty, false);
+        box->SetRefusal(!valid && number ? QString::fromStdString(OrbRule.Quoting(box->QuotedText().toStdString()))
+                                         : QString());
         if (valid)
             (settings.*Set)(*number);
     });
-    new EscapeGivesUp(box, [box] { return !box->Refusal().isEmpty(); }, [box, &settings] {
-        box->SetNumber((settings.*Get)());
-        box->SetRefusal(QString());
-    });
-    QObject::connect(&settings, Changed, box, [box, &settings] {
+    new EscapeGivesUp(box, [box] { return !box->Refusal().isEmpty() && !box->property(StoredValueProperty).toBool(); },
+                      showStored);
+    QObject::connect(&settings, Changed, box, [box, &settings, showStored] {
         if (box->Number() == (settings.*Get)())
             return;
-        box->SetRefusal(QString());
-        box->SetNumber((settings.*Get)());
+        showStored();
     });
 }
 
@@ -186,11 +228,25 @@ bool Offer(const DateEnd& self, const DateEnd& other, Settings& settings, const 
 {
     const LocalDateTime value = WithDate((settings.*self.Get)(), date);
     const LocalDateTime bound = (settings.*other.Get)();
-    const bool fits = self.IsStart ? !(bound < value) : !(value < bound);
+    const bool fits = self.IsStart ? DateRangeRules::IsOrdered(value, bound) : DateRangeRules::IsOrdered(bound, value);
     self.Box->SetRefusal(ReasonIf(!fits, self.Reason));
+    // A date taken is the block's again: a mark left on it is the stored date's own.
+    self.Box->setProperty(StoredValueProperty, fits);
     if (fits)
         (settings.*self.Set)(value);
     return fits;
+}
+
+// The box shows the block's date. A date the file holds outside the rules (a day the
+// ephemeris does not cover, which the box marks itself; an end not after the start, marked on
+// the end) is kept as stored: its mark holds neither Save nor a close.
+void ShowStored(const DateEnd& self, Settings& settings)
+{
+    const LocalDateTime value = (settings.*self.Get)();
+    self.Box->SetDateTime(QDate(value.Year(), value.Month(), value.Day()));
+    const bool ordered = DateRangeRules::IsOrdered(settings.StartDateTime(), settings.EndDateTime());
+    self.Box->SetRefusal(ReasonIf(!self.IsStart && !ordered, self.Reason));
+    self.Box->setProperty(StoredValueProperty, true);
 }
 
 // A date that would put the end before the start is refused and its box says why. A date
@@ -200,10 +256,10 @@ bool Offer(const DateEnd& self, const DateEnd& other, Settings& settings, const 
 void BindDateRange(DateBoxPicker* startBox, DateBoxPicker* endBox, Settings& settings)
 {
     const auto date = [](const LocalDateTime& value) { return QDate(value.Year(), value.Month(), value.Day()); };
-    startBox->SetDateTime(date(settings.StartDateTime()));
-    endBox->SetDateTime(date(settings.EndDateTime()));
     const DateEnd start{startBox, &Settings::StartDateTime, &Settings::SetStartDateTime, StartReason, true};
     const DateEnd end{endBox, &Settings::EndDateTime, &Settings::SetEndDateTime, EndReason, false};
+    ShowStored(start, settings);
+    ShowStored(end, settings);
     const auto bind = [&settings](const DateEnd& self, const DateEnd& other) {
         QObject::connect(self.Box, &DateBoxPicker::DateTimeChanged, &settings,
                          [&settings, self, other](std::optional<QDate> typed) {
@@ -216,19 +272,22 @@ void BindDateRange(DateBoxPicker* startBox, DateBoxPicker* endBox, Settings& set
     };
     bind(start, end);
     bind(end, start);
+    // What the user types is an edit, refused or not.
     for (const DateEnd& self : {start, end})
-        new EscapeGivesUp(self.Box->TextBox(), [box = self.Box] { return !box->Refusal().isEmpty(); },
-                          [self, &settings, date] {
-                              self.Box->SetDateTime(date((settings.*self.Get)()));
-                              self.Box->SetRefusal(QString());
-                          });
+        QObject::connect(self.Box->TextBox(), &QLineEdit::textEdited, self.Box,
+                         [box = self.Box] { box->setProperty(StoredValueProperty, false); });
+    for (const DateEnd& self : {start, end})
+        new EscapeGivesUp(self.Box->TextBox(),
+                          [box = self.Box] {
+                              return InputError::Has(box) && !box->property(StoredValueProperty).toBool();
+                          },
+                          [self, &settings] { ShowStored(self, settings); });
     const auto follow = [&settings, date](const DateEnd& self, void (Settings::*changed)()) {
         QObject::connect(&settings, changed, self.Box, [&settings, date, self] {
             const QDate stored = date((settings.*self.Get)());
             if (self.Box->DateTime() == stored && self.Box->Refusal().isEmpty())
                 return;
-            self.Box->SetRefusal(QString());
-            self.Box->SetDateTime(stored);
+            ShowStored(self, settings);
         });
     };
     follow(start, &Settings::StartDateTimeChanged);
@@ -320,8 +379,16 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
     layout->addLayout(blocks, 1);
     // Why a box refuses its text, on a line of its own in the gap over the buttons: its room
     // stays when there is none, so that nothing moves.
-    auto* refusal = new RefusalLine(this);
+    // A box refusing what the user typed speaks before a stored value's mark.
+    auto* refusal = new RefusalLine(this, [this]() -> const QWidget* {
+        for (const QWidget* box : findChildren<QWidget*>())
+            if (InputError::Has(box) && !box->property(StoredValueProperty).toBool() && box->isVisibleTo(this))
+                return box;
+        return RefusalLine::FirstRefusedWithin(this);
+    });
     refusal->setFixedHeight(RefusalRowHeight);
+    // The row holds one line: a longer reason ends in "…", whole in its tooltip.
+    refusal->SetLines(1);
     layout->addWidget(refusal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -447,7 +447,13 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnEndBeforeTheStartAndMar
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisibleTo(editor));
     // The window's line names the box and its block.
-    EXPECT_EQ(reason->text(), "End Date (Application Defaults): The end date must not be before the start date.");
+    EXPECT_EQ(reason->text(), "End Date (Application Defaults): The end date must come after the start date.");
+    // An end at the start's very moment is refused as a study refuses it: it would search nothing.
+    ASSERT_EQ(end.Hour() * 3600 + end.Minute() * 60 + end.Second(),
+              start.Hour() * 3600 + start.Minute() * 60 + start.Second());
+    emit endBox->DateTimeChanged(QDate(start.Year(), start.Month(), start.Day()));
+    EXPECT_EQ(settings->EndDateTime(), end);
+    EXPECT_TRUE(InputError::Has(endBox));
     emit endBox->DateTimeChanged(QDate(start.Year(), start.Month(), start.Day()).addDays(10));
     EXPECT_FALSE(InputError::Has(endBox));
     EXPECT_FALSE(reason->isVisibleTo(editor));
@@ -618,11 +624,12 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnOrbOutsideACircle)
     const double orb = settings->AspectOrb();
     auto* box = editor->findChild<NumericTextBox*>(QStringLiteral("WsAspectOrbNumericTextBox"));
     ASSERT_NE(box, nullptr);
-    for (const char* refused : {"-1", "400"}) {
+    // The studies' rule: a study made from an orb of 0 would not run.
+    for (const char* refused : {"-1", "0", "400"}) {
         TypeOver(box, QString::fromLatin1(refused));
         EXPECT_EQ(settings->AspectOrb(), orb) << refused;
         EXPECT_EQ(InputError::Reason(box),
-                  QStringLiteral("An orb lies between 0 and 360 degrees, not %1.").arg(refused));
+                  QStringLiteral("The orb must be a number above 0 and not above 360 degrees, not %1.").arg(refused));
         EXPECT_EQ(box->text(), refused) << "the text stays for correction";
     }
     emit box->NumberChanged(7.5);

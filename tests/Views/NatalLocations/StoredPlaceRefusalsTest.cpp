@@ -1,0 +1,274 @@
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "controls/InputError.h"
+#include "controls/ItemsEditorDataGrid.h"
+#include "controls/ItemsEditorDelegate.h"
+#include "controls/LocaleScope.h"
+#include "natal_locations/LocationsEditorViewModel.h"
+#include "natal_locations/NatalLocationsTestSupport.h"
+#include "natal_locations/NatalRecordsEditorViewModel.h"
+#include "natal_locations/NatalRecordsExchangeService.h"
+#include "support/Await.h"
+#include "support/ScriptedDialogService.h"
+#include "Views/NatalLocations/EditorTableModel.h"
+#include "Views/NatalLocations/ListEditorsFixture.h"
+#include "Views/NatalLocations/LocationsEditorView.h"
+#include "Views/NatalLocations/NatalRecordsEditorView.h"
+
+namespace orbalt {
+namespace {
+
+enum class List { Locations, NatalRecords };
+
+// A shared list file written by another program with one value outside its rule, in the
+// second of two rows: the column that shows it, the reason its cell gives, and how to find
+// the value in the list as saved again.
+struct StoredPlaceCase {
+    const char* Name;
+    List Editor;
+    const char* Row;
+    int Column;
+    const char* Reason;
+    std::function<bool(const ILocation& place, const LocalDateTime& natal)> Kept;
+};
+
+constexpr const char* GoodPlace =
+    R"({"Name":"Ankara","TimeZoneId":"Europe/Istanbul","Latitude":39.93,"Longitude":32.86,"Height":2800})";
+constexpr const char* GoodRecord =
+    R"({"Name":"Ada","NatalDateTime":"1990-05-06T07:08:00","TimeZoneId":"Europe/London","LocationName":"London",)"
+    R"("Latitude":51.5,"Longitude":0,"Height":0})";
+
+const StoredPlaceCase StoredPlaceCases[] = {
+    {"LocationLatitude400", List::Locations,
+     R"({"Name":"Nowhere","TimeZoneId":"UTC","Latitude":400,"Longitude":0,"Height":0})", 1,
+     "The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.",
+     [](const ILocation& place, const LocalDateTime&) { return place.Latitude() == 400; }},
+    {"LocationLongitudeMinus999", List::Locations,
+     R"({"Name":"Nowhere","TimeZoneId":"UTC","Latitude":0,"Longitude":-999,"Height":0})", 2,
+     "The stored longitude -999 is refused. A longitude lies between -180 and 180 degrees.",
+     [](const ILocation& place, const LocalDateTime&) { return place.Longitude() == -999; }},
+    {"LocationHeightMinus50000", List::Locations,
+     R"({"Name":"Nowhere","TimeZoneId":"UTC","Latitude":0,"Longitude":0,"Height":-50000})", 3,
+     "The stored height -50000 is refused. A height lies between -36000 and 100000 feet.",
+     [](const ILocation& place, const LocalDateTime&) { return place.Height() == -50000; }},
+    {"NatalRecordLatitude400", List::NatalRecords,
+     R"({"Name":"Nobody","NatalDateTime":"1980-01-02T03:04:00","TimeZoneId":"UTC","LocationName":"Nowhere",)"
+     R"("Latitude":400,"Longitude":0,"Height":0})",
+     4, "The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.",
+     [](const ILocation& place, const LocalDateTime&) { return place.Latitude() == 400; }},
+    {"NatalRecordHeightMinus50000", List::NatalRecords,
+     R"({"Name":"Nobody","NatalDateTime":"1980-01-02T03:04:00","TimeZoneId":"UTC","LocationName":"Nowhere",)"
+     R"("Latitude":0,"Longitude":0,"Height":-50000})",
+     6, "The stored height -50000 is refused. A height lies between -36000 and 100000 feet.",
+     [](const ILocation& place, const LocalDateTime&) { return place.Height() == -50000; }},
+    {"NatalRecordDate4000", List::NatalRecords,
+     R"({"Name":"Nobody","NatalDateTime":"4000-01-02T03:04:00","TimeZoneId":"UTC","LocationName":"Nowhere",)"
+     R"("Latitude":0,"Longitude":0,"Height":0})",
+     1, "The stored natal date 4000-01-02 lies outside the ephemeris, 0001-01-01 to 3499-12-31.",
+     [](const ILocation&, const LocalDateTime& natal) { return natal.Year() == 4000; }},
+};
+
+void PrintTo(const StoredPlaceCase& place, std::ostream* out) { *out << place.Name; }
+
+class StoredPlaceRefusals : public test::ListEditorsFixture, public testing::WithParamInterface<StoredPlaceCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mainWindow_.Show());
+        const bool places = GetParam().Editor == List::Locations;
+        const QString path = places ? locations_->FilePath() : natalRecords_->FilePath();
+        test::Put(path, QByteArray("[") + (places ? GoodPlace : GoodRecord) + "," + GetParam().Row + "]");
+        if (places)
+            test::Await(locations_->LoadAsync());
+        else
+            test::Await(natalRecords_->LoadAsync());
+        if (places) {
+            editor_ = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+        } else {
+            editor_ = new NatalRecordsEditorView(natalRecords_, dialogs_,
+                                                 std::make_shared<NatalRecordsExchangeService>(test::Lookup()),
+                                                 std::make_shared<test::ScriptedDialogService>(), test::Lookup(),
+                                                 &mainWindow_);
+        }
+        editor_->open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor_.data()));
+        ASSERT_EQ(editor_->Model()->rowCount(), 2);
+    }
+
+    void TearDown() override
+    {
+        if (editor_ != nullptr) {
+            answers_.Click("No");
+            editor_->close();
+            test::WaitUntil([&] { return editor_.isNull(); });
+        }
+    }
+
+    // The list as saved, read afresh from its file: the broken row's values.
+    bool KeptInTheFile()
+    {
+        if (GetParam().Editor == List::Locations) {
+            LocationsDataService again(folder_.filePath("VexoData"), test::Lookup());
+            test::Await(again.LoadAsync());
+            for (const Location& place : again.Locations())
+                if (place.Name() == "Nobody!")
+                    return GetParam().Kept(place, {});
+            return false;
+        }
+        NatalRecordsDataService again(folder_.filePath("VexoData"), test::Lookup());
+        test::Await(again.LoadAsync());
+        for (const NatalRecord& record : again.NatalRecords())
+            if (record.Name() == "Nobody!")
+                return GetParam().Kept(record, record.NatalDateTime());
+        return false;
+    }
+
+    int BrokenRow() const
+    {
+        for (int row = 0; row < editor_->Model()->rowCount(); ++row)
+            if (editor_->Model()->index(row, 0).data().toString().startsWith(QStringLiteral("No")))
+                return row;
+        return -1;
+    }
+
+    test::LocaleScope locale_{"en_US"};
+    QPointer<ListEditorWindow> editor_;
+};
+
+// The cell of the value outside its rule is marked with its reason, the window's line names
+// the row and says why, and nothing else is marked; it is no edit, so Close closes at once.
+TEST_P(StoredPlaceRefusals, AreMarkedWhereTheyShowAndHoldNoClose)
+{
+    const int row = BrokenRow();
+    ASSERT_GE(row, 0);
+    for (int other = 0; other < editor_->Model()->rowCount(); ++other)
+        for (int column = 0; column < editor_->Model()->columnCount(); ++column) {
+            const QModelIndex cell = editor_->Model()->index(other, column);
+            const bool broken = other == row && column == GetParam().Column;
+            EXPECT_EQ(cell.data(ItemsEditorDelegate::StoredRefusalRole).toString().toStdString(),
+                      broken ? GetParam().Reason : "")
+                << other << ", " << column;
+            if (broken) {
+                EXPECT_EQ(cell.data(Qt::ToolTipRole).toString().toStdString(), GetParam().Reason);
+            }
+        }
+    const std::string line = editor_->Model()->index(row, 0).data().toString().toStdString() + ": " + GetParam().Reason;
+    EXPECT_EQ(InputError::Reason(editor_->Grid()).toStdString(), line);
+    auto* reason = editor_->findChild<QLabel*>(QStringLiteral("RefusalText"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisibleTo(editor_));
+    EXPECT_EQ(reason->text().toStdString(), line);
+    EXPECT_FALSE(editor_->grab().isNull());
+
+    editor_->CloseButton()->click();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor_.isNull(); })) << "the stored value held the editor open";
+}
+
+// An edit of another cell of the row is saved, and the value outside its rule is written back
+// as it was read, still marked.
+TEST_P(StoredPlaceRefusals, AreWrittenBackAsTheyWereUntilChanged)
+{
+    const int row = BrokenRow();
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(editor_->Model()->setData(editor_->Model()->index(row, 0), QStringLiteral("Nobody!"), Qt::EditRole));
+    editor_->SaveButton()->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor_->SaveButton()->isEnabled(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return editor_->Grid()->isEnabled(); }));
+
+    EXPECT_TRUE(KeptInTheFile()) << "the stored value was changed on its way back";
+    const int saved = BrokenRow();
+    ASSERT_GE(saved, 0);
+    EXPECT_EQ(editor_->Model()->index(saved, GetParam().Column).data(ItemsEditorDelegate::StoredRefusalRole).toString().toStdString(),
+              GetParam().Reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredPlaceRefusals, testing::ValuesIn(StoredPlaceCases),
+                         [](const testing::TestParamInfo<StoredPlaceCase>& info) { return std::string(info.param.Name); });
+
+// A value typed into a cell outside the rule is refused with the rule, the cell kept in edit
+// and the row's value unchanged: the same rule a stored value is marked by.
+struct TypedPlaceCase {
+    const char* Name;
+    List Editor;
+    int Column;
+    const char* Property;
+    const char* Typed;
+    const char* Reason;
+};
+
+const TypedPlaceCase TypedPlaceCases[] = {
+    {"LocationLatitude400", List::Locations, 1, "Latitude", "400",
+     "\"400\" is not a valid Latitude. A latitude lies between -90 and 90 degrees."},
+    {"LocationLongitudeMinus999", List::Locations, 2, "Longitude", "-999",
+     "\"-999\" is not a valid Longitude. A longitude lies between -180 and 180 degrees."},
+    {"LocationHeightMinus50000", List::Locations, 3, "Height", "-50000",
+     "\"-50000\" is not a valid Height (feet). A height lies between -36000 and 100000 feet."},
+    {"NatalRecordHeight1e6", List::NatalRecords, 6, "Height", "1e6",
+     "\"1e6\" is not a valid Height (ft). A height lies between -36000 and 100000 feet."},
+};
+
+void PrintTo(const TypedPlaceCase& place, std::ostream* out) { *out << place.Name; }
+
+class TypedPlaceRefusals : public test::ListEditorsFixture, public testing::WithParamInterface<TypedPlaceCase> {};
+
+TEST_P(TypedPlaceRefusals, AreRefusedByTheSameRule)
+{
+    const test::LocaleScope culture("en_US");
+    ASSERT_TRUE(mainWindow_.Show());
+    QPointer<ListEditorWindow> editor;
+    if (GetParam().Editor == List::Locations)
+        editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
+    else
+        editor = new NatalRecordsEditorView(natalRecords_, dialogs_,
+                                            std::make_shared<NatalRecordsExchangeService>(test::Lookup()),
+                                            std::make_shared<test::ScriptedDialogService>(), test::Lookup(), &mainWindow_);
+    editor->open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+    editor->AddButton()->click();
+    test::RunPosted();
+    if (editor->Grid()->IsEditing())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QSignalSpy refused(editor->Grid(), &ItemsEditorDataGrid::CommitRefused);
+    QObject* row = editor->Model()->RowObject(0);
+    const double before = row->property(GetParam().Property).toDouble();
+
+    const QModelIndex cell = editor->Model()->index(0, GetParam().Column);
+    editor->Grid()->setCurrentIndex(cell);
+    editor->Grid()->edit(cell);
+    test::RunPosted();
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, QString::fromLatin1(GetParam().Typed));
+    QTest::keyClick(box, Qt::Key_Return);
+    test::RunPosted();
+
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.takeFirst().at(0).toString().toStdString(), GetParam().Reason);
+    EXPECT_TRUE(editor->Grid()->IsEditing());
+    EXPECT_EQ(row->property(GetParam().Property).toDouble(), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    test::RunPosted();
+    answers_.Click("No");
+    editor->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedPlaceRefusals, testing::ValuesIn(TypedPlaceCases),
+                         [](const testing::TestParamInfo<TypedPlaceCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace orbalt

@@ -1,5 +1,7 @@
 #include "Views/NatalLocations/ListEditorWindow.h"
 
+#include <vector>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -96,10 +98,13 @@ ListEditorWindow::ListEditorWindow(const QString& title, const QString& iconKey,
     // Why a cell refuses its text, between the buttons and level with their captions; its room
     // stays when there is none.
     // A cell refusing what was typed speaks before a value kept as stored.
-    auto* refusal = new RefusalLine(this, [this]() -> const QWidget* {
-        if (const QWidget* editor = grid_->RefusedEditor())
-            return editor;
-        return RefusalLine::FirstRefusedWithin(this);
+    auto* refusal = new RefusalLine(this, [this] {
+        std::vector<const QWidget*> boxes = RefusalLine::MarkedWithin(this);
+        if (const QWidget* editor = grid_->RefusedEditor()) {
+            std::erase(boxes, editor);
+            boxes.insert(boxes.begin(), editor);
+        }
+        return boxes;
     });
     refusal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     buttons->addWidget(refusal, 1, Qt::AlignVCenter);

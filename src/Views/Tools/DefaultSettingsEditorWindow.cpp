@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -380,11 +381,12 @@ DefaultSettingsEditorWindow::DefaultSettingsEditorWindow(
     // Why a box refuses its text, on a line of its own in the gap over the buttons: its room
     // stays when there is none, so that nothing moves.
     // A box refusing what the user typed speaks before a stored value's mark.
-    auto* refusal = new RefusalLine(this, [this]() -> const QWidget* {
-        for (const QWidget* box : findChildren<QWidget*>())
-            if (InputError::Has(box) && !box->property(StoredValueProperty).toBool() && box->isVisibleTo(this))
-                return box;
-        return RefusalLine::FirstRefusedWithin(this);
+    auto* refusal = new RefusalLine(this, [this] {
+        std::vector<const QWidget*> boxes = RefusalLine::MarkedWithin(this);
+        std::stable_partition(boxes.begin(), boxes.end(), [](const QWidget* box) {
+            return InputError::Has(box) && !box->property(StoredValueProperty).toBool();
+        });
+        return boxes;
     });
     refusal->setFixedHeight(RefusalRowHeight);
     // The row holds one line: a longer reason ends in "…", whole in its tooltip.

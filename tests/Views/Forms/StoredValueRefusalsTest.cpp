@@ -95,12 +95,12 @@ const StoredValueCase StoredValueCases[] = {
     {"EndDate4000_Defaults", "GrandTrines", Door::Defaults, Value::EndDate, nullptr,
      "01/01/4000 is past the last day the ephemeris covers, 12/31/3499."},
     {"AspectOrb400_Document", "GrandTrines", Door::Document, Value::AspectOrb, nullptr,
-     "The orb must be a number above 0 and not above 360 degrees."},
+     "The orb must be a number above 0 and not above 360 degrees, not 400."},
     {"AspectOrb0_Defaults", "GrandTrines", Door::Defaults, Value::AspectOrb, nullptr,
-     "The orb must be a number above 0 and not above 360 degrees."},
+     "The orb must be a number above 0 and not above 360 degrees, not 0."},
     // This kind answers for an exact hit too.
     {"TransitOrb400_Defaults", "TransitingAspects", Door::Defaults, Value::TransitOrb, nullptr,
-     "The orb must be a number from 0 (an exact hit) to 360 degrees."},
+     "The orb must be a number from 0 (an exact hit) to 360 degrees, not 400."},
 };
 
 void PrintTo(const StoredValueCase& value, std::ostream* out) { *out << value.Name; }

@@ -142,7 +142,13 @@ TEST_P(DefaultSettingsEditorStoredValuesTest, IsMarkedFromTheStartAndHoldsNoClos
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(InputError::Has(box));
     EXPECT_TRUE(reason->isVisibleTo(editor_));
-    EXPECT_EQ(reason->text().toStdString(), GetParam().Reason);
+    // A new workspace takes its defaults from the application's, so both blocks hold the value.
+    std::string both = GetParam().Reason;
+    const std::string block = " (Application Defaults)";
+    const std::size_t at = both.find(block);
+    ASSERT_NE(at, std::string::npos);
+    both.insert(at + block.size(), " and " + both.substr(0, at) + " (Workspace Defaults)");
+    EXPECT_EQ(reason->text().toStdString(), both);
 
     switch (GetParam().Way) {
     case CloseWay::CloseBox:
@@ -206,8 +212,9 @@ TEST(DefaultSettingsEditorOrbRuleTest, RefusesTypedOrbsTheStudiesRefuse)
             box->selectAll();
             QTest::keyClicks(box, QString::fromLatin1(typed));
             QTest::keyClick(box, Qt::Key_Return);
-            EXPECT_EQ(InputError::Reason(box), "The orb must be a number above 0 and not above 360 degrees.")
-                << name << " " << typed;
+            EXPECT_TRUE(InputError::Reason(box).startsWith(
+                QStringLiteral("The orb must be a number above 0 and not above 360 degrees, not ")))
+                << name << " " << typed << ": " << InputError::Reason(box).toStdString();
             EXPECT_EQ(orb(), before) << name << " " << typed;
         }
         QTest::keyClick(box, Qt::Key_Escape);

@@ -63,8 +63,9 @@ TEST_P(TypeListProblem, SaysWhyTheListKeepsRunOff)
     ASSERT_TRUE(rows->SetSelected(0, ticked));
     EXPECT_TRUE(rows->SelectionProblem().isEmpty());
     EXPECT_EQ(rows->SelectionNeed().isEmpty(), !rows->SelectedValues().empty());
-    if (rows->SelectedValues().empty())
+    if (rows->SelectedValues().empty()) {
         EXPECT_EQ(rows->SelectionNeed().toStdString(), "Tick at least one type.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypeListProblem, testing::ValuesIn(TypeListCases),

@@ -904,8 +904,9 @@ TEST_P(MainViewModelNoFileAtSaveTest, IsNamedAtOnceAndNeverOfferedToBeSavedOver)
     struct stat entry {};
     ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &entry), 0);
     EXPECT_FALSE(S_ISREG(entry.st_mode));
-    if (c.When == NoFileWhen::DuringASaveIntoTheFile)
+    if (c.When == NoFileWhen::DuringASaveIntoTheFile) {
         EXPECT_EQ(WorkspaceSandbox::ReadFile(path + ".also"), before);
+    }
     EXPECT_TRUE(sandbox.Dialogs->AllAnswersUsed());
     for (const ApplicationError& error : unhandled.Errors())
         ADD_FAILURE() << error.Title.toStdString() << ": " << error.Message.toStdString();

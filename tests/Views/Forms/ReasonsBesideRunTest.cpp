@@ -79,9 +79,10 @@ TEST_P(ReasonsBesideRun, NameEveryListThatKeepsRunOff)
     if (GetParam().Setup)
         GetParam().Setup(*this, *shown, *study);
 
-    if (GetParam().Setup)
+    if (GetParam().Setup) {
         for (int index = 0; SelectableBodiesListBox* list = BodyList(*shown, index); ++index)
             ASSERT_FALSE(qobject_cast<BodySelectionList*>(list->ItemsSource())->SelectedNumbers().empty());
+    }
     EXPECT_FALSE(shown->RunButton()->isEnabled());
     EXPECT_TRUE(shown->RefusalText()->isVisibleTo(shown));
     const QString reason = shown->RefusalText()->text();
@@ -135,8 +136,9 @@ void ExpectNeedsWithoutTheErrorColour(StudyForm& form, ThemeVariant variant)
     EXPECT_FALSE(Near(required, error)) << required.name().toStdString();
     EXPECT_NE(required, plain) << "the empty list is not set apart";
     for (const StudyForm::BuiltPane& pane : form.Panes())
-        if (auto* angles = qobject_cast<NumericDataGrid*>(pane.Control))
+        if (auto* angles = qobject_cast<NumericDataGrid*>(pane.Control)) {
             EXPECT_FALSE(Near(BorderOf(angles->Grid()), error)) << pane.Pane->Header.toStdString();
+        }
 
     ASSERT_TRUE(form.RefusalText()->isVisibleTo(&form));
     const QImage line = form.RefusalText()->grab().toImage();

@@ -194,13 +194,15 @@ TEST_P(EveryRunRuleSaysWhy, OnTheKindsForm)
         << shown->RefusalText()->text().toStdString();
 
     for (BodySelectionList* list : study->BodyLists())
-        if (list->SelectedNumbers().empty())
+        if (list->SelectedNumbers().empty()) {
             ASSERT_TRUE(list->SetSelected(0, true));
+        }
     for (DegreeListRole role : {DegreeListRole::Aspects, DegreeListRole::HotspotDegrees, DegreeListRole::Arcs})
         if (DegreeListModel* list = study->DegreeList(role); list != nullptr && list->Count() == 0)
             Fill(*list);
-    if (TypeSelectionList* types = study->TypeSelections(); types != nullptr && types->SelectedValues().empty())
+    if (TypeSelectionList* types = study->TypeSelections(); types != nullptr && types->SelectedValues().empty()) {
         ASSERT_TRUE(types->SetSelected(0, true));
+    }
     ExpectReady(*shown, "every list filled");
 
     for (const StudyForm::BuiltPane& pane : shown->Panes()) {

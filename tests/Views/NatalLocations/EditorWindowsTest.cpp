@@ -605,9 +605,9 @@ INSTANTIATE_TEST_SUITE_P(Cultures, EditorCellTyping, testing::ValuesIn(test::Inp
 
 TEST(EditorColumnSizerTest, StretchColumnsShareWhatTheFixedOnesLeaveWithinTheirLimits)
 {
-    EditorColumn name{"Name", 2.0, 0, 180, 0, {}, {}, {}, {}};
-    EditorColumn date{"Date", 1.0, 90, 90, 90, {}, {}, {}, {}};
-    EditorColumn latitude{"Latitude", 1.0, 0, 100, 120, {}, {}, {}, {}};
+    EditorColumn name{"Name", 2.0, 0, 180, 0, {}, {}, {}, {}, {}};
+    EditorColumn date{"Date", 1.0, 90, 90, 90, {}, {}, {}, {}, {}};
+    EditorColumn latitude{"Latitude", 1.0, 0, 100, 120, {}, {}, {}, {}, {}};
     const std::vector<EditorColumn> columns{name, date, latitude};
     EXPECT_EQ(EditorColumnSizer::WidthsFor(columns, 690), (std::vector<int>{400, 90, 120}));
     EXPECT_EQ(EditorColumnSizer::WidthsFor(columns, 300), (std::vector<int>{180, 90, 100}));

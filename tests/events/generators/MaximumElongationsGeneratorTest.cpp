@@ -195,10 +195,12 @@ TEST_P(ElongationRowTest, OneEventPerElongationOnTheBodysSide)
             const double directed = DirectedElongation(*ephemeris, body, t);
             EXPECT_EQ(all[i].EventType(),
                       directed > 0 ? EventType::MaxEasternElongation : EventType::MaxWesternElongation);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NE(all[i].EventType(), all[i - 1].EventType());
-            if (i < geocentric.size())
+            }
+            if (i < geocentric.size()) {
                 EXPECT_NEAR(DaysBetween(all[i], Instant(geocentric[i])), 0.0, 2.0);
+            }
             for (double offset = -2.0; offset <= 2.0; offset += 1.0 / 96.0)
                 EXPECT_LE(std::fabs(DirectedElongation(*ephemeris, body, t + offset)), std::fabs(directed) + 1e-9)
                     << offset;

@@ -5,7 +5,8 @@
 # the headers and the templates they share are read and instantiated once per batch. Names in
 # anonymous namespaces must therefore be unique within a library (a clash fails the build,
 # with or without a compiler cache, so it shows on every machine). The test programs group
-# their files themselves, only files whose names cannot clash (tests/TestUnityGroups.cmake).
+# their files themselves, only files whose names cannot clash
+# (tests/unity/TestUnityGroups.cmake).
 option(ORBALT_UNITY_BUILD "Compile each target's source files in batches" ON)
 set(ORBALT_UNITY_BATCH_SIZE 12 CACHE STRING "Source files per unity batch")
 set(CMAKE_UNITY_BUILD ${ORBALT_UNITY_BUILD})

@@ -12,7 +12,8 @@
 # program); a name declared by a file itself, or by a test helper header, is its own, so a
 # file whose helper is called Search never joins a file that calls a support header's
 # Search. A file that defines a macro, brings in a namespace other than the tests' own
-# helpers (using namespace test), or is read by moc (Q_OBJECT) stays on its own.
+# helpers (using namespace test) or an enumeration's names (using enum), or is read by moc
+# (Q_OBJECT) stays on its own.
 #
 # The reading is the compiler's view only roughly (a name may be taken for declared that is
 # not), which only makes groups smaller. ORBALT_UNITY_TEST_GROUP_SIZE sets the most files
@@ -121,6 +122,10 @@ function(orbalt_unity_declared text out forward)
     endif()
     if(bare MATCHES "^using${space}+namespace${space}")
       continue()
+    elseif(bare MATCHES "^using${space}+enum${space}")
+      # The enumerators join the namespace: names no reading of the file sees.
+      list(APPEND names "alone:using enum")
+      continue()
     elseif(bare MATCHES "^using${space}+(${id})${space}*=")
       list(APPEND names "${CMAKE_MATCH_1}")
       continue()
@@ -217,6 +222,10 @@ function(orbalt_unity_file source prefix)
   endif()
   string(MAKE_C_IDENTIFIER "${source}" fid)
   orbalt_unity_declared("${text}" declared TRUE)
+  if("alone:using enum" IN_LIST declared)
+    set(${prefix}_alone TRUE PARENT_SCOPE)
+    return()
+  endif()
   set(names "")
   foreach(entry ${declared})
     if(entry MATCHES "^([^=]*)=(.*)$")

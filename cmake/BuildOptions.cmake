@@ -33,9 +33,10 @@ set(ORBALT_ENGINE_PRECOMPILED_HEADERS
 # The same and Google Test, for every test program.
 set(ORBALT_TEST_PRECOMPILED_HEADERS ${ORBALT_ENGINE_PRECOMPILED_HEADERS} <gtest/gtest.h>)
 
-# Gives an engine target the precompiled headers above, when they are on.
+# Gives an engine target the precompiled headers above, when they are on: its own, or those
+# of the engine's first library (see orbalt_precompile_layer_headers).
 function(orbalt_engine_precompiled_headers target)
   if(ORBALT_PRECOMPILE_HEADERS)
-    target_precompile_headers(${target} PRIVATE ${ORBALT_ENGINE_PRECOMPILED_HEADERS})
+    set_property(GLOBAL APPEND PROPERTY ORBALT_ENGINE_PRECOMPILING ${target})
   endif()
 endfunction()

@@ -173,13 +173,13 @@ bool EventGeneratorStudyViewModel::IsCompiledFilterStale() const
            compiledForHeliocentric_ != IsHeliocentric(eventModel_->CoordinateOrigin());
 }
 
-QFuture<std::shared_ptr<IFilterScriptRunner>> EventGeneratorStudyViewModel::WhenCompiled(
+HandedFuture<std::shared_ptr<IFilterScriptRunner>> EventGeneratorStudyViewModel::WhenCompiled(
     std::shared_ptr<std::future<std::shared_ptr<IFilterScriptRunner>>> compiled)
 {
     return Background::Run([compiled] { return compiled->get(); });
 }
 
-QFuture<EventStats> EventGeneratorStudyViewModel::ComputeStats(EventList events)
+HandedFuture<EventStats> EventGeneratorStudyViewModel::ComputeStats(EventList events)
 {
     return Background::Run([events = std::move(events)] { return EventStats::ComputeEventStats(events); });
 }

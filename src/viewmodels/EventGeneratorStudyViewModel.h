@@ -32,6 +32,7 @@
 #include <QString>
 
 #include "services/CommandManagers/IFilterScriptPresetTarget.h"
+#include "services/Mvvm/HandedFuture.h"
 #include "services/Presets/FilterScriptPreset.h"
 #include "models/EventGeneratorStudy.h"
 #include "models/EventStats.h"
@@ -125,10 +126,10 @@ private:
 
     // Starts the search of the run's model on a worker with the given stop token.
     QFuture<void> StartSearch(std::shared_ptr<EventGeneratorStudy> model, std::stop_token token);
-    static QFuture<std::shared_ptr<IFilterScriptRunner>> WhenCompiled(
+    static HandedFuture<std::shared_ptr<IFilterScriptRunner>> WhenCompiled(
         std::shared_ptr<std::future<std::shared_ptr<IFilterScriptRunner>>> compiled);
     // The statistics of the grid's events, on a worker.
-    static QFuture<EventStats> ComputeStats(EventList events);
+    static HandedFuture<EventStats> ComputeStats(EventList events);
     // The run's guarded part: search, copy to the grid, statistics, EventsGenerated.
     QCoro::Task<> SearchAndShowEvents(std::shared_ptr<std::stop_source> stopSource);
     QCoro::Task<> ExecuteCompileFilterScriptCmd();

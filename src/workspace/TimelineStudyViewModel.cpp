@@ -232,7 +232,7 @@ EventList TimelineStudyViewModel::MergeLists(const std::vector<EventList>& sourc
     return merged;
 }
 
-QFuture<EventList> TimelineStudyViewModel::MergeInBackground(std::vector<EventList> sources)
+HandedFuture<EventList> TimelineStudyViewModel::MergeInBackground(std::vector<EventList> sources)
 {
     return Background::Run([sources = std::move(sources)] { return MergeLists(sources); });
 }

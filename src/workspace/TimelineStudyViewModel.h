@@ -24,6 +24,7 @@
 #include <QPointer>
 
 #include "models/TimelineStudy.h"
+#include "services/Mvvm/HandedFuture.h"
 #include "workspace/SelectableStudyList.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "viewmodels/EventsTableModel.h"
@@ -64,7 +65,7 @@ public:
     // The merge of these lists as the timeline orders it: by UTC instant, equal instants in
     // the order of the lists.
     static EventList MergeLists(const std::vector<EventList>& sources);
-    static QFuture<EventList> MergeInBackground(std::vector<EventList> sources);
+    static HandedFuture<EventList> MergeInBackground(std::vector<EventList> sources);
 
     AsyncRelayCommand* LoadEventsCmd() const { return loadEventsCmd_; }
     RelayCommand* UnlockStudyCmd() const { return unlockStudyCmd_; }

@@ -75,8 +75,9 @@ std::function<void()>& BeforeWriteHook()
 // On a worker: the document's text made and handed to the file piece by piece. The document is
 // let go here, so that the events' last references are dropped on this thread too. Given how the
 // file stood, it is written only over that.
-QFuture<FileStatusStamp> WriteDocumentFile(std::shared_ptr<const WorkspaceDocument> document, const QString& path,
-                                           std::optional<FileStatusStamp> unlessChangedFrom)
+HandedFuture<FileStatusStamp> WriteDocumentFile(std::shared_ptr<const WorkspaceDocument> document,
+                                                const QString& path,
+                                                std::optional<FileStatusStamp> unlessChangedFrom)
 {
     if (BeforeWriteHook())
         BeforeWriteHook()();
@@ -173,8 +174,8 @@ QCoro::Task<> WorkspaceRepository::Save(QString path, WorkspaceViewModel* worksp
                       unlessChangedFrom]() mutable {
             return WriteDocumentFile(std::move(document), path, std::move(unlessChangedFrom));
         };
-        QCoro::Task<QFuture<FileStatusStamp>> making = HandedBack::Await(Background::Run(std::move(write)));
-        QFuture<FileStatusStamp> writtenFuture = co_await std::move(making);
+        QCoro::Task<HandedFuture<FileStatusStamp>> making = HandedBack::Await(Background::Run(std::move(write)));
+        HandedFuture<FileStatusStamp> writtenFuture = co_await std::move(making);
         QCoro::Task<FileStatusStamp> writing = HandedBack::Await(std::move(writtenFuture));
         written = co_await std::move(writing);
     } catch (...) {

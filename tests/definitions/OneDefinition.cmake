@@ -4,8 +4,8 @@
 # other type's objects. Types in an anonymous namespace, nested types and types local to a
 # function are each their own and are left aside.
 #
-# A file is read as the compiler reads it, whatever its layout: strings, comments and
-# preprocessor lines are dropped, and the file is read as often as it takes to read every
+# A file is read as the compiler reads it, whatever its layout: continued lines are joined,
+# strings, comments and preprocessor lines are dropped, and the file is read as often as it takes to read every
 # branch of every #if, nested or not (a type defined in any branch counts; braces need pair
 # only within each read), leaving out the branches no build takes ("#if 0", "#if false",
 # "#if defined(X) && 0"). Then every brace pair that is not a namespace's or a linkage
@@ -199,6 +199,12 @@ foreach(folder ${SOURCE_DIRS})
       string(APPEND text "${head}\"")
     endwhile()
     string(APPEND text "${rest}")
+
+    # A line may end in "\r\n". A backslash at a line's end joins the next line to it, before
+    # anything else is read (as the compiler joins them, a raw string's text aside): a
+    # condition, a line comment or a directive goes on over it, and a name may stand split.
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REGEX REPLACE "\\\\[ \t]*\n" "" text "${text}")
 
     # A mark ends before a quote or a star, so that a text or a block comment holding
     # "}  // namespace x" stays whole, to be dropped below.

@@ -45,6 +45,17 @@ list(APPEND cases
   "TypesInANestedBranchNoBuildTakes|allowed|namespace orbalt {\n#ifdef Q_OS_WIN\n#else\n#if defined(Q_OS_LINUX) && 0\nstruct Entry {\n}@\n#endif\n#endif\n#if 0\n#ifdef Q_OS_LINUX\nstruct Entry {\n}@\n#endif\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
   "NamespaceEndInATextOrAComment|allowed|namespace orbalt {\nconst char* closing = \"}  // namespace orbalt\"@\nstruct Entry {\n}@\n}  // namespace orbalt|namespace orbalt {\nconst char brace = '}'@  // namespace orbalt\n/* }  // namespace orbalt */\n// }  // namespace orbalt\nstruct Other {\n}@\n}  // namespace orbalt")
 
+# Lines the compiler joins or reads as one: a condition, a line comment or a definition's
+# head continued by a backslash at the line's end (also before a Windows line end), a comment
+# spanning lines inside a condition, a type in a continued #define (a macro's text, no type).
+list(APPEND cases
+  "TypesInBranchesThatJoinAFalseWithAndOnContinuedLines|allowed|namespace orbalt {\n#if defined(Q_OS_WIN) && \\\n    0\nstruct Entry {\n}@\n#elif defined(Q_OS_LINUX) \\\n    && false\nstruct Entry {\n}@\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "AFalseJoinedWithAndOnALineContinuedBeforeAWindowsLineEnd|allowed|namespace orbalt {\r\n#if defined(Q_OS_WIN) && \\\r\n    0\r\nstruct Entry {\r\n}@\r\n#endif\r\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "AConditionContinuedPastAZero|refused|namespace orbalt {\n#if 0 \\\n    + 1\nstruct Entry {\n}@\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "AFalseJoinedWithAndAfterACommentSpanningLines|allowed|namespace orbalt {\n#if defined(Q_OS_WIN) && /* kept for reference,\n    never built */ 0\nstruct Entry {\n}@\n#endif\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "ALineCommentContinuedOverADefinition|allowed|namespace orbalt {\n// The entry of the old format: \\\nstruct Entry { int Size@ }@\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt"
+  "ATypeInAContinuedDefine|allowed|namespace orbalt {\n#define ORBALT_ENTRY \\\n    struct Entry { \\\n        int Size@ \\\n    }@\n}  // namespace orbalt|namespace orbalt {\nstruct Entry {\n}@\n}  // namespace orbalt")
+
 # Each spelling: its name, the two files' extensions, and its text with NAME for the type's name.
 set(spellings
   "NestedTemplateArgument|h|cpp|namespace orbalt {\ntemplate <typename T, typename A = std::vector<T>> class NAME {\n}@\n}  // namespace orbalt"
@@ -75,7 +86,9 @@ set(spellings
   "InTheFirstBranchOfAnIfNestedInAnElse|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\nvoid Fill(long size) {\n#else\n#if defined(Q_OS_LINUX)\nstruct NAME {\n}@\nvoid Fill(short size) {\n#else\nvoid Fill() {\n#endif\n#endif\n}\n}  // namespace orbalt"
   "InAnElifNestedInAThreeBranchElse|h|cpp|namespace orbalt {\n#if defined(Q_OS_WIN)\nstruct NAMEOnWindows {\n}@\n#elif defined(Q_OS_MACOS)\nstruct NAMEOnMac {\n}@\n#else\n#if defined(Q_OS_FREEBSD)\nstruct NAMEOnBsd {\n}@\n#elif defined(Q_OS_LINUX)\nstruct NAME {\n}@\n#endif\n#endif\n}  // namespace orbalt"
   "TwoLevelsDeep|h|cpp|namespace orbalt {\n#ifdef Q_OS_WIN\n#else\n#ifdef Q_OS_UNIX\n#ifdef Q_OS_LINUX\n#else\n#if defined(Q_OS_FREEBSD)\n#elif defined(Q_OS_NETBSD)\nstruct NAME {\n}@\n#endif\n#endif\n#endif\n#endif\n}  // namespace orbalt"
-  "InTheElseOfAnIfThatJoinsAFalse|h|cpp|namespace orbalt {\n#if defined(Q_OS_WIN) && 0\nstruct NAMEElsewhere {\n}@\n#else\nstruct NAME {\n}@\n#endif\n}  // namespace orbalt")
+  "InTheElseOfAnIfThatJoinsAFalse|h|cpp|namespace orbalt {\n#if defined(Q_OS_WIN) && 0\nstruct NAMEElsewhere {\n}@\n#else\nstruct NAME {\n}@\n#endif\n}  // namespace orbalt"
+  "NameOnAContinuedLine|h|cpp|namespace orbalt {\nstruct \\\nNAME {\n}@\n}  // namespace orbalt"
+  "InTheElseOfAnIfThatJoinsAFalseOnAContinuedLine|h|cpp|namespace orbalt {\n#if defined(Q_OS_WIN) && \\\n    0\nstruct NAMEElsewhere {\n}@\n#else\nstruct NAME {\n}@\n#endif\n}  // namespace orbalt")
 foreach(spelling ${spellings})
   string(REPLACE "|" ";" fields "${spelling}")
   list(GET fields 0 name)

@@ -104,9 +104,11 @@ T Await(QCoro::Task<T>&& task)
 
 // The future's task must mark its hand-over, as Background::Run and the file store's do.
 template <typename T>
-T Await(QFuture<T> future)
+T Await(HandedFuture<T> future)
 {
     return detail::Run<T>(HandedBack::Await(std::move(future)));
 }
+
+inline void Await(QFuture<void> future) { detail::Run<void>(HandedBack::Await(std::move(future))); }
 
 }  // namespace orbalt::test

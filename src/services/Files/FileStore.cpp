@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -57,8 +58,9 @@ struct WriteRequest {
     // how it must still stand then (a document too large to be read again).
     std::optional<FileStamp> Expected;
     std::optional<FileStatusStamp> ExpectedStatus;
-    // Ends with how the file stands once the new content is in it.
-    std::shared_ptr<QPromise<FileStatusStamp>> Promise;
+    // Ends once the new content is in place; how the file then stands is put in Written first.
+    std::shared_ptr<QPromise<void>> Promise;
+    std::shared_ptr<std::optional<FileStatusStamp>> Written;
 
     bool Conditional() const { return Expected || ExpectedStatus; }
 };
@@ -432,7 +434,7 @@ void Drain(const QString& key)
             queue->second.Pending.pop_front();
         }
         try {
-            request.Promise->addResult(WriteNow(key, request));
+            request.Written->emplace(WriteNow(key, request));
         } catch (...) {
             if (request.Pieces)
                 request.Pieces->Fail(std::current_exception());
@@ -533,22 +535,25 @@ QCoro::Task<std::optional<QByteArray>> FileStore::ReadAllAsync(QString path)
 
 QFuture<void> FileStore::StartWrite(const QString& path, QByteArray content)
 {
-    return QFuture<void>(Enqueue(path, std::move(content), nullptr, std::nullopt, std::nullopt));
+    return Enqueue(path, std::move(content), nullptr, std::nullopt, std::nullopt).Ended();
 }
 
-QFuture<FileStatusStamp> FileStore::StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces,
-                                                       std::optional<FileStatusStamp> unlessChangedFrom)
+HandedFuture<FileStatusStamp> FileStore::StartStreamedWrite(const QString& path,
+                                                            std::shared_ptr<FilePieceQueue> pieces,
+                                                            std::optional<FileStatusStamp> unlessChangedFrom)
 {
     return Enqueue(path, QByteArray(), std::move(pieces), std::nullopt, std::move(unlessChangedFrom));
 }
 
-QFuture<FileStatusStamp> FileStore::Enqueue(const QString& path, QByteArray content,
-                                            std::shared_ptr<FilePieceQueue> pieces, std::optional<FileStamp> expected,
-                                            std::optional<FileStatusStamp> expectedStatus)
+HandedFuture<FileStatusStamp> FileStore::Enqueue(const QString& path, QByteArray content,
+                                                 std::shared_ptr<FilePieceQueue> pieces,
+                                                 std::optional<FileStamp> expected,
+                                                 std::optional<FileStatusStamp> expectedStatus)
 {
     QString key = KeyOf(path);
-    auto promise = std::make_shared<QPromise<FileStatusStamp>>();
-    QFuture<FileStatusStamp> future = promise->future();
+    auto promise = std::make_shared<QPromise<void>>();
+    auto written = std::make_shared<std::optional<FileStatusStamp>>();
+    HandedFuture<FileStatusStamp> future(promise->future(), written);
     promise->start();
     bool startDrain = false;
     {
@@ -556,7 +561,7 @@ QFuture<FileStatusStamp> FileStore::Enqueue(const QString& path, QByteArray cont
         std::lock_guard lock(state.Mutex);
         auto [queue, created] = state.Queues.try_emplace(key);
         queue->second.Pending.push_back(WriteRequest{std::move(content), std::move(pieces), std::move(expected),
-                                                     std::move(expectedStatus), promise});
+                                                     std::move(expectedStatus), promise, written});
         // A queue that exists already has its drain running; it will take this request too.
         startDrain = created;
     }
@@ -592,7 +597,7 @@ QCoro::Task<> FileStore::WriteAllAsync(QString path, QByteArray content)
 QCoro::Task<> FileStore::WriteAllIfUnchangedAsync(QString path, QByteArray content, FileStamp expected)
 {
     QCoro::Task<> writing =
-        HandedBack::Await(QFuture<void>(Enqueue(path, std::move(content), nullptr, std::move(expected), std::nullopt)));
+        HandedBack::Await(Enqueue(path, std::move(content), nullptr, std::move(expected), std::nullopt).Ended());
     co_await std::move(writing);
 }
 

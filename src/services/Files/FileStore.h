@@ -94,6 +94,7 @@
 #include "services/Files/FileContent.h"
 #include "services/Files/FileStamp.h"
 #include "services/Files/FileStatusStamp.h"
+#include "services/Mvvm/HandedFuture.h"
 
 namespace orbalt {
 
@@ -125,8 +126,9 @@ public:
     // only while the file still stands so, or nothing is there, when its turn comes and right
     // before the new content takes its place; otherwise it writes nothing and fails with
     // FileChangedMeanwhile. The future gives how the file stands once written.
-    static QFuture<FileStatusStamp> StartStreamedWrite(const QString& path, std::shared_ptr<FilePieceQueue> pieces,
-                                                       std::optional<FileStatusStamp> unlessChangedFrom = std::nullopt);
+    static HandedFuture<FileStatusStamp> StartStreamedWrite(
+        const QString& path, std::shared_ptr<FilePieceQueue> pieces,
+        std::optional<FileStatusStamp> unlessChangedFrom = std::nullopt);
 
     // Moves an unusable file aside under a dated name and tells the user why (reason: what
     // was wrong with it). Returns the new path, or none when the file could not be moved (it is
@@ -183,9 +185,10 @@ public:
     static bool WaitForWrites(int msecs);
 
 private:
-    static QFuture<FileStatusStamp> Enqueue(const QString& path, QByteArray content,
-                                            std::shared_ptr<FilePieceQueue> pieces, std::optional<FileStamp> expected,
-                                            std::optional<FileStatusStamp> expectedStatus);
+    static HandedFuture<FileStatusStamp> Enqueue(const QString& path, QByteArray content,
+                                                 std::shared_ptr<FilePieceQueue> pieces,
+                                                 std::optional<FileStamp> expected,
+                                                 std::optional<FileStatusStamp> expectedStatus);
 };
 
 }  // namespace orbalt

@@ -20,14 +20,14 @@ FileWriteStream::~FileWriteStream()
     // The temporary file is gone once the stream is: a caller that reports the failure and
     // saves again finds the folder as it was.
     try {
-        HandedBack::Wait(written_);
+        HandedBack::Wait(written_.Ended());
     } catch (...) {
     }
 }
 
 void FileWriteStream::Write(std::string_view piece) { pieces_->Put(piece); }
 
-QFuture<FileStatusStamp> FileWriteStream::Finish()
+HandedFuture<FileStatusStamp> FileWriteStream::Finish()
 {
     finished_ = true;
     pieces_->Close();

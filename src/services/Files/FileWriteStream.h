@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "services/Files/FileStatusStamp.h"
+#include "services/Mvvm/HandedFuture.h"
 
 namespace orbalt {
 
@@ -17,9 +18,9 @@ class FilePieceQueue;
 // is made, for a document too large to gather in memory first: the file store writes each
 // piece to the temporary file on its own thread while the caller makes the next, then
 // replaces the file as FileStore::WriteAll does, in turn with the file's other writes.
-//     FileWriteStream stream(path);             // or (path, how the file stood when last read)
-//     stream.Write(piece);                      // as often as needed
-//     co_await stream.Finish();                 // complete, on the disk and in place
+//     FileWriteStream stream(path);                  // or (path, how the file stood when last read)
+//     stream.Write(piece);                           // as often as needed
+//     co_await HandedBack::Await(stream.Finish());   // complete, on the disk and in place
 // A stream given how the file stood writes only over that (see FileStore::StartStreamedWrite):
 // when another program changed the file, nothing is written and the write fails with
 // FileChangedMeanwhile.
@@ -37,11 +38,11 @@ public:
     void Write(std::string_view piece);
     // Ends the content; the future ends when the file is in place, with how the file then
     // stands, or with the write's error if it failed.
-    QFuture<FileStatusStamp> Finish();
+    HandedFuture<FileStatusStamp> Finish();
 
 private:
     std::shared_ptr<FilePieceQueue> pieces_;
-    QFuture<FileStatusStamp> written_;
+    HandedFuture<FileStatusStamp> written_;
     bool finished_ = false;
 };
 

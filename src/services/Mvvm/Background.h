@@ -3,13 +3,15 @@
 // How to use
 // ----------
 // Runs a function on a worker thread of Qt's global thread pool and gives its result as a
-// QFuture, which a coroutine awaits without blocking the UI thread:
+// HandedFuture (a task without a result: the QFuture of its end), which a coroutine takes
+// over through HandedBack without blocking the UI thread:
 //
 //     auto merge = [sources] { return Merge(sources); };
-//     std::vector<Event> merged = co_await Background::Run(merge);
+//     QCoro::Task<std::vector<Event>> merging = HandedBack::Await(Background::Run(merge));
+//     std::vector<Event> merged = co_await std::move(merging);
 //
-// Name the lambda before the co_await, as above: GCC 12 destroys a lambda written inside a
-// co_await expression twice (a crash when its captures own memory).
+// Name the lambda and the task before the co_await, as above: GCC 12 destroys a temporary
+// written inside a co_await expression twice (a crash when its captures own memory).
 //
 // An error thrown by the function is rethrown, with its own type, where the future is awaited
 // (QtConcurrent::run would wrap it into QUnhandledException). The function must not touch view
@@ -17,6 +19,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -25,6 +28,7 @@
 #include <QPromise>
 #include <QThreadPool>
 
+#include "services/Mvvm/HandedFuture.h"
 #include "services/Mvvm/ThreadHandOff.h"
 
 namespace orbalt {
@@ -34,26 +38,41 @@ public:
     Background() = delete;
 
     template <typename Function, typename Result = std::invoke_result_t<std::decay_t<Function>&>>
-    static QFuture<Result> Run(Function&& function)
+    static HandedFutureOf<Result> Run(Function&& function)
     {
-        auto promise = std::make_shared<QPromise<Result>>();
-        QFuture<Result> future = promise->future();
+        auto promise = std::make_shared<QPromise<void>>();
         promise->start();
-        ThreadHandOff::Start(
-            *QThreadPool::globalInstance(),
-            [promise, function = std::decay_t<Function>(std::forward<Function>(function))]() mutable {
-                try {
-                    if constexpr (std::is_void_v<Result>)
-                        function();
-                    else
-                        promise->addResult(function());
-                } catch (...) {
-                    promise->setException(std::current_exception());
-                }
-                ThreadHandOff::Release();
-                promise->finish();
+        if constexpr (std::is_void_v<Result>) {
+            Start(promise, [function = std::decay_t<Function>(std::forward<Function>(function))]() mutable {
+                function();
             });
-        return future;
+            return promise->future();
+        } else {
+            auto result = std::make_shared<std::optional<Result>>();
+            HandedFuture<Result> future(promise->future(), result);
+            Start(promise,
+                  [result, function = std::decay_t<Function>(std::forward<Function>(function))]() mutable {
+                      result->emplace(function());
+                  });
+            return future;
+        }
+    }
+
+private:
+    // Runs the work on the pool; its error ends the promise, and what it wrote is handed over
+    // before the promise ends.
+    template <typename Work>
+    static void Start(std::shared_ptr<QPromise<void>> promise, Work work)
+    {
+        ThreadHandOff::Start(*QThreadPool::globalInstance(), [promise, work = std::move(work)]() mutable {
+            try {
+                work();
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            ThreadHandOff::Release();
+            promise->finish();
+        });
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Takes over what a task on another thread handed back through a future: its result, or the
-// error it ended with, which is thrown here. The future must come from a task that marks its
-// hand-over (Background::Run, the file store's writes).
+// Takes over what a task on another thread handed back: its result, or the error it ended
+// with, which is thrown here. The task must mark its hand-over (Background::Run, the file
+// store's writes).
 //
 //     NatalRecordsImport import = co_await HandedBack::Await(Background::Run(parse));
 //     HandedBack::Wait(FileStore::StartWrite(path, content));   // blocks this thread
@@ -12,12 +12,13 @@
 // task wrote (see ThreadHandOff); these do.
 
 #include <exception>
-#include <type_traits>
+#include <utility>
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QFuture>
 
+#include "services/Mvvm/HandedFuture.h"
 #include "services/Mvvm/ThreadHandOff.h"
 
 namespace orbalt {
@@ -27,7 +28,13 @@ public:
     HandedBack() = delete;
 
     template <typename T>
-    static T Wait(QFuture<T> future)
+    static T Wait(const HandedFuture<T>& future)
+    {
+        Wait(future.Ended());
+        return future.Result();
+    }
+
+    static void Wait(QFuture<void> future)
     {
         try {
             future.waitForFinished();
@@ -36,25 +43,27 @@ public:
             throw;
         }
         ThreadHandOff::Acquire();
-        if constexpr (!std::is_void_v<T>)
-            return future.result();
     }
 
     template <typename T>
-    static QCoro::Task<T> Await(QFuture<T> future)
+    static QCoro::Task<T> Await(HandedFuture<T> future)
+    {
+        QCoro::Task<> ending = Await(future.Ended());
+        co_await std::move(ending);
+        co_return future.Result();
+    }
+
+    static QCoro::Task<> Await(QFuture<void> future)
     {
         std::exception_ptr error;
         try {
-            QFuture<void> finished(future);
-            co_await finished;
+            co_await future;
         } catch (...) {
             error = std::current_exception();
         }
         ThreadHandOff::Acquire();
         if (error)
             std::rethrow_exception(error);
-        if constexpr (!std::is_void_v<T>)
-            co_return future.result();
     }
 };
 

@@ -25,23 +25,35 @@ namespace {
 using namespace test;
 
 // The rule, one extreme against all the others of its body: an extreme is dropped when one
-// of its kind within the window is stronger, or equal to 1e-10 and earlier.
+// of its kind within the window is stronger, or equal to 1e-10 and earlier. (Each extreme's
+// body, window and instant are looked up once, before the pairs are compared.)
 std::vector<ExtremumCandidate> QuadraticNoiseFilter(const std::vector<ExtremumCandidate>& events,
                                                     const std::unordered_map<std::string, int>& nameTable,
                                                     const std::function<double(int)>& cyclePeriod)
 {
-    std::vector<ExtremumCandidate> kept;
+    struct Seen {
+        int BodyNbr;
+        double Window;
+        double Day;
+    };
+    std::vector<Seen> seen;
+    seen.reserve(events.size());
     for (const ExtremumCandidate& candidate : events) {
         const int bodyNbr = nameTable.at(candidate.Event.EventMetrics().at(0));
-        const double window = cyclePeriod(bodyNbr) * 0.125;
-        const double day = candidate.Event.DateTimeUtc().JulianDayNbr();
+        seen.push_back({bodyNbr, cyclePeriod(bodyNbr) * 0.125, candidate.Event.DateTimeUtc().JulianDayNbr()});
+    }
+    std::vector<ExtremumCandidate> kept;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ExtremumCandidate& candidate = events[i];
+        const double window = seen[i].Window;
+        const double day = seen[i].Day;
         const bool maximum = ExtremaGeneratorBase::IsMaximum(candidate.Event.EventType());
         bool dominated = false;
-        for (const ExtremumCandidate& other : events) {
-            if (&other == &candidate || nameTable.at(other.Event.EventMetrics().at(0)) != bodyNbr ||
-                other.Event.EventType() != candidate.Event.EventType())
+        for (std::size_t j = 0; j < events.size(); ++j) {
+            const ExtremumCandidate& other = events[j];
+            if (j == i || seen[j].BodyNbr != seen[i].BodyNbr || other.Event.EventType() != candidate.Event.EventType())
                 continue;
-            const double otherDay = other.Event.DateTimeUtc().JulianDayNbr();
+            const double otherDay = seen[j].Day;
             if (!(std::fabs(otherDay - day) < window))
                 continue;
             const bool stronger = maximum ? other.Value > candidate.Value : other.Value < candidate.Value;

@@ -80,11 +80,18 @@ void PrintTo(const PostScanStep& step, std::ostream* os) { *os << step.Name; }
 
 constexpr std::size_t Items = 20000;
 
+// The made-up input of the steps, made once: each run of a step takes a copy.
+const std::vector<ExtremumCandidate>& ManyMoonExtremes()
+{
+    static const std::vector<ExtremumCandidate> extremes = MoonExtremes(Items);
+    return extremes;
+}
+
 template <typename Filter>
 PostScanStep FilterStep(const char* name, Filter filter)
 {
     return {name, Items, [filter](StopCheck stop) {
-                auto candidates = MoonExtremes(Items);
+                std::vector<ExtremumCandidate> candidates = ManyMoonExtremes();
                 filter(*MoonSpeedGenerator(), candidates, std::move(stop));
             }};
 }
@@ -92,15 +99,19 @@ PostScanStep FilterStep(const char* name, Filter filter)
 const PostScanStep postScanSteps[] = {
     {"JoinInOrder", Items,
      [](StopCheck stop) {
-         std::vector<std::vector<Event>> pieces(20);
-         for (std::size_t i = 0; i < Items; ++i)
-             pieces[i % 20].push_back(Event(DateTimeUTC(Day0 + static_cast<double>(i)), "Etc/UTC",
-                                            EventType::SpeedMaximum, "", {"Moon"}));
+         static const std::vector<std::vector<Event>> made = [] {
+             std::vector<std::vector<Event>> pieces(20);
+             for (std::size_t i = 0; i < Items; ++i)
+                 pieces[i % 20].push_back(Event(DateTimeUTC(Day0 + static_cast<double>(i)), "Etc/UTC",
+                                                EventType::SpeedMaximum, "", {"Moon"}));
+             return pieces;
+         }();
+         std::vector<std::vector<Event>> pieces = made;
          JoinInOrder(pieces, std::move(stop));
      }},
     {"PostProcessEvents", Items,
      [](StopCheck stop) {
-         std::vector<Event> events = EventsOf(MoonExtremes(Items));
+         std::vector<Event> events = EventsOf(ManyMoonExtremes());
          std::reverse(events.begin(), events.end());
          try {
              EventGeneratorBase::PostProcessEvents(events, std::move(stop));

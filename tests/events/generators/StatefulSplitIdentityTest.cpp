@@ -56,6 +56,11 @@ const SearchSplit TenStepPieces{.MinStepsPerPiece = 10, .PiecesPerWorker = 10000
 // synodic period before each piece, which many tiny pieces would make slow to test.
 const SearchSplit CyclePieces{.MinStepsPerPiece = 150, .PiecesPerWorker = 100000};
 
+// Pieces of a month: the heliacal walks warm up over 400 days before each piece, so that
+// pieces of a week would walk fifty times the window; a month still puts a boundary in
+// every stage of the bodies' cycles.
+const SearchSplit HeliacalPieces{.MinStepsPerPiece = 30, .PiecesPerWorker = 100000};
+
 // A generator whose window is given in Julian days to the bit, so that a piece boundary can
 // be put on an event's own instant.
 template <typename Generator>
@@ -266,12 +271,12 @@ const IdentityCase Cases[] = {
      [] {
          return Settings{Geocentric(), Cairo(), Local(2020, 1, 1), Local(2021, 7, 1), nullptr};
      },
-     BodiesSearch<HeliacalPhenomenonGenerator>({Venus, Jupiter})},
+     BodiesSearch<HeliacalPhenomenonGenerator>({Venus, Jupiter}), HeliacalPieces},
     {"HeliacalRisingsTopocentric",
      [] {
          return Settings{Topocentric(), Cairo(), Local(2020, 1, 1), Local(2021, 1, 1), nullptr};
      },
-     BodiesSearch<HeliacalRisingGenerator>({Mercury})},
+     BodiesSearch<HeliacalRisingGenerator>({Mercury}), HeliacalPieces},
     {"HeliacalPhenomenonOnABoundary",
      [] {
          const Settings settings{Geocentric(), Cairo(), Local(2025, 1, 1), Local(2025, 12, 31), nullptr};
@@ -284,7 +289,7 @@ const IdentityCase Cases[] = {
      [] {
          return Settings{Geocentric(), Cairo(), Local(2020, 1, 1), Local(2021, 4, 1), nullptr};
      },
-     BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Saturn})},
+     BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Saturn}), HeliacalPieces},
     {"SolarEclipses", [] { return Geo(2000, 12); }, Eclipses<SolarEclipseGenerator>(SolarTypes)},
     {"LunarEclipsesFilteredTopocentric",
      [] {

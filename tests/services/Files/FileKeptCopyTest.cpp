@@ -292,7 +292,7 @@ TEST_F(FileKeptCopyTest, AStoppedSaveWhoseOldContentCannotBePutBackSaysWhereItIs
         }
     });
     auto pieces = std::make_shared<FilePieceQueue>();
-    const QFuture<FileStatusStamp> written = FileStore::StartStreamedWrite(path_, pieces);
+    const HandedFuture<FileStatusStamp> written = FileStore::StartStreamedWrite(path_, pieces);
     pieces->Abandon();
     std::string error;
     try {

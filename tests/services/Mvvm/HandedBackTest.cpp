@@ -1,18 +1,29 @@
 // What a worker hands back through a future reaches the thread that waits for it: the result,
 // the error with its type and message, and what a task without a result wrote. The futures
 // here are finished before they are awaited, the case that passes through no event; under
-// ThreadSanitizer a read that is not ordered after the worker's writes fails the test.
+// ThreadSanitizer a read that is not ordered after the worker's writes fails the test, and so
+// does a free of a result, on whichever thread lets go of its future last, that is not
+// ordered after the read.
 
+#include <atomic>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include "base/Errors.h"
+#include "services/Files/FileStatusStamp.h"
+#include "services/Files/FileStore.h"
+#include "services/Files/FileWriteStream.h"
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
 #include "support/Await.h"
@@ -22,11 +33,17 @@ namespace {
 
 // Waits without taking part in the hand-over: Qt's own state, read the way a co_await of a
 // finished future reads it.
-template <typename T>
-QFuture<T> Finished(QFuture<T> future)
+QFuture<void> Finished(QFuture<void> future)
 {
     while (!future.isFinished())
         QThread::yieldCurrentThread();
+    return future;
+}
+
+template <typename T>
+HandedFuture<T> Finished(HandedFuture<T> future)
+{
+    Finished(future.Ended());
     return future;
 }
 
@@ -39,6 +56,41 @@ std::vector<std::string> Names()
 }
 
 void Fail() { throw IOError("Could not write the file '/tmp/Moon.orbalt': No space left on device"); }
+
+// Takes the future's result over on this thread while another thread holds a copy of the
+// future, which it lets go of only once this thread has read the result and let go of its
+// own: the result is then freed there (or on the worker, if that lets go later still). That
+// thread learns it by a flag that orders nothing ThreadSanitizer sees, like Qt's own count of
+// a future's holders, so only the way the result is handed over can order its free after
+// the read.
+template <typename T, typename TakeOver>
+T TakenOverHereFreedElsewhere(HandedFuture<T> future, TakeOver takeOver)
+{
+    std::atomic<bool> done{false};
+    std::thread holder([held = std::optional(future), &done]() mutable {
+        while (!done.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+        held.reset();
+    });
+    T value = takeOver(std::move(future));
+    done.store(true, std::memory_order_relaxed);
+    holder.join();
+    QThreadPool::globalInstance()->waitForDone();
+    FileStore::WaitForWrites(-1);
+    return value;
+}
+
+template <typename T>
+T Waited(HandedFuture<T> future)
+{
+    return HandedBack::Wait(Finished(std::move(future)));
+}
+
+template <typename T>
+T Awaited(HandedFuture<T> future)
+{
+    return test::Await(HandedBack::Await(Finished(std::move(future))));
+}
 
 TEST(HandedBackTest, AWaitGivesTheResultMadeOnTheWorker)
 {
@@ -73,6 +125,33 @@ TEST(HandedBackTest, AnAwaitOfAFinishedFutureThrowsItsError)
     } catch (const IOError& error) {
         EXPECT_STREQ(error.what(), "Could not write the file '/tmp/Moon.orbalt': No space left on device");
     }
+}
+
+TEST(HandedBackTest, AResultWaitedForIsFreedElsewhereAfterItWasRead)
+{
+    EXPECT_EQ(TakenOverHereFreedElsewhere(Background::Run(Names), Waited<std::vector<std::string>>), Names());
+}
+
+TEST(HandedBackTest, AResultAwaitedIsFreedElsewhereAfterItWasRead)
+{
+    EXPECT_EQ(TakenOverHereFreedElsewhere(Background::Run(Names), Awaited<std::vector<std::string>>), Names());
+}
+
+// The file store's writes hand back how the file stands once written, by the same kind of
+// future.
+TEST(HandedBackTest, AWrittenFilesStampIsFreedElsewhereAfterItWasRead)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Moon.orbalt");
+    HandedFuture<FileStatusStamp> writing;
+    {
+        FileWriteStream stream(path);
+        stream.Write("{}");
+        writing = stream.Finish();
+    }
+    const FileStatusStamp written = TakenOverHereFreedElsewhere(std::move(writing), Waited<FileStatusStamp>);
+
+    EXPECT_EQ(std::optional(written), FileStatusStamp::Of(path));
 }
 
 TEST(HandedBackTest, AnAwaitOfAFinishedTaskWithoutAResultShowsWhatItWrote)

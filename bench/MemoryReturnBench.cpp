@@ -21,7 +21,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include "AwaitTask.h"
 #include "base/SystemMemory.h"
@@ -29,6 +28,7 @@
 #include "documents/WorkspaceDocumentWriter.h"
 #include "models/MundaneAspectsStudy.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/Background.h"
 #include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/Services/IDefaultSettingsService.h"
 #include "viewmodels/StudyKindTable.h"
@@ -41,12 +41,12 @@ namespace {
 constexpr int Runs = 20;
 constexpr int WorkspaceStudies = 4;
 
-// The process's resident memory, in MB, once the work handed to Qt's pool (the release of
-// freed memory among it) has run.
+// The process's resident memory, in MB, once the work handed to the background pool (the
+// release of freed memory among it) has run.
 double ResidentMB()
 {
     QCoreApplication::processEvents();
-    QThreadPool::globalInstance()->waitForDone();
+    Background::WaitForDone();
     std::ifstream statm("/proc/self/statm");
     long long pages = 0;
     long long resident = 0;

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QThreadPool>
-
 #include "base/SystemMemory.h"
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "services/Mvvm/Background.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "services/Mvvm/ThreadHandOff.h"
 #include "viewmodels/EventMemoryRelease.h"
@@ -38,7 +37,7 @@ protected:
     }
     ~EventMemoryReleaseTest() override
     {
-        QThreadPool::globalInstance()->waitForDone();
+        Background::WaitForDone();
         SystemMemory::SetReleaseAction({});
     }
 
@@ -56,7 +55,7 @@ protected:
     // The releases asked for so far, once they have run.
     int Releases()
     {
-        QThreadPool::globalInstance()->waitForDone();
+        Background::WaitForDone();
         ThreadHandOff::Acquire();
         return releases.load();
     }

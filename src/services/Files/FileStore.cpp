@@ -86,8 +86,9 @@ StoreState& State()
     return state;
 }
 
-// The writes run on a pool of their own: a caller that blocks in WriteAll on a thread of Qt's
-// global pool can then never wait for a write that needs a thread of that same pool.
+// The writes run on a pool of their own: a caller that blocks in WriteAll on a thread of the
+// background pool (Background::Run) can then never wait for a write that needs a thread of
+// that same pool.
 QThreadPool& WritePool()
 {
     static QThreadPool pool;

@@ -2,7 +2,7 @@
 
 // How to use
 // ----------
-// Runs a function on a worker thread of Qt's global thread pool and gives its result as a
+// Runs a function on a worker thread of the program's own pool and gives its result as a
 // HandedFuture (a task without a result: the QFuture of its end), which a coroutine takes
 // over through HandedBack without blocking the UI thread:
 //
@@ -12,6 +12,10 @@
 //
 // Name the lambda and the task before the co_await, as above: GCC 12 destroys a temporary
 // written inside a co_await expression twice (a crash when its captures own memory).
+//
+// The pool is never Qt's global one: Qt's painting shares a large fill out to the global pool
+// and waits for it, so a study's run held there would freeze the window until the run ended
+// (on one core, or with as many runs going as there are cores).
 //
 // An error thrown by the function is rethrown, with its own type, where the future is awaited
 // (QtConcurrent::run would wrap it into QUnhandledException). The function must not touch view
@@ -58,13 +62,23 @@ public:
         }
     }
 
+    // The pool the functions run on, as many threads as the machine has cores.
+    static QThreadPool& Pool()
+    {
+        static QThreadPool pool;
+        return pool;
+    }
+
+    // Waits until every function started so far has ended.
+    static void WaitForDone() { Pool().waitForDone(); }
+
 private:
     // Runs the work on the pool; its error ends the promise, and what it wrote is handed over
     // before the promise ends.
     template <typename Work>
     static void Start(std::shared_ptr<QPromise<void>> promise, Work work)
     {
-        ThreadHandOff::Start(*QThreadPool::globalInstance(), [promise, work = std::move(work)]() mutable {
+        ThreadHandOff::Start(Pool(), [promise, work = std::move(work)]() mutable {
             try {
                 work();
             } catch (...) {

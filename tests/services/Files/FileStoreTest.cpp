@@ -115,22 +115,22 @@ TEST_F(FileStoreTest, WritesToOneFileLandInTheOrderTheyWereAskedFor)
     EXPECT_EQ(Content(path), QByteArray(961, 'a' + 39 % 26));
 }
 
-TEST_F(FileStoreTest, BlockingWritesFromEveryThreadOfTheGlobalPoolStillFinish)
+TEST_F(FileStoreTest, BlockingWritesFromEveryBackgroundThreadStillFinish)
 {
-    QThreadPool* global = QThreadPool::globalInstance();
-    int threads = global->maxThreadCount();
-    global->setMaxThreadCount(2);
+    QThreadPool& background = Background::Pool();
+    int threads = background.maxThreadCount();
+    background.setMaxThreadCount(2);
     std::vector<QFuture<void>> writers;
     for (int index = 0; index < 2; ++index) {
         QString path = PathOf(QString("Export%1.csv").arg(index));
         auto write = [path] { FileStore::WriteAll(path, "Date,Event"); };
         writers.push_back(Background::Run(write));
     }
-    // With the writes queued on the global pool this would wait forever (the test's time
+    // With the writes queued on the background pool this would wait forever (the test's time
     // limit is the hang guard).
     for (QFuture<void>& writer : writers)
         writer.waitForFinished();
-    global->setMaxThreadCount(threads);
+    background.setMaxThreadCount(threads);
 
     EXPECT_EQ(Content(PathOf("Export1.csv")), "Date,Event");
 }

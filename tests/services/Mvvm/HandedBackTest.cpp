@@ -18,7 +18,6 @@
 #include <QFuture>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 
 #include "base/Errors.h"
 #include "services/Files/FileStatusStamp.h"
@@ -75,7 +74,7 @@ T TakenOverHereFreedElsewhere(HandedFuture<T> future, TakeOver takeOver)
     T value = takeOver(std::move(future));
     done.store(true, std::memory_order_relaxed);
     holder.join();
-    QThreadPool::globalInstance()->waitForDone();
+    Background::WaitForDone();
     FileStore::WaitForWrites(-1);
     return value;
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include <QFuture>
+
+#include "services/Mvvm/Background.h"
+
+namespace orbalt::test {
+
+// Tasks on the background pool that each wait, once running, until the holder goes: made
+// once all of them run, so that while it lives they hold that many of the pool's threads.
+class HeldBackgroundTasks {
+public:
+    explicit HeldBackgroundTasks(int count)
+    {
+        for (int index = 0; index < count; ++index)
+            ended_.push_back(Background::Run([this] { Hold(); }));
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this, count] { return running_ == count; });
+    }
+    ~HeldBackgroundTasks()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+        for (QFuture<void>& ended : ended_)
+            ended.waitForFinished();
+    }
+    HeldBackgroundTasks(const HeldBackgroundTasks&) = delete;
+    HeldBackgroundTasks& operator=(const HeldBackgroundTasks&) = delete;
+
+private:
+    void Hold()
+    {
+        std::unique_lock lock(mutex_);
+        ++running_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int running_ = 0;
+    bool released_ = false;
+    std::vector<QFuture<void>> ended_;
+};
+
+}  // namespace orbalt::test

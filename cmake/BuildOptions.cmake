@@ -40,3 +40,32 @@ function(orbalt_engine_precompiled_headers target)
     set_property(GLOBAL APPEND PROPERTY ORBALT_ENGINE_PRECOMPILING ${target})
   endif()
 endfunction()
+
+# What a build leaves on disk. A sanitizer build with line tables runs to gigabytes, most of
+# it object files, and CI machines may have little room, so with GNU's tools:
+#  - the static libraries are thin archives: each lists the object files it is made of
+#    instead of holding a copy of them, so the build keeps every object once (the libraries
+#    are only ever linked from this build folder);
+#  - debug sections are compressed in objects and programs (gdb and the sanitizers' reports
+#    read them as they are);
+#  - the programs' relative relocations are packed (a sanitizer build's checks each carry
+#    their source location by address, a third of a test program's size unpacked);
+#  - the compiler hands its assembly to the assembler through a pipe, not a temporary file.
+option(ORBALT_COMPACT_BUILD "Thin archives, packed relocations, compressed debug sections"
+       ON)
+if(ORBALT_COMPACT_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  execute_process(COMMAND ${CMAKE_AR} --version OUTPUT_VARIABLE orbalt_ar_version ERROR_QUIET)
+  if(orbalt_ar_version MATCHES "GNU ar")
+    foreach(language C CXX)
+      set(CMAKE_${language}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+      set(CMAKE_${language}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    endforeach()
+  endif()
+  add_compile_options(-pipe -gz)
+  add_link_options(-gz)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" orbalt_packs_relocations)
+  if(orbalt_packs_relocations)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
+endif()

@@ -5,17 +5,17 @@
 # function are each their own and are left aside.
 #
 # A file is read as the compiler reads it, whatever its layout: continued lines are joined,
-# strings, comments and preprocessor lines are dropped, and the file is read as often as it takes to read every
-# branch of every #if, nested or not (a type defined in any branch counts; braces need pair
-# only within each read), leaving out the branches no build takes ("#if 0", "#if false",
-# "#if defined(X) && 0"). Then every brace pair that is not a namespace's or a linkage
-# block's (extern "C" { }) is folded into one mark, innermost first, and so is every pair of
-# parentheses, so what is left is the namespace level alone. A definition there is a class
-# key, any attributes (alignas(...), [[...]], __attribute__((...))) or export macros (with
-# arguments or without), the name, a base list perhaps, and a body; "typedef struct {...}
-# Name;" and "using Name = struct {...};" name their type too. Every namespace must still
-# close with "}  // namespace <name>", which is how the sources mark it; a file whose braces
-# do not pair that way fails, since its types could not be placed.
+# strings, comments and preprocessor lines are dropped, and the file is read as often as it
+# takes to read every branch of every #if, nested or not (a type defined in any branch counts;
+# braces need pair only within each read), leaving out the branches no build takes ("#if 0",
+# "#if false", "#if defined(X) && 0"). Then every brace pair that is not a namespace's or a
+# linkage block's (extern "C" { }) is folded into one mark, innermost first, and so is every
+# pair of parentheses, so what is left is the namespace level alone. A definition there is a
+# class key, any attributes (alignas(...), [[...]], __attribute__((...))) or export macros
+# (with arguments or without), the name, a base list perhaps, and a body; "typedef struct
+# {...} Name;" and "using Name = struct {...};" name their type too. Every namespace must
+# still close with "}  // namespace <name>", which is how the sources mark it; a file whose
+# braces do not pair that way fails, since its types could not be placed.
 #
 # Run as: cmake "-DSOURCE_DIRS=<repo>/src;<repo>/tests;<repo>/bench" [-DROOT=<repo>] -P OneDefinition.cmake
 

@@ -222,13 +222,15 @@ private:
         for (std::size_t index = 0; index < mine.size(); ++index)
             if (ours.Unidentified[index])
                 mine[index].Identity = 0;
-        ListFileMerge::FindOrigins(known.Entries, mine, ListFileMerge::Strangers::Added);
+        ListFileMerge::FindOrigins(known.Entries, mine, ListFileMerge::Strangers::Added,
+                                   ListFileMerge::Compare::ByJsonValue);
         std::vector<ListFileMerge::Entry> other;
         other.reserve(theirs->size());
         for (const Record& record : *theirs)
             other.push_back(EntryOf(record, Format::WriteOne(record)));
 
-        const ListFileMerge::Result merge = ListFileMerge::Merge(known.Entries, mine, other);
+        const ListFileMerge::Result merge =
+            ListFileMerge::Merge(known.Entries, mine, other, ListFileMerge::Compare::ByJsonValue);
 
         std::vector<std::size_t> order(merge.Items.size());
         std::iota(order.begin(), order.end(), std::size_t{0});

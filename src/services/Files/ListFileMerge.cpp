@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/Json/JsonValueKey.h"
 #include "services/Files/StampedFile.h"
 
 namespace orbalt {
@@ -60,10 +61,27 @@ QString JoinedNames(const ListFileMerge::NameList& list)
     return text;
 }
 
+// The entries with their texts as keys of the values they hold.
+std::vector<ListFileMerge::Entry> ByValue(const std::vector<ListFileMerge::Entry>& entries)
+{
+    std::vector<ListFileMerge::Entry> keyed = entries;
+    for (ListFileMerge::Entry& entry : keyed)
+        entry.Text = JsonValueKey::Of(entry.Text);
+    return keyed;
+}
+
 }  // namespace
 
-void ListFileMerge::FindOrigins(const std::vector<Entry>& known, std::vector<Entry>& ours, Strangers strangers)
+void ListFileMerge::FindOrigins(const std::vector<Entry>& known, std::vector<Entry>& ours, Strangers strangers,
+                                Compare compare)
 {
+    if (compare == Compare::ByJsonValue) {
+        std::vector<Entry> keyed = ByValue(ours);
+        FindOrigins(ByValue(known), keyed, strangers, Compare::AsText);
+        for (std::size_t index = 0; index < ours.size(); ++index)
+            ours[index].Origin = keyed[index].Origin;
+        return;
+    }
     std::unordered_map<std::uint64_t, std::size_t> knownAt;
     knownAt.reserve(known.size());
     for (std::size_t index = 0; index < known.size(); ++index)
@@ -101,8 +119,11 @@ void ListFileMerge::FindOrigins(const std::vector<Entry>& known, std::vector<Ent
 }
 
 ListFileMerge::Result ListFileMerge::Merge(const std::vector<Entry>& known, const std::vector<Entry>& ours,
-                                           const std::vector<Entry>& theirs)
+                                           const std::vector<Entry>& theirs, Compare compare)
 {
+    // The result names entries by their places alone, which the keyed copies share.
+    if (compare == Compare::ByJsonValue)
+        return Merge(ByValue(known), ByValue(ours), ByValue(theirs), Compare::AsText);
     const std::size_t knownCount = known.size();
     // Here: the record of ours that each known one became; a second record claiming the same
     // origin is a new one.

@@ -15,7 +15,7 @@
 // each record naming the known record it was read as (Origin, which FindOrigins finds through
 // the records' identities), so that a record renamed or otherwise changed here is the same
 // record still; theirs: the file as the other program left it, whose records are paired with
-// the known ones by their stored text, and the rest by their Match (the name, and the group
+// the known ones by their stored text (by the values it holds, for JSON: Compare), and the rest by their Match (the name, and the group
 // where a kind has groups), in order; a record of theirs left over is then paired with a known
 // record that only this side changed and that has no partner there, by the text or else the
 // match of this side's version: both sides changed that record (a rename on both sides is one).
@@ -58,6 +58,11 @@ public:
     // How FindOrigins takes a record of ours whose identity no known record has: as one added
     // here (a row added in an editor), or as one without an identity.
     enum class Strangers { Added, ByContent };
+
+    // How two texts of a record are compared: as they are (a path), or as JSON by the values
+    // they hold (JsonValueKey), so that a number another program spells otherwise ("-0.0" for
+    // 0) is no change.
+    enum class Compare { AsText, ByJsonValue };
 
     // The records of one line of the notice: the first few, quoted, each once (for two
     // versions kept under two names, both names), and how many more there are.
@@ -142,10 +147,11 @@ public:
     // without one (and, with Strangers::ByContent, one whose identity no known record has), the
     // known record left over of the same text, or else of the same match, first come first. No
     // known record is the origin of two. A few hash look-ups per record.
-    static void FindOrigins(const std::vector<Entry>& known, std::vector<Entry>& ours, Strangers strangers);
+    static void FindOrigins(const std::vector<Entry>& known, std::vector<Entry>& ours, Strangers strangers,
+                            Compare compare = Compare::AsText);
 
     static Result Merge(const std::vector<Entry>& known, const std::vector<Entry>& ours,
-                        const std::vector<Entry>& theirs);
+                        const std::vector<Entry>& theirs, Compare compare = Compare::AsText);
 
     // What the user is told: the file, and the records named by what happened to them. Empty
     // when there is nothing to tell.

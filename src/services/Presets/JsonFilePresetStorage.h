@@ -240,9 +240,11 @@ private:
         // A preset of ours is the known one that is the same object, or else the one left over of
         // its content, or else of its name and group (a preset put in another's place).
         std::vector<ListFileMerge::Entry> mine = ours.Entries;
-        ListFileMerge::FindOrigins(known.Entries, mine, ListFileMerge::Strangers::ByContent);
+        ListFileMerge::FindOrigins(known.Entries, mine, ListFileMerge::Strangers::ByContent,
+                                   ListFileMerge::Compare::ByJsonValue);
 
-        const ListFileMerge::Result merge = ListFileMerge::Merge(known.Entries, mine, theirs.Entries);
+        const ListFileMerge::Result merge =
+            ListFileMerge::Merge(known.Entries, mine, theirs.Entries, ListFileMerge::Compare::ByJsonValue);
 
         Merged merged;
         ListFileMerge::Notes notes = merge.Notes;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include "base/Json/JsonValueKey.h"
 #include "documents/DefaultSettingsJson.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/StampedFile.h"
@@ -151,12 +152,13 @@ DefaultSettingsModel DefaultSettingsService::Load()
 
 QString DefaultSettingsService::Merge(const DefaultSettingsModel& theirs, DefaultSettingsModel& saving) const
 {
-    // A setting is compared by its stored text: the copies differ in it when putting the one's
-    // value into the other changes the file's text.
+    // A setting is compared by its stored value: the copies differ in it when putting the one's
+    // value into the other changes the values the file holds, however another program spells
+    // them (JsonValueKey, as the lists' merge compares their records).
     auto differs = [this](const DefaultSettingsModel& model, const DefaultSettingsModel& other, std::size_t member) {
         DefaultSettingsModel changed = model;
         CopyMember(other, changed, member);
-        return format_.Write(changed) != format_.Write(model);
+        return JsonValueKey::Of(format_.Write(changed)) != JsonValueKey::Of(format_.Write(model));
     };
     const std::vector<QString> names = MemberNames();
     QStringList takenIn, keptHere;

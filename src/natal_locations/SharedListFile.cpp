@@ -3,7 +3,6 @@
 #include <QDir>
 
 #include "base/Errors.h"
-#include "services/Files/FileStore.h"
 
 namespace orbalt {
 
@@ -16,6 +15,9 @@ QString SharedListFile::PathIn(const QString& folder, const QString& fileName)
     return QDir(folder).filePath(fileName);
 }
 
-void SharedListFile::KeepUnchanged(const QString& reason) const { FileStore::KeepUnchanged(Path(), reason); }
+void SharedListFile::KeepUnchanged(UnusableFile::Fault fault, const QString& reason) const
+{
+    UnusableFile::Handle(Path(), UnusableFile::Place::SharedFolder, fault, reason);
+}
 
 }  // namespace orbalt

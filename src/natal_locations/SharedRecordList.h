@@ -66,9 +66,11 @@ public:
             co_return;
         loadStarted_ = true;
         QString failure;
+        UnusableFile::Fault fault = UnusableFile::Fault::Read;
         try {
             QCoro::Task<std::optional<QByteArray>> reading = file_.Stamped().ReadAsync();
             const std::optional<QByteArray> content = co_await std::move(reading);
+            fault = UnusableFile::Fault::Content;
             auto read = [content, lookup = lookup_] {
                 std::optional<std::vector<Record>> records;
                 if (content)
@@ -85,7 +87,7 @@ public:
             failure = ApplicationErrorSink::Describe(std::current_exception());
         }
         loadFailed_ = true;
-        file_.KeepUnchanged(failure);
+        file_.KeepUnchanged(fault, failure);
     }
 
     // Writes the whole list. Other programs write this file too: when one did since this list

@@ -19,6 +19,7 @@ namespace orbalt {
 void FileOwnerMemory::NoteOpen(const QString&, int) {}
 void FileOwnerMemory::NoteAt(const QString&, const QString&) {}
 std::optional<QString> FileOwnerMemory::OtherOwner(const QString&) { return std::nullopt; }
+std::optional<QString> FileOwnerMemory::OtherOwnerNow(const QString&) { return std::nullopt; }
 #else
 namespace {
 
@@ -82,6 +83,14 @@ std::optional<QString> FileOwnerMemory::OtherOwner(const QString& key)
         owner = found->second;
     }
     return NameOf(owner);
+}
+
+std::optional<QString> FileOwnerMemory::OtherOwnerNow(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || status.st_uid == ::geteuid())
+        return std::nullopt;
+    return NameOf(status.st_uid);
 }
 #endif
 

@@ -22,6 +22,9 @@ public:
     // The name of the other user whose file `key` was when it was last met here; none when it
     // was this program's user's, or was never met.
     static std::optional<QString> OtherOwner(const QString& key);
+    // The name of the other user whose file the path leads to now (its links followed); none
+    // when it is this program's user's, or nothing is there.
+    static std::optional<QString> OtherOwnerNow(const QString& path);
 };
 
 }  // namespace orbalt

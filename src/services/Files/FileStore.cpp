@@ -626,9 +626,10 @@ std::optional<QString> FileStore::SetAside(const QString& path, const QString& r
         KeepUnchanged(key, reason);
         return std::nullopt;
     }
-    // What is no regular file (a pipe, a device, a folder) is another program's: it is never
+    // What is no regular file (a pipe, a device, a folder) is another program's, and another
+    // user's file is theirs to mend (moved away, it would be gone for them): neither is ever
     // moved, only left alone.
-    if (FileAccess::NotARegularFile(file) || !QFileInfo::exists(file)) {
+    if (FileAccess::NotARegularFile(file) || !QFileInfo::exists(file) || FileOwnerMemory::OtherOwnerNow(file)) {
         KeepUnchanged(key, reason);
         return std::nullopt;
     }
@@ -681,11 +682,15 @@ void FileStore::KeepUnchanged(const QString& path, const QString& reason)
         std::lock_guard lock(state.Mutex);
         state.Protected.insert(key);
     }
+    // Another user's file is said to be theirs: they are the one to mend it.
+    const std::optional<QString> owner = FileOwnerMemory::OtherOwnerNow(key);
+    const QString kept = owner ? QStringLiteral("It is a file of the user %1 and is left unchanged").arg(*owner)
+                               : QStringLiteral("It is left unchanged");
     ApplicationErrorSink::Report(
         QStringLiteral("Unreadable File"),
-        QStringLiteral("The file \"%1\" could not be read. It is left unchanged, and changes that would be saved in "
-                       "it are not saved while the program runs.\r\n%2")
-            .arg(QDir::toNativeSeparators(key), WithCopyLeft(key, reason)));
+        QStringLiteral("The file \"%1\" could not be read. %2, and changes that would be saved in it are not saved "
+                       "while the program runs.\r\n%3")
+            .arg(QDir::toNativeSeparators(key), kept, WithCopyLeft(key, reason)));
 }
 
 std::optional<IOError> FileStore::NoFileRefusal(const QString& path)

@@ -73,7 +73,8 @@
 // - A file whose content cannot be used (malformed) is never overwritten: SetAside renames it
 //   with a dated suffix ("Presets.json.unreadable-20260501-103000"), tells the user once through
 //   ApplicationErrorSink, and the caller starts empty. What is no regular file (a pipe, say) is
-//   never moved: SetAside leaves it as KeepUnchanged does. When even the rename fails, the store
+//   never moved, nor is another user's file: SetAside leaves them as KeepUnchanged does, which
+//   names the other user. Which file is set aside and which kept is UnusableFile's rule. When even the rename fails, the store
 //   refuses every later write of that file (IOError), so its content is still not lost.
 //   KeepUnchanged does that at once, for a file shared with other programs, which must stay
 //   where they look for it.
@@ -131,13 +132,14 @@ public:
         std::optional<FileStatusStamp> unlessChangedFrom = std::nullopt);
 
     // Moves an unusable file aside under a dated name and tells the user why (reason: what
-    // was wrong with it). Returns the new path, or none when the file could not be moved (it is
-    // then protected from being overwritten for the rest of the run).
+    // was wrong with it). Returns the new path, or none when the file could not be moved or is
+    // another user's (it is then kept as KeepUnchanged keeps it).
     static std::optional<QString> SetAside(const QString& path, const QString& reason);
 
     // Leaves a file that could not be read or used where it is, untouched, refuses every later
     // write of it for the rest of the run (IOError), and tells the user why (reason: what was
-    // wrong with it). For files that others read too, which must not be renamed away.
+    // wrong with it), and whose file it is when it is another user's. For files that others
+    // read too, which must not be renamed away.
     static void KeepUnchanged(const QString& path, const QString& reason);
 
     // The refusal a write of the path meets at once because what it leads to (its links

@@ -29,8 +29,8 @@ namespace orbalt {
 //
 // A missing file, an empty one and one holding null read as no presets. A file that is not a
 // valid list of the kind's presets (or that cannot be read) is kept from being overwritten (see
-// PresetFile), the user is told once, and the kind starts empty: presets that a repair could
-// bring back are not lost to the next save.
+// PresetFile, UnusableFile), the user is told once, and the kind starts empty: presets that a
+// repair could bring back are not lost to the next save.
 //
 // Other programs (another copy of this one, or a sibling program on the shared folder) may
 // write the file after it was read here: a save then takes in their presets beside the ones
@@ -59,7 +59,7 @@ public:
         try {
             presets = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
         } catch (const JsonError& error) {
-            file_.KeepFromOverwrite(QString::fromUtf8(error.what()));
+            file_.RefuseContent(QString::fromUtf8(error.what()));
             presets.clear();
             co_return presets;
         }
@@ -72,12 +72,10 @@ public:
         typename IPresetStorage<T>::Saved saved{std::move(presets), {}};
         const std::string text = ToJson(saved.Presets);
         QByteArray content(text.data(), static_cast<qsizetype>(text.size()));
-        if (file_.KeptFromOverwrite()) {
-            // What the file holds is no one's list: a file set aside is written anew, one left in
-            // place refuses the write.
+        if (file_.KeptUnchanged()) {
+            // Refused by the file store, which keeps the file as it is. (A file set aside is
+            // written anew below, over the stamp of a missing file.)
             co_await FileStore::WriteAllAsync(file_.Path(), content);
-            file_.Stamped().StampAs(content);
-            known_ = Snapshot::Of(saved.Presets);
             co_return saved;
         }
         const Snapshot ours = Snapshot::Of(saved.Presets);

@@ -4,7 +4,6 @@
 
 #include "base/Errors.h"
 #include "services/AppData/IAppDataService.h"
-#include "services/Files/FileStore.h"
 
 namespace orbalt {
 
@@ -34,19 +33,23 @@ QCoro::Task<std::optional<QByteArray>> PresetFile::ReadAsync()
         reason = QString::fromUtf8(error.what());
     }
     if (unreadable) {
-        KeepFromOverwrite(reason);
+        Unusable(UnusableFile::Fault::Read, reason);
         co_return std::nullopt;
     }
     co_return content;
 }
 
-void PresetFile::KeepFromOverwrite(const QString& reason) const
+void PresetFile::RefuseContent(const QString& reason) { Unusable(UnusableFile::Fault::Content, reason); }
+
+void PresetFile::Unusable(UnusableFile::Fault fault, const QString& reason)
 {
-    kept_ = true;
-    if (shared_)
-        FileStore::KeepUnchanged(Path(), reason);
+    const UnusableFile::Place place = shared_ ? UnusableFile::Place::SharedFolder : UnusableFile::Place::OwnFolder;
+    if (UnusableFile::Handle(Path(), place, fault, reason) == UnusableFile::Outcome::SetAside)
+        // Nothing is at the name now: a file another copy makes there before the next save is
+        // a change that save takes in, not one it writes over.
+        file_.StampAs(std::nullopt);
     else
-        FileStore::SetAside(Path(), reason);
+        kept_ = true;
 }
 
 }  // namespace orbalt

@@ -11,6 +11,7 @@
 #include "documents/DefaultSettingsJson.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/StampedFile.h"
+#include "services/Files/UnusableFile.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
 
 namespace orbalt {
@@ -107,16 +108,20 @@ DefaultSettingsModel& DefaultSettingsService::GetSettings()
 }
 
 // The program must start whatever the file holds: a file that cannot be read or used gives
-// the built-in defaults; it is moved aside (never overwritten by the next save) and the user is
-// told why. Members the file leaves out take their built-in values.
+// the built-in defaults; it is never overwritten by the next save (set aside or kept where it
+// is, see UnusableFile) and the user is told why. Members the file leaves out take their
+// built-in values.
 DefaultSettingsModel DefaultSettingsService::Load()
 {
     std::optional<QByteArray> bytes;
     try {
         bytes = FileStore::ReadAll(file_.Path());
     } catch (const std::exception& error) {
-        // A file that exists but cannot be read is no missing file: the next save would replace it.
-        FileStore::SetAside(file_.Path(), QString::fromUtf8(error.what()));
+        // A file that exists but cannot be read is no missing file, and says nothing against
+        // what it holds: it stays, and no save replaces it.
+        UnusableFile::Handle(file_.Path(), UnusableFile::Place::OwnFolder, UnusableFile::Fault::Read,
+                             QString::fromUtf8(error.what()));
+        keptUnchanged_ = true;
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     }
     // An empty file holds nothing, as a missing one does (another copy may be writing it): it
@@ -143,9 +148,12 @@ DefaultSettingsModel DefaultSettingsService::Load()
     } catch (const std::exception& error) {
         if (builtInFailed)
             throw;
-        // Moved aside: the next save makes the file anew.
-        file_.StampAs(std::nullopt);
-        FileStore::SetAside(file_.Path(), QString::fromUtf8(error.what()));
+        // Moved aside: the next save makes the file anew, over the stamp of a missing file.
+        if (UnusableFile::Handle(file_.Path(), UnusableFile::Place::OwnFolder, UnusableFile::Fault::Content,
+                                 QString::fromUtf8(error.what())) == UnusableFile::Outcome::SetAside)
+            file_.StampAs(std::nullopt);
+        else
+            keptUnchanged_ = true;
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     }
 }
@@ -195,6 +203,9 @@ QCoro::Task<QString> DefaultSettingsService::SaveAsync()
         // A value that cannot be stored fails here, before the file is read.
         const std::string text = format_.Write(saving);
         content = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+        // Refused by the file store, which keeps the file as it is.
+        if (keptUnchanged_)
+            co_await FileStore::WriteAllAsync(file_.Path(), content);
         // The defaults another copy wrote; none for the JSON null, which holds nothing to keep.
         auto merge = [this, &saving](QByteArray current) -> QCoro::Task<std::optional<MergedSettings>> {
             std::optional<DefaultSettingsModel> theirs =

@@ -61,6 +61,8 @@ private:
     // What the file holds (or the built-in values while it holds nothing usable): a failed
     // save puts these back.
     DefaultSettingsModel stored_;
+    // Whether the load left the file where it is, never to be written this run.
+    bool keptUnchanged_ = false;
 };
 
 }  // namespace orbalt

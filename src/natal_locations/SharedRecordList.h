@@ -59,7 +59,8 @@ public:
     // A load that fails in any way (a file that cannot be read, text that is not such a list,
     // a zone that cannot be looked up) leaves the list empty and the file untouched, and keeps
     // every later save of this run from replacing it; the user is told once. The list is
-    // changed only after the whole file has been read.
+    // changed only after the whole file has been read. Where a save cut short left a copy of
+    // the file's old content beside it, the user is told where, whether the list loads or not.
     QCoro::Task<> LoadAsync()
     {
         if (loadStarted_)
@@ -80,6 +81,8 @@ public:
             known_ = loaded->Known;
             if (!loaded->Records.empty())
                 items_.ResetTo(std::move(loaded->Records));
+            // A list that reads may still be a save cut short, new at its head and old at its tail.
+            FileStore::TellOfCopyLeft(file_.Path());
             co_return;
         } catch (...) {
             failure = ApplicationErrorSink::Describe(std::current_exception());

@@ -99,7 +99,12 @@ DefaultSettingsModel& DefaultSettingsService::GetSettings()
 {
     std::lock_guard lock(mutex_);
     if (!settings_) {
-        stored_ = Load();
+        bool used = true;
+        stored_ = Load(used);
+        // Settings that read may still be a save cut short; a file not used was told of with
+        // its copy.
+        if (used)
+            FileStore::TellOfCopyLeft(file_.Path());
         settings_ = std::make_unique<DefaultSettingsModel>(stored_);
     }
     return *settings_;
@@ -108,13 +113,14 @@ DefaultSettingsModel& DefaultSettingsService::GetSettings()
 // The program must start whatever the file holds: a file that cannot be read or used gives
 // the built-in defaults; it is moved aside (never overwritten by the next save) and the user is
 // told why. Members the file leaves out take their built-in values.
-DefaultSettingsModel DefaultSettingsService::Load()
+DefaultSettingsModel DefaultSettingsService::Load(bool& used)
 {
     std::optional<QByteArray> bytes;
     try {
         bytes = FileStore::ReadAll(file_.Path());
     } catch (const std::exception& error) {
         // A file that exists but cannot be read is no missing file: the next save would replace it.
+        used = false;
         FileStore::SetAside(file_.Path(), QString::fromUtf8(error.what()));
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     }
@@ -144,6 +150,7 @@ DefaultSettingsModel DefaultSettingsService::Load()
             throw;
         // Moved aside: the next save makes the file anew.
         file_.StampAs(std::nullopt);
+        used = false;
         FileStore::SetAside(file_.Path(), QString::fromUtf8(error.what()));
         return DefaultSettingsModel::BuiltIn(*timeZoneLookup_);
     }

@@ -70,19 +70,20 @@ public:
         try {
             QCoro::Task<std::optional<QByteArray>> reading = file_.Stamped().ReadAsync();
             const std::optional<QByteArray> content = co_await std::move(reading);
-            auto read = [content, lookup = lookup_] {
+            auto read = [content, lookup = lookup_, path = file_.Path()] {
                 std::optional<std::vector<Record>> records;
                 if (content)
                     records = Parse(*content, *lookup);
-                return std::make_shared<Written>(Written::Of(records ? std::move(*records) : std::vector<Record>()));
+                auto written = std::make_shared<Written>(Written::Of(records ? std::move(*records) : std::vector<Record>()));
+                // A list that reads may still be a save cut short, new at its head and old at its tail.
+                FileStore::TellOfCopyLeft(path);
+                return written;
             };
             QCoro::Task<std::shared_ptr<Written>> reader = HandedBack::Await(Background::Run(read));
             const std::shared_ptr<Written> loaded = co_await std::move(reader);
             known_ = loaded->Known;
             if (!loaded->Records.empty())
                 items_.ResetTo(std::move(loaded->Records));
-            // A list that reads may still be a save cut short, new at its head and old at its tail.
-            FileStore::TellOfCopyLeft(file_.Path());
             co_return;
         } catch (...) {
             failure = ApplicationErrorSink::Describe(std::current_exception());

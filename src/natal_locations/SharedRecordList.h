@@ -59,7 +59,8 @@ public:
     // A load that fails in any way (a file that cannot be read, text that is not such a list,
     // a zone that cannot be looked up) leaves the list empty and the file untouched, and keeps
     // every later save of this run from replacing it; the user is told once. The list is
-    // changed only after the whole file has been read.
+    // changed only after the whole file has been read. Where a save cut short left a copy of
+    // the file's old content beside it, the user is told where, whether the list loads or not.
     QCoro::Task<> LoadAsync()
     {
         if (loadStarted_)
@@ -71,11 +72,14 @@ public:
             QCoro::Task<std::optional<QByteArray>> reading = file_.Stamped().ReadAsync();
             const std::optional<QByteArray> content = co_await std::move(reading);
             fault = UnusableFile::Fault::Content;
-            auto read = [content, lookup = lookup_] {
+            auto read = [content, lookup = lookup_, path = file_.Path()] {
                 std::optional<std::vector<Record>> records;
                 if (content)
                     records = Parse(*content, *lookup);
-                return std::make_shared<Written>(Written::Of(records ? std::move(*records) : std::vector<Record>()));
+                auto written = std::make_shared<Written>(Written::Of(records ? std::move(*records) : std::vector<Record>()));
+                // A list that reads may still be a save cut short, new at its head and old at its tail.
+                FileStore::TellOfCopyLeft(path);
+                return written;
             };
             QCoro::Task<std::shared_ptr<Written>> reader = HandedBack::Await(Background::Run(read));
             const std::shared_ptr<Written> loaded = co_await std::move(reader);

@@ -10,7 +10,10 @@
 //     std::unique_ptr<WorkspaceViewModel> opened = co_await repository->OpenWorkspace(path);
 //     co_await repository->SaveWorkspace(path, workspace);
 //
-// A file that does not exist (in a folder that does) fails with FileNotFoundError. Saving
+// A file that does not exist (in a folder that does) fails with FileNotFoundError. A file beside
+// which a save cut short left the copy of its old content opens all the same when it reads, and
+// the user is told where that copy is (FileStore::TellOfCopyLeft); when it does not read, the
+// failure says so. Saving
 // replaces the file in one step: a failed save leaves the old file whole. A save takes what it
 // writes from the workspace before its task first waits and writes it on another thread, so the
 // UI thread goes on meanwhile. Before writing over the current file, ask whether another program

@@ -55,15 +55,18 @@ std::optional<DocumentFileRead> ReadDocumentFile(const QString& path)
     std::optional<FileContent> content = FileStore::ReadAllInPages(path);
     if (!content)
         return std::nullopt;
+    std::optional<DocumentFileRead> read;
     try {
-        return DocumentFileRead{ReadDocument(content->Text()), stamp};
+        read = DocumentFileRead{ReadDocument(content->Text()), stamp};
     } catch (const DocumentError& error) {
         // A save cut short leaves the file part new and part old, and its whole old content
         // beside it: the user is told where, and whose copy it is when another user made it.
-        if (const std::optional<QString> notice = FileStore::CutShortNotice(path))
-            throw DocumentError(std::string(error.what()) + "\r\n" + notice->toStdString());
-        throw;
+        throw DocumentError(FileStore::WithCopyLeft(path, QString::fromUtf8(error.what())).toStdString());
     }
+    // Told as well when the text still reads: the part new and the part old may join inside a
+    // string, and the workspace opens short of what it held.
+    FileStore::TellOfCopyLeft(path);
+    return read;
 }
 
 std::function<void()>& BeforeWriteHook()

@@ -15,8 +15,6 @@
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -27,6 +25,7 @@
 #include "services/Files/FileAccess.h"
 #include "services/Files/FileKeptCopyRecord.h"
 #include "services/Files/FileNeighbourName.h"
+#include "services/Files/SystemUser.h"
 
 namespace orbalt {
 
@@ -96,24 +95,6 @@ NamesBeside NamesOf(const QString& target)
     return names;
 }
 
-std::vector<gid_t> GroupsOf(uid_t user)
-{
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return {};
-    int count = 64;
-    std::vector<gid_t> groups(static_cast<std::size_t>(count));
-    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
-        groups.resize(static_cast<std::size_t>(count));
-        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
-            return {found->pw_gid};
-    }
-    groups.resize(static_cast<std::size_t>(count));
-    return groups;
-}
-
 // Whether `user` may write the file, by its permission bits and its access list: a record
 // made by such a user tells of a save they could have made.
 bool MayWrite(uid_t user, const QString& path, const struct stat& file)
@@ -122,9 +103,9 @@ bool MayWrite(uid_t user, const QString& path, const struct stat& file)
         return true;
     if (user == file.st_uid)
         return (file.st_mode & S_IWUSR) != 0;
-    const std::vector<gid_t> groups = GroupsOf(user);
+    const std::vector<unsigned> groups = SystemUser::GroupsOf(user);
     auto inGroup = [&groups](std::uint32_t group) {
-        for (gid_t own : groups)
+        for (unsigned own : groups)
             if (own == group)
                 return true;
         return false;
@@ -195,16 +176,6 @@ std::optional<QString> LetOwnerRead(int copy, uid_t owner)
     Q_UNUSED(owner);
 #endif
     return std::nullopt;
-}
-
-QString NameOf(uid_t user)
-{
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return QString::number(user);
-    return QString::fromLocal8Bit(found->pw_name);
 }
 
 bool IsOwnRegular(const QString& path, struct stat& status)
@@ -427,7 +398,7 @@ std::optional<FileKeptCopy::Found> FileKeptCopy::Find(const QString& target)
         if (owner != ::geteuid() && owner != file.st_uid && !MayWrite(owner, target, file))
             continue;
         const bool readable = ::faccessat(AT_FDCWD, Encoded(copy).constData(), R_OK, AT_EACCESS) == 0;
-        const KeptCopyCandidate candidate{Found{copy, confirmed, owner, NameOf(owner), owner == ::geteuid(), readable},
+        const KeptCopyCandidate candidate{Found{copy, confirmed, owner, SystemUser::NameOf(owner), owner == ::geteuid(), readable},
                                   reading.WrittenNanoseconds};
         if (!chosen || NamedBefore(candidate, *chosen))
             chosen = candidate;

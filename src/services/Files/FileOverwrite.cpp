@@ -156,6 +156,8 @@ std::optional<QString> FileOverwrite::Run(const QString& target,
             return QStringLiteral("%1; what the file held before is kept in '%2'").arg(*failure, QDir::toNativeSeparators(copy.Path()));
         return failure;
     }
+    if (step)
+        step("written");
     if (const std::optional<QString> why = copy.Discard(step))
         return QStringLiteral("the new content is in the file, but the copy of its old content in '%1' could not be "
                               "removed (%2); remove that file, or the next save takes it for one cut short")

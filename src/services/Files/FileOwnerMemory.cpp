@@ -2,15 +2,15 @@
 
 #include <map>
 #include <mutex>
-#include <vector>
 
 #include <QFile>
 
 #ifndef Q_OS_WIN
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include "services/Files/SystemUser.h"
 
 namespace orbalt {
 
@@ -45,16 +45,6 @@ void Note(const QString& key, uid_t owner)
         owners.Others[key] = owner;
 }
 
-QString NameOf(uid_t user)
-{
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return QString::number(user);
-    return QString::fromLocal8Bit(found->pw_name);
-}
-
 }  // namespace
 
 void FileOwnerMemory::NoteOpen(const QString& key, int handle)
@@ -82,7 +72,7 @@ std::optional<QString> FileOwnerMemory::OtherOwner(const QString& key)
             return std::nullopt;
         owner = found->second;
     }
-    return NameOf(owner);
+    return SystemUser::NameOf(owner);
 }
 
 std::optional<QString> FileOwnerMemory::OtherOwnerNow(const QString& path)

@@ -418,6 +418,33 @@ FileStatusStamp WriteNow(const QString& path, const WriteRequest& request)
     }
 }
 
+// WriteNow, told of a copy that a save cut short left beside the file: each failure says where
+// that copy is (unless it already does), and a save that went through says that the file it
+// wrote over may not have been whole, since its copy is named no more once the file was saved.
+FileStatusStamp WriteNamingTheCopyLeft(const QString& path, const WriteRequest& request)
+{
+    const std::optional<QString> before = FileStore::CutShortNotice(path);
+    FileStatusStamp written;
+    try {
+        written = WriteNow(path, request);
+    } catch (const FileChangedMeanwhile&) {
+        // Nothing was written: the caller reads the file again, and names the copy then.
+        throw;
+    } catch (const IOError& error) {
+        const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path);
+        const QString failure = QString::fromUtf8(error.what());
+        if (!copy || failure.contains(QDir::toNativeSeparators(*copy)))
+            throw;
+        throw IOError(Utf8(FileStore::WithCopyLeft(path, failure)));
+    }
+    if (before)
+        ApplicationErrorSink::Report(
+            FileStore::SaveCutShortTitle(),
+            QStringLiteral("The file \"%1\" was saved, but what it held before may not have been whole.\r\n%2")
+                .arg(QDir::toNativeSeparators(path), *before));
+    return written;
+}
+
 // Writes the queued requests of one file in order, then retires the queue.
 void Drain(const QString& key)
 {
@@ -435,7 +462,7 @@ void Drain(const QString& key)
             queue->second.Pending.pop_front();
         }
         try {
-            request.Written->emplace(WriteNow(key, request));
+            request.Written->emplace(WriteNamingTheCopyLeft(key, request));
         } catch (...) {
             if (request.Pieces)
                 request.Pieces->Fail(std::current_exception());
@@ -602,19 +629,26 @@ QCoro::Task<> FileStore::WriteAllIfUnchangedAsync(QString path, QByteArray conte
     co_await std::move(writing);
 }
 
-namespace {
-
-// Why the file could not be used, and where its whole old content lies when a save cut short
-// left the file part new and part old.
-QString WithCopyLeft(const QString& path, const QString& reason)
+QString FileStore::WithCopyLeft(const QString& path, const QString& text)
 {
-    const std::optional<QString> notice = FileStore::CutShortNotice(path);
+    const std::optional<QString> notice = CutShortNotice(path);
     if (!notice)
-        return reason;
-    return reason + QStringLiteral("\r\n") + *notice;
+        return text;
+    return text + QStringLiteral("\r\n") + *notice;
 }
 
-}  // namespace
+bool FileStore::TellOfCopyLeft(const QString& path)
+{
+    const std::optional<QString> notice = CutShortNotice(KeyOf(path));
+    if (!notice)
+        return false;
+    // Read whole or not, the file may hold the new content of a save cut short before the old
+    // content's tail: only the copy is sure to hold a whole version.
+    ApplicationErrorSink::Report(SaveCutShortTitle(),
+                                 QStringLiteral("The file \"%1\" was read, but it may not be whole.\r\n%2")
+                                     .arg(QDir::toNativeSeparators(KeyOf(path)), *notice));
+    return true;
+}
 
 std::optional<QString> FileStore::SetAside(const QString& path, const QString& reason)
 {

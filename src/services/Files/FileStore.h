@@ -62,7 +62,11 @@
 //   naming whose it was (FileOwnerMemory), so its owner may make it again. When the program ended
 //   meanwhile, CopyLeftByASaveCutShort and CutShortNotice name that copy, and the user's next
 //   save of the file is refused until they move it; nothing else beside the file is ever
-//   taken for such a copy.
+//   taken for such a copy. While such a copy stands, every failure of a write of the file
+//   names it, and a write that goes through (another user's copy does not hold it) tells the
+//   user, through ApplicationErrorSink, that the file it wrote over may not have been whole:
+//   once written, the file is no longer the one the copy's record names. Every reader tells
+//   of it too (TellOfCopyLeft), whatever the file's text.
 // - A file the user may not change (the system denies them writing it, through its
 //   permission bits or its access list; or it is marked read-only; or it has no write bit at
 //   all, which holds for the administrator too) is never replaced, although the folder would
@@ -156,6 +160,17 @@ public:
     // user's save made it (and that they must put it back when the user may not read it), and
     // only that a copy is there when its record cannot tell more; none when there is no such copy.
     static std::optional<QString> CutShortNotice(const QString& path);
+    // `text` (why a file could not be read, used or saved), then CutShortNotice on a line of its
+    // own when there is such a copy: every failure that leaves such a file as it is says where.
+    static QString WithCopyLeft(const QString& path, const QString& text);
+    // For every reader that could read and use a file: when a save cut short left such a copy
+    // beside it, tells the user through ApplicationErrorSink that the file may not be whole and
+    // where the copy is, and gives true. Whatever the file's text, a save cut short may have left
+    // it new at its head and old at its tail, and a text that still parses shows nothing of that.
+    // (A reader that could not use the file tells it in its failure, through WithCopyLeft.)
+    static bool TellOfCopyLeft(const QString& path);
+    // The title of what the user is told of such a copy.
+    static QString SaveCutShortTitle() { return QStringLiteral("Save Cut Short"); }
 
     // Test seam: called after the temporary file is complete and before it replaces the
     // target (before a conditional write looks at the file again). A hook that throws abandons
@@ -166,8 +181,9 @@ public:
     // Test seam: called at the steps of a write where the program could end: "waiting" (each
     // time the write finds the file's lock held by another writer), and for a file written
     // into, "copying" (part of the old content copied), "kept" (the copy whole and recorded,
-    // before a conditional write looks at the file again) and "unrecorded" (the new content
-    // final, the copy's record gone, the copy not yet); for a file replaced, "placed" (the new
+    // before a conditional write looks at the file again), "written" (the new content final,
+    // the copy and its record not yet undone) and "unrecorded" (the new content final, the
+    // copy's record gone, the copy not yet); for a file replaced, "placed" (the new
     // file at the name, the folder not yet synced).
     // A hook that throws EndedForTesting leaves everything as the program's end would.
     static void SetStepHookForTesting(std::function<void(const QString& path, const char* step)> hook);

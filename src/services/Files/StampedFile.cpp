@@ -108,8 +108,7 @@ namespace {
 // its whole old content beside it: every failure that leaves the file as it is says where.
 std::string NamingTheCopyLeft(const QString& path, const QString& failure)
 {
-    const std::optional<QString> copy = FileStore::CutShortNotice(path);
-    return (copy ? failure + QStringLiteral("\r\n") + *copy : failure).toStdString();
+    return FileStore::WithCopyLeft(path, failure).toStdString();
 }
 
 }  // namespace

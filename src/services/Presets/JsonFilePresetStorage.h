@@ -54,16 +54,20 @@ public:
         QCoro::Task<std::optional<QByteArray>> reading = file_.ReadAsync();
         std::optional<QByteArray> content = co_await std::move(reading);
         std::vector<std::shared_ptr<T>> presets;
-        if (!content)
-            co_return presets;
-        try {
-            presets = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
-        } catch (const JsonError& error) {
-            file_.RefuseContent(QString::fromUtf8(error.what()));
-            presets.clear();
-            co_return presets;
+        if (content) {
+            try {
+                presets = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
+            } catch (const JsonError& error) {
+                file_.RefuseContent(QString::fromUtf8(error.what()));
+                presets.clear();
+                co_return presets;
+            }
+            known_ = Snapshot::Of(presets);
         }
-        known_ = Snapshot::Of(presets);
+        // A file kept unchanged was told of with its copy; one that reads (or is empty) may
+        // still be a save cut short.
+        if (!file_.KeptUnchanged())
+            FileStore::TellOfCopyLeft(file_.Path());
         co_return presets;
     }
 

@@ -101,7 +101,12 @@ DefaultSettingsModel& DefaultSettingsService::GetSettings()
 {
     std::lock_guard lock(mutex_);
     if (!settings_) {
-        stored_ = Load();
+        bool used = true;
+        stored_ = Load(used);
+        // Settings that read may still be a save cut short; a file not used was told of with
+        // its copy.
+        if (used)
+            FileStore::TellOfCopyLeft(file_.Path());
         settings_ = std::make_unique<DefaultSettingsModel>(stored_);
     }
     return *settings_;
@@ -111,7 +116,7 @@ DefaultSettingsModel& DefaultSettingsService::GetSettings()
 // the built-in defaults; it is never overwritten by the next save (set aside or kept where it
 // is, see UnusableFile) and the user is told why. Members the file leaves out take their
 // built-in values.
-DefaultSettingsModel DefaultSettingsService::Load()
+DefaultSettingsModel DefaultSettingsService::Load(bool& used)
 {
     std::optional<QByteArray> bytes;
     try {
@@ -119,6 +124,7 @@ DefaultSettingsModel DefaultSettingsService::Load()
     } catch (const std::exception& error) {
         // A file that exists but cannot be read is no missing file, and says nothing against
         // what it holds: it stays, and no save replaces it.
+        used = false;
         UnusableFile::Handle(file_.Path(), UnusableFile::Place::OwnFolder, UnusableFile::Fault::Read,
                              QString::fromUtf8(error.what()));
         keptUnchanged_ = true;
@@ -149,6 +155,7 @@ DefaultSettingsModel DefaultSettingsService::Load()
         if (builtInFailed)
             throw;
         // Moved aside: the next save makes the file anew, over the stamp of a missing file.
+        used = false;
         if (UnusableFile::Handle(file_.Path(), UnusableFile::Place::OwnFolder, UnusableFile::Fault::Content,
                                  QString::fromUtf8(error.what())) == UnusableFile::Outcome::SetAside)
             file_.StampAs(std::nullopt);

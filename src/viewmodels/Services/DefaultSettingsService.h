@@ -41,7 +41,8 @@ public:
     const QString& FilePath() const { return file_.Path(); }
 
 private:
-    DefaultSettingsModel Load();
+    // `used` is set false when the file could not be used (and was told of: set aside or kept).
+    DefaultSettingsModel Load(bool& used);
     // A save that took in another copy's defaults: what it wrote.
     struct MergedSettings {
         QByteArray Content;

@@ -80,7 +80,7 @@ std::optional<QString> FileOwnerMemory::OtherOwnerNow(const QString& path)
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || status.st_uid == ::geteuid())
         return std::nullopt;
-    return NameOf(status.st_uid);
+    return SystemUser::NameOf(status.st_uid);
 }
 #endif
 

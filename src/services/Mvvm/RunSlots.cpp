@@ -53,21 +53,22 @@ RunSlots::Ticket RunSlots::Run(std::function<void()> work, std::stop_token token
     entry->Started = std::move(started);
     entry->Promise.start();
     Ticket ticket{entry->Promise.future(), false};
-    if (token.stop_requested()) {
-        entry->EndCanceled();
-        return ticket;
-    }
+    // Watching before the run is queued: a stop from another thread that comes once the run
+    // is queued waits for the lock and then finds it; one that came before is seen under the lock.
+    const Entry* key = entry.get();
+    entry->OnStop.emplace(token, std::function<void()>([this, key] { Drop(key); }));
     {
         std::lock_guard lock(mutex_);
-        ticket.Waiting = running_ + static_cast<int>(waiting_.size()) >= slots_;
-        waiting_.push_back(entry);
-        AddThreads();
+        if (!token.stop_requested()) {
+            ticket.Waiting = running_ + static_cast<int>(waiting_.size()) >= slots_;
+            waiting_.push_back(entry);
+            AddThreads();
+            changed_.notify_all();
+            return ticket;
+        }
     }
-    changed_.notify_all();
-    // Made once the run waits, so that a stop requested from now on finds it (and one
-    // requested already drops it here).
-    const Entry* key = entry.get();
-    entry->OnStop.emplace(std::move(token), std::function<void()>([this, key] { Drop(key); }));
+    entry->OnStop.reset();
+    entry->EndCanceled();
     return ticket;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGraphicsOpacityEffect>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPropertyAnimation>
 
@@ -39,6 +40,19 @@ void ProgressIndicator::SetPercentComplete(int percent)
     update();
 }
 
+void ProgressIndicator::SetIsWaiting(bool waiting)
+{
+    if (waiting == isWaiting_)
+        return;
+    isWaiting_ = waiting;
+    update();
+}
+
+QString ProgressIndicator::Text() const
+{
+    return isWaiting_ ? QStringLiteral("Waiting for a free core") : QStringLiteral("%1%").arg(percent_);
+}
+
 void ProgressIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -53,11 +67,15 @@ void ProgressIndicator::paintEvent(QPaintEvent*)
     painter.drawRect(frame);
     QFont font = painter.font();
     font.setPixelSize(14);
+    // The wait's words are longer than a percentage: smaller where they would not fit.
+    const QString shown = Text();
+    if (QFontMetrics(font).horizontalAdvance(shown) > frame.width() - 6.0)
+        font.setPixelSize(11);
     painter.setFont(font);
     QColor text = palette().color(QPalette::WindowText);
     text.setAlphaF(0.9);
     painter.setPen(text);
-    painter.drawText(frame, Qt::AlignCenter, QStringLiteral("%1%").arg(percent_));
+    painter.drawText(frame, Qt::AlignCenter, shown);
 }
 
 }  // namespace orbalt

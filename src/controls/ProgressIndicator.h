@@ -8,7 +8,7 @@ class QPropertyAnimation;
 namespace orbalt {
 
 // The progress of a running study: a bar filled from 0 to 100 with the whole percentage
-// written over it. It fades in (0.3 s) while IsRunning and out when it stops, keeping its
+// written over it, or "Waiting for a free core" while the run waits its turn. It fades in (0.3 s) while IsRunning and out when it stops, keeping its
 // place in the layout.
 class ProgressIndicator : public QWidget {
     Q_OBJECT
@@ -26,6 +26,12 @@ public:
     int PercentComplete() const { return percent_; }
     void SetPercentComplete(int percent);
 
+    // The run waits for a free core: said in place of the percentage.
+    bool IsWaiting() const { return isWaiting_; }
+    void SetIsWaiting(bool waiting);
+    // What is written over the bar.
+    QString Text() const;
+
     // The opacity the indicator is fading to (0 or 1).
     double TargetOpacity() const { return isRunning_ ? 1.0 : 0.0; }
 
@@ -37,6 +43,7 @@ protected:
 private:
     bool isRunning_ = false;
     int percent_ = 0;
+    bool isWaiting_ = false;
     QGraphicsOpacityEffect* opacity_;
     QPropertyAnimation* fade_;
 };

@@ -24,6 +24,7 @@
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "services/Mvvm/RunSlots.h"
 #include "services/Mvvm/UiThread.h"
 #include "viewmodels/EventTexts.h"
 
@@ -256,11 +257,22 @@ QFuture<void> EventGeneratorStudyViewModel::StartSearch(std::shared_ptr<EventGen
                 alive->Report(serial, percent);
         });
     };
-    return Background::Run([model, progress = std::move(progress), token = std::move(token)] {
+    std::function<void()> started = [sink, serial] {
+        UiThread::Post([sink, serial] {
+            if (auto alive = sink.lock())
+                alive->Start(serial);
+        });
+    };
+    // The search holds its slot for the whole run: never a thread of the background pool,
+    // which short work (file reads, compiles) must find free.
+    auto search = [model, progress = std::move(progress), token] {
         if (token.stop_requested())
             throw OperationCanceledError();
         model->GenerateEvents(progress, token);
-    });
+    };
+    RunSlots::Ticket run = RunSlots::Studies().Run(std::move(search), token, std::move(started));
+    SetIsRunWaiting(run.Waiting);
+    return run.Ended;
 }
 
 QCoro::Task<> EventGeneratorStudyViewModel::SearchAndShowEvents(std::shared_ptr<std::stop_source> stopSource)
@@ -333,6 +345,7 @@ QCoro::Task<> EventGeneratorStudyViewModel::ExecuteGenerateEventsCmd()
     emit EventGenerationStopped(Id());
     SetIsRunning(false);
     SetPercentComplete(0);
+    SetIsRunWaiting(false);
     if (runStopSource_ == stopSource)
         runStopSource_.reset();
     SetIsDirty(true);
@@ -343,6 +356,12 @@ void EventGeneratorStudyViewModel::ProgressSink::Report(int serial, int percent)
 {
     if (Study->runSerial_ == serial && Study->IsRunning())
         Study->SetPercentComplete(percent);
+}
+
+void EventGeneratorStudyViewModel::ProgressSink::Start(int serial) const
+{
+    if (Study->runSerial_ == serial)
+        Study->SetIsRunWaiting(false);
 }
 
 void EventGeneratorStudyViewModel::SetStatistics(QString count, QString average, QString minimum, QString maximum)

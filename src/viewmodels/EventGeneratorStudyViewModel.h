@@ -7,7 +7,8 @@
 // events, and the copy of event descriptions.
 //
 // The run (GenerateEventsCmd): lock, mark running, raise EventGenerationStarted, "Generation
-// Started"; empty the grid; search on a worker with progress posted to PercentComplete; copy
+// Started"; empty the grid; search in a run slot (RunSlots::Studies(): IsRunWaiting while it
+// waits for one, and a cancel then ends it at once) with progress posted to PercentComplete; copy
 // the model's events into Events() in ranges of BatchSize(n) events, one insertion each;
 // statistics; IsRunComplete, EventsGenerated. A cancel (CancelEventGenerationCmd) during the
 // search leaves the study unlocked and empty ("Generation Canceled"); a failure shows
@@ -122,9 +123,12 @@ private:
     struct ProgressSink {
         EventGeneratorStudyViewModel* Study;
         void Report(int serial, int percent) const;
+        // The run's turn came: it no longer waits for a free core.
+        void Start(int serial) const;
     };
 
-    // Starts the search of the run's model on a worker with the given stop token.
+    // Starts the search of the run's model in a run slot with the given stop token; the study
+    // says that it waits while every slot is taken.
     QFuture<void> StartSearch(std::shared_ptr<EventGeneratorStudy> model, std::stop_token token);
     static HandedFuture<std::shared_ptr<IFilterScriptRunner>> WhenCompiled(
         std::shared_ptr<std::future<std::shared_ptr<IFilterScriptRunner>>> compiled);

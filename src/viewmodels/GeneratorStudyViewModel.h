@@ -14,7 +14,8 @@
 //     Locations() and a chosen row to SelectLocationRow;
 //   - the grid to Events(), its selection to SetSelectedEvent, its layout through
 //     DataGridLayoutManager (this is its IDataGridLayoutHolder);
-//   - buttons to the commands; a progress bar to PercentComplete while IsRunning;
+//   - buttons to the commands; a progress bar to PercentComplete while IsRunning, saying that
+//     the run waits while IsRunWaiting;
 //   - the ephemeris presets menu to EphemerisPresets() (its presets and seven commands).
 // Listeners follow the study through EventGenerationStarted/Stopped, EventsGenerated and
 // EventsCleared, each carrying the model's identifier.
@@ -57,6 +58,7 @@ class GeneratorStudyViewModel : public StudyViewModel, public IDataGridLayoutHol
     Q_PROPERTY(bool IsRunning READ IsRunning NOTIFY IsRunningChanged)
     Q_PROPERTY(bool IsRunComplete READ IsRunComplete NOTIFY IsRunCompleteChanged)
     Q_PROPERTY(int PercentComplete READ PercentComplete NOTIFY PercentCompleteChanged)
+    Q_PROPERTY(bool IsRunWaiting READ IsRunWaiting NOTIFY IsRunWaitingChanged)
 
 public:
     ~GeneratorStudyViewModel() override;
@@ -113,6 +115,8 @@ public:
     bool IsRunning() const { return isRunning_; }
     bool IsRunComplete() const { return isRunComplete_; }
     int PercentComplete() const { return percentComplete_; }
+    // The run waits for a free core (every run slot is taken); a cancel ends it at once.
+    bool IsRunWaiting() const { return isRunWaiting_; }
 
     EventsTableModel* Events() const override { return events_; }
     // Empties the model's list and the grid, raises EventsCleared, clears the statistics;
@@ -168,6 +172,7 @@ signals:
     void IsRunningChanged();
     void IsRunCompleteChanged();
     void PercentCompleteChanged();
+    void IsRunWaitingChanged();
     void SelectedEventChanged();
     void EventsCleared(const QUuid& studyId);
     void EventsGenerated(const QUuid& studyId);
@@ -196,6 +201,7 @@ protected:
     void SetIsRunning(bool value);
     void SetIsRunComplete(bool value);
     void SetPercentComplete(int value) { SetProperty(percentComplete_, value, &GeneratorStudyViewModel::PercentCompleteChanged, "PercentComplete"); }
+    void SetIsRunWaiting(bool value) { SetProperty(isRunWaiting_, value, &GeneratorStudyViewModel::IsRunWaitingChanged, "IsRunWaiting"); }
 
     // The stop source of the run in progress, made and dropped by the run.
     std::shared_ptr<std::stop_source> runStopSource_;
@@ -220,6 +226,7 @@ private:
     bool isRunning_ = false;
     bool isRunComplete_ = false;
     int percentComplete_ = 0;
+    bool isRunWaiting_ = false;
     bool disposed_ = false;
 
     AsyncRelayCommand* generateEventsCmd_ = nullptr;

@@ -25,6 +25,17 @@ TEST(ProgressIndicator, FadesWithTheRunAndShowsThePercentAsGiven)
     EXPECT_EQ(indicator.focusPolicy(), Qt::NoFocus);
 }
 
+TEST(ProgressIndicator, ARunWaitingForACoreSaysSoUntilItsTurnComes)
+{
+    ProgressIndicator indicator;
+    indicator.SetIsRunning(true);
+    indicator.SetIsWaiting(true);
+    EXPECT_EQ(indicator.Text().toStdString(), "Waiting for a free core");
+    indicator.SetIsWaiting(false);
+    indicator.SetPercentComplete(7);
+    EXPECT_EQ(indicator.Text().toStdString(), "7%");
+}
+
 TEST(StatusIndicator, LampFollowsTheStatusAndTakesNoInput)
 {
     StatusIndicator indicator;

@@ -486,6 +486,8 @@ void StudyForm::BindFilterAndRun(FormBinder& bind)
     BindCommand(bind, unlock_, vm->UnlockStudyCmd(), [vm] { return vm->IsLocked(); });
     bind.OneWay(&Study::PercentCompleteChanged, progress_,
                 [](Study& study, ProgressIndicator& bar) { bar.SetPercentComplete(study.PercentComplete()); });
+    bind.OneWay(&Study::IsRunWaitingChanged, progress_,
+                [](Study& study, ProgressIndicator& bar) { bar.SetIsWaiting(study.IsRunWaiting()); });
     for (auto changed : {&Study::IsRunningChanged, &Study::IsRunCompleteChanged})
         bind.OneWay(changed, this, [](Study& study, StudyForm& form) { form.UpdateRunState(study); });
     bind.OneWay(&StudyViewModel::IsLockedChanged, this, [vm](StudyViewModel&, StudyForm& form) { form.UpdateRunState(*vm); });

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -88,10 +89,15 @@ StoreState& State()
 
 // The writes run on a pool of their own: a caller that blocks in WriteAll on a thread of the
 // background pool (Background::Run) can then never wait for a write that needs a thread of
-// that same pool.
+// that same pool. A file's writes hold one thread (its drain) while any is queued, and may
+// wait there a minute for another program's lock: the pool gives every file being written a
+// thread of its own, however few cores there are, so that no file's wait holds another's.
 QThreadPool& WritePool()
 {
-    static QThreadPool pool;
+    struct OneThreadPerFile : QThreadPool {
+        OneThreadPerFile() { setMaxThreadCount(std::numeric_limits<int>::max()); }
+    };
+    static OneThreadPerFile pool;
     return pool;
 }
 

@@ -13,9 +13,10 @@
 // Name the lambda and the task before the co_await, as above: GCC 12 destroys a temporary
 // written inside a co_await expression twice (a crash when its captures own memory).
 //
-// The pool is never Qt's global one: Qt's painting shares a large fill out to the global pool
-// and waits for it, so a study's run held there would freeze the window until the run ended
-// (on one core, or with as many runs going as there are cores).
+// The pool is for short work (a file's read, a merge, a document's text, a compile): a study's
+// run never takes a thread of it (it runs in a slot of RunSlots), so short work never waits
+// behind one. Nor is it Qt's global pool: Qt's painting shares a large fill out to the global
+// pool and waits for it, so a long task held there would freeze the window until it ended.
 //
 // An error thrown by the function is rethrown, with its own type, where the future is awaited
 // (QtConcurrent::run would wrap it into QUnhandledException). The function must not touch view

@@ -3,7 +3,8 @@
 #include <atomic>
 #include <mutex>
 #include <utility>
-#include <vector>
+
+#include "services/Mvvm/HeldEntries.h"
 
 namespace orbalt {
 
@@ -11,8 +12,7 @@ namespace {
 
 struct Holds {
     std::mutex Mutex;
-    unsigned long long Next = 0;
-    std::vector<std::pair<unsigned long long, QString>> Held;
+    HeldEntries Held;
     std::atomic<bool> LeftUnwritten{false};
 };
 
@@ -28,37 +28,28 @@ SavesUnderway::Hold::Hold(QString file)
 {
     Holds& holds = State();
     std::lock_guard lock(holds.Mutex);
-    id_ = ++holds.Next;
-    holds.Held.emplace_back(id_, std::move(file));
+    id_ = holds.Held.Add(std::move(file));
 }
 
 SavesUnderway::Hold::~Hold()
 {
     Holds& holds = State();
     std::lock_guard lock(holds.Mutex);
-    for (auto held = holds.Held.begin(); held != holds.Held.end(); ++held)
-        if (held->first == id_) {
-            holds.Held.erase(held);
-            return;
-        }
+    holds.Held.Remove(id_);
 }
 
 bool SavesUnderway::Any()
 {
     Holds& holds = State();
     std::lock_guard lock(holds.Mutex);
-    return !holds.Held.empty();
+    return !holds.Held.Empty();
 }
 
 QStringList SavesUnderway::Files()
 {
     Holds& holds = State();
     std::lock_guard lock(holds.Mutex);
-    QStringList files;
-    for (const auto& held : holds.Held)
-        if (!files.contains(held.second))
-            files.append(held.second);
-    return files;
+    return holds.Held.Texts();
 }
 
 void SavesUnderway::LeaveUnwritten() { State().LeftUnwritten = true; }

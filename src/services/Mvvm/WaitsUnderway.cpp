@@ -1,9 +1,9 @@
 #include "services/Mvvm/WaitsUnderway.h"
 
-#include <iterator>
 #include <mutex>
 #include <utility>
-#include <vector>
+
+#include "services/Mvvm/HeldEntries.h"
 
 namespace orbalt {
 
@@ -12,8 +12,7 @@ namespace {
 struct Waits {
     // Held while the handler runs too, so that it hears the waits in the order they came.
     std::recursive_mutex Mutex;
-    unsigned long long Next = 0;
-    std::vector<std::pair<unsigned long long, QString>> Held;
+    HeldEntries Held;
     WaitsUnderway::Handler Handler;
 };
 
@@ -26,7 +25,7 @@ Waits& State()
 void Tell(Waits& waits)
 {
     if (waits.Handler)
-        waits.Handler(waits.Held.empty() ? QString() : waits.Held.back().second);
+        waits.Handler(waits.Held.Last());
 }
 
 }  // namespace
@@ -35,8 +34,7 @@ WaitsUnderway::Wait::Wait(QString text)
 {
     Waits& waits = State();
     std::lock_guard lock(waits.Mutex);
-    id_ = ++waits.Next;
-    waits.Held.emplace_back(id_, std::move(text));
+    id_ = waits.Held.Add(std::move(text));
     Tell(waits);
 }
 
@@ -44,14 +42,9 @@ WaitsUnderway::Wait::~Wait()
 {
     Waits& waits = State();
     std::lock_guard lock(waits.Mutex);
-    for (auto held = waits.Held.begin(); held != waits.Held.end(); ++held)
-        if (held->first == id_) {
-            const bool shown = std::next(held) == waits.Held.end();
-            waits.Held.erase(held);
-            if (shown)
-                Tell(waits);
-            return;
-        }
+    // Only the wait shown changes what is said.
+    if (waits.Held.Remove(id_))
+        Tell(waits);
 }
 
 WaitsUnderway::Handler WaitsUnderway::SetHandler(Handler handler)

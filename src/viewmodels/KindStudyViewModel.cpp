@@ -9,6 +9,7 @@
 #include "viewmodels/DoubleItemsPresetCommandManager.h"
 #include "viewmodels/SelectableBodiesPresetCommandManager.h"
 #include "ephemeris/DateBounds.h"
+#include "ephemeris/NatalRecordRules.h"
 #include "ephemeris/PlaceRules.h"
 #include "models/MundaneArcsStudy.h"
 #include "models/OrbRules.h"
@@ -398,6 +399,16 @@ QString KindStudyViewModel::NatalRecordProblem() const
     return QString::fromStdString(refused) + QStringLiteral(" Choose another natal record to run the study.");
 }
 
+QString KindStudyViewModel::NatalMomentProblem() const
+{
+    // A day outside the ephemeris's days is the date box's own refusal.
+    if (!HasNatalRecord() || !DateBounds::HoldsDay(natalModel_->NatalDate()))
+        return {};
+    // The run's own rule, on the instant the run computes at: a moment late on the last day
+    // west of Greenwich, or early on the first day east of it, lies outside the ephemeris.
+    return QString::fromStdString(NatalRecordRules::MomentRefusal(natalModel_->NatalRecord(), natalModel_->NatalDateTime()));
+}
+
 namespace {
 
 bool SameRecord(const NatalRecord& one, const NatalRecord& other)
@@ -498,7 +509,7 @@ bool KindStudyViewModel::ParametersAreDefined() const
     // compute its events; the same holds for the natal chart's place and its day.
     if (!LocationProblem().isEmpty() || !NatalRecordProblem().isEmpty())
         return false;
-    if (natalModel_ && !DateBounds::HoldsDay(natalModel_->NatalDate()))
+    if (natalModel_ && (!DateBounds::HoldsDay(natalModel_->NatalDate()) || !NatalMomentProblem().isEmpty()))
         return false;
     if (houseSystem_ && !EnumExtensions::IsDefined(*houseSystem_))
         return false;

@@ -199,6 +199,12 @@ void BindNatalDate(QWidget* input, FormBinder& bind)
         return;
     auto* box = static_cast<DateBoxPicker*>(input);
     bind.TwoWay(box, &Kind::NatalDate, &Kind::SetNatalDate, &Kind::NatalDateChanged);
+    // The date box judges the day; the moment, read in the record's zone, is the run's to
+    // judge, and the date box says what the run would refuse.
+    const auto refuse = [](Kind& vm, DateBoxPicker& date) { date.SetRefusal(vm.NatalMomentProblem()); };
+    bind.OneWay(&Kind::NatalDateChanged, box, refuse);
+    bind.OneWay(&Kind::NatalTimeChanged, box, refuse);
+    bind.OneWay(&Kind::NatalRecordChanged, box, refuse);
     bind.Lock(box);
 }
 

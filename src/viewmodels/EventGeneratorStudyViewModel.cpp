@@ -26,6 +26,7 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "services/Mvvm/UiThread.h"
 #include "viewmodels/EventTexts.h"
+#include "viewmodels/RunStep.h"
 
 namespace orbalt {
 
@@ -157,7 +158,7 @@ QString EventGeneratorStudyViewModel::FilterNeed() const
 {
     if (isEventFilterCompiledOrEmpty_ || isEventFilterCompiling_)
         return {};
-    return QStringLiteral("Compile the filter.");
+    return RunStep::Worded(QStringLiteral("Compile the filter."), IsLocked());
 }
 
 bool EventGeneratorStudyViewModel::CanExecuteGenerateEventsCmd() const

@@ -7,10 +7,11 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "viewmodels/BodiesPresetFilterModel.h"
 #include "viewmodels/DoubleItemsPresetCommandManager.h"
+#include "viewmodels/RunStep.h"
 #include "viewmodels/SelectableBodiesPresetCommandManager.h"
 #include "ephemeris/DateBounds.h"
-#include "ephemeris/NatalRecordRules.h"
 #include "ephemeris/PlaceRules.h"
+#include "ephemeris/NatalRecordRules.h"
 #include "models/MundaneArcsStudy.h"
 #include "models/OrbRules.h"
 #include "models/StudyRunCopy.h"
@@ -72,7 +73,8 @@ QString KindStudyViewModel::BodyListProblem(BodyListRole role) const
     for (const BodyListEntry& entry : bodyLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
             !entry.List->Target().empty())
-            return QStringLiteral("The stored bodies are none of these choices: tick one to run the study.");
+            return QStringLiteral("The stored bodies are none of these choices: %1")
+                .arg(RunStep::Worded(QStringLiteral("tick one to run the study."), IsLocked()));
     return {};
 }
 
@@ -81,7 +83,7 @@ QString KindStudyViewModel::BodyListNeed(BodyListRole role) const
     for (const BodyListEntry& entry : bodyLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
             entry.List->Target().empty())
-            return QStringLiteral("Tick at least one body.");
+            return RunStep::Worded(QStringLiteral("Tick at least one body."), IsLocked());
     return {};
 }
 
@@ -278,7 +280,7 @@ QString KindStudyViewModel::DegreeListNeed(DegreeListRole role) const
     // One wording for every angle list, so that two empty lists of a form share it.
     for (const DegreeListEntry& entry : degreeLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->Count() == 0)
-            return QStringLiteral("Add at least one value.");
+            return RunStep::Worded(QStringLiteral("Add at least one value."), IsLocked());
     return {};
 }
 
@@ -391,12 +393,20 @@ QString KindStudyViewModel::NatalRecordProblem() const
 {
     if (!IsNatal())
         return {};
-    if (!HasNatalRecord())
-        return QStringLiteral("The study holds no natal record: choose one to run it.");
+    if (!HasNatalRecord()) {
+        // With no record entered yet, the list offers none: the reason says where records come from.
+        const ObservableCollection<orbalt::NatalRecord>* records = NatalRecords();
+        const QString step = records != nullptr && records->size() == 0
+                                 ? QStringLiteral("enter one in the Natal Records Editor (\"Edit\" > \"Natal Records\"), "
+                                                  "then choose it to run the study.")
+                                 : QStringLiteral("choose one to run it.");
+        return QStringLiteral("The study holds no natal record: %1").arg(RunStep::Worded(step, IsLocked()));
+    }
     const std::string refused = PlaceRules::StoredRefusal(natalModel_->NatalRecord());
     if (refused.empty())
         return {};
-    return QString::fromStdString(refused) + QStringLiteral(" Choose another natal record to run the study.");
+    return QString::fromStdString(refused) + QLatin1Char(' ') +
+           RunStep::Worded(QStringLiteral("Choose another natal record to run the study."), IsLocked());
 }
 
 QString KindStudyViewModel::NatalMomentProblem() const

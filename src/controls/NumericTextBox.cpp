@@ -25,6 +25,7 @@ void NumericTextBox::SetNumber(std::optional<double> number)
     const bool same = number == number_;
     number_ = number;
     accepted_ = number;
+    editing_ = false;
     // The same number while the user types ("1." after 1 was committed) leaves the text and
     // the caret alone.
     if (same && number && hasFocus() && NumericText::Parse(text()) == number)
@@ -44,7 +45,9 @@ void NumericTextBox::SetRefusal(const QString& reason, bool popUp)
     // The owner takes the number the box holds now (another box's change made it fit).
     if (reason.isEmpty() && number_ && NumericText::Parse(text()) == number_)
         accepted_ = number_;
-    UpdateError(popUp, !hasFocus());
+    // Whether the edit has ended is the box's own state, not the focus: a box that commits on
+    // Enter keeps the focus while its owner answers.
+    UpdateError(popUp, !editing_);
 }
 
 QString NumericTextBox::QuotedText() const
@@ -58,6 +61,7 @@ void NumericTextBox::OnTextEdited(const QString& text)
     // Text on its way to a number ("1e", "-") is no error yet; one that can no longer
     // become a number is, at once, so a stray key never goes unnoticed. The number itself
     // waits for the edit to end: "7x" never makes it 7, not even on the way.
+    editing_ = true;
     const bool wasError = InputError::Has(this);
     UpdateError(false, false);
     if (!wasError && InputError::Has(this) && !NumericText::Parse(text))
@@ -66,6 +70,9 @@ void NumericTextBox::OnTextEdited(const QString& text)
 
 bool NumericTextBox::CommitText()
 {
+    // Every way an edit ends comes here (Enter, the focus leaving, a command's hand-over), and
+    // what the owner answers from here on is answered to an ended edit.
+    editing_ = false;
     if (NumericText::IsBlank(text())) {
         // An emptied box is no value: the number shows again.
         setText(NumericText::Format(number_));
@@ -99,6 +106,7 @@ bool NumericTextBox::GiveUpEdit()
         return false;
     const bool refused = number_ != accepted_;
     number_ = accepted_;
+    editing_ = false;
     // The text first: the owner's answer quotes what the box shows.
     setText(NumericText::Format(number_));
     if (refused)

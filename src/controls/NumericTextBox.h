@@ -73,6 +73,8 @@ private:
     // The last number the owner gave the box or took from it: what Escape goes back to.
     std::optional<double> accepted_;
     QString refusal_;
+    // Text typed since the last commit: a text on its way to a number is no error yet.
+    bool editing_ = false;
 };
 
 }  // namespace orbalt

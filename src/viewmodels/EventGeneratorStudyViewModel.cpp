@@ -27,6 +27,7 @@
 #include "services/Mvvm/RunSlots.h"
 #include "services/Mvvm/UiThread.h"
 #include "viewmodels/EventTexts.h"
+#include "viewmodels/RunStep.h"
 
 namespace orbalt {
 
@@ -158,7 +159,7 @@ QString EventGeneratorStudyViewModel::FilterNeed() const
 {
     if (isEventFilterCompiledOrEmpty_ || isEventFilterCompiling_)
         return {};
-    return QStringLiteral("Compile the filter.");
+    return RunStep::Worded(QStringLiteral("Compile the filter."), IsLocked());
 }
 
 bool EventGeneratorStudyViewModel::CanExecuteGenerateEventsCmd() const

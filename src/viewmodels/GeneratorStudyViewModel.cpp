@@ -16,6 +16,7 @@
 #include "viewmodels/EventMemoryRelease.h"
 #include "viewmodels/EventSelection.h"
 #include "viewmodels/EventTexts.h"
+#include "viewmodels/RunStep.h"
 #include "viewmodels/StudyExport.h"
 
 namespace orbalt {
@@ -147,12 +148,20 @@ void GeneratorStudyViewModel::SetLocation(const orbalt::Location& location)
 
 QString GeneratorStudyViewModel::LocationProblem() const
 {
-    if (Location().IsAbsent())
-        return QStringLiteral("The study holds no place: choose one to run it.");
+    if (Location().IsAbsent()) {
+        // With no place entered yet, the list offers none: the reason says where places come from.
+        const ObservableCollection<orbalt::Location>* places = Locations();
+        const QString step = places != nullptr && places->size() == 0
+                                 ? QStringLiteral("enter one in the Locations Editor (\"Edit\" > \"Locations\"), then "
+                                                  "choose it to run the study.")
+                                 : QStringLiteral("choose one to run it.");
+        return QStringLiteral("The study holds no place: %1").arg(RunStep::Worded(step, IsLocked()));
+    }
     const std::string refused = PlaceRules::StoredRefusal(Location());
     if (refused.empty())
         return {};
-    return QString::fromStdString(refused) + QStringLiteral(" Choose another place to run the study.");
+    return QString::fromStdString(refused) + QLatin1Char(' ') +
+           RunStep::Worded(QStringLiteral("Choose another place to run the study."), IsLocked());
 }
 
 bool GeneratorStudyViewModel::SelectLocationRow(int row)

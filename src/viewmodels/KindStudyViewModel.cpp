@@ -7,9 +7,11 @@
 #include "services/Mvvm/RelayCommand.h"
 #include "viewmodels/BodiesPresetFilterModel.h"
 #include "viewmodels/DoubleItemsPresetCommandManager.h"
+#include "viewmodels/RunStep.h"
 #include "viewmodels/SelectableBodiesPresetCommandManager.h"
 #include "ephemeris/DateBounds.h"
 #include "ephemeris/PlaceRules.h"
+#include "ephemeris/NatalRecordRules.h"
 #include "models/MundaneArcsStudy.h"
 #include "models/OrbRules.h"
 #include "models/StudyRunCopy.h"
@@ -71,7 +73,8 @@ QString KindStudyViewModel::BodyListProblem(BodyListRole role) const
     for (const BodyListEntry& entry : bodyLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
             !entry.List->Target().empty())
-            return QStringLiteral("The stored bodies are none of these choices: tick one to run the study.");
+            return QStringLiteral("The stored bodies are none of these choices: %1")
+                .arg(RunStep::Worded(QStringLiteral("tick one to run the study."), IsLocked()));
     return {};
 }
 
@@ -80,7 +83,7 @@ QString KindStudyViewModel::BodyListNeed(BodyListRole role) const
     for (const BodyListEntry& entry : bodyLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->SelectedNumbers().empty() &&
             entry.List->Target().empty())
-            return QStringLiteral("Tick at least one body.");
+            return RunStep::Worded(QStringLiteral("Tick at least one body."), IsLocked());
     return {};
 }
 
@@ -277,7 +280,7 @@ QString KindStudyViewModel::DegreeListNeed(DegreeListRole role) const
     // One wording for every angle list, so that two empty lists of a form share it.
     for (const DegreeListEntry& entry : degreeLists_)
         if (entry.List->Role() == role && entry.Required && entry.List->Count() == 0)
-            return QStringLiteral("Add at least one value.");
+            return RunStep::Worded(QStringLiteral("Add at least one value."), IsLocked());
     return {};
 }
 
@@ -390,12 +393,30 @@ QString KindStudyViewModel::NatalRecordProblem() const
 {
     if (!IsNatal())
         return {};
-    if (!HasNatalRecord())
-        return QStringLiteral("The study holds no natal record: choose one to run it.");
+    if (!HasNatalRecord()) {
+        // With no record entered yet, the list offers none: the reason says where records come from.
+        const ObservableCollection<orbalt::NatalRecord>* records = NatalRecords();
+        const QString step = records != nullptr && records->size() == 0
+                                 ? QStringLiteral("enter one in the Natal Records Editor (\"Edit\" > \"Natal Records\"), "
+                                                  "then choose it to run the study.")
+                                 : QStringLiteral("choose one to run it.");
+        return QStringLiteral("The study holds no natal record: %1").arg(RunStep::Worded(step, IsLocked()));
+    }
     const std::string refused = PlaceRules::StoredRefusal(natalModel_->NatalRecord());
     if (refused.empty())
         return {};
-    return QString::fromStdString(refused) + QStringLiteral(" Choose another natal record to run the study.");
+    return QString::fromStdString(refused) + QLatin1Char(' ') +
+           RunStep::Worded(QStringLiteral("Choose another natal record to run the study."), IsLocked());
+}
+
+QString KindStudyViewModel::NatalMomentProblem() const
+{
+    // A day outside the ephemeris's days is the date box's own refusal.
+    if (!HasNatalRecord() || !DateBounds::HoldsDay(natalModel_->NatalDate()))
+        return {};
+    // The run's own rule, on the instant the run computes at: a moment late on the last day
+    // west of Greenwich, or early on the first day east of it, lies outside the ephemeris.
+    return QString::fromStdString(NatalRecordRules::MomentRefusal(natalModel_->NatalRecord(), natalModel_->NatalDateTime()));
 }
 
 namespace {
@@ -498,7 +519,7 @@ bool KindStudyViewModel::ParametersAreDefined() const
     // compute its events; the same holds for the natal chart's place and its day.
     if (!LocationProblem().isEmpty() || !NatalRecordProblem().isEmpty())
         return false;
-    if (natalModel_ && !DateBounds::HoldsDay(natalModel_->NatalDate()))
+    if (natalModel_ && (!DateBounds::HoldsDay(natalModel_->NatalDate()) || !NatalMomentProblem().isEmpty()))
         return false;
     if (houseSystem_ && !EnumExtensions::IsDefined(*houseSystem_))
         return false;

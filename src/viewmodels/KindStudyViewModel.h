@@ -154,6 +154,10 @@ public:
     // value outside its rule; empty otherwise (the natal date's box says itself when its day
     // lies outside the ephemeris's). The record is kept, and written back, as stored.
     QString NatalRecordProblem() const;
+    // Why the natal moment (NatalDate plus NatalTime in the record's zone) keeps the study
+    // from running though its day is one the date box takes: the instant in universal time
+    // lies outside the ephemeris, as the run would find. Empty otherwise.
+    QString NatalMomentProblem() const;
     // Takes a copy of the record and its birth date and time of day; announces, and marks the
     // study changed by, only what took another value.
     void SetNatalRecord(const orbalt::NatalRecord& record);

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "viewmodels/RunStep.h"
+
 namespace orbalt {
 
 TypeSelectionList::TypeSelectionList(std::vector<EnumOption> options, std::function<std::vector<int>()> read,
@@ -24,7 +26,8 @@ TypeSelectionList::TypeSelectionList(std::vector<EnumOption> options, std::funct
 QString TypeSelectionList::SelectionNeed() const
 {
     const bool ticked = std::find(ticks_.begin(), ticks_.end(), true) != ticks_.end();
-    return ticked || !unoffered_.empty() ? QString() : QStringLiteral("Tick at least one type.");
+    return ticked || !unoffered_.empty() ? QString()
+                                         : RunStep::Worded(QStringLiteral("Tick at least one type."), isLocked_());
 }
 
 QString TypeSelectionList::SelectionProblem() const
@@ -34,9 +37,9 @@ QString TypeSelectionList::SelectionProblem() const
     QStringList values;
     for (int value : unoffered_)
         values << QString::number(value);
-    return (unoffered_.size() == 1 ? QStringLiteral("The stored type %1 is none of these choices: tick one to run the study.")
-                                   : QStringLiteral("The stored types %1 are none of these choices: tick one to run the study."))
-        .arg(values.join(QStringLiteral(", ")));
+    return (unoffered_.size() == 1 ? QStringLiteral("The stored type %1 is none of these choices: %2")
+                                   : QStringLiteral("The stored types %1 are none of these choices: %2"))
+        .arg(values.join(QStringLiteral(", ")), RunStep::Worded(QStringLiteral("tick one to run the study."), isLocked_()));
 }
 
 std::vector<int> TypeSelectionList::SelectedValues() const

@@ -1,5 +1,7 @@
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "Views/NatalLocations/EditorTableModel.h"
 #include "Views/NatalLocations/LocationsEditorView.h"
 #include "Views/NatalLocations/NatalRecordsEditorView.h"
+#include "Views/Controls/DateDisplayCopyBox.h"
 #include "Views/NumericDataGrid.h"
 #include "Views/Tools/DateAddView.h"
 #include "Views/Tools/DateCalculatorWindow.h"
@@ -26,6 +29,7 @@
 #include "TestSupport.h"
 #include "base/LocalDateTime.h"
 #include "controls/WidgetTestWindow.h"
+#include "controls/EditHandOver.h"
 #include "controls/InputError.h"
 #include "controls/ItemsEditorDataGrid.h"
 #include "viewmodels/DegreeListModel.h"
@@ -43,13 +47,16 @@ struct NumberInput {
     QPointer<QLineEdit> Box;
     std::function<QString()> Held;
     QPointer<QWidget> Window;
+    // Whether a result computed from the box's number shows beside it; none where the box
+    // has no result of its own.
+    std::function<bool()> ShowsResult;
 };
 
-class NumberBoxText;
+class NumberWindows;
 
 struct NumberBoxCase {
     const char* Name;
-    NumberInput (NumberBoxText::*Open)();
+    NumberInput (NumberWindows::*Open)();
     // The nines pasted with a minus: an arc refuses no length but one of 0 or less.
     bool Negative = false;
 };
@@ -57,9 +64,9 @@ struct NumberBoxCase {
 void PrintTo(const NumberBoxCase& box, std::ostream* out) { *out << box.Name; }
 
 // The application with every study form and its real tool windows, offscreen.
-class NumberBoxText : public test::MainWindowFormFixture, public testing::TestWithParam<NumberBoxCase> {
+class NumberWindows : public test::MainWindowFormFixture {
 protected:
-    void SetUp() override
+    void SetUp()
     {
         test::EnsurePool();
         AppOptions options = sandbox_.Options();
@@ -79,10 +86,15 @@ protected:
         ASSERT_TRUE(ActivateWindow());
     }
 
-    void TearDown() override
+    void TearDown()
     {
+        // Hiding one window may delete another (a popup that closes with its owner's editor).
+        std::vector<QPointer<QWidget>> shown;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget != window_ && widget->isVisible())
+                shown.emplace_back(widget);
+        for (const QPointer<QWidget>& widget : shown)
+            if (!widget.isNull())
                 widget->hide();
         app_.reset();
     }
@@ -104,7 +116,7 @@ public:
         StudyForm* form = Create(QString::fromLatin1(menuItem));
         auto* box = form != nullptr ? form->findChild<NumericTextBox*>(QString::fromLatin1(boxName)) : nullptr;
         KindStudyViewModel* study = study_;
-        return {box, [study, orb] { return Number((study->*orb)()); }, window_};
+        return {box, [study, orb] { return Number((study->*orb)()); }, window_, {}};
     }
 
     NumberInput GrandTrinesAspectOrb()
@@ -135,7 +147,7 @@ public:
             return values.join(QLatin1Char(' '));
         };
         if (!cell)
-            return {grid->EntryBox(), held, window_};
+            return {grid->EntryBox(), held, window_, {}};
         list->Replace({120.0});
         // The new form's own steps first (its name box takes the keyboard).
         test::RunPosted();
@@ -145,7 +157,7 @@ public:
         table->setCurrentIndex(first);
         table->edit(first);
         test::RunPosted();
-        return {table->viewport()->findChild<QLineEdit*>(), held, window_};
+        return {table->viewport()->findChild<QLineEdit*>(), held, window_, {}};
     }
     NumberInput MundaneAspectsEntry() { return DegreeList("MundaneAspectsMenuItem", false); }
     NumberInput MundaneArcsCell() { return DegreeList("MundaneArcsMenuItem", true); }
@@ -159,7 +171,7 @@ public:
         DefaultSettingsViewModel* settings =
             application ? editor->ViewModel()->ApplicationSettings() : editor->ViewModel()->WorkspaceSettings();
         return {editor->findChild<NumericTextBox*>(QString::fromLatin1(boxName)),
-                [settings, orb] { return Number((settings->*orb)()); }, editor};
+                [settings, orb] { return Number((settings->*orb)()); }, editor, {}};
     }
     NumberInput DefaultSettingsAspectOrb()
     {
@@ -184,7 +196,9 @@ public:
         if (calculator == nullptr)
             return {};
         DateAddViewModel* tab = calculator->DateAdd()->ViewModel();
-        return {calculator->DateAdd()->PeriodBox(1), [tab] { return Number(tab->Number(1)); }, calculator};
+        DateDisplayCopyBox* reached = calculator->DateAdd()->EndDateBox(1);
+        return {calculator->DateAdd()->PeriodBox(1), [tab] { return Number(tab->Number(1)); }, calculator,
+                [reached] { return reached->DateTime().has_value(); }};
     }
     NumberInput TimeFactorsFactor()
     {
@@ -195,7 +209,9 @@ public:
         // Between two dates that are one, every factor reaches the start date.
         tab->SetStartDateTime(LocalDateTime::FromFields(2024, 1, 1, 12));
         tab->SetEndDateTime(LocalDateTime::FromFields(2025, 1, 1, 12));
-        return {calculator->TimeFactors()->FactorBox(3), [tab] { return Number(tab->Number(3)); }, calculator};
+        DateDisplayCopyBox* reached = calculator->TimeFactors()->DateBox(3);
+        return {calculator->TimeFactors()->FactorBox(3), [tab] { return Number(tab->Number(3)); }, calculator,
+                [reached] { return reached->DateTime().has_value(); }};
     }
 
     // A coordinate cell of a new row of a list editor, open for editing.
@@ -216,7 +232,7 @@ public:
         editor->Grid()->edit(cell);
         test::RunPosted();
         return {qobject_cast<QLineEdit*>(editor->Grid()->indexWidget(cell)),
-                [row, property] { return Number(row->property(property).toDouble()); }, editor};
+                [row, property] { return Number(row->property(property).toDouble()); }, editor, {}};
     }
     NumberInput LocationsLatitudeCell()
     {
@@ -238,6 +254,12 @@ protected:
                 reasons << line->text();
         return reasons.join(QLatin1Char('\n'));
     }
+};
+
+class NumberBoxText : public NumberWindows, public testing::TestWithParam<NumberBoxCase> {
+protected:
+    void SetUp() override { NumberWindows::SetUp(); }
+    void TearDown() override { NumberWindows::TearDown(); }
 };
 
 // 200 nines pasted into any number box or cell are no value its owner takes (no orb, period,
@@ -284,21 +306,122 @@ TEST_P(NumberBoxText, APastedNumberIsKeptAsPastedUntilItIsTaken)
 }
 
 const NumberBoxCase NumberBoxes[] = {
-    {"GrandTrinesAspectOrb", &NumberBoxText::GrandTrinesAspectOrb},
-    {"TransitingAspectsTransitOrb", &NumberBoxText::TransitingAspectsTransitOrb},
-    {"BalancedParallelsOrb", &NumberBoxText::BalancedParallelsOrb},
-    {"MundaneAspectsEntry", &NumberBoxText::MundaneAspectsEntry},
-    {"MundaneArcsCell", &NumberBoxText::MundaneArcsCell, true},
-    {"DefaultSettingsAspectOrb", &NumberBoxText::DefaultSettingsAspectOrb},
-    {"DefaultSettingsWorkspaceTransitOrb", &NumberBoxText::DefaultSettingsWorkspaceTransitOrb},
-    {"DateAddPeriod", &NumberBoxText::DateAddPeriod},
-    {"TimeFactorsFactor", &NumberBoxText::TimeFactorsFactor},
-    {"LocationsLatitudeCell", &NumberBoxText::LocationsLatitudeCell},
-    {"NatalRecordsLongitudeCell", &NumberBoxText::NatalRecordsLongitudeCell},
+    {"GrandTrinesAspectOrb", &NumberWindows::GrandTrinesAspectOrb},
+    {"TransitingAspectsTransitOrb", &NumberWindows::TransitingAspectsTransitOrb},
+    {"BalancedParallelsOrb", &NumberWindows::BalancedParallelsOrb},
+    {"MundaneAspectsEntry", &NumberWindows::MundaneAspectsEntry},
+    {"MundaneArcsCell", &NumberWindows::MundaneArcsCell, true},
+    {"DefaultSettingsAspectOrb", &NumberWindows::DefaultSettingsAspectOrb},
+    {"DefaultSettingsWorkspaceTransitOrb", &NumberWindows::DefaultSettingsWorkspaceTransitOrb},
+    {"DateAddPeriod", &NumberWindows::DateAddPeriod},
+    {"TimeFactorsFactor", &NumberWindows::TimeFactorsFactor},
+    {"LocationsLatitudeCell", &NumberWindows::LocationsLatitudeCell},
+    {"NatalRecordsLongitudeCell", &NumberWindows::NatalRecordsLongitudeCell},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, NumberBoxText, testing::ValuesIn(NumberBoxes),
                          [](const testing::TestParamInfo<NumberBoxCase>& info) { return std::string(info.param.Name); });
+
+// The ways an edit of a box ends: each must leave a refused text refused alike.
+enum class Ending { Enter, Tab, ClickAway, Command };
+
+struct EndingCase {
+    const char* Name;
+    Ending How;
+};
+
+void PrintTo(const EndingCase& ending, std::ostream* out) { *out << ending.Name; }
+
+const EndingCase Endings[] = {
+    {"Enter", Ending::Enter},
+    {"Tab", Ending::Tab},
+    {"ClickAway", Ending::ClickAway},
+    // A menu command or a shortcut moves no focus: the box keeps it while it hands over.
+    {"Command", Ending::Command},
+};
+
+class EditEnding : public NumberWindows, public testing::TestWithParam<std::tuple<NumberBoxCase, EndingCase>> {
+protected:
+    void SetUp() override { NumberWindows::SetUp(); }
+    void TearDown() override { NumberWindows::TearDown(); }
+};
+
+// Another box of the window to click into, outside the edited box and its list.
+QWidget* Elsewhere(QWidget* window, const QWidget* box)
+{
+    for (auto* other : window->findChildren<QLineEdit*>()) {
+        const bool apart = other != box && !other->isAncestorOf(box) && !box->isAncestorOf(other) &&
+                           other->parentWidget() != box->parentWidget();
+        if (apart && other->isVisible() && other->isEnabled() && !other->isReadOnly() &&
+            (other->focusPolicy() & Qt::ClickFocus) != 0 && qobject_cast<QTableView*>(other->parentWidget()) == nullptr)
+            return other;
+    }
+    return nullptr;
+}
+
+// A text that is no number the box can hold ("1e999" lies beyond every double) is refused the
+// same way however the edit ends: the text stays as typed, the box is framed and says why,
+// quoting it, the window's line gives a reason, the owner keeps what it held, and no result
+// beside the box is left from the number before.
+TEST_P(EditEnding, ARefusedTextIsRefusedAlikeHoweverTheEditEnds)
+{
+    const NumberBoxCase& boxCase = std::get<0>(GetParam());
+    const NumberInput input = (this->*boxCase.Open)();
+    ASSERT_FALSE(input.Box.isNull());
+    ASSERT_FALSE(input.Window.isNull());
+    const QString before = input.Held();
+    const QString typed = boxCase.Negative ? QStringLiteral("-1e999") : QStringLiteral("1e999");
+
+    // The keyboard is in the box's window, as where the user types.
+    QWidget* window = input.Box->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    input.Box->setFocus();
+    input.Box->selectAll();
+    QTest::keyClicks(input.Box, typed);
+    switch (std::get<1>(GetParam()).How) {
+    case Ending::Enter:
+        QTest::keyClick(input.Box, Qt::Key_Return);
+        break;
+    case Ending::Tab:
+        QTest::keyClick(input.Box, Qt::Key_Tab);
+        break;
+    case Ending::ClickAway: {
+        if (QWidget* other = Elsewhere(input.Window, input.Box)) {
+            QTest::mouseClick(other, Qt::LeftButton);
+            other->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        // A window of one grid: a click into another cell of it.
+        auto* table = qobject_cast<QTableView*>(input.Box->parentWidget()->parentWidget());
+        ASSERT_NE(table, nullptr) << "nowhere to click";
+        const QModelIndex edited = table->currentIndex();
+        const QModelIndex next = table->model()->index(edited.row(), edited.column() == 0 ? 1 : 0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(next).center());
+        break;
+    }
+    case Ending::Command:
+        EXPECT_EQ(EditHandOver::HandOver(), EditHandOver::Outcome::Refused);
+        break;
+    }
+    test::RunPosted();
+
+    ASSERT_FALSE(input.Box.isNull()) << "the refused edit stays open";
+    EXPECT_EQ(input.Box->text(), typed);
+    EXPECT_TRUE(InputError::Has(input.Box));
+    EXPECT_TRUE(InputError::Reason(input.Box).contains(typed)) << InputError::Reason(input.Box).toStdString();
+    EXPECT_TRUE(ReasonsShown(input.Window).contains(typed)) << ReasonsShown(input.Window).toStdString();
+    EXPECT_EQ(input.Held(), before);
+    if (input.ShowsResult) {
+        EXPECT_FALSE(input.ShowsResult()) << "a result of the number before shows beside the refused text";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowAndEnding, EditEnding,
+                         testing::Combine(testing::ValuesIn(NumberBoxes), testing::ValuesIn(Endings)),
+                         [](const testing::TestParamInfo<EditEnding::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
+                         });
 
 }  // namespace
 }  // namespace orbalt

@@ -1,6 +1,10 @@
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -81,7 +85,8 @@ TEST_F(DateBoxPickerTest, AnEmptiedTextShowsTheDateAgainAWrongOneStaysWithItsErr
     EXPECT_EQ(picker->TextBox()->text().toStdString(), "02/30/1980") << "the old date never comes back silently";
     EXPECT_TRUE(picker->HasInvalidText());
     EXPECT_TRUE(InputError::Has(picker));
-    EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("MM/dd/yyyy")));
+    // Typed in the form asked for: the reason is the calendar's.
+    EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("February 1980 has 29 days."))) << picker->toolTip().toStdString();
     EXPECT_EQ(picker->DateTime(), QDate(1980, 3, 15));
     EXPECT_EQ(changed.count(), 0);
     picker->TextBox()->setFocus();
@@ -285,6 +290,95 @@ TEST_P(DateBoxTypingTest, ADatePastTheEphemerisIsRefusedWithItsLastDayNamed)
 
 INSTANTIATE_TEST_SUITE_P(Cultures, DateBoxTypingTest, testing::ValuesIn(test::InputLocales),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A day typed in the form expected that the calendar does not have.
+struct ImpossibleDay {
+    const char* Name;
+    int Year;
+    int Month;
+    int Day;
+    // What the reason says of the calendar, after the month's name (none where no month is named).
+    const char* Rule;
+};
+
+void PrintTo(const ImpossibleDay& day, std::ostream* out) { *out << day.Name; }
+
+const ImpossibleDay ImpossibleDays[] = {
+    {"April31", 2027, 4, 31, " has 30 days."},
+    {"February29OfACommonYear", 2027, 2, 29, " 2027 has 28 days."},
+    {"February30OfALeapYear", 2024, 2, 30, " 2024 has 29 days."},
+    {"February29Of1900", 1900, 2, 29, " 1900 has 28 days."},
+    {"January32", 2027, 1, 32, " has 31 days."},
+    {"Month13", 2027, 13, 1, nullptr},
+};
+
+// The cultures, Brazilian Portuguese with them: its month names are the culture's own.
+const char* const CalendarLocales[] = {"C", "en_US", "de_DE", "pt_BR"};
+
+class DateBoxImpossibleDayTest : public testing::TestWithParam<std::tuple<const char*, ImpossibleDay>> {
+protected:
+    void SetUp() override
+    {
+        picker = window.Add(new DateBoxPicker);
+        after = window.Add(new QLineEdit);
+        ASSERT_TRUE(window.Show());
+        picker->SetDateTime(QDate(2024, 1, 1));
+    }
+
+    // The fields in the culture's order and with its separator, two digits for day and month.
+    QString Typed(const ImpossibleDay& day) const
+    {
+        const QString format = picker->ShortDateFormat();
+        const QString s = DateFieldFormats::SeparatorOf(format);
+        const QString year = QString::number(day.Year);
+        const QString month = QStringLiteral("%1").arg(day.Month, 2, 10, QLatin1Char('0'));
+        const QString dayOfMonth = QStringLiteral("%1").arg(day.Day, 2, 10, QLatin1Char('0'));
+        switch (DateFieldFormats::FamilyOf(format)) {
+        case DateFieldFormats::Family::YearFirst:
+            return year + s + month + s + dayOfMonth;
+        case DateFieldFormats::Family::DayFirst:
+            return dayOfMonth + s + month + s + year;
+        case DateFieldFormats::Family::MonthFirst:
+            break;
+        }
+        return month + s + dayOfMonth + s + year;
+    }
+
+    test::LocaleScope locale{std::get<0>(GetParam())};
+    test::WidgetTestWindow window;
+    DateBoxPicker* picker = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+// A day typed as the box asks but missing from the calendar is refused with the calendar's
+// rule (the month named as the culture writes it, February with its year), not as a text in
+// the wrong form: the user typed the form asked for. The date stays as it was.
+TEST_P(DateBoxImpossibleDayTest, AnImpossibleDayIsNamedAsSuch)
+{
+    const ImpossibleDay& day = std::get<1>(GetParam());
+    const QString typed = Typed(day);
+    picker->TextBox()->setFocus();
+    picker->TextBox()->selectAll();
+    QTest::keyClicks(picker->TextBox(), typed);
+    QTest::keyClick(picker->TextBox(), Qt::Key_Return);
+
+    EXPECT_EQ(picker->DateTime(), QDate(2024, 1, 1));
+    EXPECT_EQ(picker->TextBox()->text(), typed);
+    ASSERT_TRUE(InputError::Has(picker));
+    const QString reason = InputError::Reason(picker);
+    EXPECT_TRUE(reason.contains(typed)) << reason.toStdString();
+    EXPECT_FALSE(reason.contains(picker->ShortDateFormat())) << "told as a wrong form: " << reason.toStdString();
+    const QString rule = day.Rule == nullptr
+        ? QStringLiteral("12 months")
+        : QLocale().monthName(day.Month, QLocale::LongFormat) + QString::fromLatin1(day.Rule);
+    EXPECT_TRUE(reason.contains(rule)) << reason.toStdString() << " | expected " << rule.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CulturesAndDays, DateBoxImpossibleDayTest,
+                         testing::Combine(testing::ValuesIn(CalendarLocales), testing::ValuesIn(ImpossibleDays)),
+                         [](const testing::TestParamInfo<DateBoxImpossibleDayTest::ParamType>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).Name;
+                         });
 
 }  // namespace
 }  // namespace orbalt

@@ -1,9 +1,13 @@
 #include <cmath>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "base/Errors.h"
 #include "documents/StudyEntryJson.h"
+#include "events/generators/NatalMoment.h"
 #include "services/Mvvm/RelayCommand.h"
 #include "support/Await.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
@@ -457,6 +461,80 @@ TEST_F(KindStudyViewModelTest, ASolarLimitStudyIgnoresEveryOtherPlaneAndNeverOff
     EXPECT_NE(RowOf(*study->BodyList(BodyListRole::Single), 1), -1);
     study->ApplyBodiesPreset(BodyListRole::Single, {0});
     EXPECT_TRUE(study->BodyList(BodyListRole::Single)->SelectedNumbers().empty());
+}
+
+
+// A natal moment on the first or the last day of the ephemeris, read in its record's zone.
+struct NatalMomentCase {
+    const char* Name;
+    const char* Zone;
+    LocalDateTime Moment;
+};
+
+void PrintTo(const NatalMomentCase& moment, std::ostream* out) { *out << moment.Name; }
+
+const NatalMomentCase NatalMoments[] = {
+    // West of Greenwich, late on the last day: already 3500 in universal time.
+    {"NewYorkLastDayLate", "America/New_York", LocalDateTime::FromFields(3499, 12, 31, 23, 30)},
+    {"NewYorkLastDayEvening", "America/New_York", LocalDateTime::FromFields(3499, 12, 31, 18, 30)},
+    // East of it, early on the first day: still year 0 in universal time.
+    {"TokyoFirstDayEarly", "Asia/Tokyo", LocalDateTime::FromFields(1, 1, 1, 0, 30)},
+    {"TokyoFirstDayMorning", "Asia/Tokyo", LocalDateTime::FromFields(1, 1, 1, 9, 30)},
+    {"GreenwichLastMinute", "UTC", LocalDateTime::FromFields(3499, 12, 31, 23, 59)},
+};
+
+class NatalMomentStudy : public KindStudyViewModelTest, public testing::WithParamInterface<NatalMomentCase> {};
+
+// The form judges a natal moment as the run does, on the instant in universal time: what the
+// run would refuse keeps Run disabled, with a reason that names the instant, and what the run
+// takes is ready to run. The engine's refusal is the measure.
+TEST_P(NatalMomentStudy, IsReadyExactlyWhenTheRunTakesIt)
+{
+    const NatalRecord record("Chart", GetParam().Moment, GetParam().Zone, "Somewhere", 40.0, 0.0, 0.0);
+    bool runRefuses = false;
+    try {
+        NatalMoment::Resolve(record, GetParam().Moment);
+    } catch (const ArgumentOutOfRangeError&) {
+        runRefuses = true;
+    }
+    auto model = NewModel<TransitingAspectsStudy>();
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    study->ApplyBodiesPreset(BodyListRole::Transiting, {0});
+    study->ApplyBodiesPreset(BodyListRole::Natal, {0});
+    study->Aspects()->Add(0);
+    study->SetTransitOrb(1);
+    study->SetNatalRecord(record);
+
+    EXPECT_EQ(study->IsParametersDefined(), !runRefuses);
+    const QString reason = study->NatalMomentProblem();
+    EXPECT_EQ(reason.isEmpty(), !runRefuses) << reason.toStdString();
+    if (runRefuses) {
+        EXPECT_TRUE(reason.contains(QStringLiteral(" UT"))) << reason.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastDays, NatalMomentStudy, testing::ValuesIn(NatalMoments),
+                         [](const testing::TestParamInfo<NatalMomentCase>& info) { return std::string(info.param.Name); });
+
+// Moving the time of day alone moves the moment out of the ephemeris and back.
+TEST_F(KindStudyViewModelTest, TheNatalTimeAloneMovesTheMomentOutOfTheEphemeris)
+{
+    auto model = NewModel<TransitingAspectsStudy>();
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    study->ApplyBodiesPreset(BodyListRole::Transiting, {0});
+    study->ApplyBodiesPreset(BodyListRole::Natal, {0});
+    study->Aspects()->Add(0);
+    study->SetTransitOrb(1);
+    study->SetNatalRecord(NatalRecord("Chart", LocalDateTime::FromFields(3499, 12, 31, 12), "America/New_York",
+                                      "New York", 40.7, -74.0, 0.0));
+    EXPECT_TRUE(study->IsParametersDefined());
+    study->SetNatalTime(std::chrono::hours(23) + std::chrono::minutes(30));
+    EXPECT_FALSE(study->IsParametersDefined());
+    EXPECT_EQ(study->NatalMomentProblem().toStdString(),
+              "The natal moment 3499-12-31 23:30 in America/New_York is 3500-01-01 04:30 UT, after the ephemeris ends "
+              "at 3500-01-01 00:00 UT.");
+    study->SetNatalTime(std::chrono::hours(18));
+    EXPECT_TRUE(study->IsParametersDefined());
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "models/HouseIngressesStudy.h"
+#include "models/MundaneAspectsStudy.h"
+#include "models/SignIngressesStudy.h"
+#include "models/TransitingAspectsStudy.h"
 #include "models/SolarEclipsesStudy.h"
 #include "services/Mvvm/AsyncRelayCommand.h"
+#include "support/Await.h"
+#include "viewmodels/KindStudyViewModel.h"
 #include "viewmodels/StudyKindTable.h"
 #include "workspace/StudyTestSupport.h"
 
@@ -95,6 +100,131 @@ TEST(BodyListProblemTest, SaysWhyTheListKeepsRunOff)
     ASSERT_TRUE(list->SetSelected(0, false));
     EXPECT_TRUE(study->BodyListProblem(role).isEmpty());
     EXPECT_EQ(study->BodyListNeed(role).toStdString(), "Tick at least one body.");
+}
+
+
+// A stored study with events opens locked: its settings take no edit and its filter does not
+// compile until Unlock, which deletes the events. Each reason beside Run that asks the user for
+// a step asks, in a locked study, for what can be done there: Unlock first, saying what it
+// deletes; unlocked, the step itself.
+struct LockedReasonCase {
+    const char* Name;
+    // The stored study, holding what keeps it from running.
+    std::shared_ptr<EventGeneratorStudy> (*Stored)();
+    // The reason the study gives for it.
+    QString (*Reason)(KindStudyViewModel&);
+    // What the reason asks once the study is unlocked.
+    const char* Step;
+};
+
+void PrintTo(const LockedReasonCase& reason, std::ostream* out) { *out << reason.Name; }
+
+template <class Kind>
+std::shared_ptr<Kind> StoredStudy(Location place = NewYork())
+{
+    return std::make_shared<Kind>("Study", place, ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                  ReferencePlane::Ecliptic, Local(2024, 1, 1), Local(2025, 1, 1));
+}
+
+const LockedReasonCase LockedReasonCases[] = {
+    {"StoredFilter",
+     []() -> std::shared_ptr<EventGeneratorStudy> {
+         auto study = StoredStudy<SignIngressesStudy>();
+         study->Bodies = {Body(0, "Sun", "Su", BodyType::Planet, false)};
+         study->SetFilterScript("Sun.Longitude > 10");
+         return study;
+     },
+     [](KindStudyViewModel& vm) { return vm.FilterNeed(); }, "Compile the filter."},
+    {"NoBodyTicked", []() -> std::shared_ptr<EventGeneratorStudy> { return StoredStudy<HouseIngressesStudy>(); },
+     [](KindStudyViewModel& vm) { return vm.BodyListNeed(vm.BodyLists().front()->Role()); }, "Tick at least one body."},
+    {"StoredBodiesOffered",
+     []() -> std::shared_ptr<EventGeneratorStudy> {
+         auto study = StoredStudy<HouseIngressesStudy>();
+         study->TransitingBodies = {Body(9999, "Nowhere", "Nw", BodyType::Planet, false)};
+         return study;
+     },
+     [](KindStudyViewModel& vm) { return vm.BodyListProblem(vm.BodyLists().front()->Role()); },
+     "tick one to run the study."},
+    {"NoAspect",
+     []() -> std::shared_ptr<EventGeneratorStudy> {
+         auto study = StoredStudy<MundaneAspectsStudy>();
+         study->InnerBodies = {Body(0, "Sun", "Su", BodyType::Planet, false)};
+         study->OuterBodies = {Body(0, "Sun", "Su", BodyType::Planet, false)};
+         return study;
+     },
+     [](KindStudyViewModel& vm) { return vm.DegreeListNeed(DegreeListRole::Aspects); }, "Add at least one value."},
+    {"NoEclipseType", []() -> std::shared_ptr<EventGeneratorStudy> { return StoredStudy<SolarEclipsesStudy>(); },
+     [](KindStudyViewModel& vm) { return vm.EclipseTypeSelections()->SelectionNeed(); }, "Tick at least one type."},
+    {"StoredEclipseTypeOffered",
+     []() -> std::shared_ptr<EventGeneratorStudy> {
+         auto study = StoredStudy<SolarEclipsesStudy>();
+         study->SolarEclipseTypes = {static_cast<SolarEclipseType>(-1)};
+         return study;
+     },
+     [](KindStudyViewModel& vm) { return vm.EclipseTypeSelections()->SelectionProblem(); },
+     "tick one to run the study."},
+    {"NoPlace",
+     []() -> std::shared_ptr<EventGeneratorStudy> {
+         auto study = StoredStudy<SignIngressesStudy>(Location::AbsentPlace());
+         study->Bodies = {Body(0, "Sun", "Su", BodyType::Planet, false)};
+         return study;
+     },
+     [](KindStudyViewModel& vm) { return vm.LocationProblem(); }, "choose one to run it."},
+    {"NoNatalRecord", []() -> std::shared_ptr<EventGeneratorStudy> { return StoredStudy<TransitingAspectsStudy>(); },
+     [](KindStudyViewModel& vm) { return vm.NatalRecordProblem(); }, "choose one to run it."},
+};
+
+class LockedStudyReasons : public testing::TestWithParam<LockedReasonCase> {};
+
+TEST_P(LockedStudyReasons, AskForWhatCanBeDoneWhereTheUserIs)
+{
+    EnsurePool();
+    RecordingServices recording;
+    std::shared_ptr<EventGeneratorStudy> model = GetParam().Stored();
+    model->Events().push_back(std::make_shared<const Event>(DailyEvents(1).front()));
+    auto study = StudyKindTable::CreateViewModel(model, recording.Bundle());
+    ASSERT_TRUE(study->IsLocked());
+    ASSERT_FALSE(study->UnlockStudyCmd() == nullptr);
+
+    const QString locked = GetParam().Reason(*study);
+    EXPECT_TRUE(locked.contains(QStringLiteral("nlock the study, which deletes its events, then ")))
+        << locked.toStdString();
+    EXPECT_TRUE(locked.contains(QString::fromLatin1(GetParam().Step).toLower().left(6))) << locked.toStdString();
+
+    recording.Dialogs->AnswerYesNo(MessageDialogResponse::Yes);
+    Await(study->UnlockStudyCmd()->ExecuteAsync(QVariant()));
+    ASSERT_FALSE(study->IsLocked());
+    const QString unlocked = GetParam().Reason(*study);
+    EXPECT_TRUE(unlocked.endsWith(QString::fromLatin1(GetParam().Step))) << unlocked.toStdString();
+    EXPECT_FALSE(unlocked.contains(QStringLiteral("nlock"))) << unlocked.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockedStudyReasons, testing::ValuesIn(LockedReasonCases),
+                         [](const testing::TestParamInfo<LockedReasonCase>& info) { return std::string(info.param.Name); });
+
+// A new user has no place and no natal record yet: a study's reason says where they are
+// entered, since the lists offer none to choose; once one is entered, to choose it.
+TEST(EmptySharedListsTest, TheReasonSaysWhereAPlaceAndANatalRecordAreEntered)
+{
+    EnsurePool();
+    RecordingServices recording;
+    StudyServices services = recording.Bundle();
+    auto places = std::make_shared<ObservableCollection<Location>>();
+    auto records = std::make_shared<ObservableCollection<NatalRecord>>();
+    services.Locations = places;
+    services.NatalRecords = records;
+    auto model = StoredStudy<TransitingAspectsStudy>(Location::AbsentPlace());
+    auto study = StudyKindTable::CreateViewModel(model, services);
+    EXPECT_EQ(study->LocationProblem().toStdString(),
+              "The study holds no place: enter one in the Locations Editor (\"Edit\" > \"Locations\"), then choose it "
+              "to run the study.");
+    EXPECT_EQ(study->NatalRecordProblem().toStdString(),
+              "The study holds no natal record: enter one in the Natal Records Editor (\"Edit\" > \"Natal Records\"), "
+              "then choose it to run the study.");
+    places->Append(NewYork());
+    records->Append(NatalRecord("Chart", Local(1990, 5, 6, 7, 8), "Europe/London", "London", 51.5, 0, 0));
+    EXPECT_EQ(study->LocationProblem().toStdString(), "The study holds no place: choose one to run it.");
+    EXPECT_EQ(study->NatalRecordProblem().toStdString(), "The study holds no natal record: choose one to run it.");
 }
 
 }  // namespace

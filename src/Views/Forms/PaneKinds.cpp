@@ -69,6 +69,7 @@ void BindBodyList(const KindPane& pane, QWidget* control, FormBinder& bind)
     };
     mark();
     bind.Add(QObject::connect(list, &BodySelectionList::SelectionChanged, box, mark));
+    bind.Add(QObject::connect(study, &StudyViewModel::IsLockedChanged, box, mark));
     bind.Add(QObject::connect(list, &QAbstractItemModel::modelReset, box, mark));
 }
 
@@ -111,6 +112,7 @@ void BindDegreeList(const KindPane& pane, QWidget* control, FormBinder& bind)
     const auto mark = [grid, study, role = pane.DegreeRole] { InputNeed::Set(grid->Grid(), study->DegreeListNeed(role)); };
     mark();
     bind.Add(QObject::connect(list, &DegreeListModel::ValuesChanged, grid, mark));
+    bind.Add(QObject::connect(study, &StudyViewModel::IsLockedChanged, grid, mark));
     bind.Add(QObject::connect(list, &QAbstractItemModel::modelReset, grid, mark));
 }
 
@@ -144,6 +146,7 @@ void BindTypeList(const KindPane&, QWidget* control, FormBinder& bind)
     };
     mark();
     bind.Add(QObject::connect(list, &TypeSelectionList::SelectionChanged, box, mark));
+    bind.Add(QObject::connect(study, &StudyViewModel::IsLockedChanged, box, mark));
 }
 
 const PaneKindEntry Entries[] = {

@@ -1,5 +1,6 @@
 #include "Views/Forms/SettingRowKinds.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
 
 #include "base/Errors.h"
@@ -15,6 +16,7 @@
 #include "viewmodels/EventGeneratorStudyViewModel.h"
 #include "viewmodels/GeneratorStudyViewModel.h"
 #include "viewmodels/KindStudyViewModel.h"
+#include "viewmodels/RunStep.h"
 #include "Views/Forms/EnumOptionListModel.h"
 #include "Views/Forms/FormBinder.h"
 #include "Views/Forms/LocationCell.h"
@@ -61,14 +63,26 @@ void BindLocation(QWidget* input, FormBinder& bind)
     // The shared list of places; a pick gives the study a copy of that place, whose name the
     // box shows.
     cell->Locations()->SetItemsSource(study->Locations());
-    bind.OneWay(&Study::LocationChanged, cell->Locations(), [](Study& vm, Dropdown& box) {
+    const auto show = [](Study& vm, Dropdown& box) {
         box.SetText(QString::fromStdString(vm.Location().Name()));
         // A document that held no place has nowhere to compute its events: Run waits for a
         // place, and the box shows it as required. A place no search can run at is refused.
         const bool absent = vm.Location().IsAbsent();
         InputNeed::Set(&box, absent ? vm.LocationProblem() : QString());
         InputError::Set(&box, absent ? QString() : vm.LocationProblem());
-    });
+    };
+    bind.OneWay(&Study::LocationChanged, cell->Locations(), show);
+    // What the reason asks of the user depends on the lock.
+    bind.OneWay(&StudyViewModel::IsLockedChanged, cell->Locations(),
+                [show](StudyViewModel& vm, Dropdown& box) { show(static_cast<Study&>(vm), box); });
+    // The first place entered, or the last removed, changes what the reason asks.
+    if (QAbstractItemModel* places = study->Locations()) {
+        Dropdown* box = cell->Locations();
+        const auto again = [show, study, box] { show(*study, *box); };
+        bind.Add(QObject::connect(places, &QAbstractItemModel::rowsInserted, box, again));
+        bind.Add(QObject::connect(places, &QAbstractItemModel::rowsRemoved, box, again));
+        bind.Add(QObject::connect(places, &QAbstractItemModel::modelReset, box, again));
+    }
     bind.Add(QObject::connect(cell->Locations(), &Dropdown::SelectedIndexChanged, study,
                               [study](int row) { study->SelectLocationRow(row); }));
     cell->Presets()->SetItemsSource(PresetMenuCommands::Presets(study->EphemerisPresets()));
@@ -86,7 +100,7 @@ void BindEnumDropdown(QWidget* input, FormBinder& bind)
     ViewModel* study = bind.As<ViewModel>();
     if (study == nullptr || options == nullptr)
         return;
-    bind.OneWay(Changed, box, [options](ViewModel& vm, Dropdown& dropdown) {
+    const auto show = [options](ViewModel& vm, Dropdown& dropdown) {
         // Options named by the plane (the latitude extrema) are renamed with it.
         options->SetOptions((vm.*Items)());
         const int value = (vm.*Value)();
@@ -95,11 +109,16 @@ void BindEnumDropdown(QWidget* input, FormBinder& bind)
         dropdown.SetText(name);
         // A value read from a file that names no choice (a newer program's, a hand edit) is
         // kept until the user picks one; until then it keeps Run back, and the box says why.
-        InputError::Set(&dropdown, name.isEmpty() ? QStringLiteral("The stored value %1 is none of these choices: "
-                                                                   "choose one to run the study.")
-                                                        .arg(value)
-                                                  : QString());
-    });
+        InputError::Set(&dropdown,
+                        name.isEmpty() ? QStringLiteral("The stored value %1 is none of these choices: %2")
+                                             .arg(QString::number(value),
+                                                  RunStep::Worded(QStringLiteral("choose one to run the study."), vm.IsLocked()))
+                                       : QString());
+    };
+    bind.OneWay(Changed, box, show);
+    // What the reason asks of the user depends on the lock.
+    bind.OneWay(&StudyViewModel::IsLockedChanged, box,
+                [show](StudyViewModel& vm, Dropdown& dropdown) { show(static_cast<ViewModel&>(vm), dropdown); });
     bind.Add(QObject::connect(box, &Dropdown::SelectedIndexChanged, study, [options, study](int row) {
         if (row >= 0 && row < static_cast<int>(options->Options().size()))
             (study->*Set)(options->Options()[static_cast<std::size_t>(row)].Value);
@@ -187,6 +206,15 @@ void BindNatalRecord(QWidget* input, FormBinder& bind)
     };
     bind.OneWay(&Kind::SelectedNatalRecordChanged, box, show);
     bind.OneWay(&Kind::NatalRecordChanged, box, show);
+    bind.OneWay(&StudyViewModel::IsLockedChanged, box,
+                [show](StudyViewModel& vm, SearchableDropdown& dropdown) { show(static_cast<Kind&>(vm), dropdown); });
+    // The first record entered, or the last removed, changes what the reason asks.
+    if (QAbstractItemModel* records = kind->NatalRecords()) {
+        const auto again = [show, kind, box] { show(*kind, *box); };
+        bind.Add(QObject::connect(records, &QAbstractItemModel::rowsInserted, box, again));
+        bind.Add(QObject::connect(records, &QAbstractItemModel::rowsRemoved, box, again));
+        bind.Add(QObject::connect(records, &QAbstractItemModel::modelReset, box, again));
+    }
     bind.Add(QObject::connect(box, &SearchableDropdown::SelectedIndexChanged, kind,
                               [kind](int row) { kind->SetSelectedNatalRecordRow(row); }));
     bind.Lock(box);
@@ -199,6 +227,12 @@ void BindNatalDate(QWidget* input, FormBinder& bind)
         return;
     auto* box = static_cast<DateBoxPicker*>(input);
     bind.TwoWay(box, &Kind::NatalDate, &Kind::SetNatalDate, &Kind::NatalDateChanged);
+    // The date box judges the day; the moment, read in the record's zone, is the run's to
+    // judge, and the date box says what the run would refuse.
+    const auto refuse = [](Kind& vm, DateBoxPicker& date) { date.SetRefusal(vm.NatalMomentProblem()); };
+    bind.OneWay(&Kind::NatalDateChanged, box, refuse);
+    bind.OneWay(&Kind::NatalTimeChanged, box, refuse);
+    bind.OneWay(&Kind::NatalRecordChanged, box, refuse);
     bind.Lock(box);
 }
 

@@ -463,6 +463,10 @@ void StudyForm::BindFilterAndRun(FormBinder& bind)
         for (auto changed : {&Events::IsEventFilterCompiledOrEmptyChanged, &Events::IsEventFilterCompilingChanged})
             bind.OneWay(changed, filterEditor_,
                         [](Events& study, EventFilterEditor& editor) { InputNeed::Set(&editor, study.FilterNeed()); });
+        // A locked study's filter is compiled after Unlock: the need says so.
+        bind.OneWay(&StudyViewModel::IsLockedChanged, filterEditor_, [events](StudyViewModel&, EventFilterEditor& editor) {
+            InputNeed::Set(&editor, events->FilterNeed());
+        });
         BindCommand(bind, compile_, events->CompileFilterScriptCmd(), [vm] { return !vm->IsLocked(); });
         filterPresets_->SetItemsSource(PresetMenuCommands::Presets(events->FilterScriptPresets()));
         filterPresets_->SetCommands(PresetMenuCommands::Of(events->FilterScriptPresets()));

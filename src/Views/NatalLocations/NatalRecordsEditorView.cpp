@@ -65,12 +65,16 @@ EditorColumn DateColumn()
         // The row refuses a day the ephemeris does not cover.
         return Row(row).NatalDate() == day;
     };
-    // A date outside the days the ephemeris covers is named with its column, as every refused
-    // cell is, and says which days those are; any other refusal is the grid's own.
+    // A day the calendar does not have, or one outside the days the ephemeris covers, is named
+    // with its column, as every refused cell is, and says the rule it breaks; any other
+    // refusal is the grid's own.
     column.Refusal = [name = column.Header](const QString& text) {
         const QString typed = QString(text).remove(MaskedText::Prompt);
-        if (!DateFieldFormats::ParseShortDate(typed, ShortDateFormat()))
-            return QString();
+        if (!DateFieldFormats::ParseShortDate(typed, ShortDateFormat())) {
+            const QString calendar = DateFieldFormats::CalendarProblemOf(typed, ShortDateFormat());
+            return calendar.isEmpty() ? QString()
+                                      : QStringLiteral("\"%1\" is not a valid %2: %3").arg(ShownText::Bounded(typed), name, calendar);
+        }
         const QString problem = DateFieldFormats::ProblemOf(typed, ShortDateFormat());
         return problem.isEmpty() ? QString()
                                  : QStringLiteral("\"%1\" is not a valid %2: %3").arg(ShownText::Bounded(typed), name, problem);

@@ -77,12 +77,23 @@ QString DateFieldFormats::FormatShortDate(const QDate& date, const QString& shor
     return month + s + day + s + year;
 }
 
-std::optional<QDate> DateFieldFormats::ParseShortDate(const QString& text, const QString& shortDateFormat)
+namespace {
+
+// The year, month and day a text names in the order of a short date format, whether or not
+// the calendar has that day; nothing for a text of another form.
+struct DateFields {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+};
+
+std::optional<DateFields> ReadFields(const QString& text, const QString& shortDateFormat)
 {
+    using Family = DateFieldFormats::Family;
     const QString trimmed = NumericText::Trimmed(text);
     static const QRegularExpression digitsOnly(QStringLiteral("^\\d{6}$|^\\d{8}$"));
     static const QRegularExpression number(QStringLiteral("^\\d{1,4}$"));
-    const Family family = FamilyOf(shortDateFormat);
+    const Family family = DateFieldFormats::FamilyOf(shortDateFormat);
     QStringList parts;
     if (digitsOnly.match(trimmed).hasMatch()) {
         // Digits without separators: two for day and month, the rest for the year.
@@ -92,7 +103,7 @@ std::optional<QDate> DateFieldFormats::ParseShortDate(const QString& text, const
         else
             parts = {trimmed.left(2), trimmed.mid(2, 2), trimmed.right(yearDigits)};
     } else {
-        const QString separators = QRegularExpression::escape(SeparatorOf(shortDateFormat));
+        const QString separators = QRegularExpression::escape(DateFieldFormats::SeparatorOf(shortDateFormat));
         parts = trimmed.split(QRegularExpression(QStringLiteral("(?:[\\s./-]|%1)+").arg(separators)));
     }
     if (parts.size() != 3)
@@ -106,10 +117,39 @@ std::optional<QDate> DateFieldFormats::ParseShortDate(const QString& text, const
     if (parts[monthAt].size() > 2 || parts[dayAt].size() > 2)
         return std::nullopt;
     const int year = Culture::Current().FullYear(parts[yearAt].toInt(), static_cast<int>(parts[yearAt].size()));
-    const QDate date(year, parts[monthAt].toInt(), parts[dayAt].toInt());
-    if (year < 1 || !date.isValid())
+    return DateFields{year, parts[monthAt].toInt(), parts[dayAt].toInt()};
+}
+
+}  // namespace
+
+std::optional<QDate> DateFieldFormats::ParseShortDate(const QString& text, const QString& shortDateFormat)
+{
+    const std::optional<DateFields> fields = ReadFields(text, shortDateFormat);
+    if (!fields || fields->Year < 1)
+        return std::nullopt;
+    const QDate date(fields->Year, fields->Month, fields->Day);
+    if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+QString DateFieldFormats::CalendarProblemOf(const QString& text, const QString& shortDateFormat)
+{
+    const std::optional<DateFields> fields = ReadFields(text, shortDateFormat);
+    // A year before the first is the ephemeris's rule, not the calendar's.
+    if (!fields || fields->Year < 1 || QDate(fields->Year, fields->Month, fields->Day).isValid())
+        return {};
+    if (fields->Month < 1 || fields->Month > 12)
+        return QStringLiteral("A year has 12 months.");
+    if (fields->Day < 1)
+        return QStringLiteral("The days of a month count from 1.");
+    // The month in the words the culture's dates are written in; February's length depends
+    // on its year, which is then named.
+    const QString month = QString::fromStdString(Culture::Current().MonthNames[static_cast<std::size_t>(fields->Month - 1)]);
+    const int days = QDate(fields->Year, fields->Month, 1).daysInMonth();
+    if (fields->Month == 2)
+        return QStringLiteral("%1 %2 has %3 days.").arg(month).arg(fields->Year).arg(days);
+    return QStringLiteral("%1 has %2 days.").arg(month).arg(days);
 }
 
 QDate DateFieldFormats::FirstDay()
@@ -131,6 +171,9 @@ QString DateFieldFormats::ProblemOf(const QString& text, const QString& shortDat
     if (NumericText::IsBlank(text))
         return {};
     const auto date = ParseShortDate(text, shortDateFormat);
+    // Typed in the form expected, but naming a day the calendar does not have.
+    if (const QString calendar = CalendarProblemOf(text, shortDateFormat); !date && !calendar.isEmpty())
+        return QStringLiteral("\"%1\" is not a date: %2").arg(ShownText::Bounded(NumericText::Trimmed(text)), calendar);
     if (!date) {
         const QDate example(2024, 3, 15);
         QString digits = FormatShortDate(example, shortDateFormat);

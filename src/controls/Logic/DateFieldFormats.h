@@ -37,6 +37,11 @@ public:
     // window ("1/1/24" is 2024). Nothing for anything else or an impossible date.
     static std::optional<QDate> ParseShortDate(const QString& text, const QString& shortDateFormat);
 
+    // The calendar's rule a text typed in the form of a date breaks ("April has 30 days.",
+    // "February 2027 has 28 days.", the month named as the culture writes it); empty for a
+    // date the calendar has and for a text of another form.
+    static QString CalendarProblemOf(const QString& text, const QString& shortDateFormat);
+
     // The first and the last day the ephemeris covers (0001-01-01 and 3499-12-31).
     static QDate FirstDay();
     static QDate LastDay();

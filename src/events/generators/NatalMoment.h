@@ -16,7 +16,8 @@ namespace orbalt {
 class NatalMoment {
 public:
     // Raises the zone look-up's error, or an argument-out-of-range error named
-    // "Natal Date" outside 0001-01-01 to 3500-01-01 UTC.
+    // "Natal Date" outside 0001-01-01 to 3500-01-01 UTC. NatalRecordRules::MomentRefusal
+    // judges a moment the same way, for a form to refuse it before a run is started.
     static DateTimeUTC Resolve(const NatalRecord& natalRecord, const LocalDateTime& natalDateTime);
 
     // The result of a search refused before it was queued.

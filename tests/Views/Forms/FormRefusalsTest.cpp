@@ -27,6 +27,8 @@
 #include "Views/ViewsTestServices.h"
 #include "workspace/NewStudyCommandManager.h"
 #include "workspace/StudyTestSupport.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
+#include "support/Await.h"
 
 namespace orbalt::test {
 namespace {
@@ -336,6 +338,38 @@ TEST_P(FormRefusalsTest, AStoredChoiceThatNamesNothingSaysWhyRunIsOff)
     EXPECT_EQ(zodiac->Text(), opened->ZodiacSystemName());
     EXPECT_FALSE(InputError::Has(zodiac));
     EXPECT_TRUE(reason->RefusedText().isEmpty()) << reason->text().toStdString();
+    form->SetDataContext(study);
+}
+
+
+// A study read with events is locked: it takes no edit and its filter does not compile until
+// Unlock, which deletes the events. Each reason beside Run asks for what can be done there,
+// Unlock first, and once unlocked, for the step itself.
+TEST_P(FormRefusalsTest, ALockedStudysReasonsAskForUnlockFirst)
+{
+    RefusalLine* reason = form->RefusalText();
+    ASSERT_NE(reason, nullptr);
+    auto* zodiac = form->findChild<Dropdown*>(QStringLiteral("ZodiacDropdown"));
+    ASSERT_NE(zodiac, nullptr);
+    MakeRunnable();
+    study->Model().SetZodiacSystem(static_cast<ZodiacSystem>(-1));
+    study->EventModel().SetFilterScript("Sun.Longitude > 10");
+    study->EventModel().Events().push_back(std::make_shared<const Event>(DailyEvents(1).front()));
+    std::unique_ptr<KindStudyViewModel> opened = StudyKindTable::CreateViewModel(
+        std::shared_ptr<EventGeneratorStudy>(&study->EventModel(), [](EventGeneratorStudy*) {}), recording.Bundle());
+    form->SetDataContext(opened.get());
+    ASSERT_TRUE(opened->IsLocked());
+    const QString unlock = QStringLiteral("nlock the study, which deletes its events, then ");
+    EXPECT_EQ(reason->NeededText(), QStringLiteral("Event Filter: U") + unlock + QStringLiteral("compile the filter."))
+        << reason->text().toStdString();
+    EXPECT_TRUE(InputError::Reason(zodiac).contains(QStringLiteral("u") + unlock + QStringLiteral("choose one")))
+        << InputError::Reason(zodiac).toStdString();
+
+    recording.Dialogs->AnswerYesNo(MessageDialogResponse::Yes);
+    Await(opened->UnlockStudyCmd()->ExecuteAsync(QVariant()));
+    ASSERT_FALSE(opened->IsLocked());
+    EXPECT_EQ(reason->NeededText(), QStringLiteral("Event Filter: Compile the filter.")) << reason->text().toStdString();
+    EXPECT_FALSE(InputError::Reason(zodiac).contains(QStringLiteral("nlock"))) << InputError::Reason(zodiac).toStdString();
     form->SetDataContext(study);
 }
 

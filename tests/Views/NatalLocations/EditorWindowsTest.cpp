@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QPushButton>
@@ -598,6 +599,55 @@ TEST_P(EditorCellTyping, TheDateCellReadsATwoDigitYearInTheCulturesWindow)
         const QString shown = editor->Model()->data(editor->Model()->index(0, 1), Qt::DisplayRole).toString();
         EXPECT_EQ(shown, DateFieldFormats::FormatShortDate(QDate(year.Expected, 3, 15), format)) << year.Year;
     }
+}
+
+// A day typed into the natal date cell that the calendar does not have is refused with the
+// calendar's rule, the column named, as the date boxes name it; the cell stays in edit with the
+// text and the row keeps its date.
+TEST_P(EditorCellTyping, TheDateCellNamesADayTheCalendarDoesNotHave)
+{
+    const test::LocaleScope culture(GetParam());
+    const QString format = DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern());
+    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
+    auto pickers = std::make_shared<test::ScriptedDialogService>();
+    QPointer<NatalRecordsEditorView> editor =
+        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    ASSERT_TRUE(Open(editor.data()));
+    editor->AddButton()->click();
+    test::RunPosted();
+    if (editor->Grid()->IsEditing())
+        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    const auto* row = qobject_cast<const ObservableNatalRecord*>(editor->Model()->RowObject(0));
+    ASSERT_NE(row, nullptr);
+    const LocalDateTime before = row->NatalDate();
+    const struct {
+        const char* Day;
+        const char* Month;
+        const char* Year;
+        const char* Rule;
+    } days[] = {{"31", "04", "2027", " has 30 days."}, {"29", "02", "2027", " 2027 has 28 days."}};
+    for (const auto& day : days) {
+        // The digits in the culture's order fill the cell's slots.
+        const QString d = QString::fromLatin1(day.Day), m = QString::fromLatin1(day.Month), y = QString::fromLatin1(day.Year);
+        QString digits = m + d + y;
+        if (DateFieldFormats::FamilyOf(format) == DateFieldFormats::Family::YearFirst)
+            digits = y + m + d;
+        else if (DateFieldFormats::FamilyOf(format) == DateFieldFormats::Family::DayFirst)
+            digits = d + m + y;
+        QSignalSpy refused(editor->Grid(), &ItemsEditorDataGrid::CommitRefused);
+        TypeIntoCell(*editor, 0, 1, digits);
+        ASSERT_EQ(refused.count(), 1) << day.Day << "/" << day.Month;
+        const QString message = refused.takeFirst().at(0).toString();
+        const QString rule = QLocale().monthName(m.toInt(), QLocale::LongFormat) + QString::fromLatin1(day.Rule);
+        EXPECT_TRUE(message.contains(QStringLiteral("Natal Date"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(rule)) << message.toStdString() << " | expected " << rule.toStdString();
+        EXPECT_TRUE(editor->Grid()->IsEditing());
+        EXPECT_EQ(row->NatalDate(), before);
+        if (editor->Grid()->IsEditing())
+            QTest::keyClick(CellEditor(), Qt::Key_Escape);
+        test::RunPosted();
+    }
+    editor->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, EditorCellTyping, testing::ValuesIn(test::InputLocales),

@@ -16,7 +16,7 @@ struct Holds {
     std::atomic<bool> LeftUnwritten{false};
 };
 
-Holds& State()
+Holds& SavesState()
 {
     static Holds holds;
     return holds;
@@ -26,34 +26,34 @@ Holds& State()
 
 SavesUnderway::Hold::Hold(QString file)
 {
-    Holds& holds = State();
+    Holds& holds = SavesState();
     std::lock_guard lock(holds.Mutex);
     id_ = holds.Held.Add(std::move(file));
 }
 
 SavesUnderway::Hold::~Hold()
 {
-    Holds& holds = State();
+    Holds& holds = SavesState();
     std::lock_guard lock(holds.Mutex);
     holds.Held.Remove(id_);
 }
 
 bool SavesUnderway::Any()
 {
-    Holds& holds = State();
+    Holds& holds = SavesState();
     std::lock_guard lock(holds.Mutex);
     return !holds.Held.Empty();
 }
 
 QStringList SavesUnderway::Files()
 {
-    Holds& holds = State();
+    Holds& holds = SavesState();
     std::lock_guard lock(holds.Mutex);
     return holds.Held.Texts();
 }
 
-void SavesUnderway::LeaveUnwritten() { State().LeftUnwritten = true; }
+void SavesUnderway::LeaveUnwritten() { SavesState().LeftUnwritten = true; }
 
-bool SavesUnderway::LeftUnwritten() { return State().LeftUnwritten; }
+bool SavesUnderway::LeftUnwritten() { return SavesState().LeftUnwritten; }
 
 }  // namespace orbalt

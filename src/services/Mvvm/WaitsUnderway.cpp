@@ -16,7 +16,7 @@ struct Waits {
     WaitsUnderway::Handler Handler;
 };
 
-Waits& State()
+Waits& WaitsState()
 {
     static Waits waits;
     return waits;
@@ -32,7 +32,7 @@ void Tell(Waits& waits)
 
 WaitsUnderway::Wait::Wait(QString text)
 {
-    Waits& waits = State();
+    Waits& waits = WaitsState();
     std::lock_guard lock(waits.Mutex);
     id_ = waits.Held.Add(std::move(text));
     Tell(waits);
@@ -40,7 +40,7 @@ WaitsUnderway::Wait::Wait(QString text)
 
 WaitsUnderway::Wait::~Wait()
 {
-    Waits& waits = State();
+    Waits& waits = WaitsState();
     std::lock_guard lock(waits.Mutex);
     // Only the wait shown changes what is said.
     if (waits.Held.Remove(id_))
@@ -49,7 +49,7 @@ WaitsUnderway::Wait::~Wait()
 
 WaitsUnderway::Handler WaitsUnderway::SetHandler(Handler handler)
 {
-    Waits& waits = State();
+    Waits& waits = WaitsState();
     std::lock_guard lock(waits.Mutex);
     std::swap(waits.Handler, handler);
     return handler;

@@ -47,6 +47,12 @@ void NumericTextBox::SetRefusal(const QString& reason, bool popUp)
     UpdateError(popUp, !hasFocus());
 }
 
+void NumericTextBox::SetRule(const NumberRule* rule)
+{
+    rule_ = rule;
+    UpdateError(false, !hasFocus());
+}
+
 QString NumericTextBox::QuotedText() const
 {
     const QString typed = NumericText::Trimmed(text());
@@ -112,7 +118,7 @@ void NumericTextBox::UpdateError(bool popUp, bool ended)
     const QString typed = text();
     QString reason = refusal_;
     if (!NumericText::IsBlank(typed) && !NumericText::Parse(typed) && (ended || !NumericText::IsPartialNumber(typed)))
-        reason = NumericText::ProblemOf(typed);
+        reason = NumericText::ProblemOf(typed, rule_);
     if (popUp)
         InputError::Show(this, reason);
     else

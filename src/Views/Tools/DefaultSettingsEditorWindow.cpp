@@ -187,6 +187,7 @@ template <double (Settings::*Get)() const, void (Settings::*Set)(double), void (
 void BindOrb(QWidget* input, Settings& settings)
 {
     auto* box = static_cast<NumericTextBox*>(input);
+    box->SetRule(&OrbRule);
     const auto showStored = [box, &settings] {
         const double stored = (settings.*Get)();
         const bool refused = !OrbRule.Admits(stored);

@@ -69,10 +69,10 @@ const auto Latitude400 = [](ILocation& place) { static_cast<Location&>(place).Se
 const auto LongitudeMinus999 = [](ILocation& place) { static_cast<Location&>(place).SetLongitude(-999); };
 const auto HeightMinus50000 = [](ILocation& place) { static_cast<Location&>(place).SetHeight(-50000); };
 
-constexpr const char* LatitudeReason = "The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.";
+constexpr const char* LatitudeReason = "A latitude lies between -90 and 90 degrees, not 400.";
 constexpr const char* LongitudeReason =
-    "The stored longitude -999 is refused. A longitude lies between -180 and 180 degrees.";
-constexpr const char* HeightReason = "The stored height -50000 is refused. A height lies between -36000 and 100000 feet.";
+    "A longitude lies between -180 and 180 degrees, not -999.";
+constexpr const char* HeightReason = "A height lies between -36000 and 100000 feet, not -50000.";
 
 const StoredValueCase StoredValueCases[] = {
     {"PlaceLatitude400_Document", "MundaneAspects", Door::Document, Value::Place, Latitude400, LatitudeReason},

@@ -193,7 +193,8 @@ void BindOrb(QWidget* input, Settings& settings)
         const bool refused = !OrbRule.Admits(stored);
         box->SetNumber(stored);
         box->setProperty(StoredValueProperty, refused);
-        box->SetRefusal(ReasonIf(refused, OrbRule.Sentence().data()));
+        // A stored orb is refused in the words a typed one is, the number as the box shows it last.
+        box->SetRefusal(refused ? QString::fromStdString(OrbRule.Quoting(box->QuotedText().toStdString())) : QString());
     };
     showStored();
     // What the user types is an edit, refused or not.

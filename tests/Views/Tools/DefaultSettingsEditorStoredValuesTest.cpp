@@ -47,11 +47,11 @@ struct StoredValueCase {
 const StoredValueCase StoredValueCases[] = {
     {"AspectOrb400_CloseBox_en_US", "en_US", [](DefaultSettingsModel& settings) { settings.AspectOrb = 400; },
      "AppAspectOrbNumericTextBox",
-     "Aspect Orb (Application Defaults): The orb must be a number above 0 and not above 360 degrees.",
+     "Aspect Orb (Application Defaults): The orb must be a number above 0 and not above 360 degrees, not 400.",
      CloseWay::CloseBox, [](const DefaultSettingsModel& settings) { return settings.AspectOrb == 400; }},
     {"TransitOrb0_Escape_de_DE", "de_DE", [](DefaultSettingsModel& settings) { settings.TransitOrb = 0; },
      "AppTransitOrbNumericTextBox",
-     "Transit Orb (Application Defaults): The orb must be a number above 0 and not above 360 degrees.",
+     "Transit Orb (Application Defaults): The orb must be a number above 0 and not above 360 degrees, not 0.",
      CloseWay::Escape, [](const DefaultSettingsModel& settings) { return settings.TransitOrb == 0; }},
     {"LocationLatitude400_CloseButton_en_US", "en_US",
      [](DefaultSettingsModel& settings) { settings.Location.SetLatitude(400); }, "AppLocationDropdown",

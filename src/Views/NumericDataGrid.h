@@ -11,11 +11,11 @@
 // Delete removes the selected values (DeleteItemCmd), a click on the header sorts the list
 // ascending, and a value edited in place goes by the entry box's rule (the list's rule, not
 // already in the list, never folded into another value); a refused edit keeps the old value
-// and its editor open with the entry's reason, until corrected or given up with Escape. A value the list holds and refuses (a
-// document brought it) puts the grid in its error state with the reason. Values
-// show in the culture's form and are read as every number box reads them. Tab leaves the
-// list. The presets button beside the entry box lists the list's presets and runs their
-// commands.
+// and its editor open with the entry's reason, until corrected or given up with Escape. A
+// value the list holds and refuses (a document brought it) puts the grid in its error state
+// with the reason. Values show in the culture's form and are read as every number box reads
+// them. Tab leaves the list. The presets button beside the entry box lists the list's presets
+// and runs their commands.
 //
 //     auto* aspects = new NumericDataGrid(QStringLiteral("Aspects"));
 //     aspects->SetItemsSource(kind.DegreeList(DegreeListRole::Aspects));

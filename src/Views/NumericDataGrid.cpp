@@ -93,14 +93,15 @@ public:
             InputError::Clear(editor);
             return;
         }
-        QString reason = NumericText::ProblemOf(text);
+        // The reason the list's entry box would give for the same text: the list's rule, or
+        // the value already listed.
+        const DegreeListModel* list = owner_->ItemsSource();
+        QString reason = NumericText::ProblemOf(text, list != nullptr ? &list->Rule() : nullptr);
         const std::optional<double> number = NumericText::Parse(text);
-        // A number the list refuses, for the list's own reason: an arc of 0 is no arc, not a
-        // value already listed.
-        if (reason.isEmpty() && number && owner_->ItemsSource() != nullptr)
-            reason = owner_->ItemsSource()->EditRefusalOf(index.row(), *number, NumericText::Trimmed(text));
+        if (reason.isEmpty() && number && list != nullptr)
+            reason = list->EditRefusalOf(index.row(), *number, NumericText::Trimmed(text));
         if (reason.isEmpty())
-            reason = QStringLiteral("%1 is already in the list.").arg(ShownText::Bounded(NumericText::Trimmed(text)));
+            reason = QStringLiteral("The study is locked.");
         InputError::Show(editor, reason);
     }
 
@@ -199,6 +200,7 @@ void NumericDataGrid::SetItemsSource(DegreeListModel* list)
     static_cast<QIdentityProxyModel*>(proxy_)->setSourceModel(list);
     if (list != nullptr)
         connect(list, &DegreeListModel::ValuesChanged, this, &NumericDataGrid::ShowStoredRefusal);
+    entry_->SetRule(list != nullptr ? &list->Rule() : nullptr);
     ShowStoredRefusal();
 }
 
@@ -282,16 +284,13 @@ void NumericDataGrid::SortAscending()
 {
     if (!list_ || isLocked_)
         return;
-    std::vector<double> values = list_->Values();
-    if (std::is_sorted(values.begin(), values.end()))
-        return;
-    std::sort(values.begin(), values.end());
-    list_->Replace(values);
+    // Sorting changes no value: one stored outside the rule stays as it is, still named.
+    list_->SortAscending();
 }
 
 bool NumericDataGrid::EditValue(int row, double value)
 {
-    // The list's edit rules: a real number, normalised, and not the value of another row.
+    // The list's rule, as the entry box's: a value in it, and not the value of another row.
     return list_ && !isLocked_ && list_->SetValue(row, value);
 }
 

@@ -9,13 +9,13 @@
 // value the list refuses (outside [0, 360), an arc not above 0, one already listed, a text
 // that is no number) stays in the box for correction with the reason in its error state.
 // Delete removes the selected values (DeleteItemCmd), a click on the header sorts the list
-// ascending, and a value edited in place is normalised into the list (a real number, not
-// already in the list); a refused edit keeps the old value and its editor open with the
-// reason, until corrected or given up with Escape. A value the list holds and refuses (a
-// document brought it) puts the grid in its error state with the reason. Values
-// show in the culture's form and are read as every number box reads them. Tab leaves the
-// list. The presets button beside the entry box lists the list's presets and runs their
-// commands.
+// ascending, and a value edited in place goes by the entry box's rule (the list's rule, not
+// already in the list, never folded into another value); a refused edit keeps the old value
+// and its editor open with the entry's reason, until corrected or given up with Escape. A
+// value the list holds and refuses (a document brought it) puts the grid in its error state
+// with the reason. Values show in the culture's form and are read as every number box reads
+// them. Tab leaves the list. The presets button beside the entry box lists the list's presets
+// and runs their commands.
 //
 //     auto* aspects = new NumericDataGrid(QStringLiteral("Aspects"));
 //     aspects->SetItemsSource(kind.DegreeList(DegreeListRole::Aspects));

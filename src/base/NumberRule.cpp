@@ -15,33 +15,22 @@ bool NumberRule::Admits(double value) const
     return aboveLowest && belowHighest;
 }
 
-std::string NumberRule::RefusalOf(std::string_view shown, bool stored) const
+std::string NumberRule::Quoting(std::string_view shown) const
 {
-    std::string reason = stored ? "The stored " : "The ";
-    reason += noun_;
-    reason += ' ';
-    reason += shown;
-    reason += " is refused. ";
-    reason += sentence_;
-    return reason;
-}
-
-std::string NumberRule::RefusalOf(double value, bool stored) const
-{
-    return RefusalOf(TypedNumber::Format(value), stored);
-}
-
-std::string NumberRule::Quoting(std::string_view typed) const
-{
-    if (typed.empty())
+    if (shown.empty())
         return std::string(sentence_);
     std::string reason(sentence_);
     if (!reason.empty() && reason.back() == '.')
         reason.pop_back();
     reason += ", not ";
-    reason += typed;
+    reason += shown;
     reason += '.';
     return reason;
+}
+
+std::string NumberRule::Quoting(double value, const Culture& culture) const
+{
+    return Quoting(TypedNumber::Format(value, culture));
 }
 
 }  // namespace orbalt

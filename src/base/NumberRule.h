@@ -3,17 +3,20 @@
 #include <string>
 #include <string_view>
 
+#include "base/Culture.h"
+
 namespace orbalt {
 
 // The values a number may take, wherever it comes from: typed, pasted, or read from a
 // workspace, a preset, the defaults or a shared list. A value has its rule written once, with
 // the value, and every way in asks that rule, so that a box, a cell and a file never disagree
 // on what is allowed. A rule takes finite numbers between two bounds, each bound included or
-// not, and says itself in a sentence.
+// not, and says itself in a sentence. A refusal is worded by the rule alone, the same for a
+// box, a cell, a file and a stored value: the rule first, what was given last.
 //
 //     static constexpr NumberRule Latitude{-90.0, true, 90.0, true, "latitude",
 //                                          "A latitude lies between -90 and 90 degrees."};
-//     if (!Latitude.Admits(value)) box.SetRefusal(Latitude.RefusalOf(value, true));
+//     if (!Latitude.Admits(value)) box.SetRefusal(Latitude.Quoting(value));
 class NumberRule {
 public:
     constexpr NumberRule(double lowest, bool lowestIncluded, double highest, bool highestIncluded,
@@ -33,16 +36,13 @@ public:
     // The rule in words ("A latitude lies between -90 and 90 degrees.").
     std::string_view Sentence() const { return sentence_; }
 
-    // Why the value is refused: "The latitude 400 is refused. A latitude lies between -90 and
-    // 90 degrees."; a stored value is called so ("The stored latitude 400 …"). `shown` is the
-    // value as the reader is to see it: the text typed, or the stored number in the reader's
-    // culture (the second form formats it so).
-    std::string RefusalOf(std::string_view shown, bool stored) const;
-    std::string RefusalOf(double value, bool stored) const;
-    // Why a typed text is refused, the rule first and the text last, so that a long paste
-    // hides nothing of the rule: "The orb must be … 360 degrees, not 999…". The sentence
-    // alone where nothing is quoted.
-    std::string Quoting(std::string_view typed) const;
+    // Why a value is refused, the rule first and the value last, so that a long paste hides
+    // nothing of the rule: "A latitude lies between -90 and 90 degrees, not 400.". `shown` is
+    // the value as the reader is to see it: the text typed, pasted or read from a file, cut as
+    // a message shows a long text. The sentence alone where nothing is quoted.
+    std::string Quoting(std::string_view shown) const;
+    // The same of a number held (a stored one), in the culture's form.
+    std::string Quoting(double value, const Culture& culture = Culture::Current()) const;
 
 private:
     double lowest_;

@@ -1,18 +1,17 @@
 #include "controls/InputError.h"
 
-#include "controls/InputErrorSignal.h"
-#include "services/ShownText.h"
-
-#include <QStyle>
 #include <QToolTip>
 #include <QWidget>
+
+#include "controls/BoxMark.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
 namespace {
 
 // The reason as given; the tooltip holds it in the form that wraps within the screen.
-constexpr const char* ReasonProperty = "inputErrorReason";
+constexpr BoxMark ErrorMark(InputError::PropertyName, "inputErrorReason");
 
 }  // namespace
 
@@ -20,27 +19,14 @@ void InputError::Set(QWidget* box, const QString& reason)
 {
     if (box == nullptr)
         return;
-    const bool error = !reason.isEmpty();
-    const QString old = box->property(ReasonProperty).toString();
-    if (old != reason) {
+    if (ErrorMark.LastWords(box) != reason) {
         const QString oldTip = box->toolTip();
-        box->setProperty(ReasonProperty, reason);
         box->setToolTip(ShownText::Breakable(reason));
         // A reason that no longer holds does not stay on screen.
         if (QToolTip::isVisible() && !oldTip.isEmpty() && QToolTip::text() == oldTip)
             QToolTip::hideText();
     }
-    if (box->property(PropertyName).toBool() == error) {
-        if (old != reason)
-            emit InputErrorSignal::Instance().Changed(box);
-        return;
-    }
-    box->setProperty(PropertyName, error);
-    // The sheet reads dynamic properties only when the widget is polished again.
-    box->style()->unpolish(box);
-    box->style()->polish(box);
-    box->update();
-    emit InputErrorSignal::Instance().Changed(box);
+    ErrorMark.Set(box, reason);
 }
 
 void InputError::Show(QWidget* box, const QString& reason)
@@ -52,12 +38,12 @@ void InputError::Show(QWidget* box, const QString& reason)
 
 bool InputError::Has(const QWidget* box)
 {
-    return box != nullptr && box->property(PropertyName).toBool();
+    return ErrorMark.Has(box);
 }
 
 QString InputError::Reason(const QWidget* box)
 {
-    return Has(box) ? box->property(ReasonProperty).toString() : QString();
+    return ErrorMark.Words(box);
 }
 
 }  // namespace orbalt

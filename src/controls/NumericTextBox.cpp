@@ -50,6 +50,12 @@ void NumericTextBox::SetRefusal(const QString& reason, bool popUp)
     UpdateError(popUp, !editing_);
 }
 
+void NumericTextBox::SetRule(const NumberRule* rule)
+{
+    rule_ = rule;
+    UpdateError(false, !hasFocus());
+}
+
 QString NumericTextBox::QuotedText() const
 {
     const QString typed = NumericText::Trimmed(text());
@@ -120,7 +126,7 @@ void NumericTextBox::UpdateError(bool popUp, bool ended)
     const QString typed = text();
     QString reason = refusal_;
     if (!NumericText::IsBlank(typed) && !NumericText::Parse(typed) && (ended || !NumericText::IsPartialNumber(typed)))
-        reason = NumericText::ProblemOf(typed);
+        reason = NumericText::ProblemOf(typed, rule_);
     if (popUp)
         InputError::Show(this, reason);
     else

@@ -6,6 +6,8 @@
 
 namespace orbalt {
 
+class NumberRule;
+
 // The number field: a line edit bound to a nullable double. It reads what was typed the same
 // way in every culture ('.' and ',' both the decimal point, an exponent read, a group
 // separator never) and shows the number in the culture's own form. Nothing typed is taken
@@ -45,6 +47,11 @@ public:
     void SetRefusal(const QString& reason, bool popUp = false);
     QString Refusal() const { return refusal_; }
 
+    // The rule of the value the box holds: a text that is no number (or one too large to
+    // hold) is refused in its words, the rule first, as the owner refuses a number outside it.
+    // Null: a number of no particular rule. The rule outlives the box.
+    void SetRule(const NumberRule* rule);
+
     // What the box holds, as a reason quotes it: the text the user gave, without the spaces
     // around it and cut as a message shows a long text; the number's own form when the box
     // shows no text.
@@ -75,6 +82,7 @@ private:
     QString refusal_;
     // Text typed since the last commit: a text on its way to a number is no error yet.
     bool editing_ = false;
+    const NumberRule* rule_ = nullptr;
 };
 
 }  // namespace orbalt

@@ -13,7 +13,7 @@ const PlaceRules::Coordinate* PlaceRules::FirstRefused(const ILocation& place)
 std::string PlaceRules::StoredRefusal(const ILocation& place)
 {
     const Coordinate* refused = FirstRefused(place);
-    return refused == nullptr ? std::string() : refused->Rule->RefusalOf((place.*refused->Value)(), true);
+    return refused == nullptr ? std::string() : refused->Rule->Quoting((place.*refused->Value)());
 }
 
 }  // namespace orbalt

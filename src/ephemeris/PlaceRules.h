@@ -41,9 +41,9 @@ public:
     // The first value of the place (latitude, longitude, height) its rule refuses; null when
     // none is.
     static const Coordinate* FirstRefused(const ILocation& place);
-    // Why the place's stored values cannot be computed at, the first refused one named
-    // ("The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.");
-    // empty when the place keeps every rule.
+    // Why the place's stored values cannot be computed at, in the words of the first refused
+    // value's rule ("A latitude lies between -90 and 90 degrees, not 400."); empty when the
+    // place keeps every rule.
     static std::string StoredRefusal(const ILocation& place);
 };
 

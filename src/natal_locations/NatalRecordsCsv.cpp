@@ -126,12 +126,13 @@ bool IsNatalDateTime(std::string_view field) { return NatalRecordsCsv::ParseNata
 bool IsNumber(std::string_view field) { return NatalRecordsCsv::ParseNumber(field).has_value(); }
 
 // Only finite values can be stored with the records, and only those of a place on Earth are
-// coordinates: the rules every place keeps, wherever it comes from.
+// coordinates: the rules every place keeps, wherever it comes from. A field that is no number
+// is refused in the same words as one out of the rule, the words a typed value gets.
 double ReadCoordinate(const std::string& field, const NumberRule& rule)
 {
     const auto value = NatalRecordsCsv::ParseNumber(field);
     if (!value || !rule.Admits(*value))
-        throw FormatError("Unable to parse " + std::string(rule.Noun()) + ": " + TextExcerpt::Of(field));
+        throw FormatError(rule.Quoting(TextExcerpt::Of(field)));
     return *value;
 }
 

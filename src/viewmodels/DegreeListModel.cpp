@@ -1,12 +1,12 @@
 #include "viewmodels/DegreeListModel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
-
 #include "base/Errors.h"
+#include "base/NumberRule.h"
 #include "base/TypedNumber.h"
+#include "models/DegreeRules.h"
 #include "services/ShownText.h"
 #include "services/Mvvm/RelayCommand.h"
 
@@ -47,62 +47,54 @@ DegreeListModel::DegreeListModel(DegreeListRole role, std::vector<double>& targe
                                       this);
 }
 
-std::optional<double> DegreeListModel::Normalize(DegreeListKind kind, double value)
+const NumberRule& DegreeListModel::RuleOf(DegreeListKind kind)
 {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    if (kind == DegreeListKind::Arcs)
-        return value > 0.0 ? std::optional<double>(value) : std::nullopt;
-    double degrees = std::fmod(value, 360.0);
-    if (degrees < 0.0)
-        degrees += 360.0;
-    // fmod of a tiny negative number can round up to 360 itself.
-    if (degrees >= 360.0)
-        degrees = 0.0;
-    return degrees + 0.0;
+    return kind == DegreeListKind::Arcs ? DegreeRules::Arc : DegreeRules::ZodiacDegree;
+}
+
+QString DegreeListModel::RefusalAmong(DegreeListKind kind, const std::vector<double>& values, double value,
+                                      const QString& quoted, int exceptRow)
+{
+    const NumberRule& rule = RuleOf(kind);
+    if (!rule.Admits(value))
+        return QString::fromStdString(rule.Quoting(quoted.toStdString()));
+    for (std::size_t at = 0; at < values.size(); ++at)
+        if (static_cast<int>(at) != exceptRow && values[at] == value)
+            return QStringLiteral("A list holds each value once, and this one holds %1 already.").arg(quoted);
+    return {};
+}
+
+QString DegreeListModel::ListRefusal(DegreeListKind kind, const std::vector<double>& values)
+{
+    std::vector<double> taken;
+    for (double value : values) {
+        const QString reason = RefusalAmong(kind, taken, value, Quoted(value, {}), -1);
+        if (!reason.isEmpty())
+            return reason;
+        taken.push_back(value);
+    }
+    return {};
 }
 
 bool DegreeListModel::HoldsOnlyValidValues() const
 {
-    return std::all_of(target_.begin(), target_.end(),
-                       [this](double value) { return Normalize(Kind(), value).has_value(); });
+    return std::all_of(target_.begin(), target_.end(), [this](double value) { return Rule().Admits(value); });
 }
 
 QString DegreeListModel::StoredRefusal() const
 {
-    // The lists by what the user knows them as.
-    static constexpr struct {
-        DegreeListRole Role;
-        const char* Name;
-    } ListNames[] = {
-        {DegreeListRole::Aspects, "aspects"},
-        {DegreeListRole::HotspotDegrees, "hotspot degrees"},
-        {DegreeListRole::Arcs, "arcs"},
-    };
-    const auto refused = std::find_if(target_.begin(), target_.end(),
-                                      [this](double value) { return !Normalize(Kind(), value).has_value(); });
-    if (refused == target_.end())
-        return {};
-    QString list;
-    for (const auto& named : ListNames)
-        if (named.Role == role_)
-            list = QString::fromLatin1(named.Name);
-    const QString rule = Kind() == DegreeListKind::Arcs ? QStringLiteral("not an arc: an arc is greater than 0")
-                                                       : QStringLiteral("not a zodiac degree: a degree is a finite number");
-    return QStringLiteral("The list of %1 holds %2, which is %3. Correct or delete it.")
-        .arg(list, QString::fromStdString(TypedNumber::Format(*refused)), rule);
+    const auto refused =
+        std::find_if(target_.begin(), target_.end(), [this](double value) { return !Rule().Admits(value); });
+    return refused == target_.end() ? QString() : QString::fromStdString(Rule().Quoting(*refused));
 }
 
 bool DegreeListModel::Tidy()
 {
     std::vector<double> tidy;
-    for (double value : target_) {
-        const double kept = Normalize(Kind(), value).value_or(value);
-        if (std::find(tidy.begin(), tidy.end(), kept) == tidy.end())
-            tidy.push_back(kept + 0.0);
-    }
-    if (std::equal(tidy.begin(), tidy.end(), target_.begin(), target_.end(),
-                   [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }))
+    for (double value : target_)
+        if (std::find(tidy.begin(), tidy.end(), value) == tidy.end())
+            tidy.push_back(value);
+    if (tidy.size() == target_.size())
         return false;
     beginResetModel();
     target_ = std::move(tidy);
@@ -118,35 +110,14 @@ bool DegreeListModel::CanAdd(double value) const
 
 QString DegreeListModel::RefusalOf(double value, const QString& typed) const
 {
-    if (isLocked_())
-        return QStringLiteral("The study is locked.");
-    const QString quoted = Quoted(value, typed);
-    if (Kind() == DegreeListKind::Arcs) {
-        if (!std::isfinite(value) || value <= 0.0)
-            return QStringLiteral("%1 is not an arc: an arc is greater than 0.").arg(quoted);
-    } else if (!std::isfinite(value) || value < 0.0 || value >= 360.0) {
-        return QStringLiteral("%1 is not a zodiac degree: a degree is from 0 up to, but not including, 360.")
-            .arg(quoted);
-    }
-    if (std::find(target_.begin(), target_.end(), value) != target_.end())
-        return QStringLiteral("%1 is already in the list.").arg(quoted);
-    return {};
+    return EditRefusalOf(-1, value, typed);
 }
 
 QString DegreeListModel::EditRefusalOf(int row, double value, const QString& typed) const
 {
     if (isLocked_())
         return QStringLiteral("The study is locked.");
-    const QString quoted = Quoted(value, typed);
-    const auto normalized = Normalize(Kind(), value);
-    if (!normalized)
-        return Kind() == DegreeListKind::Arcs
-                   ? QStringLiteral("%1 is not an arc: an arc is greater than 0.").arg(quoted)
-                   : QStringLiteral("%1 is not a zodiac degree: a degree is a finite number.").arg(quoted);
-    for (int other = 0; other < Count(); ++other)
-        if (other != row && target_[static_cast<std::size_t>(other)] == *normalized)
-            return QStringLiteral("%1 is already in the list.").arg(quoted);
-    return {};
+    return RefusalAmong(Kind(), target_, value, Quoted(value, typed), row);
 }
 
 QString DegreeListModel::Quoted(double value, const QString& typed)
@@ -186,15 +157,13 @@ bool DegreeListModel::Remove(const QList<int>& rows)
 
 void DegreeListModel::Replace(const std::vector<double>& values)
 {
+    const QString refusal = ListRefusal(Kind(), values);
+    if (!refusal.isEmpty())
+        throw ArgumentError(refusal.toStdString(), "values");
+    // -0 is kept as 0, the value the list compares and shows. The values may be the list's own.
     std::vector<double> list;
-    for (double value : values) {
-        const auto normalized = Normalize(Kind(), value);
-        if (!normalized)
-            throw ArgumentOutOfRangeError("The list holds a value that is not allowed.", "values", std::to_string(value));
-        if (std::find(list.begin(), list.end(), *normalized) != list.end())
-            throw ArgumentError("The list holds a value twice.", "values");
-        list.push_back(*normalized);
-    }
+    for (double value : values)
+        list.push_back(value + 0.0);
     beginResetModel();
     target_ = std::move(list);
     endResetModel();
@@ -210,21 +179,15 @@ std::optional<double> DegreeListModel::ReadNumber(const QVariant& value)
 
 bool DegreeListModel::SetValue(int row, const QVariant& value)
 {
-    if (isLocked_() || row < 0 || row >= Count())
+    if (row < 0 || row >= Count())
         return false;
     const auto number = ReadNumber(value);
-    if (!number)
+    if (!number || !EditRefusalOf(row, *number).isEmpty())
         return false;
-    const auto normalized = Normalize(Kind(), *number);
-    if (!normalized)
-        return false;
-    for (int other = 0; other < Count(); ++other)
-        if (other != row && target_[static_cast<std::size_t>(other)] == *normalized)
-            return false;
     double& current = target_[static_cast<std::size_t>(row)];
-    if (current == *normalized)
+    if (current == *number)
         return true;
-    current = *normalized;
+    current = *number + 0.0;
     emit dataChanged(index(row), index(row), {Qt::DisplayRole, Qt::EditRole});
     emit ValuesChanged();
     return true;

@@ -3,14 +3,14 @@
 // How to use
 // ----------
 // One list of angles of a study (aspects, hotspot degrees, arcs), written through to the
-// model's list on every change. The entry box's Add (AddItemCmd with a double) takes a value
-// only as typed: a zodiac degree in [0, 360), an arc greater than 0, finite, and not already
-// in the list; anything else is refused with a reason (RefusalOf), never changed into
-// another value the user did not type. Cell edits, presets and documents go through
-// Normalize instead: zodiac degrees are brought into [0, 360), arcs must be greater than 0,
-// both must be finite, and a repeated value is refused. The delete button (DeleteItemCmd)
-// takes the selected rows, a QList<int>. Edits are refused while the study is locked.
-// Replace applies a whole preset only when every value of it is valid.
+// model's list on every change. Every way a value comes in asks the list's one rule
+// (DegreeRules: a zodiac degree in [0, 360), an arc greater than 0, both finite) and takes
+// each value once: the entry box's Add (AddItemCmd with a double), a cell edit (SetValue) and
+// a preset or default (Replace) alike. A value outside the rule is refused with the rule's
+// reason, never changed into another value the user did not give. A document may hold such a
+// value: it is kept as stored and named (StoredRefusal) until the user corrects it. The
+// delete button (DeleteItemCmd) takes the selected rows, a QList<int>. Edits are refused
+// while the study is locked.
 
 #include <functional>
 #include <optional>
@@ -20,6 +20,7 @@
 
 namespace orbalt {
 
+class NumberRule;
 class RelayCommand;
 
 enum class DegreeListKind { ZodiacDegrees, Arcs };
@@ -38,37 +39,40 @@ public:
     const std::vector<double>& Values() const { return target_; }
     int Count() const { return static_cast<int>(target_.size()); }
 
-    // The value as the list keeps it, or none when the kind refuses it.
-    static std::optional<double> Normalize(DegreeListKind kind, double value);
+    // The rule every value of a list of the kind keeps.
+    static const NumberRule& RuleOf(DegreeListKind kind);
+    const NumberRule& Rule() const { return RuleOf(Kind()); }
+    // Why a whole list (a preset's, a default's) cannot be taken: its first value the rule
+    // refuses, or its first value given twice, in the words Add uses; empty when it is taken.
+    static QString ListRefusal(DegreeListKind kind, const std::vector<double>& values);
 
     // Adds one value at the end; false when refused (invalid, duplicate, locked).
     bool Add(double value);
     bool Remove(const QList<int>& rows);
-    // The whole list from a preset or a document, in the given order; nothing changes and
-    // an argument error is raised when a value is invalid or repeated.
+    // The whole list from a preset or a default, in the given order; nothing changes and an
+    // argument error with ListRefusal's reason is raised when a value is refused or repeated.
     void Replace(const std::vector<double>& values);
 
     bool CanAdd(double value) const;
-    // Whether every value is one the list takes (after bringing it into the circle); a stored
-    // list may hold others until it is changed.
+    // Whether every value keeps the rule; a stored list may hold others until it is changed.
     bool HoldsOnlyValidValues() const;
-    // Why the list keeps its study from running: the first value it holds and refuses, with the
-    // rule; empty when it takes every value.
+    // Why the list keeps its study from running: the first value it holds and the rule
+    // refuses, in the rule's words; empty when it takes every value.
     QString StoredRefusal() const;
-    // Folds each value into one turn (arcs stay as they are) and drops a value met again, keeping
-    // the first; false when the list already was so. A run does this first, so that a list stored
-    // with repeats searches each angle once.
+    // Drops a value met again, keeping the first; false when the list already was so. A run
+    // does this first, so that a list stored with repeats searches each angle once.
     bool Tidy();
-    // Why Add refuses a value, with the values it takes; empty when it takes it. The reason
-    // quotes `typed`, the text the value was read from, where it is given (a pasted 200 nines
-    // is quoted as pasted, not as 1E+200), and the value in the culture's form otherwise.
+    // Why Add refuses a value, in the rule's words; empty when it takes it. The reason quotes
+    // `typed`, the text the value was read from, where it is given (a pasted 200 nines is
+    // quoted as pasted, cut as a message shows it, not as 1E+200), and the value in the
+    // culture's form otherwise.
     QString RefusalOf(double value, const QString& typed = {}) const;
-    // Why a cell edit (SetValue) of the row to the value is refused, quoting `typed` as
-    // RefusalOf does; empty when it is taken.
+    // Why a cell edit (SetValue) of the row to the value is refused, in the same words as
+    // RefusalOf (the row's own value is no repeat); empty when it is taken.
     QString EditRefusalOf(int row, double value, const QString& typed = {}) const;
     // A cell edit: the value (a double, or a text read as TypedNumber reads it: '.' and ','
-    // both the decimal point, no group separators) goes through Normalize; refused (false, the old value
-    // stays) while locked, when invalid, or when another row already holds it.
+    // both the decimal point, no group separators) is taken as given; refused (false, the old
+    // value stays) while locked, when the rule refuses it, or when another row holds it.
     bool SetValue(int row, const QVariant& value);
     // The header click: the list in ascending order with one reset; refused while locked.
     bool SortAscending();
@@ -91,6 +95,9 @@ signals:
 private:
     // How a reason names the value: as typed when the text is known.
     static QString Quoted(double value, const QString& typed);
+    // The refusal of a value coming in beside `values`, the one at `exceptRow` not counted.
+    static QString RefusalAmong(DegreeListKind kind, const std::vector<double>& values, double value,
+                                const QString& quoted, int exceptRow);
 
     DegreeListRole role_;
     std::vector<double>& target_;

@@ -304,6 +304,12 @@ QString KindStudyViewModel::OrbProblem(OrbRole role, const QString& shown) const
     return QString::fromStdString(OrbRules::For(found->second.ZeroAllowed).Quoting(shown.toStdString()));
 }
 
+const NumberRule& KindStudyViewModel::OrbRule(OrbRole role) const
+{
+    const auto found = orbs_.find(role);
+    return OrbRules::For(found != orbs_.end() && found->second.ZeroAllowed);
+}
+
 double KindStudyViewModel::OrbValue(OrbRole role) const
 {
     const auto found = orbs_.find(role);

@@ -118,6 +118,8 @@ public:
     // it does not. The reason ends with the orb as `shown` (the text its box was given), or in
     // its own form without one, so that a long quote cuts nothing of the rule.
     QString OrbProblem(OrbRole role, const QString& shown = {}) const;
+    // The rule of the orb of that role (the orb rule where the study has no such orb).
+    const NumberRule& OrbRule(OrbRole role) const;
 
     // Event-type choice (All and two single kinds); empty items when the kind has none. A
     // kind whose choices are named by the reference plane renames them when the plane

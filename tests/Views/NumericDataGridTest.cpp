@@ -77,12 +77,15 @@ TEST_P(NumericDataGridCellRefusalTest, ARefusedCellEditSaysTheListsReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumericDataGridCellRefusalTest,
-    testing::Values(CellRefusalCase{"ArcOfZero", DegreeListRole::Arcs, "0", "0 is not an arc: an arc is greater than 0."},
-                    CellRefusalCase{"NegativeArc", DegreeListRole::Arcs, "-5,5",
-                                    "-5,5 is not an arc: an arc is greater than 0."},
-                    CellRefusalCase{"ArcListedAlready", DegreeListRole::Arcs, "20.0", "20.0 is already in the list."},
-                    CellRefusalCase{"AspectListedAlready", DegreeListRole::Aspects, "380",
-                                    "380 is already in the list."}),
+    testing::Values(CellRefusalCase{"ArcOfZero", DegreeListRole::Arcs, "0", "An arc is greater than 0, not 0."},
+                    CellRefusalCase{"NegativeArc", DegreeListRole::Arcs, "-5,5", "An arc is greater than 0, not -5,5."},
+                    CellRefusalCase{"ArcListedAlready", DegreeListRole::Arcs, "20.0",
+                                    "A list holds each value once, and this one holds 20.0 already."},
+                    // 380 is no 20 (a cell folded it into the turn, where another row held 20).
+                    CellRefusalCase{"AspectPastOneTurn", DegreeListRole::Aspects, "380",
+                                    "A degree is at least 0 and less than 360, not 380."},
+                    CellRefusalCase{"AspectListedAlready", DegreeListRole::Aspects, "20",
+                                    "A list holds each value once, and this one holds 20 already."}),
     [](const testing::TestParamInfo<CellRefusalCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(NumericDataGridTest, ShowsTheListUnderItsTitle)
@@ -111,8 +114,8 @@ TEST_P(NumericDataGridEditTest, AnEditFollowsTheListsRules)
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumericDataGridEditTest,
                          testing::Values(EditCase{"ANewAngle", 120.0, true, 120.0},
-                                         EditCase{"NormalisedIntoATurn", 450.0, true, 90.0},
-                                         EditCase{"NegativeNormalised", -60.0, true, 300.0},
+                                         EditCase{"PastOneTurnRefused", 450.0, false, 90.0},
+                                         EditCase{"NegativeRefused", -60.0, false, 90.0},
                                          EditCase{"DuplicateOfAnotherRow", 180.0, false, 90.0},
                                          EditCase{"NotANumber", QStringLiteral("abc"), false, 90.0},
                                          EditCase{"Infinite", std::numeric_limits<double>::infinity(), false, 90.0}),
@@ -187,7 +190,7 @@ TEST_P(NumericDataGridTypingTest, AValueTheListRefusesStaysInTheBoxWithItsReason
 {
     for (const Refused& refused : {Refused{"361", "360"}, Refused{"360", "360"}, Refused{"-5", "360"},
                                    Refused{"90", "already"}, Refused{"1.000,5", "separators"},
-                                   Refused{"9O", "not a number"}}) {
+                                   Refused{"9O", "Type digits"}}) {
         Enter(QString::fromLatin1(refused.Typed));
         EXPECT_EQ(grid->EntryBox()->text().toStdString(), refused.Typed);
         EXPECT_TRUE(InputError::Has(grid->EntryBox())) << refused.Typed;
@@ -236,7 +239,7 @@ TEST_P(NumericDataGridTypingTest, ANumberLeftInTheEntryBoxIsAddedByACommandOrByL
     EXPECT_EQ(values, (std::vector<double>{0.0, 90.0, 45.0, 60.0}));
     EXPECT_EQ(entry->text().toStdString(), "");
 
-    for (const Refused& refused : {Refused{"4x", "not a number"}, Refused{"90", "already"}}) {
+    for (const Refused& refused : {Refused{"4x", "Type digits"}, Refused{"90", "already"}}) {
         entry->setFocus(Qt::MouseFocusReason);
         entry->selectAll();
         QTest::keyClicks(entry, QString::fromLatin1(refused.Typed));
@@ -285,7 +288,7 @@ TEST_P(NumericDataGridTypingTest, ARefusedCellEditKeepsItsEditorOpenWithTheReaso
     QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     for (const Refused& refused :
-         {Refused{"4a5", "not a number"}, Refused{"90", "already"}, Refused{"1.000,5", "separators"}}) {
+         {Refused{"4a5", "Type digits"}, Refused{"90", "already"}, Refused{"1.000,5", "separators"}}) {
         editor->selectAll();
         QTest::keyClicks(editor, QString::fromLatin1(refused.Typed));
         QTest::keyClick(editor, Qt::Key_Return);
@@ -337,7 +340,8 @@ TEST_P(NumericDataGridTypingTest, ARefusedPasteIsQuotedCut)
     test::RunPosted();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text().size(), 30002) << "the editor keeps the whole text for correction";
-    const QString expected = QStringLiteral("0.") + QString(198, u'0') + QStringLiteral("... is already in the list.");
+    const QString expected = QStringLiteral("A list holds each value once, and this one holds 0.") + QString(198, u'0') +
+                             QStringLiteral("... already.");
     EXPECT_EQ(InputError::Reason(editor).toStdString(), expected.toStdString());
     EXPECT_EQ(values, (std::vector<double>{0.0, 90.0}));
     QTest::keyClick(editor, Qt::Key_Escape);
@@ -359,8 +363,8 @@ TEST_P(NumericDataGridTypingTest, ARefusedPasteStaysAndIsQuotedAsPasted)
         EXPECT_EQ(entry->text().toStdString(), pasted.toStdString());
         EXPECT_TRUE(InputError::Has(entry));
         EXPECT_EQ(InputError::Reason(entry).toStdString(),
-                  (ShownText::Bounded(pasted.trimmed()) +
-                   QStringLiteral(" is not a zodiac degree: a degree is from 0 up to, but not including, 360."))
+                  (QStringLiteral("A degree is at least 0 and less than 360, not ") + ShownText::Bounded(pasted.trimmed()) +
+                   QStringLiteral("."))
                       .toStdString());
     }
     QApplication::clipboard()->setText(QStringLiteral("\u00A045,5\u202F"));

@@ -248,7 +248,7 @@ TEST_P(NumericTextBoxTypingTest, AStrayKeyIsNeverDroppedAndTheBoxSaysWhy)
     QTest::keyClicks(box, QStringLiteral("1x5"));
     EXPECT_EQ(box->text().toStdString(), "1x5") << "not 15";
     EXPECT_TRUE(InputError::Has(box));
-    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("is not a number")));
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("Type digits")));
     EXPECT_EQ(box->Number(), 7.0) << "not even the number typed before the stray key";
     other->setFocus();
     EXPECT_EQ(box->text().toStdString(), "1x5");

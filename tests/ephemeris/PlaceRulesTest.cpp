@@ -67,15 +67,15 @@ TEST_P(PlaceValues, KeepTheirRule)
 INSTANTIATE_TEST_SUITE_P(Cases, PlaceValues, testing::ValuesIn(PlaceValueCases),
                          [](const testing::TestParamInfo<PlaceValueCase>& info) { return std::string(info.param.Name); });
 
-// The reason quotes the stored value in the reader's culture and names the first value refused.
+// The reason gives the rule of the first value refused, then that value in the reader's culture.
 TEST(PlaceRulesTest, TheReasonNamesTheFirstValueRefusedInTheReadersCulture)
 {
     const Location twice("Nowhere", "UTC", 12.0, -999.5, -50000.0);
     EXPECT_EQ(PlaceRules::StoredRefusal(twice),
-              "The stored longitude -999.5 is refused. A longitude lies between -180 and 180 degrees.");
+              "A longitude lies between -180 and 180 degrees, not -999.5.");
     const CultureScope comma(test::DecimalCommaCulture());
     EXPECT_EQ(PlaceRules::StoredRefusal(twice),
-              "The stored longitude -999,5 is refused. A longitude lies between -180 and 180 degrees.");
+              "A longitude lies between -180 and 180 degrees, not -999,5.");
     EXPECT_EQ(PlaceRules::StoredRefusal(Location("Rome", "Europe/Rome", 41.9, 12.5, 70.0)), "");
 }
 
@@ -114,7 +114,7 @@ TEST(NatalRecordRulesTest, ThePlaceIsJudgedBeforeTheDay)
 {
     NatalRecord record("Ada", LocalDateTime::FromFields(4000, 7, 4), "UTC", "London", 400.0, 0.0, 0.0);
     EXPECT_EQ(NatalRecordRules::StoredRefusal(record),
-              "The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.");
+              "A latitude lies between -90 and 90 degrees, not 400.");
     record.SetLatitude(51.5);
     EXPECT_EQ(NatalRecordRules::StoredRefusal(record),
               "The stored natal date 4000-07-04 lies outside the ephemeris, 0001-01-01 to 3499-12-31.");

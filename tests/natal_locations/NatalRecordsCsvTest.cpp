@@ -152,9 +152,9 @@ TEST(NatalRecordsCsv, AFirstLineWithADateButNoNumbersIsAHeaderElsewhereAnError)
 {
     EXPECT_TRUE(Import("A,2000-01-01 12:00:00,P,north,-0.12,0\r\n").empty());
     const auto failure = FailedImport(Header + "A,2000-01-01 12:00:00,P,north,-0.12,0\r\n");
-    EXPECT_EQ(failure.message, "Error parsing CSV at line 2: Unable to parse latitude: north\n"
+    EXPECT_EQ(failure.message, "Error parsing CSV at line 2: A latitude lies between -90 and 90 degrees, not north.\n"
                                "Line content: A,2000-01-01 12:00:00,P,north,-0.12,0");
-    EXPECT_EQ(failure.inner, "Unable to parse latitude: north");
+    EXPECT_EQ(failure.inner, "A latitude lies between -90 and 90 degrees, not north.");
 }
 
 TEST(NatalRecordsCsv, AFirstLineWithADateAndTooFewFieldsFailsAtLineOne)
@@ -188,21 +188,21 @@ const BadLine BadLines[] = {
     {"BlankNameFiveFields", ",2000-01-01 12:00:00,P,1,2", "Expected 6 fields but found 5"},
     {"SevenFields", "B,2000-01-01 12:00:00,P,1,2,3,4", "Expected 6 fields but found 7"},
     {"Date", "B, \"2000-13-01\" ,P,1,2,3", "Unable to parse natal date time:  \"2000-13-01\" "},
-    {"QuotedLatitude", "B,2000-01-01 12:00:00,P,\"1\",2,3", "Unable to parse latitude: \"1\""},
-    {"DecimalCommaLongitude", "B,2000-01-01 12:00:00,P,1,\"2,5\",3", "Unable to parse longitude: \"2,5\""},
+    {"QuotedLatitude", "B,2000-01-01 12:00:00,P,\"1\",2,3", "A latitude lies between -90 and 90 degrees, not \"1\"."},
+    {"DecimalCommaLongitude", "B,2000-01-01 12:00:00,P,1,\"2,5\",3", "A longitude lies between -180 and 180 degrees, not \"2,5\"."},
     {"GroupSeparatorHeight", "B,2000-01-01 12:00:00,P,1,2,1,000", "Expected 6 fields but found 7"},
-    {"Height", "B,2000-01-01 12:00:00,P,1,2,tall", "Unable to parse height: tall"},
-    {"NaNLatitude", "B,2000-01-01 12:00:00,P,NaN,2,3", "Unable to parse latitude: NaN"},
-    {"InfiniteHeight", "B,2000-01-01 12:00:00,P,1,2,-Infinity", "Unable to parse height: -Infinity"},
-    {"HugeLongitude", "B,2000-01-01 12:00:00,P,1,1e999,3", "Unable to parse longitude: 1e999"},
+    {"Height", "B,2000-01-01 12:00:00,P,1,2,tall", "A height lies between -36000 and 100000 feet, not tall."},
+    {"NaNLatitude", "B,2000-01-01 12:00:00,P,NaN,2,3", "A latitude lies between -90 and 90 degrees, not NaN."},
+    {"InfiniteHeight", "B,2000-01-01 12:00:00,P,1,2,-Infinity", "A height lies between -36000 and 100000 feet, not -Infinity."},
+    {"HugeLongitude", "B,2000-01-01 12:00:00,P,1,1e999,3", "A longitude lies between -180 and 180 degrees, not 1e999."},
     // No place lies beyond the poles or past the date line.
-    {"LatitudePastTheNorthPole", "B,2000-01-01 12:00:00,P,95,2,3", "Unable to parse latitude: 95"},
-    {"LatitudePastTheSouthPole", "B,2000-01-01 12:00:00,P,-90.5,2,3", "Unable to parse latitude: -90.5"},
-    {"LongitudePastTheDateLine", "B,2000-01-01 12:00:00,P,1,200,3", "Unable to parse longitude: 200"},
-    {"LongitudeWestOfTheDateLine", "B,2000-01-01 12:00:00,P,1,-180.01,3", "Unable to parse longitude: -180.01"},
+    {"LatitudePastTheNorthPole", "B,2000-01-01 12:00:00,P,95,2,3", "A latitude lies between -90 and 90 degrees, not 95."},
+    {"LatitudePastTheSouthPole", "B,2000-01-01 12:00:00,P,-90.5,2,3", "A latitude lies between -90 and 90 degrees, not -90.5."},
+    {"LongitudePastTheDateLine", "B,2000-01-01 12:00:00,P,1,200,3", "A longitude lies between -180 and 180 degrees, not 200."},
+    {"LongitudeWestOfTheDateLine", "B,2000-01-01 12:00:00,P,1,-180.01,3", "A longitude lies between -180 and 180 degrees, not -180.01."},
     // Nor below the deepest sea floor, nor far above any mountain: the rule every place keeps.
-    {"HeightBelowTheDeepestSeaFloor", "B,2000-01-01 12:00:00,P,1,2,-50000", "Unable to parse height: -50000"},
-    {"HeightFarAboveTheMountains", "B,2000-01-01 12:00:00,P,1,2,1e6", "Unable to parse height: 1e6"},
+    {"HeightBelowTheDeepestSeaFloor", "B,2000-01-01 12:00:00,P,1,2,-50000", "A height lies between -36000 and 100000 feet, not -50000."},
+    {"HeightFarAboveTheMountains", "B,2000-01-01 12:00:00,P,1,2,1e6", "A height lies between -36000 and 100000 feet, not 1e6."},
     // No chart can be cast for a day the ephemeris does not cover.
     {"NatalDateAfterTheEphemeris", "B,4000-01-01 12:00:00,P,1,2,3",
      "The natal date 4000-01-01 lies outside the ephemeris, 0001-01-01 to 3499-12-31."},
@@ -247,7 +247,7 @@ TEST(NatalRecordsCsv, AMessageQuotesAtMostTheFirst200CharactersOfALine)
 
     const std::string longField(5000, '9');
     EXPECT_EQ(FailedImport(Header + "A,2000-01-01 12:00:00,P," + longField + ",2,3\r\n").inner,
-              "Unable to parse latitude: " + longField.substr(0, 200) + "...");
+              "A latitude lies between -90 and 90 degrees, not " + longField.substr(0, 200) + "....");
 }
 
 TEST(NatalRecordsCsv, NumbersInTheInvariantFloatingPointForm)

@@ -68,8 +68,8 @@ TEST(DegreeListModelTest, ALockedListTakesNoAddAndNoDelete)
 namespace orbalt::test {
 namespace {
 
-// Why a list whose stored values include one it refuses keeps Run back: the value, the list
-// and the rule, or nothing when the list takes every value.
+// Why a list whose stored values include one it refuses keeps Run back: the rule, then the
+// value, or nothing when the list takes every value.
 struct StoredRefusalCase {
     const char* Name;
     DegreeListRole Role;
@@ -90,15 +90,14 @@ TEST_P(DegreeListStoredRefusal, NamesTheFirstValueTheListRefuses)
 }
 
 const StoredRefusalCase StoredRefusalCases[] = {
-    {"ArcOfZero", DegreeListRole::Arcs, {0, 30},
-     "The list of arcs holds 0, which is not an arc: an arc is greater than 0. Correct or delete it."},
-    {"NegativeArcAfterGoodOnes", DegreeListRole::Arcs, {30, 45, -2.5},
-     "The list of arcs holds -2.5, which is not an arc: an arc is greater than 0. Correct or delete it."},
+    {"ArcOfZero", DegreeListRole::Arcs, {0, 30}, "An arc is greater than 0, not 0."},
+    {"NegativeArcAfterGoodOnes", DegreeListRole::Arcs, {30, 45, -2.5}, "An arc is greater than 0, not -2.5."},
     {"ArcsAllTaken", DegreeListRole::Arcs, {0.5, 400}, ""},
     {"AspectThatIsNoNumber", DegreeListRole::Aspects, {90, std::numeric_limits<double>::quiet_NaN()},
-     "The list of aspects holds NaN, which is not a zodiac degree: a degree is a finite number. Correct or "
-     "delete it."},
-    {"HotspotPastOneTurnIsTaken", DegreeListRole::HotspotDegrees, {370, -10}, ""},
+     "A degree is at least 0 and less than 360, not NaN."},
+    // A stored degree past one turn is named as a typed one is, not folded into the turn.
+    {"HotspotPastOneTurn", DegreeListRole::HotspotDegrees, {370, -10}, "A degree is at least 0 and less than 360, not 370."},
+    {"HotspotBelowZero", DegreeListRole::HotspotDegrees, {10, -10}, "A degree is at least 0 and less than 360, not -10."},
     {"EmptyList", DegreeListRole::Arcs, {}, ""},
 };
 

@@ -8,8 +8,9 @@
 
 #include "viewmodels/DegreeListModel.h"
 
-// What a run does to an angle list first: each value folded into one turn (arcs as they are),
-// a value met again dropped, the first kept; a list already so is left alone, unannounced.
+// What a run does to an angle list first: a value met again dropped, the first kept, and no
+// value folded into another (a stored 400 stays 400 and keeps the run back); a list already
+// so is left alone, unannounced.
 namespace orbalt::test {
 namespace {
 
@@ -21,9 +22,9 @@ struct TidyCase {
 };
 
 const TidyCase TidyCases[] = {
-    {"AspectsOutsideTheTurn", DegreeListRole::Aspects, {400.0, -30.0, 720.0}, {40.0, 330.0, 0.0}},
-    {"AspectsMeetingOnceFolded", DegreeListRole::Aspects, {40.0, 400.0, -320.0, 90.0, 40.0}, {40.0, 90.0}},
-    {"HotspotsFullTurnIsZero", DegreeListRole::HotspotDegrees, {360.0, 0.0, -0.0}, {0.0}},
+    {"AspectsOutsideTheTurnStayAsStored", DegreeListRole::Aspects, {400.0, -30.0, 720.0}, {400.0, -30.0, 720.0}},
+    {"AspectsMeetingAgainDropped", DegreeListRole::Aspects, {40.0, 400.0, -320.0, 90.0, 40.0}, {40.0, 400.0, -320.0, 90.0}},
+    {"HotspotsFullTurnIsNoZero", DegreeListRole::HotspotDegrees, {360.0, 0.0, -0.0}, {360.0, 0.0}},
     {"ArcsKeepTheirSize", DegreeListRole::Arcs, {30.0, 400.0, 30.0, 760.0}, {30.0, 400.0, 760.0}},
     {"AlreadyTidy", DegreeListRole::Aspects, {0.0, 90.0, 180.0}, {0.0, 90.0, 180.0}},
     {"Empty", DegreeListRole::Aspects, {}, {}},
@@ -33,7 +34,7 @@ void PrintTo(const TidyCase& c, std::ostream* out) { *out << c.Name; }
 
 class DegreeListTidyTest : public testing::TestWithParam<TidyCase> {};
 
-TEST_P(DegreeListTidyTest, FoldsIntoOneTurnAndKeepsEachValueOnceInItsFirstPlace)
+TEST_P(DegreeListTidyTest, KeepsEachValueOnceInItsFirstPlaceAndFoldsNone)
 {
     const TidyCase& c = GetParam();
     std::vector<double> values = c.Stored;
@@ -56,12 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Lists, DegreeListTidyTest, testing::ValuesIn(TidyCases)
 // around it are tidied.
 TEST(DegreeListTidyNotANumberTest, KeepsAValueThatIsNoNumberAndTidiesTheRest)
 {
-    std::vector<double> values{std::nan(""), 370.0, 10.0};
+    std::vector<double> values{std::nan(""), 370.0, 10.0, 370.0};
     DegreeListModel list(DegreeListRole::Aspects, values, [] { return false; });
     EXPECT_TRUE(list.Tidy());
-    ASSERT_EQ(values.size(), 2u);
+    ASSERT_EQ(values.size(), 3u);
     EXPECT_TRUE(std::isnan(values[0]));
-    EXPECT_EQ(values[1], 10.0);
+    EXPECT_EQ(values[1], 370.0);
+    EXPECT_EQ(values[2], 10.0);
     EXPECT_FALSE(list.HoldsOnlyValidValues());
 }
 

@@ -25,8 +25,9 @@
 namespace orbalt::test {
 namespace {
 
-// The list after a preset is applied: both sides folded as the list keeps its values, each
-// value once, ascending; none when either side holds a value the list refuses.
+// The list after a preset is applied: both sides as given, each value once, ascending; none
+// when the preset holds a value the list refuses or one value twice, or the list holds a value
+// it refuses (no value folded into one turn to meet another).
 struct MergeCase {
     const char* Name;
     DegreeListKind Kind;
@@ -39,12 +40,11 @@ void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.Name; }
 
 const MergeCase MergeCases[] = {
     {"UnionAscending", DegreeListKind::ZodiacDegrees, {45, 90}, std::vector<double>{0, 90}, std::vector<double>{0, 45, 90}},
-    {"RepeatInThePresetOnce", DegreeListKind::ZodiacDegrees, {}, std::vector<double>{30, 30}, std::vector<double>{30}},
-    {"StoredPastOneTurnMeetsThePresetsDegree", DegreeListKind::ZodiacDegrees, {370, 20}, std::vector<double>{10},
-     std::vector<double>{10, 20}},
-    {"StoredBelowZeroFolded", DegreeListKind::ZodiacDegrees, {-90}, std::vector<double>{}, std::vector<double>{270}},
-    {"PresetPastOneTurnFolded", DegreeListKind::ZodiacDegrees, {}, std::vector<double>{360, 450},
-     std::vector<double>{0, 90}},
+    {"RepeatInThePresetRefused", DegreeListKind::ZodiacDegrees, {}, std::vector<double>{30, 30}, std::nullopt},
+    {"StoredRepeatMetOnce", DegreeListKind::ZodiacDegrees, {20, 20}, std::vector<double>{10}, std::vector<double>{10, 20}},
+    {"StoredPastOneTurnRefused", DegreeListKind::ZodiacDegrees, {370, 20}, std::vector<double>{10}, std::nullopt},
+    {"StoredBelowZeroRefused", DegreeListKind::ZodiacDegrees, {-90}, std::vector<double>{}, std::nullopt},
+    {"PresetPastOneTurnRefused", DegreeListKind::ZodiacDegrees, {}, std::vector<double>{360, 450}, std::nullopt},
     {"ArcsKeepTheirSize", DegreeListKind::Arcs, {400}, std::vector<double>{40, 400}, std::vector<double>{40, 400}},
     {"PresetWithoutItsList", DegreeListKind::ZodiacDegrees, {90}, std::nullopt, std::nullopt},
     {"PresetValueRefused", DegreeListKind::Arcs, {30}, std::vector<double>{45, -1}, std::nullopt},
@@ -55,7 +55,7 @@ const MergeCase MergeCases[] = {
 
 class DoubleItemsMergeTest : public testing::TestWithParam<MergeCase> {};
 
-TEST_P(DoubleItemsMergeTest, FoldsBothSidesAlike)
+TEST_P(DoubleItemsMergeTest, TakesBothSidesAsGiven)
 {
     const MergeCase& c = GetParam();
     EXPECT_EQ(DoubleItemsPresetCommandManager<AspectsPreset>::Merge(c.Current, c.Items, c.Kind), c.Merged);
@@ -205,12 +205,14 @@ TEST_F(ArcsWithARefusedArc, ApplyNamesTheStudysArcNotThePreset)
     const DialogCall told = user_->CallsOf(DialogKind::Info)[0];
     EXPECT_NE(told.Title, "Incompatible Preset");
     EXPECT_FALSE(told.Message.contains("older version")) << told.Message.toStdString();
-    EXPECT_TRUE(told.Message.contains("The list of arcs holds 0, which is not an arc")) << told.Message.toStdString();
+    EXPECT_EQ(told.Message.toStdString(), "An arc is greater than 0, not 0.\n\nThe list holds it: correct or delete it, "
+                                          "then apply the preset again.");
     EXPECT_TRUE(errors.Errors().empty());
 }
 
-// A preset that itself holds a refused value is still the preset's fault.
-TEST_F(ArcsWithARefusedArc, APresetHoldingARefusedArcIsStillIncompatible)
+// A preset that itself holds a refused value is the preset's fault, told in the rule's words
+// as a typed arc is, not as a preset of an older version.
+TEST_F(ArcsWithARefusedArc, APresetHoldingARefusedArcIsRefusedWithTheRule)
 {
     ArcsPreset broken("Broken", std::vector<double>{-1});
 
@@ -218,7 +220,10 @@ TEST_F(ArcsWithARefusedArc, APresetHoldingARefusedArcIsStillIncompatible)
     ProcessEvents();
 
     ASSERT_EQ(user_->CountOf(DialogKind::Info), 1);
-    EXPECT_EQ(user_->CallsOf(DialogKind::Info)[0].Title, "Incompatible Preset");
+    EXPECT_EQ(user_->CallsOf(DialogKind::Info)[0].Title, "Preset Not Applied");
+    EXPECT_EQ(user_->CallsOf(DialogKind::Info)[0].Message.toStdString(),
+              "An arc is greater than 0, not -1.\n\nThe preset \"Broken\" holds it: replace or delete the preset.");
+    EXPECT_EQ(values_, (std::vector<double>{0, 30}));
 }
 
 // New Preset stores the arcs the list takes; the refused one stays behind in the study.

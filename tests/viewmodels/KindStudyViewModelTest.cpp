@@ -298,36 +298,37 @@ TEST_F(KindStudyViewModelTest, TheEventTypeChoiceWritesTheModelAndNamesIt)
     EXPECT_TRUE(study->IsDirty());
 }
 
+// A value of an angle list is taken as given or refused, never folded into another.
 struct DegreeCase {
     const char* Name;
     DegreeListKind Kind;
     double Value;
-    std::optional<double> Kept;
+    bool Admitted;
 };
 
 class DegreeRoutineTest : public ::testing::TestWithParam<DegreeCase> {};
 
-TEST_P(DegreeRoutineTest, NormalisesOrRefuses)
+TEST_P(DegreeRoutineTest, TakesOrRefusesAsGiven)
 {
     const DegreeCase& c = GetParam();
-    EXPECT_EQ(DegreeListModel::Normalize(c.Kind, c.Value), c.Kept);
+    EXPECT_EQ(DegreeListModel::RuleOf(c.Kind).Admits(c.Value), c.Admitted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DegreeRoutineTest,
-    ::testing::Values(DegreeCase{"Zero", DegreeListKind::ZodiacDegrees, 0.0, 0.0},
-                      DegreeCase{"AlmostFullCircle", DegreeListKind::ZodiacDegrees, 359.99, 359.99},
-                      DegreeCase{"FullCircle", DegreeListKind::ZodiacDegrees, 360.0, 0.0},
-                      DegreeCase{"MinusOne", DegreeListKind::ZodiacDegrees, -1.0, 359.0},
-                      DegreeCase{"TwoTurnsAndFive", DegreeListKind::ZodiacDegrees, 725.0, 5.0},
-                      DegreeCase{"MinusTwoTurnsAndFive", DegreeListKind::ZodiacDegrees, -725.0, 355.0},
-                      DegreeCase{"TinyNegative", DegreeListKind::ZodiacDegrees, -1e-20, 0.0},
-                      DegreeCase{"NotANumber", DegreeListKind::ZodiacDegrees, std::nan(""), std::nullopt},
-                      DegreeCase{"Infinite", DegreeListKind::ZodiacDegrees, HUGE_VAL, std::nullopt},
-                      DegreeCase{"ArcInfinite", DegreeListKind::Arcs, HUGE_VAL, std::nullopt},
-                      DegreeCase{"ArcZero", DegreeListKind::Arcs, 0.0, std::nullopt},
-                      DegreeCase{"ArcNegative", DegreeListKind::Arcs, -30.0, std::nullopt},
-                      DegreeCase{"ArcBeyondCircle", DegreeListKind::Arcs, 400.0, 400.0}),
+    ::testing::Values(DegreeCase{"Zero", DegreeListKind::ZodiacDegrees, 0.0, true},
+                      DegreeCase{"MinusZero", DegreeListKind::ZodiacDegrees, -0.0, true},
+                      DegreeCase{"AlmostFullCircle", DegreeListKind::ZodiacDegrees, 359.99, true},
+                      DegreeCase{"FullCircle", DegreeListKind::ZodiacDegrees, 360.0, false},
+                      DegreeCase{"MinusOne", DegreeListKind::ZodiacDegrees, -1.0, false},
+                      DegreeCase{"TwoTurnsAndFive", DegreeListKind::ZodiacDegrees, 725.0, false},
+                      DegreeCase{"TinyNegative", DegreeListKind::ZodiacDegrees, -1e-20, false},
+                      DegreeCase{"NotANumber", DegreeListKind::ZodiacDegrees, std::nan(""), false},
+                      DegreeCase{"Infinite", DegreeListKind::ZodiacDegrees, HUGE_VAL, false},
+                      DegreeCase{"ArcInfinite", DegreeListKind::Arcs, HUGE_VAL, false},
+                      DegreeCase{"ArcZero", DegreeListKind::Arcs, 0.0, false},
+                      DegreeCase{"ArcNegative", DegreeListKind::Arcs, -30.0, false},
+                      DegreeCase{"ArcBeyondCircle", DegreeListKind::Arcs, 400.0, true}),
     [](const ::testing::TestParamInfo<DegreeCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(KindStudyViewModelTest, TheDegreeListRefusesADuplicateAndAppliesAPresetWholeOrNotAtAll)
@@ -394,8 +395,11 @@ TEST_F(KindStudyViewModelTest, ACellEditGoesThroughTheEntryRoutineAndTheHeaderSo
     const QModelIndex first = hotspots->index(0);
     EXPECT_TRUE(hotspots->flags(first).testFlag(Qt::ItemIsEditable));
 
-    EXPECT_TRUE(hotspots->setData(first, QStringLiteral("400.5")));
-    EXPECT_EQ(model->HotspotDegrees, (std::vector<double>{40.5, 10, 20})) << "400.5 is normalised like a typed value";
+    EXPECT_FALSE(hotspots->setData(first, QStringLiteral("400.5"))) << "the entry refuses 400.5, and so does a cell";
+    EXPECT_EQ(model->HotspotDegrees, (std::vector<double>{30, 10, 20})) << "never folded into 40.5";
+    EXPECT_FALSE(study->IsDirty());
+    EXPECT_TRUE(hotspots->setData(first, QStringLiteral("40.5")));
+    EXPECT_EQ(model->HotspotDegrees, (std::vector<double>{40.5, 10, 20}));
     EXPECT_TRUE(study->IsDirty());
     EXPECT_FALSE(hotspots->setData(first, 10.0)) << "another row holds 10";
     EXPECT_FALSE(hotspots->setData(first, QStringLiteral("2.000,5"))) << "group separators are never read";

@@ -307,6 +307,11 @@ TEST_F(StudyPresetCommandsTest, AnAnglePresetAddsItsValuesAndABrokenOneChangesNo
     }
     ASSERT_EQ(recording.Dialogs->CountOf(DialogKind::Info), 2);
     EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::Info)[0].Title, "Incompatible Preset");
+    // A preset of the present form holding an arc outside the rule is refused with that rule,
+    // not called one of an older version.
+    EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::Info)[1].Title, "Preset Not Applied");
+    EXPECT_EQ(recording.Dialogs->CallsOf(DialogKind::Info)[1].Message.toStdString(),
+              "An arc is greater than 0, not -1.\n\nThe preset \"Broken\" holds it: replace or delete the preset.");
 }
 
 // A study stored with angles outside one turn, then an angle preset applied to it.
@@ -316,8 +321,9 @@ struct StoredAnglesCase {
     std::function<void(KindStudyViewModel&)> Apply;
     std::function<DegreeListModel*(KindStudyViewModel&)> List;
     std::vector<double> Expected;
-    // The list holds a value it refuses: the preset is not applied, and the user is told of that value.
-    bool StoredRefused;
+    // The list holds a value it refuses: the preset is not applied, and the user is told of that
+    // value in its rule's words; empty: the preset is applied.
+    const char* Told;
 };
 
 template <class Kind>
@@ -340,26 +346,29 @@ std::function<void(KindStudyViewModel&)> ApplyOf(PresetCommandSet<Preset>* (Kind
     };
 }
 
-// The stored values are folded into one turn as the preset's are, so that a stored 370 and a
-// preset's 10 are one degree, not a value met twice; a list that holds a value it refuses is
-// left as it was, and the notice names that value, not the preset (which is sound), never an
-// error.
-TEST_F(StudyPresetCommandsTest, AnAnglePresetMeetsStoredValuesFoldedIntoOneTurn)
+// A stored value outside the rule is not folded into one turn to meet the preset's (a stored
+// 370 is no 10): the list is left as it was, and the notice names that value in the rule's
+// words, not the preset (which is sound), never an error. A value stored twice is met once.
+TEST_F(StudyPresetCommandsTest, AnAnglePresetLeavesAStoredValueOutsideTheRuleAsItIs)
 {
     using VM = KindStudyViewModel;
     const StoredAnglesCase cases[] = {
         {"HotspotTransitsPastOneTurn", StoredWith(&HotspotTransitsStudy::HotspotDegrees, {370, 20}),
-         ApplyOf(&VM::HotspotsPresets, {10}), [](VM& s) { return s.HotspotDegrees(); }, {10, 20}, false},
+         ApplyOf(&VM::HotspotsPresets, {10}), [](VM& s) { return s.HotspotDegrees(); }, {370, 20},
+         "A degree is at least 0 and less than 360, not 370."},
         {"StationHotspotsBelowZero", StoredWith(&StationHotspotsStudy::HotspotDegrees, {-350, 20}),
-         ApplyOf(&VM::HotspotsPresets, {10, 200}), [](VM& s) { return s.HotspotDegrees(); }, {10, 20, 200}, false},
+         ApplyOf(&VM::HotspotsPresets, {10, 200}), [](VM& s) { return s.HotspotDegrees(); }, {-350, 20},
+         "A degree is at least 0 and less than 360, not -350."},
         {"SolarEclipseHotspotsTwoTurns", StoredWith(&SolarEclipseHotspotsStudy::HotspotDegrees, {730, 360}),
-         ApplyOf(&VM::HotspotsPresets, {0, 10}), [](VM& s) { return s.HotspotDegrees(); }, {0, 10}, false},
-        {"LunarEclipseHotspotsStoredTwice", StoredWith(&LunarEclipseHotspotsStudy::HotspotDegrees, {45, 405}),
-         ApplyOf(&VM::HotspotsPresets, {90}), [](VM& s) { return s.HotspotDegrees(); }, {45, 90}, false},
+         ApplyOf(&VM::HotspotsPresets, {0, 10}), [](VM& s) { return s.HotspotDegrees(); }, {730, 360},
+         "A degree is at least 0 and less than 360, not 730."},
+        {"LunarEclipseHotspotsStoredTwice", StoredWith(&LunarEclipseHotspotsStudy::HotspotDegrees, {45, 45}),
+         ApplyOf(&VM::HotspotsPresets, {90}), [](VM& s) { return s.HotspotDegrees(); }, {45, 90}, ""},
         {"MundaneAspectsPastOneTurn", StoredWith(&MundaneAspectsStudy::Aspects, {450, 0}),
-         ApplyOf(&VM::AspectsPresets, {90, 180}), [](VM& s) { return s.Aspects(); }, {0, 90, 180}, false},
+         ApplyOf(&VM::AspectsPresets, {90, 180}), [](VM& s) { return s.Aspects(); }, {450, 0},
+         "A degree is at least 0 and less than 360, not 450."},
         {"ArcsStoredBelowZero", StoredWith(&MundaneArcsStudy::Arcs, {-5, 30}), ApplyOf(&VM::ArcsPresets, {45}),
-         [](VM& s) { return s.Arcs(); }, {-5, 30}, true},
+         [](VM& s) { return s.Arcs(); }, {-5, 30}, "An arc is greater than 0, not -5."},
     };
     for (const StoredAnglesCase& each : cases) {
         SCOPED_TRACE(each.Name);
@@ -370,11 +379,12 @@ TEST_F(StudyPresetCommandsTest, AnAnglePresetMeetsStoredValuesFoldedIntoOneTurn)
         each.Apply(*study);
         EXPECT_EQ(each.List(*study)->Values(), each.Expected);
         EXPECT_TRUE(errors.Errors().empty()) << errors.Errors().front().Message.toStdString();
-        EXPECT_EQ(fresh.Dialogs->CountOf(DialogKind::Info), each.StoredRefused ? 1 : 0);
-        if (each.StoredRefused && fresh.Dialogs->CountOf(DialogKind::Info) == 1) {
+        const bool refused = std::string(each.Told) != "";
+        EXPECT_EQ(fresh.Dialogs->CountOf(DialogKind::Info), refused ? 1 : 0);
+        if (refused && fresh.Dialogs->CountOf(DialogKind::Info) == 1) {
             const DialogCall told = fresh.Dialogs->CallsOf(DialogKind::Info)[0];
             EXPECT_EQ(told.Title, "Preset Not Applied");
-            EXPECT_TRUE(told.Message.contains("The list of arcs holds -5, which is not an arc")) << told.Message.toStdString();
+            EXPECT_TRUE(told.Message.startsWith(QString::fromUtf8(each.Told))) << told.Message.toStdString();
         }
     }
 }

@@ -162,6 +162,7 @@ void BindOrb(QWidget* input, FormBinder& bind)
     if (kind == nullptr || !kind->HasOrb(Role))
         return;
     auto* box = static_cast<NumericTextBox*>(input);
+    box->SetRule(&kind->OrbRule(Role));
     bind.TwoWay(box, Get, Set, Changed);
     bind.OneWay(Changed, box,
                 [](Kind& vm, NumericTextBox& orb) { orb.SetRefusal(vm.OrbProblem(Role, orb.QuotedText())); });

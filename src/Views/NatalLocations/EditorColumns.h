@@ -34,7 +34,7 @@ public:
     // Shown in the culture's form and read as every number box reads ('.' and ',' both the
     // decimal point, no group separators); a text that is no number, a number its rule refuses
     // (a latitude beyond 90 degrees), or a number the row refuses, is refused, and the reason
-    // says so. A value the row holds outside the rule marks its cell. maxWidth 0: no maximum.
+    // gives the rule. A value the row holds outside the rule marks its cell. maxWidth 0: no maximum.
     template <typename Row>
     static EditorColumn Number(const char* header, int minWidth, int maxWidth, double (Row::*read)() const,
                                void (Row::*write)(double), const NumberRule& rule)
@@ -52,18 +52,21 @@ public:
             (target.*write)(*number);
             return (target.*read)() == *number;
         };
-        // A number outside the rule is named with its column, as every refused cell is, and
-        // the rule says what the column takes.
+        // A text that is no number and a number outside the rule are refused in the rule's
+        // words, as the stored value, an imported one and a typed one are.
         column.Refusal = [&rule, name = column.Header](const QString& text) {
-            const QString problem = NumericText::ProblemOf(text);
-            if (!problem.isEmpty() || !NumericText::Parse(text))
+            const QString problem = NumericText::ProblemOf(text, &rule);
+            const std::optional<double> number = NumericText::Parse(text);
+            if (!problem.isEmpty() || !number)
                 return problem;
-            return QStringLiteral("\"%1\" is not a valid %2. %3")
-                .arg(ShownText::Bounded(NumericText::Trimmed(text)), name, QString::fromUtf8(rule.Sentence()));
+            const QString quoted = ShownText::Bounded(NumericText::Trimmed(text));
+            if (!rule.Admits(*number))
+                return QString::fromStdString(rule.Quoting(quoted.toStdString()));
+            return QStringLiteral("The row does not take this %1, %2.").arg(name.toLower(), quoted);
         };
         column.StoredRefusal = [read, &rule](const QObject& row) {
             const double value = (static_cast<const Row&>(row).*read)();
-            return rule.Admits(value) ? QString() : QString::fromStdString(rule.RefusalOf(value, true));
+            return rule.Admits(value) ? QString() : QString::fromStdString(rule.Quoting(value));
         };
         return column;
     }

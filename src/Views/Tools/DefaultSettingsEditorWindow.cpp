@@ -187,12 +187,14 @@ template <double (Settings::*Get)() const, void (Settings::*Set)(double), void (
 void BindOrb(QWidget* input, Settings& settings)
 {
     auto* box = static_cast<NumericTextBox*>(input);
+    box->SetRule(&OrbRule);
     const auto showStored = [box, &settings] {
         const double stored = (settings.*Get)();
         const bool refused = !OrbRule.Admits(stored);
         box->SetNumber(stored);
         box->setProperty(StoredValueProperty, refused);
-        box->SetRefusal(ReasonIf(refused, OrbRule.Sentence().data()));
+        // A stored orb is refused in the words a typed one is, the number as the box shows it last.
+        box->SetRefusal(refused ? QString::fromStdString(OrbRule.Quoting(box->QuotedText().toStdString())) : QString());
     };
     showStored();
     // What the user types is an edit, refused or not.

@@ -1,6 +1,7 @@
 #include "controls/Logic/NumericText.h"
 
 #include "base/Culture.h"
+#include "base/NumberRule.h"
 #include "base/TypedNumber.h"
 #include "services/ShownText.h"
 
@@ -48,49 +49,54 @@ bool NumericText::IsPartialNumber(const QString& text)
     return TypedNumber::IsPartial(text.toStdString(), Culture::Current());
 }
 
-QString NumericText::ProblemOf(const QString& text)
+QString NumericText::ProblemOf(const QString& text, const NumberRule* rule)
 {
-    const QString example = Format(12.5);
     const TypedNumber::Reading reading = TypedNumber::Read(text.toStdString(), Culture::Current());
+    const QString trimmed = Trimmed(text);
+    const QString quoted = ShownText::Bounded(trimmed);
+    // A number too large to hold is a number outside every rule: it is refused as one.
+    if (reading.Why == TypedNumber::Problem::TooLarge && rule != nullptr)
+        return QString::fromStdString(rule->Quoting(quoted.toStdString()));
+    QString form;
     switch (reading.Why) {
     case TypedNumber::Problem::None:
     case TypedNumber::Problem::Empty:
         return {};
-    case TypedNumber::Problem::ThousandsGroup: {
-        // Both readings the user may have meant, each in a form that is read one way only.
-        const QString quoted = ShownText::Bounded(Trimmed(text));
-        // A text cut for showing would be cut in the suggestions too: they are left out.
-        if (!ShownText::IsWhole(Trimmed(text)))
-            return QStringLiteral("\"%1\" has thousands separators, which are not read. Type the number without "
-                                  "them.")
-                .arg(quoted);
-        const QString ungrouped = QString::fromStdString(reading.Ungrouped);
-        if (reading.AsDecimal.empty())
-            return QStringLiteral("\"%1\" has thousands separators, which are not read. Type %2 without them.")
-                .arg(quoted, ungrouped);
-        return QStringLiteral("\"%1\" has a thousands separator, which is not read. Type %2 without it, or %3 "
-                              "with a %4.")
-            .arg(quoted, ungrouped, QString::fromStdString(reading.AsDecimal), DecimalMarkName());
-    }
+    case TypedNumber::Problem::ThousandsGroup:
+        // Both readings the user may have meant, each in a form that is read one way only. A
+        // text cut for showing would be cut in the suggestions too: they are left out.
+        if (!ShownText::IsWhole(trimmed))
+            form = QStringLiteral("Thousands separators are not read: type the number without them");
+        else if (reading.AsDecimal.empty())
+            form = QStringLiteral("Thousands separators are not read: type %1 without them")
+                       .arg(QString::fromStdString(reading.Ungrouped));
+        else
+            form = QStringLiteral("A thousands separator is not read: type %1 without it, or %2 with a %3")
+                       .arg(QString::fromStdString(reading.Ungrouped), QString::fromStdString(reading.AsDecimal),
+                            DecimalMarkName());
+        break;
     case TypedNumber::Problem::GroupSeparators:
         // Both marks are read as the decimal one: where the culture's is a comma, either counts.
-        return QStringLiteral("\"%1\" has more than one %2. Group separators are not read: type the number "
-                              "without them, for example %3.")
-            .arg(ShownText::Bounded(Trimmed(text)),
-                 HasDecimalPoint() ? QStringLiteral("decimal point") : QStringLiteral("decimal mark (. or ,)"),
-                 Format(1000.5));
+        form = QStringLiteral("Group separators are not read: type the number with one %1, for example %2")
+                   .arg(HasDecimalPoint() ? QStringLiteral("decimal point") : QStringLiteral("decimal mark (. or ,)"),
+                        Format(1000.5));
+        break;
     case TypedNumber::Problem::TooLarge:
-        return QStringLiteral("\"%1\" is too large a number.").arg(ShownText::Bounded(Trimmed(text)));
+        form = QStringLiteral("Type a number between %1 and %2").arg(Format(-1e308), Format(1e308));
+        break;
     case TypedNumber::Problem::NotANumber:
+        form = HasDecimalPoint()
+                   ? QStringLiteral("Type digits with . or , as the decimal point, for example %1 or 1e2").arg(Format(12.5))
+                   : QStringLiteral("Type digits with , or . as the decimal mark, for example %1 or 1e2").arg(Format(12.5));
         break;
     }
-    if (HasDecimalPoint())
-        return QStringLiteral("\"%1\" is not a number. Type digits with . or , as the decimal point, for example "
-                              "%2 or 1e2.")
-            .arg(ShownText::Bounded(Trimmed(text)), example);
-    return QStringLiteral("\"%1\" is not a number. Type digits with , or . as the decimal mark, for example %2 "
-                          "or 1e2.")
-        .arg(ShownText::Bounded(Trimmed(text)), example);
+    // The value's rule first, then how to type a number, and what was typed last: a long paste
+    // hides nothing but itself.
+    const QString reason = QStringLiteral("%1, not \"%2\".").arg(form, quoted);
+    if (rule == nullptr)
+        return reason;
+    const std::string_view sentence = rule->Sentence();
+    return QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size())) + QLatin1Char(' ') + reason;
 }
 
 }  // namespace orbalt

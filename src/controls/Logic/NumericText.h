@@ -6,6 +6,8 @@
 
 namespace orbalt {
 
+class NumberRule;
+
 // The number rules of the number boxes and number cells, TypedNumber's: a number is read the
 // same way in every culture: '.' and ',' are both the decimal point, a group separator is
 // never read ("1.000,5" is no number rather than 10005 or 1.0005), nor is a text the culture
@@ -33,9 +35,11 @@ public:
     // Whether the text holds nothing but such spaces.
     static bool IsBlank(const QString& text) { return Trimmed(text).isEmpty(); }
 
-    // Why a text is no number, with the form expected, for the box's error state; empty for
-    // a number and for the empty text.
-    static QString ProblemOf(const QString& text);
+    // Why a text is no number, for the box's error state: the rule of the value the box holds
+    // where it has one, the form a number is typed in, and the text last ("The orb must be …
+    // Type digits with … for example 12.5 or 1e2, not "abc"."); a number too large to hold is
+    // refused in the rule's own words. Empty for a number and for the empty text.
+    static QString ProblemOf(const QString& text, const NumberRule* rule = nullptr);
 };
 
 }  // namespace orbalt

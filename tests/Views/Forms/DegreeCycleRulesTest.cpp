@@ -82,18 +82,22 @@ struct DegreeStoredCase {
     const char* Name;
     const char* Stem;
     Degrees Stored;
-    // Whether the study may run on them: a hotspot beyond the circle is searched as its degree
-    // of the circle, once however often it is listed; an arc of 0, below 0 or that is no number
-    // would never advance the search.
+    // Whether the study may run on them: a hotspot beyond the circle is no degree of it (it was
+    // searched folded into the circle, a value nobody gave), an arc of 0, below 0 or that is
+    // no number would never advance the search; a value stored twice is searched once.
     bool Runnable;
+    // Whether the same values make a preset the list takes: each within the rule, and once.
+    bool TakenAsPreset;
 };
 
 const DegreeStoredCase DegreeStored[] = {
-    {"HotspotsBeyondTheCircle", "HotspotTransits", {10.0, 370.0, -30.0, 720.0}, true},
-    {"StationHotspotsTwice", "StationHotspots", {45.0, 405.0, 45.0}, true},
-    {"ArcsZeroAndBelow", "MundaneArcs", {30.0, 0.0, -30.0, 720.0}, false},
-    {"ArcNotANumber", "MundaneArcs", {30.0, NotANumber}, false},
-    {"ArcsBeyondTheCircle", "MundaneArcs", {30.0, 720.0}, true},
+    {"HotspotsBeyondTheCircle", "HotspotTransits", {10.0, 370.0, -30.0, 720.0}, false, false},
+    {"StationHotspotsPastOneTurn", "StationHotspots", {45.0, 405.0}, false, false},
+    {"StationHotspotsTwice", "StationHotspots", {45.0, 90.0, 45.0}, true, false},
+    {"HotspotsWithinTheCircle", "HotspotTransits", {0.0, 359.5}, true, true},
+    {"ArcsZeroAndBelow", "MundaneArcs", {30.0, 0.0, -30.0, 720.0}, false, false},
+    {"ArcNotANumber", "MundaneArcs", {30.0, NotANumber}, false, false},
+    {"ArcsBeyondTheCircle", "MundaneArcs", {30.0, 720.0}, true, true},
 };
 
 std::vector<double>& StoredDegreesOf(EventGeneratorStudy& model)
@@ -144,13 +148,12 @@ TEST_P(DegreeStoredTest, StoredValuesOpenAsStoredAndRunOnlyWhenEachCanBeSearched
 }
 
 // A preset is taken whole or not at all: the same values as a preset are refused when one of
-// them is refused or repeats another (10 and 370), taken when each is valid.
+// them is refused or repeats another, taken when each is valid.
 TEST_P(DegreeStoredTest, APresetIsTakenOnlyWhenTheListTakesEveryValue)
 {
     KindStudyViewModel* study = NewStudy(GetParam().Stem);
     AngleListOf(*study)->Replace({20.0});
-    const bool taken = GetParam().Runnable && AngleListOf(*study)->Kind() == DegreeListKind::Arcs;
-    if (taken) {
+    if (GetParam().TakenAsPreset) {
         AngleListOf(*study)->Replace(GetParam().Stored);
         EXPECT_EQ(AngleListOf(*study)->Values(), GetParam().Stored);
     } else {
@@ -171,9 +174,11 @@ struct DegreeCellCase {
 
 // The list holds 20 and 45; the cell of 20 is edited.
 const DegreeCellCase DegreeCells[] = {
-    {"HotspotBeyondTheCircle", "HotspotTransits", "370", {10.0, 45.0}},
-    {"HotspotBelowZero", "HotspotTransits", "-30", {330.0, 45.0}},
-    {"HotspotOntoAnother", "HotspotTransits", "405", {20.0, 45.0}},
+    // A degree outside the circle is refused as the entry refuses it, not folded into it.
+    {"HotspotBeyondTheCircle", "HotspotTransits", "370", {20.0, 45.0}},
+    {"HotspotBelowZero", "HotspotTransits", "-30", {20.0, 45.0}},
+    {"HotspotWithinTheCircle", "HotspotTransits", "330", {330.0, 45.0}},
+    {"HotspotOntoAnother", "HotspotTransits", "45", {20.0, 45.0}},
     {"ArcZero", "MundaneArcs", "0", {20.0, 45.0}},
     {"ArcNegative", "MundaneArcs", "-5", {20.0, 45.0}},
     {"ArcBeyondTheCircle", "MundaneArcs", "370", {370.0, 45.0}},

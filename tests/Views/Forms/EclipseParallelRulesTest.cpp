@@ -227,9 +227,9 @@ TEST_P(AngleListTest, StoredDegreesOpenAsStoredWithoutAChangeMark)
     EXPECT_FALSE(study->IsDirty());
 }
 
-// A cell edit goes through the same rule: brought into the circle, written once, refused
-// when another row holds the degree.
-TEST_P(AngleListTest, ACellEditIsNormalisedOnceAndADuplicateIsRefused)
+// A cell edit goes through the entry's rule: taken as typed and written once, refused outside
+// the circle (never folded into it) and when another row holds the degree.
+TEST_P(AngleListTest, ACellEditIsTakenAsTypedOnceAndADuplicateIsRefused)
 {
     KindStudyViewModel* study = Open(Stored({40.0, 20.0}));
     ASSERT_NE(Show(study), nullptr);
@@ -239,12 +239,17 @@ TEST_P(AngleListTest, ACellEditIsNormalisedOnceAndADuplicateIsRefused)
     DegreeListModel* angles = study->DegreeList(GetParam().Role);
     QSignalSpy changes(angles, &DegreeListModel::ValuesChanged);
 
-    EXPECT_TRUE(cells->setData(cells->index(0, 0), QStringLiteral("370"), Qt::EditRole));
+    EXPECT_FALSE(cells->setData(cells->index(0, 0), QStringLiteral("370"), Qt::EditRole)) << "370 is no degree";
+    EXPECT_EQ(angles->Values(), (std::vector<double>{40.0, 20.0}));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(study->IsDirty());
+
+    EXPECT_TRUE(cells->setData(cells->index(0, 0), QStringLiteral("10"), Qt::EditRole));
     EXPECT_EQ(angles->Values(), (std::vector<double>{10.0, 20.0}));
     EXPECT_EQ(changes.count(), 1) << "one change, not one per notification the edit causes";
     EXPECT_TRUE(study->IsDirty());
 
-    EXPECT_FALSE(cells->setData(cells->index(1, 0), QStringLiteral("-350"), Qt::EditRole)) << "-350 is 10";
+    EXPECT_FALSE(cells->setData(cells->index(1, 0), QStringLiteral("10"), Qt::EditRole)) << "row 0 holds 10";
     EXPECT_EQ(angles->Values(), (std::vector<double>{10.0, 20.0}));
     EXPECT_EQ(changes.count(), 1);
 }

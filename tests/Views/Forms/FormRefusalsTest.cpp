@@ -159,9 +159,10 @@ TEST_P(FormRefusalsTest, AThousandsGroupInTheOrbBoxIsRefusedWithHowToTypeIt)
     EXPECT_EQ(study->TransitOrb(), 3.0);
     EXPECT_TRUE(InputError::Has(orb));
     EXPECT_EQ(InputError::Reason(orb).toStdString(),
-              "\"" + grouped.toStdString() + "\" has a thousands separator, which is not read. Type 5280 without it, or 5" +
-                  Point().toStdString() + "280 with a decimal " +
-                  (Point() == QStringLiteral(",") ? "comma." : "point."));
+              "The orb must be a number above 0 and not above 360 degrees. A thousands separator is not read: type 5280 "
+              "without it, or 5" +
+                  Point().toStdString() + "280 with a decimal " + (Point() == QStringLiteral(",") ? "comma" : "point") +
+                  ", not \"" + grouped.toStdString() + "\".");
     EXPECT_FALSE(form->RunButton()->isEnabled());
     QTest::keyClick(orb, Qt::Key_Escape);
     EXPECT_TRUE(form->RunButton()->isEnabled());
@@ -202,7 +203,7 @@ TEST_P(FormRefusalsTest, TheReasonARefusalKeepsRunDisabledShowsBesideRun)
     auto* orb = form->findChild<NumericTextBox*>(QStringLiteral("TransitOrbNumericTextBox"));
     Type(orb, QStringLiteral("7x"));
     EXPECT_TRUE(reason->isVisibleTo(form.get()));
-    EXPECT_TRUE(reason->text().contains(QStringLiteral("not a number"))) << reason->text().toStdString();
+    EXPECT_TRUE(reason->text().contains(QStringLiteral("Type digits"))) << reason->text().toStdString();
     QTest::keyClick(orb, Qt::Key_Escape);
     EXPECT_FALSE(reason->isVisibleTo(form.get()));
 }
@@ -255,7 +256,7 @@ TEST_P(FormRefusalsTest, ARefusedAngleCellKeepsRunWaitingUntilTheEditIsGivenUp)
     test::RunPosted();
     EXPECT_FALSE(form->RunButton()->isEnabled());
     EXPECT_TRUE(form->RefusalText()->isVisibleTo(form.get()));
-    EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("not a number")))
+    EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("Type digits")))
         << form->RefusalText()->text().toStdString();
     QTest::keyClick(editor, Qt::Key_Escape);
     test::RunPosted();

@@ -471,7 +471,7 @@ void PrintTo(const AngleKind& kind, std::ostream* out) { *out << kind.Stem; }
 
 class NatalAngleListTest : public KindFormFixture, public testing::TestWithParam<AngleKind> {};
 
-TEST_P(NatalAngleListTest, ACellEditIsNormalisedIntoOneTurnAndEachValueIsHeldOnce)
+TEST_P(NatalAngleListTest, ACellEditIsRefusedOutsideOneTurnAndEachValueIsHeldOnce)
 {
     KindStudyViewModel* study = NewStudy(GetParam().Stem);
     ASSERT_NE(Show(study), nullptr);
@@ -483,14 +483,15 @@ TEST_P(NatalAngleListTest, ACellEditIsNormalisedIntoOneTurnAndEachValueIsHeldOnc
     ASSERT_EQ(model, (std::vector<double>{10, 20, 30}));
 
     QAbstractItemModel* cells = grid->Grid()->model();
-    EXPECT_TRUE(cells->setData(cells->index(1, 0), QStringLiteral("-30"), Qt::EditRole));
+    // The entry refuses these, and so does a cell: none is folded into the turn.
+    for (const char* outside : {"-30", "720", "400", "360"}) {
+        EXPECT_FALSE(cells->setData(cells->index(1, 0), QString::fromLatin1(outside), Qt::EditRole)) << outside;
+        EXPECT_EQ(model, (std::vector<double>{10, 20, 30})) << outside;
+    }
+    EXPECT_TRUE(cells->setData(cells->index(1, 0), QStringLiteral("330"), Qt::EditRole));
     EXPECT_EQ(model, (std::vector<double>{10, 330, 30}));
-    EXPECT_TRUE(cells->setData(cells->index(2, 0), QStringLiteral("720"), Qt::EditRole));
-    EXPECT_EQ(model, (std::vector<double>{10, 330, 0}));
-    EXPECT_TRUE(cells->setData(cells->index(0, 0), QStringLiteral("400"), Qt::EditRole));
-    EXPECT_EQ(model, (std::vector<double>{40, 330, 0}));
-    EXPECT_FALSE(cells->setData(cells->index(0, 0), QStringLiteral("-360"), Qt::EditRole)) << "0 is listed already";
-    EXPECT_EQ(model, (std::vector<double>{40, 330, 0}));
+    EXPECT_FALSE(cells->setData(cells->index(0, 0), QStringLiteral("30"), Qt::EditRole)) << "30 is listed already";
+    EXPECT_EQ(model, (std::vector<double>{10, 330, 30}));
     EXPECT_EQ(grid->ItemsSource()->Values(), model);
     EXPECT_EQ(cells->rowCount(), 3);
 }
@@ -498,10 +499,9 @@ TEST_P(NatalAngleListTest, ACellEditIsNormalisedIntoOneTurnAndEachValueIsHeldOnc
 INSTANTIATE_TEST_SUITE_P(ThreeKinds, NatalAngleListTest, testing::ValuesIn(AngleKinds),
                          [](const testing::TestParamInfo<AngleKind>& info) { return std::string(info.param.Stem); });
 
-// A stored list whose values meet once normalised (a document written by hand, or by an older
-// program) opens as stored; a run first folds it into one turn, each value once in stored order,
-// so the search runs once per angle: the Sun's return to its natal place is found once, not
-// once per stored copy.
+// A stored list that repeats a value (a document written by hand, or by an older program)
+// opens as stored; a run first drops each repeat, keeping the stored order, so the search runs
+// once per angle: the Sun's return to its natal place is found once, not once per stored copy.
 struct StoredAngles {
     const char* Name;
     std::vector<double> Stored;
@@ -511,8 +511,8 @@ struct StoredAngles {
 };
 
 const StoredAngles StoredAngleLists[] = {
-    {"OneTurnFourTimes", {360.0, 0.0, -360.0, 720.0}, {0.0}, 1},
-    {"OutsideTheTurn", {400.0, -330.0, 0.0, 40.0}, {40.0, 30.0, 0.0}, 3},
+    {"OneAngleFourTimes", {0.0, 0.0, -0.0, 0.0}, {0.0}, 1},
+    {"RepeatsAmongOthers", {40.0, 30.0, 40.0, 0.0, 30.0}, {40.0, 30.0, 0.0}, 3},
     {"AlreadyTidy", {0.0}, {0.0}, 1},
 };
 

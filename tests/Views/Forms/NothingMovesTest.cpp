@@ -76,7 +76,7 @@ TEST_F(NothingMovesTest, AReasonOverTheRunBarLeavesTheGridWhereItIs)
     TypeAndLeave(orb, QStringLiteral("5q"));
     SettleLayouts();
     ASSERT_TRUE(form->RefusalText()->isVisible());
-    EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("not a number")));
+    EXPECT_TRUE(form->RefusalText()->text().contains(QStringLiteral("Type digits")));
     EXPECT_EQ(Place(form->Grid()), grid);
     EXPECT_EQ(Place(form->RunButton()), runButton);
 

@@ -69,8 +69,7 @@ TEST_F(StoredArcRefusal, SaysWhyRunIsOffUntilTheArcIsDeleted)
     auto* arcs = form->findChild<NumericDataGrid*>();
     ASSERT_NE(arcs, nullptr);
     ASSERT_EQ(arcs->ItemsSource(), study->DegreeList(DegreeListRole::Arcs));
-    const QString reason = QStringLiteral("The list of arcs holds 0, which is not an arc: an arc is greater than 0. "
-                                          "Correct or delete it.");
+    const QString reason = QStringLiteral("An arc is greater than 0, not 0.");
 
     EXPECT_FALSE(form->RunButton()->isEnabled());
     EXPECT_TRUE(InputError::Has(arcs->Grid()));

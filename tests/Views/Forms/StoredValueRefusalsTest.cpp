@@ -2,6 +2,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@
 #include "Views/Forms/LocationCell.h"
 #include "controls/InputError.h"
 #include "controls/LocaleScope.h"
+#include "Views/NumericDataGrid.h"
 #include "models/GrandTrinesStudy.h"
+#include "models/HotspotTransitsStudy.h"
+#include "models/MundaneArcsStudy.h"
 #include "models/NatalStudy.h"
 #include "models/TransitingAspectsStudy.h"
 
@@ -24,7 +28,7 @@ namespace {
 enum class Door { Document, Defaults, Preset, SharedList };
 
 // What a case stores, and where the study keeps it.
-enum class Value { Place, NatalRecord, NatalDate, EndDate, AspectOrb, TransitOrb };
+enum class Value { Place, NatalRecord, NatalDate, EndDate, AspectOrb, TransitOrb, HotspotDegree, Arc };
 
 struct StoredValueCase {
     const char* Name;
@@ -69,10 +73,10 @@ const auto Latitude400 = [](ILocation& place) { static_cast<Location&>(place).Se
 const auto LongitudeMinus999 = [](ILocation& place) { static_cast<Location&>(place).SetLongitude(-999); };
 const auto HeightMinus50000 = [](ILocation& place) { static_cast<Location&>(place).SetHeight(-50000); };
 
-constexpr const char* LatitudeReason = "The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.";
+constexpr const char* LatitudeReason = "A latitude lies between -90 and 90 degrees, not 400.";
 constexpr const char* LongitudeReason =
-    "The stored longitude -999 is refused. A longitude lies between -180 and 180 degrees.";
-constexpr const char* HeightReason = "The stored height -50000 is refused. A height lies between -36000 and 100000 feet.";
+    "A longitude lies between -180 and 180 degrees, not -999.";
+constexpr const char* HeightReason = "A height lies between -36000 and 100000 feet, not -50000.";
 
 const StoredValueCase StoredValueCases[] = {
     {"PlaceLatitude400_Document", "MundaneAspects", Door::Document, Value::Place, Latitude400, LatitudeReason},
@@ -101,6 +105,10 @@ const StoredValueCase StoredValueCases[] = {
     // This kind answers for an exact hit too.
     {"TransitOrb400_Defaults", "TransitingAspects", Door::Defaults, Value::TransitOrb, nullptr,
      "The orb must be a number from 0 (an exact hit) to 360 degrees, not 400."},
+    // An angle list's value past the turn is named as a typed one is, not folded into the turn.
+    {"HotspotDegree400_Document", "HotspotTransits", Door::Document, Value::HotspotDegree, nullptr,
+     "A degree is at least 0 and less than 360, not 400."},
+    {"ArcMinus5_Document", "MundaneArcs", Door::Document, Value::Arc, nullptr, "An arc is greater than 0, not -5."},
 };
 
 void PrintTo(const StoredValueCase& value, std::ostream* out) { *out << value.Name; }
@@ -155,6 +163,10 @@ protected:
                 model->SetEndDateTime(LocalDateTime::FromFields(4000, 1, 1));
             if (value.What == Value::AspectOrb)
                 dynamic_cast<GrandTrinesStudy&>(*model).AspectOrb = BrokenOrb(value);
+            if (value.What == Value::HotspotDegree)
+                dynamic_cast<HotspotTransitsStudy&>(*model).HotspotDegrees = {30.0, 400.0};
+            if (value.What == Value::Arc)
+                dynamic_cast<MundaneArcsStudy&>(*model).Arcs = {30.0, -5.0};
         }
         opened.push_back(StudyKindTable::CreateViewModel(std::move(model), WithPlaces()));
         KindStudyViewModel* study = opened.back().get();
@@ -190,6 +202,9 @@ protected:
             return Named<QWidget>(QStringLiteral("AspectOrbNumericTextBox"));
         case Value::TransitOrb:
             return Named<QWidget>(QStringLiteral("TransitOrbNumericTextBox"));
+        case Value::HotspotDegree:
+        case Value::Arc:
+            return form->findChild<NumericDataGrid*>()->Grid();
         }
         return nullptr;
     }
@@ -211,6 +226,10 @@ protected:
             return study.AspectOrb() == BrokenOrb(value);
         case Value::TransitOrb:
             return study.TransitOrb() == BrokenOrb(value);
+        case Value::HotspotDegree:
+            return study.HotspotDegrees()->Values() == std::vector<double>{30.0, 400.0};
+        case Value::Arc:
+            return study.Arcs()->Values() == std::vector<double>{30.0, -5.0};
         }
         return false;
     }
@@ -236,6 +255,12 @@ protected:
             break;
         case Value::TransitOrb:
             study.SetTransitOrb(3.0);
+            break;
+        case Value::HotspotDegree:
+            study.HotspotDegrees()->SetValue(1, 40.0);
+            break;
+        case Value::Arc:
+            study.Arcs()->SetValue(1, 5.0);
             break;
         }
     }

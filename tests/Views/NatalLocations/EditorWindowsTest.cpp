@@ -435,10 +435,14 @@ public:
 
             TypeIntoCell(editor, 0, cell.Column, QStringLiteral("1.000,5"));
             ASSERT_EQ(refused.count(), 1) << cell.Property;
-            // The reason a number box gives: how to type the number.
+            // The reason a number box of the value gives: the value's rule, how to type the
+            // number, and the text last.
             const QString message = refused.takeFirst().at(0).toString();
-            EXPECT_EQ(message, NumericText::ProblemOf(QStringLiteral("1.000,5"))) << cell.Property;
-            EXPECT_TRUE(message.startsWith(QStringLiteral("\"1.000,5\""))) << message.toStdString();
+            EXPECT_TRUE(message.startsWith(QStringLiteral("A ") + QString::fromLatin1(cell.Property).toLower() +
+                                           QStringLiteral(" lies between")))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("separators are not read"))) << message.toStdString();
+            EXPECT_TRUE(message.endsWith(QStringLiteral("not \"1.000,5\"."))) << message.toStdString();
             EXPECT_TRUE(editor.Grid()->IsEditing()) << cell.Property;
             ASSERT_NE(CellEditor(), nullptr);
             EXPECT_EQ(CellEditor()->text(), "1.000,5") << "the text stays for correction";
@@ -487,7 +491,7 @@ struct GroupedHeightCase {
     const char* Locale;
     const char* Text;
     std::optional<double> Stored;  // nothing: refused, the height unchanged
-    const char* Typed = "";        // the way to type it that the reason ends with
+    const char* Typed = "";        // the way to type it that the reason gives
 };
 
 void PrintTo(const GroupedHeightCase& c, std::ostream* os) { *os << c.Name; }
@@ -519,9 +523,11 @@ TEST_P(HeightCellGroups, AThousandsGroupIsRefusedWithHowToTypeIt)
     } else {
         ASSERT_EQ(refused.count(), 1);
         const QString message = refused.takeFirst().at(0).toString();
-        EXPECT_TRUE(message.startsWith(QLatin1Char('"') + QString::fromUtf8(c.Text) + QLatin1Char('"')))
+        // The height's rule first, then how to type it, and what was typed last.
+        EXPECT_TRUE(message.startsWith(QStringLiteral("A height lies between"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.Typed))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("not \"") + QString::fromUtf8(c.Text) + QStringLiteral("\".")))
             << message.toStdString();
-        EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.Typed))) << message.toStdString();
         EXPECT_TRUE(editor->Grid()->IsEditing());
         EXPECT_EQ(row->property("Height").toDouble(), 12.0);
         QTest::keyClick(EditorCellTyping::CellEditor(), Qt::Key_Escape);
@@ -533,16 +539,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cultures, HeightCellGroups,
     testing::Values(
         GroupedHeightCase{"English_FiveThousand", "en_US", "5,280", std::nullopt,
-                          "Type 5280 without it, or 5.280 with a decimal point."},
-        GroupedHeightCase{"English_Million", "en_US", "1,234,567", std::nullopt, "Type 1234567 without them."},
+                          "type 5280 without it, or 5.280 with a decimal point, not"},
+        GroupedHeightCase{"English_Million", "en_US", "1,234,567", std::nullopt, "type 1234567 without them, not"},
         GroupedHeightCase{"English_CommaDecimal", "en_US", "5,28", 5.28},
         GroupedHeightCase{"German_Thousand", "de_DE", "1.000", std::nullopt,
-                          "Type 1000 without it, or 1,000 with a decimal comma."},
+                          "type 1000 without it, or 1,000 with a decimal comma, not"},
         GroupedHeightCase{"German_CommaBeforeThreeDigits", "de_DE", "5,280", 5.28},
         GroupedHeightCase{"French_Space", "fr_FR", "5 280", std::nullopt,
-                          "Type 5280 without it, or 5,280 with a decimal comma."},
+                          "type 5280 without it, or 5,280 with a decimal comma, not"},
         GroupedHeightCase{"Japanese_FiveThousand", "ja_JP", "5,280", std::nullopt,
-                          "Type 5280 without it, or 5.280 with a decimal point."}),
+                          "type 5280 without it, or 5.280 with a decimal point, not"}),
     [](const testing::TestParamInfo<GroupedHeightCase>& info) { return std::string(info.param.Name); });
 
 // The natal records' place cells read numbers the same way.

@@ -197,7 +197,7 @@ TEST_P(RefusedCellEdit, StaysOpenWithItsReasonAndNothingIsWritten)
     EXPECT_EQ(cell->text(), typed);
     EXPECT_TRUE(InputError::Has(cell));
     const QString header = editor_->Model()->headerData(RefusedColumn, Qt::Horizontal).toString();
-    EXPECT_TRUE(InputError::Reason(cell).contains(header)) << InputError::Reason(cell).toStdString();
+    EXPECT_TRUE(InputError::Reason(cell).contains(header, Qt::CaseInsensitive)) << InputError::Reason(cell).toStdString();
     ASSERT_TRUE(ReasonShows());
     EXPECT_EQ(ReasonLine()->text(), InputError::Reason(cell));
     EXPECT_EQ(row->property(property), before);

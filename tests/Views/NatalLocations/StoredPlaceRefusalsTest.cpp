@@ -55,25 +55,25 @@ constexpr const char* GoodRecord =
 const StoredPlaceCase StoredPlaceCases[] = {
     {"LocationLatitude400", List::Locations,
      R"({"Name":"Nowhere","TimeZoneId":"UTC","Latitude":400,"Longitude":0,"Height":0})", 1,
-     "The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.",
+     "A latitude lies between -90 and 90 degrees, not 400.",
      [](const ILocation& place, const LocalDateTime&) { return place.Latitude() == 400; }},
     {"LocationLongitudeMinus999", List::Locations,
      R"({"Name":"Nowhere","TimeZoneId":"UTC","Latitude":0,"Longitude":-999,"Height":0})", 2,
-     "The stored longitude -999 is refused. A longitude lies between -180 and 180 degrees.",
+     "A longitude lies between -180 and 180 degrees, not -999.",
      [](const ILocation& place, const LocalDateTime&) { return place.Longitude() == -999; }},
     {"LocationHeightMinus50000", List::Locations,
      R"({"Name":"Nowhere","TimeZoneId":"UTC","Latitude":0,"Longitude":0,"Height":-50000})", 3,
-     "The stored height -50000 is refused. A height lies between -36000 and 100000 feet.",
+     "A height lies between -36000 and 100000 feet, not -50000.",
      [](const ILocation& place, const LocalDateTime&) { return place.Height() == -50000; }},
     {"NatalRecordLatitude400", List::NatalRecords,
      R"({"Name":"Nobody","NatalDateTime":"1980-01-02T03:04:00","TimeZoneId":"UTC","LocationName":"Nowhere",)"
      R"("Latitude":400,"Longitude":0,"Height":0})",
-     4, "The stored latitude 400 is refused. A latitude lies between -90 and 90 degrees.",
+     4, "A latitude lies between -90 and 90 degrees, not 400.",
      [](const ILocation& place, const LocalDateTime&) { return place.Latitude() == 400; }},
     {"NatalRecordHeightMinus50000", List::NatalRecords,
      R"({"Name":"Nobody","NatalDateTime":"1980-01-02T03:04:00","TimeZoneId":"UTC","LocationName":"Nowhere",)"
      R"("Latitude":0,"Longitude":0,"Height":-50000})",
-     6, "The stored height -50000 is refused. A height lies between -36000 and 100000 feet.",
+     6, "A height lies between -36000 and 100000 feet, not -50000.",
      [](const ILocation& place, const LocalDateTime&) { return place.Height() == -50000; }},
     {"NatalRecordDate4000", List::NatalRecords,
      R"({"Name":"Nobody","NatalDateTime":"4000-01-02T03:04:00","TimeZoneId":"UTC","LocationName":"Nowhere",)"
@@ -201,24 +201,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredPlaceRefusals, testing::ValuesIn(StoredPla
 
 // A value typed into a cell outside the rule is refused with the rule, the cell kept in edit
 // and the row's value unchanged: the same rule a stored value is marked by.
+// A pasted number far outside every place: shown whole in a reason (200 characters).
+const std::string Nines200(200, '9');
+
 struct TypedPlaceCase {
     const char* Name;
     List Editor;
     int Column;
     const char* Property;
-    const char* Typed;
-    const char* Reason;
+    std::string Typed;
+    std::string Reason;
 };
 
+// Every way a text can miss the rule, worded alike: the rule first, what was typed last, so
+// that a long paste hides nothing of the rule.
 const TypedPlaceCase TypedPlaceCases[] = {
-    {"LocationLatitude400", List::Locations, 1, "Latitude", "400",
-     "\"400\" is not a valid Latitude. A latitude lies between -90 and 90 degrees."},
+    {"LocationLatitude400", List::Locations, 1, "Latitude", "400", "A latitude lies between -90 and 90 degrees, not 400."},
+    {"LocationLatitudeJustPastThePole", List::Locations, 1, "Latitude", "90.0001",
+     "A latitude lies between -90 and 90 degrees, not 90.0001."},
+    {"LocationLatitude200Nines", List::Locations, 1, "Latitude", Nines200,
+     "A latitude lies between -90 and 90 degrees, not " + Nines200 + "."},
+    {"LocationLatitude1e400", List::Locations, 1, "Latitude", "1e400",
+     "A latitude lies between -90 and 90 degrees, not 1e400."},
+    {"LocationLatitudeNotANumber", List::Locations, 1, "Latitude", "north",
+     "A latitude lies between -90 and 90 degrees. Type digits with . or , as the decimal point, for example 12.5 or "
+     "1e2, not \"north\"."},
     {"LocationLongitudeMinus999", List::Locations, 2, "Longitude", "-999",
-     "\"-999\" is not a valid Longitude. A longitude lies between -180 and 180 degrees."},
+     "A longitude lies between -180 and 180 degrees, not -999."},
+    {"LocationLongitude1e400", List::Locations, 2, "Longitude", "-1e400",
+     "A longitude lies between -180 and 180 degrees, not -1e400."},
     {"LocationHeightMinus50000", List::Locations, 3, "Height", "-50000",
-     "\"-50000\" is not a valid Height (feet). A height lies between -36000 and 100000 feet."},
-    {"NatalRecordHeight1e6", List::NatalRecords, 6, "Height", "1e6",
-     "\"1e6\" is not a valid Height (ft). A height lies between -36000 and 100000 feet."},
+     "A height lies between -36000 and 100000 feet, not -50000."},
+    {"NatalRecordHeight1e6", List::NatalRecords, 6, "Height", "1e6", "A height lies between -36000 and 100000 feet, not 1e6."},
+    {"NatalRecordLatitude200Nines", List::NatalRecords, 4, "Latitude", Nines200,
+     "A latitude lies between -90 and 90 degrees, not " + Nines200 + "."},
+    {"NatalRecordLongitudeNotANumber", List::NatalRecords, 5, "Longitude", "12x",
+     "A longitude lies between -180 and 180 degrees. Type digits with . or , as the decimal point, for example 12.5 "
+     "or 1e2, not \"12x\"."},
 };
 
 void PrintTo(const TypedPlaceCase& place, std::ostream* out) { *out << place.Name; }
@@ -252,7 +271,7 @@ TEST_P(TypedPlaceRefusals, AreRefusedByTheSameRule)
     test::RunPosted();
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(box, nullptr);
-    QTest::keyClicks(box, QString::fromLatin1(GetParam().Typed));
+    QTest::keyClicks(box, QString::fromStdString(GetParam().Typed));
     QTest::keyClick(box, Qt::Key_Return);
     test::RunPosted();
 

@@ -47,26 +47,23 @@ struct StoredValueCase {
 const StoredValueCase StoredValueCases[] = {
     {"AspectOrb400_CloseBox_en_US", "en_US", [](DefaultSettingsModel& settings) { settings.AspectOrb = 400; },
      "AppAspectOrbNumericTextBox",
-     "Aspect Orb (Application Defaults): The orb must be a number above 0 and not above 360 degrees.",
+     "Aspect Orb (Application Defaults): The orb must be a number above 0 and not above 360 degrees, not 400.",
      CloseWay::CloseBox, [](const DefaultSettingsModel& settings) { return settings.AspectOrb == 400; }},
     {"TransitOrb0_Escape_de_DE", "de_DE", [](DefaultSettingsModel& settings) { settings.TransitOrb = 0; },
      "AppTransitOrbNumericTextBox",
-     "Transit Orb (Application Defaults): The orb must be a number above 0 and not above 360 degrees.",
+     "Transit Orb (Application Defaults): The orb must be a number above 0 and not above 360 degrees, not 0.",
      CloseWay::Escape, [](const DefaultSettingsModel& settings) { return settings.TransitOrb == 0; }},
     {"LocationLatitude400_CloseButton_en_US", "en_US",
      [](DefaultSettingsModel& settings) { settings.Location.SetLatitude(400); }, "AppLocationDropdown",
-     "Location (Application Defaults): The stored latitude 400 is refused. A latitude lies between -90 and 90 "
-     "degrees.",
+     "Location (Application Defaults): A latitude lies between -90 and 90 degrees, not 400.",
      CloseWay::CloseButton, [](const DefaultSettingsModel& settings) { return settings.Location.Latitude() == 400; }},
     {"LocationLongitudeMinus999_Escape_de_DE", "de_DE",
      [](DefaultSettingsModel& settings) { settings.Location.SetLongitude(-999.5); }, "AppLocationDropdown",
-     "Location (Application Defaults): The stored longitude -999,5 is refused. A longitude lies between -180 and "
-     "180 degrees.",
+     "Location (Application Defaults): A longitude lies between -180 and 180 degrees, not -999,5.",
      CloseWay::Escape, [](const DefaultSettingsModel& settings) { return settings.Location.Longitude() == -999.5; }},
     {"NatalHeightMinus50000_CloseBox_en_US", "en_US",
      [](DefaultSettingsModel& settings) { settings.NatalRecord.SetHeight(-50000); }, "AppNatalRecordDropdown",
-     "Natal Record (Application Defaults): The stored height -50000 is refused. A height lies between -36000 and "
-     "100000 feet.",
+     "Natal Record (Application Defaults): A height lies between -36000 and 100000 feet, not -50000.",
      CloseWay::CloseBox, [](const DefaultSettingsModel& settings) { return settings.NatalRecord.Height() == -50000; }},
     {"NatalDate4000_CloseButton_en_US", "en_US",
      [](DefaultSettingsModel& settings) {

@@ -641,7 +641,11 @@ TEST_F(ToolWindowsTest, TheDefaultSettingsEditorRefusesAnOrbOutsideACircle)
     auto* reason = editor->findChild<QLabel*>(QStringLiteral("RefusalText"));
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisibleTo(editor));
-    EXPECT_TRUE(reason->text().contains(QStringLiteral("not a number"))) << reason->text().toStdString();
+    // The orb's rule first, the text last.
+    EXPECT_TRUE(reason->text().contains(QStringLiteral("The orb must be a number above 0 and not above 360 degrees. Type "
+                                                       "digits")))
+        << reason->text().toStdString();
+    EXPECT_TRUE(reason->text().endsWith(QStringLiteral("not \"7x\"."))) << reason->text().toStdString();
 }
 
 // An orb typed out of range holds the window as a refused date does: the close leaves it open

@@ -6,6 +6,9 @@
 
 #include "base/Culture.h"
 #include "controls/Logic/NumericText.h"
+#include "ephemeris/PlaceRules.h"
+#include "models/DegreeRules.h"
+#include "models/OrbRules.h"
 #include "services/ShownText.h"
 #include "TestSupport.h"
 #include "controls/LocaleScope.h"
@@ -83,7 +86,7 @@ TEST(NumericText, SaysWhyATextIsNoNumberAndWhatIsExpected)
 {
     EXPECT_EQ(NumericText::ProblemOf(QStringLiteral("12.5")), "");
     EXPECT_EQ(NumericText::ProblemOf(QString()), "");
-    EXPECT_TRUE(NumericText::ProblemOf(QStringLiteral("1x5")).contains(QStringLiteral("is not a number")));
+    EXPECT_TRUE(NumericText::ProblemOf(QStringLiteral("1x5")).contains(QStringLiteral("Type digits")));
     EXPECT_TRUE(NumericText::ProblemOf(QStringLiteral("1.000,5")).contains(QStringLiteral("Group separators")));
     CultureScope german(test::DecimalCommaCulture());
     // The example is in the culture's own form.
@@ -117,29 +120,28 @@ TEST_P(NumericCultureTest, RefusesTheCulturesThousandsGroupAndSaysHowToTypeIt)
 
 const CultureCase CultureCases[] = {
     {"English_FiveThousand", "en_US", "5,280", std::nullopt,
-     "\"5,280\" has a thousands separator, which is not read. Type 5280 without it, or 5.280 with a decimal point."},
+     "A thousands separator is not read: type 5280 without it, or 5.280 with a decimal point, not \"5,280\"."},
     {"English_Million", "en_US", "1,234,567", std::nullopt,
-     "\"1,234,567\" has thousands separators, which are not read. Type 1234567 without them."},
+     "Thousands separators are not read: type 1234567 without them, not \"1,234,567\"."},
     {"English_CommaDecimal", "en_US", "5,28", 5.28},
     {"English_PointBeforeThreeDigits", "en_US", "1.000", 1.0},
     {"German_Thousand", "de_DE", "1.000", std::nullopt,
-     "\"1.000\" has a thousands separator, which is not read. Type 1000 without it, or 1,000 with a decimal comma."},
+     "A thousands separator is not read: type 1000 without it, or 1,000 with a decimal comma, not \"1.000\"."},
     {"German_GroupsAndDecimals", "de_DE", "1.000,5", std::nullopt,
-     "\"1.000,5\" has thousands separators, which are not read. Type 1000,5 without them."},
+     "Thousands separators are not read: type 1000,5 without them, not \"1.000,5\"."},
     {"German_CommaBeforeThreeDigits", "de_DE", "5,280", 5.28},
     {"German_PointDecimal", "de_DE", "1.5", 1.5},
     {"French_Space", "fr_FR", "5 280", std::nullopt,
-     "\"5 280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal comma."},
+     "A thousands separator is not read: type 5280 without it, or 5,280 with a decimal comma, not \"5 280\"."},
     {"French_NarrowSpace", "fr_FR", "5\u202F280", std::nullopt,
-     "\"5\u202F280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal "
-     "comma."},
+     "A thousands separator is not read: type 5280 without it, or 5,280 with a decimal comma, not \"5\u202F280\"."},
     {"French_CommaBeforeThreeDigits", "fr_FR", "5,280", 5.28},
     {"French_PointBeforeThreeDigits", "fr_FR", "5.280", 5.28},
     {"Japanese_FiveThousand", "ja_JP", "5,280", std::nullopt,
-     "\"5,280\" has a thousands separator, which is not read. Type 5280 without it, or 5.280 with a decimal point."},
+     "A thousands separator is not read: type 5280 without it, or 5.280 with a decimal point, not \"5,280\"."},
     {"Japanese_PointDecimal", "ja_JP", "5.280", 5.28},
     {"NoLanguage_FiveThousand", "C", "5,280", std::nullopt,
-     "\"5,280\" has a thousands separator, which is not read. Type 5280 without it, or 5.280 with a decimal point."},
+     "A thousands separator is not read: type 5280 without it, or 5.280 with a decimal point, not \"5,280\"."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cultures, NumericCultureTest, testing::ValuesIn(CultureCases),
@@ -167,29 +169,27 @@ TEST_P(NumericWordingTest, AReasonNamesTheCulturesDecimalMark)
 
 const WordingCase WordingCases[] = {
     {"English_Thousands", "en_US", "5,280",
-     "\"5,280\" has a thousands separator, which is not read. Type 5280 without it, or 5.280 with a decimal point."},
+     "A thousands separator is not read: type 5280 without it, or 5.280 with a decimal point, not \"5,280\"."},
     {"English_TwoMarks", "en_US", "1.2.3",
-     "\"1.2.3\" has more than one decimal point. Group separators are not read: type the number without them, "
-     "for example 1000.5."},
+     "Group separators are not read: type the number with one decimal point, for example 1000.5, not \"1.2.3\"."},
     {"English_Letters", "en_US", "abc",
-     "\"abc\" is not a number. Type digits with . or , as the decimal point, for example 12.5 or 1e2."},
+     "Type digits with . or , as the decimal point, for example 12.5 or 1e2, not \"abc\"."},
     {"German_Thousands", "de_DE", "5.280",
-     "\"5.280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal comma."},
+     "A thousands separator is not read: type 5280 without it, or 5,280 with a decimal comma, not \"5.280\"."},
     {"German_TwoMarks", "de_DE", "1.000,5",
-     "\"1.000,5\" has thousands separators, which are not read. Type 1000,5 without them."},
+     "Thousands separators are not read: type 1000,5 without them, not \"1.000,5\"."},
     {"German_ThreeMarks", "de_DE", "1.2.3",
-     "\"1.2.3\" has more than one decimal mark (. or ,). Group separators are not read: type the number without "
-     "them, for example 1000,5."},
+     "Group separators are not read: type the number with one decimal mark (. or ,), for example 1000,5, not "
+     "\"1.2.3\"."},
     {"German_Letters", "de_DE", "abc",
-     "\"abc\" is not a number. Type digits with , or . as the decimal mark, for example 12,5 or 1e2."},
+     "Type digits with , or . as the decimal mark, for example 12,5 or 1e2, not \"abc\"."},
     {"French_Thousands", "fr_FR", "5\u202F280",
-     "\"5\u202F280\" has a thousands separator, which is not read. Type 5280 without it, or 5,280 with a decimal "
-     "comma."},
+     "A thousands separator is not read: type 5280 without it, or 5,280 with a decimal comma, not \"5\u202F280\"."},
     {"French_Letters", "fr_FR", "abc",
-     "\"abc\" is not a number. Type digits with , or . as the decimal mark, for example 12,5 or 1e2."},
+     "Type digits with , or . as the decimal mark, for example 12,5 or 1e2, not \"abc\"."},
     // A refusal quotes what was typed, without the spaces around it, of whatever kind.
     {"French_LettersInNoBreakSpaces", "fr_FR", "\u00A0abc\u202F",
-     "\"abc\" is not a number. Type digits with , or . as the decimal mark, for example 12,5 or 1e2."},
+     "Type digits with , or . as the decimal mark, for example 12,5 or 1e2, not \"abc\"."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cultures, NumericWordingTest, testing::ValuesIn(WordingCases),
@@ -248,7 +248,7 @@ class NumericTextHugeTest : public testing::TestWithParam<HugeTextCase> {};
 TEST_P(NumericTextHugeTest, AReasonQuotesAHugeTextCut)
 {
     const QString problem = NumericText::ProblemOf(GetParam().Text);
-    EXPECT_TRUE(problem.startsWith(QLatin1Char('"') + ShownText::Bounded(GetParam().Text) + QLatin1Char('"')))
+    EXPECT_TRUE(problem.endsWith(QLatin1Char('"') + ShownText::Bounded(GetParam().Text) + QStringLiteral("\".")))
         << problem.left(300).toStdString();
     EXPECT_TRUE(problem.contains(QLatin1String(GetParam().Problem))) << problem.left(300).toStdString();
     EXPECT_LT(problem.size(), ShownText::MaxLength + 200);
@@ -256,13 +256,70 @@ TEST_P(NumericTextHugeTest, AReasonQuotesAHugeTextCut)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumericTextHugeTest,
-    testing::Values(HugeTextCase{"TooLarge", QString(400'000, u'7'), "too large a number"},
-                    HugeTextCase{"NotANumber", QString(400'000, u'x'), "is not a number"},
+    testing::Values(HugeTextCase{"TooLarge", QString(400'000, u'7'), "Type a number between"},
+                    HugeTextCase{"NotANumber", QString(400'000, u'x'), "Type digits"},
                     HugeTextCase{"GroupSeparators", QStringLiteral("1.000,") + QString(400'000, u'5'),
                                  "Group separators"},
                     HugeTextCase{"ThousandsGroup", QStringLiteral("1,000.") + QString(400'000, u'5'),
-                                 "thousands separators"}),
+                                 "Thousands separators"}),
     [](const testing::TestParamInfo<HugeTextCase>& info) { return std::string(info.param.Name); });
+
+
+// A box of a value with a rule words a text that is no number with that rule first and the text
+// last, and takes a number too large to hold for a number outside the rule: "1e400" in an orb
+// box said "is too large a number", never the orb's rule, and every reason began with the
+// text, so that a long paste left nothing of the rule on the line.
+struct RuledCase {
+    const char* Name;
+    const char* Locale;
+    const NumberRule* Rule;
+    const char* Text;
+    const char* Reason;
+};
+
+void PrintTo(const RuledCase& c, std::ostream* os) { *os << c.Name; }
+
+class NumericRuledTest : public testing::TestWithParam<RuledCase> {};
+
+TEST_P(NumericRuledTest, SaysTheRuleFirstAndTheTextLast)
+{
+    const RuledCase& c = GetParam();
+    const test::LocaleScope culture(c.Locale);
+    EXPECT_EQ(NumericText::ProblemOf(QString::fromUtf8(c.Text), c.Rule).toStdString(), c.Reason);
+}
+
+const RuledCase RuledCases[] = {
+    {"Orb_TooLarge", "en_US", &OrbRules::Orb, "1e400",
+     "The orb must be a number above 0 and not above 360 degrees, not 1e400."},
+    {"Orb_NegativeTooLarge", "de_DE", &OrbRules::ExactOrb, "-1e400",
+     "The orb must be a number from 0 (an exact hit) to 360 degrees, not -1e400."},
+    {"Orb_Letters", "en_US", &OrbRules::Orb, "abc",
+     "The orb must be a number above 0 and not above 360 degrees. Type digits with . or , as the decimal point, for "
+     "example 12.5 or 1e2, not \"abc\"."},
+    {"Degree_Letters_German", "de_DE", &DegreeRules::ZodiacDegree, "9O",
+     "A degree is at least 0 and less than 360. Type digits with , or . as the decimal mark, for example 12,5 or "
+     "1e2, not \"9O\"."},
+    {"Degree_TooLarge", "en_US", &DegreeRules::ZodiacDegree, "1e400", "A degree is at least 0 and less than 360, not 1e400."},
+    {"Arc_GroupSeparators", "en_US", &DegreeRules::Arc, "1.000,5",
+     "An arc is greater than 0. Group separators are not read: type the number with one decimal point, for example "
+     "1000.5, not \"1.000,5\"."},
+    {"Latitude_TooLarge_German", "de_DE", &PlaceRules::Latitude, "1e400",
+     "A latitude lies between -90 and 90 degrees, not 1e400."},
+    {"Latitude_ANumber", "de_DE", &PlaceRules::Latitude, "400", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, NumericRuledTest, testing::ValuesIn(RuledCases),
+                         [](const testing::TestParamInfo<RuledCase>& info) { return std::string(info.param.Name); });
+
+// Of a huge paste the reason keeps the whole rule before the cut text.
+TEST(NumericRuledHugeTest, AHugePasteCutsOnlyItself)
+{
+    const QString pasted(400'000, u'x');
+    const QString problem = NumericText::ProblemOf(pasted, &PlaceRules::Height);
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("A height lies between -36000 and 100000 feet. Type digits")))
+        << problem.left(300).toStdString();
+    EXPECT_TRUE(problem.endsWith(QStringLiteral("\"") + ShownText::Bounded(pasted) + QStringLiteral("\".")));
+}
 
 }  // namespace
 }  // namespace orbalt

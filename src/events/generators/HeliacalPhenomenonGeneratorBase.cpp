@@ -68,6 +68,7 @@ std::future<std::vector<Event>> HeliacalPhenomenonGeneratorBase::GetAsync(std::v
             walk = Walk{piece.First() - WarmUpDays, std::nullopt, false};
             for (;;) {
                 SearchNext(walk, bodies[i]);
+                piece.ThrowIfStopped();
                 if (!walk.Next || walk.Next->JulianDayNbr >= piece.First())
                     break;
                 walk = Walk{walk.Next->JulianDayNbr + 1.0, std::nullopt, false};

@@ -39,6 +39,13 @@ public:
         return step.To;
     }
     const std::stop_token& Token() const { return token_; }
+    // Raises an OperationCanceledError when the token has fired: every step of a run looks
+    // here, the steps of a walk that finds a piece's state at its start too.
+    void ThrowIfStopped() const
+    {
+        if (token_.stop_requested())
+            throw OperationCanceledError();
+    }
 
     // Calls sample(previous t, t) for each step of the piece; after each sample raises an
     // OperationCanceledError when the token has fired, and adds the step to the progress.
@@ -64,8 +71,7 @@ void ScanPiece::Scan(Sample&& sample) const
     ScanGrid::Step step = piece_.First;
     for (std::size_t i = 0; i < piece_.Steps; ++i, step = grid_.Next(step)) {
         sample(step.From, step.To);
-        if (token_.stop_requested())
-            throw OperationCanceledError();
+        ThrowIfStopped();
         ++pendingSteps;
         pendingDays += step.To - step.From;
         if (pendingSteps == batch || i + 1 == piece_.Steps) {

@@ -1,12 +1,15 @@
+#include <atomic>
 #include <charconv>
 #include <memory>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "ephemeris/SwissEphemerisCallLog.h"
 #include "events/generators/HeliacalPhenomenonGenerator.h"
 #include "events/generators/HeliacalRisingGenerator.h"
 #include "events/generators/HeliacalSettingGenerator.h"
@@ -165,6 +168,33 @@ TEST_F(HeliacalPhenomenonGeneratorTest, ReversedRangeAndCancellationGiveNoEvents
     EXPECT_TRUE(Search(*Make(Local(2025, 4, 30), Local(2025, 3, 1)), {GeoBody(Venus)}).empty());
     auto generator = Make(Local(2025, 3, 1), Local(2025, 4, 30));
     ExpectCancelledAtFirstReport(*generator, {GeoBody(Venus)});
+}
+
+// A cancel asked for while a piece's walk finds the state at its start (from 400 days before
+// it) ends that walk at its next look, not once it has reached the piece. The second piece's
+// walk starts before the window, so the searches made from there are its alone; the cancel
+// comes at the first of them, and at most the setting search of the same step follows it.
+TEST_F(HeliacalPhenomenonGeneratorTest, CancelDuringAPiecesWarmUpEndsTheWalkAtItsNextLook)
+{
+    auto generator = Make(Local(2020, 1, 1), Local(2020, 11, 1));
+    generator->SetSplit({.MinStepsPerPiece = 150, .PiecesPerWorker = 100000, .MaxPieces = 2});
+    const double windowStart = generator->Start().JulianDayNbr();
+    std::stop_source stop;
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> warmUpSearchesAfterCancel{0};
+    SwissEphemerisCallLog log([&](const SwissEphemerisCall& call) {
+        if (call.Kind != SwissEphemerisCall::Entry::HeliacalUt || !(call.JulianDay < windowStart))
+            return;
+        if (cancelled.exchange(true))
+            ++warmUpSearchesAfterCancel;
+        else
+            stop.request_stop();
+    });
+    auto future = generator->GetAsync({GeoBody(Venus), GeoBody(Jupiter), GeoBody(Saturn)}, IgnoreProgress(),
+                                      stop.get_token());
+    EXPECT_THROW(future.get(), OperationCanceledError);
+    EXPECT_TRUE(cancelled.load());
+    EXPECT_LE(warmUpSearchesAfterCancel.load(), 1);
 }
 
 }  // namespace

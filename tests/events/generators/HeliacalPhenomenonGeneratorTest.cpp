@@ -1,6 +1,6 @@
-#include <atomic>
 #include <charconv>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
@@ -171,30 +171,33 @@ TEST_F(HeliacalPhenomenonGeneratorTest, ReversedRangeAndCancellationGiveNoEvents
 }
 
 // A cancel asked for while a piece's walk finds the state at its start (from 400 days before
-// it) ends that walk at its next look, not once it has reached the piece. The second piece's
-// walk starts before the window, so the searches made from there are its alone; the cancel
-// comes at the first of them, and at most the setting search of the same step follows it.
+// it, where Mercury meets a dozen phenomena) ends that walk at its next look, not once it has
+// reached the piece. The second piece's walk starts before the window, so the searches made
+// from there are its alone; the cancel comes at the first of them, and at most the other
+// search of that step (the setting after the rising) follows.
 TEST_F(HeliacalPhenomenonGeneratorTest, CancelDuringAPiecesWarmUpEndsTheWalkAtItsNextLook)
 {
     auto generator = Make(Local(2020, 1, 1), Local(2020, 11, 1));
     generator->SetSplit({.MinStepsPerPiece = 150, .PiecesPerWorker = 100000, .MaxPieces = 2});
     const double windowStart = generator->Start().JulianDayNbr();
     std::stop_source stop;
-    std::atomic<bool> cancelled{false};
-    std::atomic<int> warmUpSearchesAfterCancel{0};
+    std::mutex mutex;
+    bool cancelled = false;
+    int searchesAfterCancel = 0;
     SwissEphemerisCallLog log([&](const SwissEphemerisCall& call) {
         if (call.Kind != SwissEphemerisCall::Entry::HeliacalUt || !(call.JulianDay < windowStart))
             return;
-        if (cancelled.exchange(true))
-            ++warmUpSearchesAfterCancel;
-        else
-            stop.request_stop();
+        std::lock_guard lock(mutex);
+        if (cancelled)
+            ++searchesAfterCancel;
+        cancelled = true;
+        stop.request_stop();
     });
-    auto future = generator->GetAsync({GeoBody(Venus), GeoBody(Jupiter), GeoBody(Saturn)}, IgnoreProgress(),
-                                      stop.get_token());
+    auto future = generator->GetAsync({GeoBody(Mercury)}, IgnoreProgress(), stop.get_token());
     EXPECT_THROW(future.get(), OperationCanceledError);
-    EXPECT_TRUE(cancelled.load());
-    EXPECT_LE(warmUpSearchesAfterCancel.load(), 1);
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(cancelled);
+    EXPECT_LE(searchesAfterCancel, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // A heliacal phenomenon search seen from Greenwich, split over the pool: Mercury to Saturn
-// over 1950-2050 and 2400-2500, and the Moon to Saturn over 1950-2050. Each prints how long
+// over 1950-2050 and 2400-2500, and the Moon to Saturn and to Neptune over 1950-2050 (the
+// walk of Uranus ends in 1986 where the pieces' warm-ups after it find phenomena, so each of
+// its later pieces is scanned again, one after another). Each prints how long
 // the run took ("run_ms"), when its progress first said 100 ("progress_100_ms"), the
 // processor time it used against the time it took ("busy_cores": the workers it kept busy)
 // and the number of events. A run whose pieces are scanned again after the scan shows a
@@ -77,6 +79,11 @@ BENCHMARK_CAPTURE(HeliacalRun, MercuryToSaturnGreenwich2400To2500, 2400, 2, 6)
     ->Iterations(1)
     ->UseManualTime();
 BENCHMARK_CAPTURE(HeliacalRun, MoonToSaturnGreenwich1950To2050, 1950, 1, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+BENCHMARK_CAPTURE(HeliacalRun, MoonToNeptuneGreenwich1950To2050, 1950, 1, 8)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

@@ -12,7 +12,7 @@ std::atomic<SwissEphemerisCallLog*> installed{nullptr};
 
 }  // namespace
 
-SwissEphemerisCallLog::SwissEphemerisCallLog()
+SwissEphemerisCallLog::SwissEphemerisCallLog(Observer observer) : observer_(std::move(observer))
 {
     SwissEphemerisCallLog* expected = nullptr;
     if (!installed.compare_exchange_strong(expected, this))
@@ -34,8 +34,12 @@ void SwissEphemerisCallLog::Record(const SwissEphemerisCall& call)
     SwissEphemerisCallLog* log = installed.load(std::memory_order_acquire);
     if (log == nullptr)
         return;
-    std::lock_guard lock(log->mutex_);
-    log->calls_.push_back(call);
+    {
+        std::lock_guard lock(log->mutex_);
+        log->calls_.push_back(call);
+    }
+    if (log->observer_)
+        log->observer_(call);
 }
 
 }  // namespace orbalt

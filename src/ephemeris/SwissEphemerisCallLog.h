@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,11 +34,15 @@ struct SwissEphemerisCall {
 };
 
 // Records every library call the engine makes while it is installed, on any thread. For
-// benchmarks that compare a search with the bare library work it needs.
+// benchmarks that compare a search with the bare library work it needs, and for tests that
+// act at a chosen call of a search.
 class SwissEphemerisCallLog {
 public:
+    // Called after each call is recorded, on the thread that made it.
+    using Observer = std::function<void(const SwissEphemerisCall&)>;
+
     // Installs this log process-wide until it is destroyed; one log at a time.
-    SwissEphemerisCallLog();
+    explicit SwissEphemerisCallLog(Observer observer = {});
     ~SwissEphemerisCallLog();
     SwissEphemerisCallLog(const SwissEphemerisCallLog&) = delete;
     SwissEphemerisCallLog& operator=(const SwissEphemerisCallLog&) = delete;
@@ -49,6 +54,7 @@ public:
     static bool Active();
 
 private:
+    Observer observer_;
     std::mutex mutex_;
     std::vector<SwissEphemerisCall> calls_;
 };

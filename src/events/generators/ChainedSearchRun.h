@@ -80,6 +80,13 @@ public:
     struct Search {
         // The state at the window's first sample, where the single scan starts.
         State Initial;
+        // How many walks the run holds side by side, each over the whole window from Initial
+        // (one for each body, when the bodies' walks do not depend on each other): each is
+        // cut into pieces of its own, with a state of its own, and ScanPiece::Lane() tells a
+        // piece's Scan and WarmUp its walk. A walk's pieces are scanned again only where its
+        // own boundaries disagree, side by side with the other walks', and the pieces' lists
+        // come to Finish walk by walk, each in the order of its pieces.
+        std::size_t Lanes = 1;
         // How many steps of the grid before its first a piece scans to find its state.
         std::size_t WarmUpSteps = 0;
         // Scans a piece's steps from `state`, leaving the state at its last sample.
@@ -105,36 +112,40 @@ public:
         std::size_t maxPieces = std::max<std::size_t>(1, split.PiecesPerWorker) * workers;
         if (split.MaxPieces > 0)
             maxPieces = std::min(maxPieces, split.MaxPieces);
-        auto run = std::make_shared<ChainedSearchRun>(grid, grid.Cut(maxPieces, split.MinStepsPerPiece),
+        const std::size_t lanes = std::max<std::size_t>(1, search.Lanes);
+        auto run = std::make_shared<ChainedSearchRun>(grid, grid.Cut(maxPieces, split.MinStepsPerPiece), lanes,
                                                       std::move(search), std::move(progress));
         std::future<std::vector<Event>> future = run->result_.get_future();
         run->callerStop_.emplace(token, StopPieces{&run->stop_});
         run->lane_ = SwissEphemerisThreadPool::NewLane();
-        for (std::size_t index = 0; index < run->pieces_.size(); ++index)
+        for (std::size_t index = 0; index < run->count_; ++index)
             SwissEphemerisThreadPool::Post(
                 run->lane_, [run, index] { run->RunPiece(index); },
                 [run](std::exception_ptr error) { run->Finish(std::move(error)); }, run->stop_.get_token());
         return future;
     }
 
-    ChainedSearchRun(const ScanGrid& grid, std::vector<ScanGrid::Piece> pieces, Search search,
+    // `pieces` cut one walk; a run of `lanes` walks has as many pieces for each.
+    ChainedSearchRun(const ScanGrid& grid, std::vector<ScanGrid::Piece> pieces, std::size_t lanes, Search search,
                      std::function<void(int)> progress)
         : grid_(grid),
           pieces_(std::move(pieces)),
+          count_(pieces_.size() * lanes),
           warmUps_(WarmUpPieces(grid, pieces_, search.WarmUpSteps)),
           search_(std::move(search)),
           // One step more than the pieces have: it is done once every boundary matches, so
           // that 100 % is heard only when no piece is left to scan again. A window with no
           // step reports nothing.
           holdsStep_(StepsOf(pieces_) > 0),
-          progress_(std::move(progress), StepsOf(pieces_) + (holdsStep_ ? 1 : 0), grid.Last() - grid.First()),
-          items_(pieces_.size()),
-          told_(pieces_.size()),
-          atStart_(pieces_.size()),
-          atEnd_(pieces_.size()),
-          remaining_(pieces_.size()),
-          scanned_(pieces_.size(), false),
-          counted_(pieces_.size(), false)
+          progress_(std::move(progress), StepsOf(pieces_) * lanes + (holdsStep_ ? 1 : 0),
+                    (grid.Last() - grid.First()) * static_cast<double>(lanes)),
+          items_(count_),
+          told_(count_),
+          atStart_(count_),
+          atEnd_(count_),
+          remaining_(count_),
+          scanned_(count_, false),
+          counted_(count_, false)
     {
     }
     ChainedSearchRun(const ChainedSearchRun&) = delete;
@@ -164,6 +175,12 @@ private:
             steps += piece.Steps;
         return steps;
     }
+
+    // The piece of the walk the run's piece `index` is, and the walk.
+    std::size_t Cut(std::size_t index) const { return index % pieces_.size(); }
+    std::size_t Lane(std::size_t index) const { return index / pieces_.size(); }
+    // Whether the piece has a piece of its walk before it, whose end state it must start from.
+    bool HasPieceBefore(std::size_t index) const { return Cut(index) > 0; }
 
     // For each piece, the run of grid steps just before it that its warm-up scans: up to
     // `warmUpSteps` of them, found by walking the grid with the scan's own additions.
@@ -213,13 +230,15 @@ private:
     {
         std::vector<Item> dropped;
         State state = search_.Initial;
-        const ScanPiece piece(grid_, pieces_[index], progress_, stop_.get_token(), [this, index] { TellMemory(index); });
-        if (index > 0) {
+        const ScanPiece piece(grid_, pieces_[Cut(index)], progress_, stop_.get_token(),
+                              [this, index] { TellMemory(index); }, Lane(index));
+        if (HasPieceBefore(index)) {
             // The warm-up's steps are not the run's progress.
             SearchProgress quiet(nullptr, QuietSteps, 1.0);
             std::optional<ScanPiece> warmUp;
-            if (warmUps_[index] && warmUps_[index]->Steps > 0)
-                warmUp.emplace(grid_, *warmUps_[index], quiet, stop_.get_token());
+            const std::optional<ScanGrid::Piece>& warmUpPiece = warmUps_[Cut(index)];
+            if (warmUpPiece && warmUpPiece->Steps > 0)
+                warmUp.emplace(grid_, *warmUpPiece, quiet, stop_.get_token(), std::function<void()>{}, Lane(index));
             if (search_.WarmUp)
                 search_.WarmUp(piece, warmUp ? &*warmUp : nullptr, state);
             else if (warmUp)
@@ -242,7 +261,7 @@ private:
         std::lock_guard lock(mutex_);
         scanned_[index] = true;
         for (std::size_t k : {index, index + 1})
-            if (k > 0 && k < pieces_.size() && scanned_[k - 1] && scanned_[k] && !(*atStart_[k] == *atEnd_[k - 1]))
+            if (k < count_ && HasPieceBefore(k) && scanned_[k - 1] && scanned_[k] && !(*atStart_[k] == *atEnd_[k - 1]))
                 CountRescan(k);
     }
 
@@ -252,15 +271,15 @@ private:
         if (counted_[k])
             return;
         counted_[k] = true;
-        progress_.Extend(pieces_[k].Steps, DaysOf(pieces_[k]));
+        progress_.Extend(pieces_[Cut(k)].Steps, DaysOf(pieces_[Cut(k)]));
     }
 
     // The pieces whose state at their start is not the state the piece before them ended in.
     std::vector<std::size_t> Unmatched() const
     {
         std::vector<std::size_t> unmatched;
-        for (std::size_t k = 1; k < pieces_.size(); ++k)
-            if (!(*atStart_[k] == *atEnd_[k - 1]))
+        for (std::size_t k = 0; k < count_; ++k)
+            if (HasPieceBefore(k) && !(*atStart_[k] == *atEnd_[k - 1]))
                 unmatched.push_back(k);
         return unmatched;
     }
@@ -276,7 +295,8 @@ private:
         }
         atStart_[index] = state;
         items_[index].clear();
-        const ScanPiece piece(grid_, pieces_[index], progress_, stop_.get_token(), [this, index] { TellMemory(index); });
+        const ScanPiece piece(grid_, pieces_[Cut(index)], progress_, stop_.get_token(),
+                              [this, index] { TellMemory(index); }, Lane(index));
         search_.Scan(piece, state, items_[index]);
         TellMemory(index);
         atEnd_[index] = std::move(state);
@@ -291,7 +311,7 @@ private:
     // start). Where it never does, a round puts right only the first piece of each stretch
     // and scans all the others for nothing; so once a round leaves more than half of the
     // pieces it began with unmatched, the rest is scanned one piece after another, from the
-    // first unmatched on. Each round at once thus at least halves what is left, and together
+    // first unmatched on, in each walk of the run (the walks side by side). Each round at once thus at least halves what is left, and together
     // they scan no more than twice the pieces first found unmatched; where the scan never
     // falls into step, in one stretch or in several, each of those pieces is scanned again
     // about twice, not once for every piece before it in its stretch. After each round every
@@ -309,16 +329,23 @@ private:
                 Complete();
                 return;
             }
+            // The first unmatched piece of each walk.
+            std::vector<std::size_t> firsts;
+            for (std::size_t k : unmatched)
+                if (firsts.empty() || Lane(firsts.back()) != Lane(k))
+                    firsts.push_back(k);
             if (allAtOnce_ && rounds_ > 0 && 2 * unmatched.size() > lastUnmatched_) {
                 allAtOnce_ = false;
-                // From here each piece from the first unmatched on may have to be scanned
-                // again: the total counts them all, and the rest is there at the end.
-                for (std::size_t k = unmatched.front(); k < pieces_.size(); ++k)
-                    CountRescan(k);
+                // From here each piece of a walk from its first unmatched on may have to be
+                // scanned again: the total counts them all, and the rest is there at the end.
+                for (std::size_t first : firsts)
+                    for (std::size_t k = first; k < count_ && Lane(k) == Lane(first); ++k)
+                        CountRescan(k);
             }
             lastUnmatched_ = unmatched.size();
+            // One piece after another in each walk, the walks side by side.
             if (!allAtOnce_)
-                unmatched.resize(1);
+                unmatched = std::move(firsts);
             for (std::size_t k : unmatched) {
                 CountRescan(k);
                 // Taken before any rescan of the round starts, which may change the state a
@@ -413,7 +440,9 @@ private:
     }
 
     const ScanGrid grid_;
+    // The pieces of one walk; the run's pieces are those of each walk in turn.
     const std::vector<ScanGrid::Piece> pieces_;
+    const std::size_t count_;
     const std::vector<std::optional<ScanGrid::Piece>> warmUps_;
     const Search search_;
     const bool holdsStep_;

@@ -111,6 +111,7 @@ std::future<std::vector<Event>> EclipseGeneratorBase::RunEclipseWalk(int searchF
         walk.From = piece.First() - WarmUpDays;
         for (;;) {
             SearchNext<Kind>(walk, searchFlag);
+            piece.ThrowIfStopped();
             if (!walk.Next || walk.Next->JulianDayNbr >= piece.First())
                 return;
             walk = Walk<Kind>{walk.Next->JulianDayNbr + 1.0, std::nullopt, false};

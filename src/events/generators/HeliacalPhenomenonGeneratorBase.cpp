@@ -57,41 +57,37 @@ std::future<std::vector<Event>> HeliacalPhenomenonGeneratorBase::GetAsync(std::v
         empty.set_value({});
         return empty.get_future();
     }
-    using Run = ChainedSearchRun<BodyEvent, std::vector<Walk>>;
+    // A body's walk depends on no other body's: each body is a walk of the run, cut into
+    // pieces of its own, so that a piece scanned again is one body's stretch, beside the
+    // other bodies' pieces.
+    using Run = ChainedSearchRun<Event, Walk>;
     Run::Search search;
-    search.Initial.assign(bodies.size(), Walk{start_.JulianDayNbr(), std::nullopt, false});
-    search.WarmUp = [self = shared_from_this(), this, bodies](const ScanPiece& piece, const ScanPiece*,
-                                                              std::vector<Walk>& walks) {
+    search.Initial = Walk{start_.JulianDayNbr(), std::nullopt, false};
+    search.Lanes = bodies.size();
+    search.WarmUp = [self = shared_from_this(), this, bodies](const ScanPiece& piece, const ScanPiece*, Walk& walk) {
         SetObserverIfTopocentric();
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            Walk& walk = walks[i];
-            walk = Walk{piece.First() - WarmUpDays, std::nullopt, false};
-            for (;;) {
-                SearchNext(walk, bodies[i]);
-                if (!walk.Next || walk.Next->JulianDayNbr >= piece.First())
-                    break;
-                walk = Walk{walk.Next->JulianDayNbr + 1.0, std::nullopt, false};
-            }
+        walk = Walk{piece.First() - WarmUpDays, std::nullopt, false};
+        for (;;) {
+            SearchNext(walk, bodies[piece.Lane()]);
+            piece.ThrowIfStopped();
+            if (!walk.Next || walk.Next->JulianDayNbr >= piece.First())
+                break;
+            walk = Walk{walk.Next->JulianDayNbr + 1.0, std::nullopt, false};
         }
     };
-    search.Scan = [self = shared_from_this(), this, bodies](const ScanPiece& piece, std::vector<Walk>& walks,
-                                                            std::vector<BodyEvent>& events) {
-        WalkBodies(piece, bodies, walks, events);
+    search.Scan = [self = shared_from_this(), this, bodies](const ScanPiece& piece, Walk& walk,
+                                                            std::vector<Event>& events) {
+        WalkBody(piece, bodies[piece.Lane()], walk, events);
     };
-    search.Finish = [bodyCount = bodies.size()](std::vector<std::vector<BodyEvent>>& pieces) {
-        // Body by body, each in the order of the pieces: the order the walk over the whole
-        // window finds them in.
-        std::vector<Event> events;
-        for (std::size_t body = 0; body < bodyCount; ++body)
-            for (auto& piece : pieces)
-                for (BodyEvent& event : piece)
-                    if (event.Body == body)
-                        events.push_back(std::move(event.Event));
-        PostProcessEvents(events);
+    // Body by body, each in the order of its pieces: the order the walk over the whole window
+    // finds them in.
+    search.Finish = [](std::vector<std::vector<Event>>& pieces, std::stop_token token) {
+        std::vector<Event> events = JoinInOrder(pieces, StopCheck(token));
+        PostProcessEvents(events, StopCheck(token));
         return events;
     };
-    return StartChainedSearch<BodyEvent, std::vector<Walk>>(start, end, Walk::StepOver(start, end, WalkStep), split_,
-                                                            std::move(search), std::move(progress), std::move(token));
+    return StartChainedSearch<Event, Walk>(start, end, Walk::StepOver(start, end, WalkStep), split_, std::move(search),
+                                           std::move(progress), std::move(token));
 }
 
 std::optional<HeliacalTiming> HeliacalPhenomenonGeneratorBase::NextTiming(
@@ -125,28 +121,21 @@ void HeliacalPhenomenonGeneratorBase::SearchNext(Walk& walk, const Body& body)
     walk.Searched = true;
 }
 
-void HeliacalPhenomenonGeneratorBase::WalkBodies(const ScanPiece& piece, const std::vector<Body>& bodies,
-                                                 std::vector<Walk>& walks, std::vector<BodyEvent>& events)
+void HeliacalPhenomenonGeneratorBase::WalkBody(const ScanPiece& piece, const Body& body, Walk& walk,
+                                               std::vector<Event>& events)
 {
     SetObserverIfTopocentric();
     const double end = end_.JulianDayNbr();
     HeliacalPhenomenonEventFactory factory(ephemeris_->ReferencePlane());
-    std::vector<Event> found;
     piece.Scan([&](double, double to) {
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            Walk& walk = walks[i];
-            for (;;) {
-                SearchNext(walk, bodies[i]);
-                // A phenomenon on the window's last instant belongs to its last step.
-                if (!walk.Next || (walk.Next->JulianDayNbr >= to && to < end))
-                    break;
-                const HeliacalTiming timing = *walk.Next;
-                walk = Walk{timing.JulianDayNbr + 1.0, std::nullopt, false};
-                ProcessHeliacalEvent(bodies[i], timing, factory, found);
-                for (Event& event : found)
-                    events.push_back({i, std::move(event)});
-                found.clear();
-            }
+        for (;;) {
+            SearchNext(walk, body);
+            // A phenomenon on the window's last instant belongs to its last step.
+            if (!walk.Next || (walk.Next->JulianDayNbr >= to && to < end))
+                break;
+            const HeliacalTiming timing = *walk.Next;
+            walk = Walk{timing.JulianDayNbr + 1.0, std::nullopt, false};
+            ProcessHeliacalEvent(body, timing, factory, events);
         }
     });
 }

@@ -22,7 +22,7 @@ namespace orbalt {
 // a search instant, the earlier of the two is handled, and the search resumes one day
 // after it. The concrete classes decide which of the found phenomena become events.
 //
-// The run is split over the pool: each piece walks its own stretch of the window for every
+// The run is split over the pool: each piece walks its own stretch of the window for one
 // body, starting about a year before it so as to meet the phenomenon the walk over the whole
 // window meets first there; a phenomenon near a boundary is kept once, by the piece its
 // instant falls in.
@@ -64,18 +64,12 @@ protected:
 
 private:
     using Walk = NextPhenomenon<HeliacalTiming, &HeliacalTiming::PhenomenonType>;
-    // An event with the index of the body it belongs to: the run lists them body by body.
-    struct BodyEvent {
-        std::size_t Body;
-        orbalt::Event Event;
-    };
 
     // The earlier of the body's next rising and next setting from the walk's instant, when
     // it falls in the window; nothing when there is neither or the instant is past the end.
     void SearchNext(Walk& walk, const Body& body);
-    // Walks every body over the piece's steps, handling the phenomena before each step's end.
-    void WalkBodies(const ScanPiece& piece, const std::vector<Body>& bodies, std::vector<Walk>& walks,
-                    std::vector<BodyEvent>& events);
+    // Walks the body over the piece's steps, handling the phenomena before each step's end.
+    void WalkBody(const ScanPiece& piece, const Body& body, Walk& walk, std::vector<Event>& events);
 
     // The next phenomenon of the kind after the instant; none when the library reports that
     // there is none. Any other library error is raised.

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/ZodiacMath.h"
+#include "events/generators/TurnSearch.h"
 
 namespace orbalt {
 
@@ -69,7 +71,11 @@ void MaximumElongationsGeneratorBase::AddElongation(double current, double previ
                                                     const MaximumElongationEventFactory& factory,
                                                     std::vector<Event>& events)
 {
-    const double root = RefineTurn(body.Nbr(), previous, current, previousRelativeSpeed, currentRelativeSpeed);
+    const std::optional<double> turn =
+        RefineTurn(body.Nbr(), previous, current, previousRelativeSpeed, currentRelativeSpeed);
+    if (!turn)
+        return;
+    const double root = *turn;
     const std::array<BodyPosition, 2> positions = {ephemeris_->GetBodyPos(body.Nbr(), root, location_),
                                                    ephemeris_->GetBodyPos(ElongationSunNbr, root, location_)};
     // A top east of the Sun is an eastern elongation, a bottom west of it a western one; a
@@ -103,15 +109,23 @@ double MaximumElongationsGeneratorBase::DirectedElongationAt(int bodyNbr, double
                               ephemeris_->GetBodyPos(ElongationSunNbr, julDayNbr, location_).Longitude);
 }
 
-double MaximumElongationsGeneratorBase::RefineTurn(int bodyNbr, double previous, double current,
-                                                   double previousRelativeSpeed, double currentRelativeSpeed)
+std::optional<double> MaximumElongationsGeneratorBase::RefineTurn(int bodyNbr, double previous, double current,
+                                                                  double previousRelativeSpeed,
+                                                                  double currentRelativeSpeed)
 {
-    auto relativeSpeedAt = [&](double x, double, double) {
+    auto relativeSpeed = [&](double x) {
         return ephemeris_->GetBodyMetric(bodyNbr, ElongationSpeedComponent, x, location_) -
                ephemeris_->GetBodyMetric(ElongationSunNbr, ElongationSpeedComponent, x, location_);
     };
-    return ComputeEventTimeForZeroCrossing(previous, current, previousRelativeSpeed, currentRelativeSpeed,
-                                           relativeSpeedAt);
+    // A bottom of the difference body - Sun (the speed from - to +) or a top (from + to -).
+    const auto rises = [](double before, double after) { return before <= 0.0 && after > 0.0; };
+    const auto falls = [](double before, double after) { return before >= 0.0 && after < 0.0; };
+    bool (*turned)(double, double) = currentRelativeSpeed > 0.0 ? +rises : +falls;
+    return TurnSearch::Find(previous, current, previousRelativeSpeed, currentRelativeSpeed, turned, relativeSpeed,
+                            [&](double a, double b, double fa, double fb) {
+                                return ComputeEventTimeForZeroCrossing(
+                                    a, b, fa, fb, [&](double x, double, double) { return relativeSpeed(x); });
+                            });
 }
 
 bool MaximumElongationsGeneratorBase::IsOutdoneInItsRow(int bodyNbr, double previous, double current,
@@ -127,8 +141,10 @@ bool MaximumElongationsGeneratorBase::IsOutdoneInItsRow(int bodyNbr, double prev
         const bool bottom = speedA <= 0.0 && speedB > 0.0;
         if (!(eastern ? top : bottom))
             return false;
-        const double root = RefineTurn(bodyNbr, a, b, speedA, speedB);
-        const double directed = DirectedElongationAt(bodyNbr, root);
+        const std::optional<double> root = RefineTurn(bodyNbr, a, b, speedA, speedB);
+        if (!root)
+            return false;
+        const double directed = DirectedElongationAt(bodyNbr, *root);
         return (eastern ? directed > 0.0 : directed < 0.0) && std::fabs(directed) > elongation + ElongationTie;
     };
     auto changesSign = [](double a, double b) { return (a <= 0.0 && b > 0.0) || (a >= 0.0 && b < 0.0); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -56,8 +57,9 @@ protected:
                        const MaximumElongationEventFactory& factory, std::vector<Event>& events);
 
 private:
-    // The instant of equal speeds in [previous, current], from the relative speeds there.
-    double RefineTurn(int bodyNbr, double previous, double current, double previousRelativeSpeed,
+    // The instant of equal speeds in [previous, current], from the relative speeds there;
+    // nothing when the sign change there is a jump of a speed, not a turn (see TurnSearch).
+    std::optional<double> RefineTurn(int bodyNbr, double previous, double current, double previousRelativeSpeed,
                       double currentRelativeSpeed);
     double RelativeSpeedAt(int bodyNbr, double julDayNbr);
     // The body's longitude less the Sun's, in [-180, 180): positive east of the Sun.

@@ -1,6 +1,7 @@
 #include "events/generators/PlanetaryCyclesGeneratorBase.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "ephemeris/Format.h"
@@ -110,8 +111,11 @@ void PlanetaryCyclesGeneratorBase::FindRetrogradeStation(double t, double t0, co
 {
     if (!StepFunction::RetrogradeStationOccurred(previous.LongitudeSpeed, current.LongitudeSpeed))
         return;
-    double root = RetrogradeCyclesGenerator::ComputeStationEventTime(
+    const std::optional<double> station = RetrogradeCyclesGenerator::ComputeStationEventTime(
         *ephemeris_, t0, t, body.Nbr(), &StepFunction::RetrogradeStationOccurred, location_);
+    if (!station)
+        return;
+    const double root = *station;
     BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
         return;
@@ -144,8 +148,11 @@ void PlanetaryCyclesGeneratorBase::FindDirectStation(double t, double t0, const 
 {
     if (!StepFunction::DirectStationOccurred(previous.LongitudeSpeed, current.LongitudeSpeed))
         return;
-    double root = RetrogradeCyclesGenerator::ComputeStationEventTime(*ephemeris_, t0, t, body.Nbr(),
-                                                                     &StepFunction::DirectStationOccurred, location_);
+    const std::optional<double> station = RetrogradeCyclesGenerator::ComputeStationEventTime(
+        *ephemeris_, t0, t, body.Nbr(), &StepFunction::DirectStationOccurred, location_);
+    if (!station)
+        return;
+    const double root = *station;
     BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     cycle.DirectStationTime = DateTimeUTC(root);
     AddDirectStationEventValues(position, cycle.FirstSolarEventTime, cycle.DirectStationTime, cycle.Values);
@@ -159,8 +166,11 @@ void PlanetaryCyclesGeneratorBase::FindNextRetrogradeStation(double t, double t0
 {
     if (!StepFunction::RetrogradeStationOccurred(previous.LongitudeSpeed, current.LongitudeSpeed))
         return;
-    double root = RetrogradeCyclesGenerator::ComputeStationEventTime(
+    const std::optional<double> station = RetrogradeCyclesGenerator::ComputeStationEventTime(
         *ephemeris_, t0, t, body.Nbr(), &StepFunction::RetrogradeStationOccurred, location_);
+    if (!station)
+        return;
+    const double root = *station;
     AddPostConjunctionPeriod(cycle.SecondSolarEventTime, DateTimeUTC(root), cycle.Values);
     // The closing station ends the cycle whatever the filter says of it.
     events.push_back(

@@ -8,6 +8,7 @@
 #include "events/factories/RetrogradeCycleEventFactory.h"
 #include "events/generators/ChainedSearchRun.h"
 #include "events/generators/StepFunction.h"
+#include "events/generators/TurnSearch.h"
 
 namespace orbalt {
 
@@ -93,8 +94,11 @@ void RetrogradeCyclesGenerator::FindRetrogradeStation(double t, double t0, const
 {
     if (!StepFunction::RetrogradeStationOccurred(previous.LongitudeSpeed, current.LongitudeSpeed))
         return;
-    double root =
+    const std::optional<double> station =
         ComputeStationEventTime(*ephemeris_, t0, t, body.Nbr(), &StepFunction::RetrogradeStationOccurred, location_);
+    if (!station)
+        return;
+    const double root = *station;
     BodyPosition position = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     // The filter decides on the retrograde station alone whether the cycle is followed.
     if (HasFilter() && !ApplyFilter(root, location_, std::span<const BodyPosition>(&position, 1)))
@@ -109,8 +113,11 @@ void RetrogradeCyclesGenerator::FindDirectStation(double t, double t0, const Bod
 {
     if (!StepFunction::DirectStationOccurred(previous.LongitudeSpeed, current.LongitudeSpeed))
         return;
-    double root =
+    const std::optional<double> station =
         ComputeStationEventTime(*ephemeris_, t0, t, body.Nbr(), &StepFunction::DirectStationOccurred, location_);
+    if (!station)
+        return;
+    const double root = *station;
     cycle.DirectStationTime = DateTimeUTC(root);
     cycle.DirectStationPosition = ephemeris_->GetBodyPos(body.Nbr(), root, location_);
     FindPreShadowEntry(body, cycle);
@@ -167,27 +174,31 @@ void RetrogradeCyclesGenerator::FindPostShadowExit(double t, double t0, const Bo
     cycle.Reset();
 }
 
-double RetrogradeCyclesGenerator::ComputeStationEventTime(Ephemeris& ephemeris, double t0, double t, int bodyNbr,
-                                                          bool (*test)(double, double), const ILocation& observer)
+std::optional<double> RetrogradeCyclesGenerator::ComputeStationEventTime(Ephemeris& ephemeris, double t0, double t,
+                                                                         int bodyNbr, bool (*test)(double, double),
+                                                                         const ILocation& observer)
 {
     auto speed = [&](double x) { return ephemeris.GetBodyMetric(bodyNbr, LongitudeSpeedComponent, x, observer); };
-    double lo = t0, hi = t;
-    double speedLo = speed(lo);
-    double mid = (lo + hi) * 0.5;
-    double speedMid = speed(mid);
-    for (int halvings = 0; halvings < MaxHalvings; ++halvings) {
-        if (test(speedLo, speedMid)) {
-            hi = mid;
-        } else {
-            lo = mid;
-            speedLo = speedMid;
+    auto bisect = [&](double a, double b, double fa, double) {
+        double lo = a, hi = b;
+        double speedLo = fa;
+        double mid = (lo + hi) * 0.5;
+        double speedMid = speed(mid);
+        for (int halvings = 0; halvings < MaxHalvings; ++halvings) {
+            if (test(speedLo, speedMid)) {
+                hi = mid;
+            } else {
+                lo = mid;
+                speedLo = speedMid;
+            }
+            mid = (lo + hi) * 0.5;
+            if (!(mid - lo > BracketTolerance))
+                break;
+            speedMid = speed(mid);
         }
-        mid = (lo + hi) * 0.5;
-        if (!(mid - lo > BracketTolerance))
-            break;
-        speedMid = speed(mid);
-    }
-    return (lo + mid) * 0.5;
+        return (lo + mid) * 0.5;
+    };
+    return TurnSearch::Find(t0, t, speed(t0), speed(t), test, speed, bisect);
 }
 
 double RetrogradeCyclesGenerator::ComputeTransitEventTime(double t0, double t, int bodyNbr, double targetLongitude,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <optional>
 #include <span>
 #include <stop_token>
 #include <string>
@@ -28,7 +29,8 @@ public:
 
     // The station between t0 and t by bisection of the longitude speed: `test` is true on
     // (speed at the bracket's start, speed at a later instant) once the station is passed.
-    static double ComputeStationEventTime(Ephemeris& ephemeris, double t0, double t, int bodyNbr,
+    // Nothing when the sign change is a jump of the speed, not a station (see TurnSearch).
+    static std::optional<double> ComputeStationEventTime(Ephemeris& ephemeris, double t0, double t, int bodyNbr,
                                           bool (*test)(double, double), const ILocation& observer);
 
     // The days from one instant to another, written "0.000": a period of the sky, which a

@@ -20,9 +20,15 @@ class ScanPiece {
 public:
     // `checkpoint`, when given, is called after every batch of steps the progress hears of
     // (the run looks there at what the piece has found so far); its error ends the scan.
+    // `lane` is the walk of a run that holds several side by side the piece belongs to.
     ScanPiece(const ScanGrid& grid, ScanGrid::Piece piece, SearchProgress& progress, std::stop_token token,
-              std::function<void()> checkpoint = {})
-        : grid_(grid), piece_(piece), progress_(progress), token_(std::move(token)), checkpoint_(std::move(checkpoint))
+              std::function<void()> checkpoint = {}, std::size_t lane = 0)
+        : grid_(grid),
+          piece_(piece),
+          progress_(progress),
+          token_(std::move(token)),
+          checkpoint_(std::move(checkpoint)),
+          lane_(lane)
     {
     }
 
@@ -39,6 +45,15 @@ public:
         return step.To;
     }
     const std::stop_token& Token() const { return token_; }
+    // Which of the run's walks the piece belongs to (see ChainedSearchRun's Lanes).
+    std::size_t Lane() const { return lane_; }
+    // Raises an OperationCanceledError when the token has fired: every step of a run looks
+    // here, the steps of a walk that finds a piece's state at its start too.
+    void ThrowIfStopped() const
+    {
+        if (token_.stop_requested())
+            throw OperationCanceledError();
+    }
 
     // Calls sample(previous t, t) for each step of the piece; after each sample raises an
     // OperationCanceledError when the token has fired, and adds the step to the progress.
@@ -51,6 +66,7 @@ private:
     SearchProgress& progress_;
     std::stop_token token_;
     std::function<void()> checkpoint_;
+    std::size_t lane_;
 };
 
 template <typename Sample>
@@ -64,8 +80,7 @@ void ScanPiece::Scan(Sample&& sample) const
     ScanGrid::Step step = piece_.First;
     for (std::size_t i = 0; i < piece_.Steps; ++i, step = grid_.Next(step)) {
         sample(step.From, step.To);
-        if (token_.stop_requested())
-            throw OperationCanceledError();
+        ThrowIfStopped();
         ++pendingSteps;
         pendingDays += step.To - step.From;
         if (pendingSteps == batch || i + 1 == piece_.Steps) {

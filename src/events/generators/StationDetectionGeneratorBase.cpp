@@ -1,6 +1,7 @@
 #include "events/generators/StationDetectionGeneratorBase.h"
 
 #include "events/generators/StepFunction.h"
+#include "events/generators/TurnSearch.h"
 
 namespace orbalt {
 
@@ -18,15 +19,27 @@ std::optional<StationDetectionGeneratorBase::Station> StationDetectionGeneratorB
 {
     const double s0 = previous.LongitudeSpeed;
     const double s1 = current.LongitudeSpeed;
+    constexpr int LongitudeSpeedComponent = 3;
     StationDirection direction;
-    if (retrograde && StepFunction::RetrogradeStationOccurred(s0, s1))
+    bool (*turned)(double, double);
+    if (retrograde && StepFunction::RetrogradeStationOccurred(s0, s1)) {
         direction = StationDirection::Retrograde;
-    else if (direct && StepFunction::DirectStationOccurred(s0, s1))
+        turned = &StepFunction::RetrogradeStationOccurred;
+    } else if (direct && StepFunction::DirectStationOccurred(s0, s1)) {
         direction = StationDirection::Direct;
-    else
+        turned = &StepFunction::DirectStationOccurred;
+    } else {
         return std::nullopt;
-    const double root = ComputeEventTimeForMetricZeroCrossing(t0, t, body.Nbr(), 3, s0, s1, location_);
-    return Station{direction, root, ephemeris_->GetBodyPos(body.Nbr(), root, location_)};
+    }
+    const std::optional<double> root = TurnSearch::Find(
+        t0, t, s0, s1, turned,
+        [&](double x) { return ephemeris_->GetBodyMetric(body.Nbr(), LongitudeSpeedComponent, x, location_); },
+        [&](double a, double b, double fa, double fb) {
+            return ComputeEventTimeForMetricZeroCrossing(a, b, body.Nbr(), LongitudeSpeedComponent, fa, fb, location_);
+        });
+    if (!root)
+        return std::nullopt;
+    return Station{direction, *root, ephemeris_->GetBodyPos(body.Nbr(), *root, location_)};
 }
 
 }  // namespace orbalt

@@ -42,18 +42,20 @@ struct Report {
 
 // The samples at which the running sum passes a multiple of 1000, over [0, 400] in steps
 // of one, scanned with the given split and warm-up; the progress reports go to `reports`.
+// With several lanes, lane k sums (k + 1) times each sample.
 Outcome FindSumMarks(const SearchSplit& split, std::size_t warmUpSteps, std::stop_token token = {},
-                     std::vector<Report>* reports = nullptr)
+                     std::vector<Report>* reports = nullptr, std::size_t lanes = 1)
 {
     std::vector<double> found;
     auto scanned = std::make_shared<std::atomic<std::size_t>>(0);
     ChainedSearchRun<double, RunningSum>::Search search;
     search.WarmUpSteps = warmUpSteps;
+    search.Lanes = lanes;
     search.Scan = [scanned](const ScanPiece& piece, RunningSum& state, std::vector<double>& items) {
         piece.Scan([&](double, double t) {
             ++*scanned;
             const double before = state.Sum;
-            state.Sum += t;
+            state.Sum += t * static_cast<double>(piece.Lane() + 1);
             if (static_cast<long>(before / 1000.0) != static_cast<long>(state.Sum / 1000.0))
                 items.push_back(t);
         });
@@ -86,6 +88,20 @@ TEST_F(ChainedSearchRunTest, PiecesWhoseWarmUpFallsShortAreScannedAgainFromTheSt
     // first again at once, puts only the second right; the other 38 are then scanned one
     // after another: at most twice the pieces' steps again, never a piece for each pair.
     EXPECT_EQ(split.StepsScanned, 400u + 39u * 5u + 39u * 10u + 38u * 10u);
+}
+
+// Walks side by side, each with its own state: each walk's pieces are matched and scanned
+// again against its own pieces alone, and the lists come walk by walk.
+TEST_F(ChainedSearchRunTest, EachLaneIsScannedAgainAgainstItsOwnPieces)
+{
+    const Outcome single = FindSumMarks(SearchSplit::SinglePiece(), 0, {}, nullptr, 3);
+    EXPECT_EQ(single.StepsScanned, 3u * 400u);
+    // Lane 2 passes a thousand three times as often as lane 0.
+    ASSERT_GT(single.Found.size(), 6u * 50u);
+
+    const Outcome split = FindSumMarks(TenStepPieces, 5, {}, nullptr, 3);
+    EXPECT_EQ(split.Found, single.Found);
+    EXPECT_EQ(split.StepsScanned, 3u * (400u + 39u * 5u + 39u * 10u + 38u * 10u));
 }
 
 TEST_F(ChainedSearchRunTest, ProgressReaches100OnlyOnceNoPieceIsLeftToScanAgain)

@@ -1,12 +1,15 @@
 #include <charconv>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "ephemeris/SwissEphemerisCallLog.h"
 #include "events/generators/HeliacalPhenomenonGenerator.h"
 #include "events/generators/HeliacalRisingGenerator.h"
 #include "events/generators/HeliacalSettingGenerator.h"
@@ -165,6 +168,36 @@ TEST_F(HeliacalPhenomenonGeneratorTest, ReversedRangeAndCancellationGiveNoEvents
     EXPECT_TRUE(Search(*Make(Local(2025, 4, 30), Local(2025, 3, 1)), {GeoBody(Venus)}).empty());
     auto generator = Make(Local(2025, 3, 1), Local(2025, 4, 30));
     ExpectCancelledAtFirstReport(*generator, {GeoBody(Venus)});
+}
+
+// A cancel asked for while a piece's walk finds the state at its start (from 400 days before
+// it, where Mercury meets a dozen phenomena) ends that walk at its next look, not once it has
+// reached the piece. The second piece's walk starts before the window, so the searches made
+// from there are its alone; the cancel comes at the first of them, and at most the other
+// search of that step (the setting after the rising) follows.
+TEST_F(HeliacalPhenomenonGeneratorTest, CancelDuringAPiecesWarmUpEndsTheWalkAtItsNextLook)
+{
+    auto generator = Make(Local(2020, 1, 1), Local(2020, 11, 1));
+    generator->SetSplit({.MinStepsPerPiece = 150, .PiecesPerWorker = 100000, .MaxPieces = 2});
+    const double windowStart = generator->Start().JulianDayNbr();
+    std::stop_source stop;
+    std::mutex mutex;
+    bool cancelled = false;
+    int searchesAfterCancel = 0;
+    SwissEphemerisCallLog log([&](const SwissEphemerisCall& call) {
+        if (call.Kind != SwissEphemerisCall::Entry::HeliacalUt || !(call.JulianDay < windowStart))
+            return;
+        std::lock_guard lock(mutex);
+        if (cancelled)
+            ++searchesAfterCancel;
+        cancelled = true;
+        stop.request_stop();
+    });
+    auto future = generator->GetAsync({GeoBody(Mercury)}, IgnoreProgress(), stop.get_token());
+    EXPECT_THROW(future.get(), OperationCanceledError);
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(cancelled);
+    EXPECT_LE(searchesAfterCancel, 1);
 }
 
 }  // namespace

@@ -411,6 +411,11 @@ const RescannedKind RescannedKinds[] = {
     {"HeliacalPhenomena", BodiesSearch<HeliacalPhenomenonGenerator>({Mercury, Mars, Saturn}), 2, WalkPieces},
     {"HeliacalRisings", BodiesSearch<HeliacalRisingGenerator>({Venus, Jupiter, Saturn}), 2, WalkPieces},
     {"HeliacalSettings", BodiesSearch<HeliacalSettingGenerator>({Mercury, Saturn}), 2, WalkPieces},
+    // Each body a walk of its own: Uranus's walk can end (no phenomenon found within the
+    // library's reach) where a piece's warm-up finds one, so its pieces are scanned again one
+    // after another, beside the other bodies' pieces.
+    {"HeliacalPhenomenaWithUranusAndNeptune", BodiesSearch<HeliacalPhenomenonGenerator>({Venus, Uranus, Neptune}), 2,
+     WalkPieces},
     {"SolarEclipses", Eclipses<SolarEclipseGenerator>(SolarTypes), 10, ManyPieces},
     {"LunarEclipses", Eclipses<LunarEclipseGenerator>(LunarTypes), 10, ManyPieces},
     {"RetrogradeCycles", BodiesSearch<RetrogradeCyclesGenerator>({Mercury, Mars, Jupiter}), 4, CyclePieces},

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QString>
 
 #include "services/Activity/IActivityReportingService.h"
@@ -121,6 +122,10 @@ public:
     // Test seam: that time, for this run (zero: CloseOfferDelay again).
     static void SetCloseOfferDelayForTesting(std::chrono::milliseconds delay);
 
+    // The user asked again to close while the exit flow waits for a save (the window's close
+    // box, say): the offer to close without it comes now, not after CloseOfferDelay.
+    void AskAgainToClose() { closeAskedAgain_ = true; }
+
 signals:
     void IsDarkThemeChanged();
     void WorkspaceViewModelChanged();
@@ -133,6 +138,14 @@ private:
     // without them once it has waited CloseOfferDelay. True when the window may close (the
     // saves ended, or the user chose to close without them); false when this object went.
     QCoro::Task<bool> WaitForSavesAsync();
+    // The exit's save of the workspace, run beside the wait for the saves underway (the save
+    // holds one while it writes), so that a save held up by another program's lock is named and
+    // offered to close without. Its own task: the exit may end before it does.
+    struct ExitSave {
+        bool Done = false;
+        bool Saved = false;
+    };
+    static QCoro::Task<> RunExitSave(QPointer<MainViewModel> self, std::shared_ptr<ExitSave> save);
     bool CanExecuteWorkspaceCommand() const;
     void RefreshWorkspaceCommands();
     void Attach(orbalt::WorkspaceViewModel* workspace);
@@ -162,6 +175,7 @@ private:
     QString themeName_ = LightTheme();
     std::unique_ptr<orbalt::WorkspaceViewModel> workspace_;
     bool disposed_ = false;
+    bool closeAskedAgain_ = false;
 
     AsyncRelayCommand* newWorkspaceCmd_ = nullptr;
     AsyncRelayCommand* openWorkspaceCmd_ = nullptr;

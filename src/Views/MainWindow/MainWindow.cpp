@@ -389,7 +389,7 @@ void MainWindow::RebuildRecentFiles()
         QString header = RecentFileHeader::Text(item.FilePath(), metrics, width);
         header.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a path shows as it is written
         QAction* action = recentFilesMenu_->addAction(header);
-        action->setToolTip(item.FilePath());
+        action->setToolTip(ShownText::Bounded(item.FilePath()));
         // A file named "About …" or "Quit …" stays in the list.
         action->setMenuRole(QAction::NoRole);
         const QString path = item.FilePath();
@@ -512,6 +512,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     ICommand* exit = viewModel_.ExitApplicationCmd();
     if (exit != nullptr && exit->CanExecute({}))
         exit->Execute({});
+    else
+        // The exit flow runs already, waiting for a save: asked again, it offers to close now.
+        viewModel_.AskAgainToClose();
 }
 
 void MainWindow::SetClientResolution(double width, double height)

@@ -183,8 +183,9 @@ ReadFile RecentFiles(const QString& root)
 enum class Met { Missing, Empty };
 // What the sibling does before the save: writes its content whole; creates the file empty and
 // writes its content once the save has waited a moment (truncated, then stalled); creates it
-// empty for good; or nothing.
-enum class Sibling { Writes, WritesAfterAStall, LeavesItEmpty, Nothing };
+// empty for good; writes the first half of its content and the rest once the save has waited a
+// moment (a write in place that stalls); or nothing.
+enum class Sibling { Writes, WritesAfterAStall, LeavesItEmpty, HalfWritesThenStalls, Nothing };
 
 struct FileCase {
     std::string Name;
@@ -226,13 +227,14 @@ TEST_P(FileFirstMetMissing, ASiblingsWriteIsAChange)
     int waits = 0;
     StampedFile::SetSettleLooksForTesting(3);
     StampedFile::SetSettleHookForTesting([&](const QString&) {
-        if (waits++ == 0 && c.Does == Sibling::WritesAfterAStall)
+        if (waits++ == 0 && (c.Does == Sibling::WritesAfterAStall || c.Does == Sibling::HalfWritesThenStalls))
             Put(file.Path, file.Sibling);
     });
     switch (c.Does) {
     case Sibling::Writes: Put(file.Path, file.Sibling); break;
     case Sibling::WritesAfterAStall:
     case Sibling::LeavesItEmpty: Put(file.Path, ""); break;
+    case Sibling::HalfWritesThenStalls: Put(file.Path, file.Sibling.left(file.Sibling.size() / 2)); break;
     case Sibling::Nothing: break;
     }
 
@@ -241,9 +243,11 @@ TEST_P(FileFirstMetMissing, ASiblingsWriteIsAChange)
     QFile stored(file.Path);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     const QByteArray content = stored.readAll();
-    const bool taken = c.Does == Sibling::Writes || c.Does == Sibling::WritesAfterAStall;
-    // Only a file met empty where the copy met it missing is waited for.
-    const bool waited = c.Does == Sibling::WritesAfterAStall || (c.Does == Sibling::LeavesItEmpty && c.First == Met::Missing);
+    const bool taken = c.Does == Sibling::Writes || c.Does == Sibling::WritesAfterAStall ||
+                       c.Does == Sibling::HalfWritesThenStalls;
+    // Only a file met empty where the copy met it missing, or met half written, is waited for.
+    const bool waited = c.Does == Sibling::WritesAfterAStall || c.Does == Sibling::HalfWritesThenStalls ||
+                        (c.Does == Sibling::LeavesItEmpty && c.First == Met::Missing);
     EXPECT_EQ(waits > 0, waited) << waits;
     if (taken && file.KeepsTheirs)
         EXPECT_TRUE(file.HoldsBoth(content)) << content.toStdString();
@@ -279,6 +283,7 @@ std::vector<FileCase> FileCases()
         {"MissingThenWritten", Met::Missing, Sibling::Writes},
         {"MissingThenWrittenAfterAStall", Met::Missing, Sibling::WritesAfterAStall},
         {"MissingThenEmptyForGood", Met::Missing, Sibling::LeavesItEmpty},
+        {"MissingThenHalfWrittenAfterAStall", Met::Missing, Sibling::HalfWritesThenStalls},
         {"MissingStillMissing", Met::Missing, Sibling::Nothing},
         {"EmptyThenWritten", Met::Empty, Sibling::Writes},
         {"EmptyStillEmpty", Met::Empty, Sibling::Nothing},

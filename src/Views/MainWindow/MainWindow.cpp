@@ -389,7 +389,7 @@ void MainWindow::RebuildRecentFiles()
         QString header = RecentFileHeader::Text(item.FilePath(), metrics, width);
         header.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a path shows as it is written
         QAction* action = recentFilesMenu_->addAction(header);
-        action->setToolTip(ShownText::Bounded(item.FilePath()));
+        action->setToolTip(ShownText::Bounded(item.FilePath(), RecentFileHeader::LongestPath));
         // A file named "About …" or "Quit …" stays in the list.
         action->setMenuRole(QAction::NoRole);
         const QString path = item.FilePath();

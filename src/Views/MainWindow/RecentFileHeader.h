@@ -20,6 +20,9 @@ public:
     // the File menu) and at most this many average characters on a wide screen.
     static constexpr int ScreenShareDivisor = 2;
     static constexpr int MostCharacters = 80;
+    // The most of a path an entry's tooltip shows: the longest path the system takes; a stored
+    // path longer than any file's is shown cut.
+    static constexpr qsizetype LongestPath = 4096;
 
     // The path whole when it fits in `width` pixels; otherwise its folder cut in the middle
     // with the file's name after it, or, where the name alone is too wide, the whole path cut

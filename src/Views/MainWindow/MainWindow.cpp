@@ -389,7 +389,11 @@ void MainWindow::RebuildRecentFiles()
         QString header = RecentFileHeader::Text(item.FilePath(), metrics, width);
         header.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a path shows as it is written
         QAction* action = recentFilesMenu_->addAction(header);
-        action->setToolTip(ShownText::Bounded(item.FilePath(), RecentFileHeader::LongestPath));
+        // A path no file could have (a stored text of megabytes) is shown cut, and broken so
+        // that the tooltip stays on the screen.
+        action->setToolTip(ShownText::IsWhole(item.FilePath(), RecentFileHeader::LongestPath)
+                               ? item.FilePath()
+                               : ShownText::Breakable(ShownText::Bounded(item.FilePath())));
         // A file named "About …" or "Quit …" stays in the list.
         action->setMenuRole(QAction::NoRole);
         const QString path = item.FilePath();

@@ -20,7 +20,7 @@ public:
     // the File menu) and at most this many average characters on a wide screen.
     static constexpr int ScreenShareDivisor = 2;
     static constexpr int MostCharacters = 80;
-    // The most of a path an entry's tooltip shows: the longest path the system takes; a stored
+    // The longest path an entry's tooltip shows whole: the longest the system takes; a stored
     // path longer than any file's is shown cut.
     static constexpr qsizetype LongestPath = 4096;
 

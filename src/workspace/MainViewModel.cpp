@@ -451,10 +451,62 @@ QCoro::Task<> MainViewModel::ExecuteSaveWorkspaceAsCmd()
     co_await std::move(save);
 }
 
+void MainViewModel::RequestClose()
+{
+    if (exitApplicationCmd_->CanExecute(QVariant())) {
+        exitApplicationCmd_->Execute(QVariant());
+        return;
+    }
+    if (exiting_ || waitingToClose_) {
+        closeAskedAgain_ = true;
+        return;
+    }
+    if (SavesUnderway::Any())
+        ApplicationErrorSink::RunDetached(CloseAfterSavesAsync());
+}
+
+QCoro::Task<> MainViewModel::CloseAfterSavesAsync()
+{
+    const QPointer<MainViewModel> self(this);
+    waitingToClose_ = true;
+    closeAskedAgain_ = true;
+    QCoro::Task<bool> waited = WaitForSavesAsync();
+    const bool mayClose = co_await std::move(waited);
+    if (!self)
+        co_return;
+    waitingToClose_ = false;
+    if (!mayClose)
+        co_return;
+    if (SavesUnderway::LeftUnwritten()) {
+        emit CloseRequested();
+        co_return;
+    }
+    // Declined: the close goes on as the exit flow once the flow that saved has ended.
+    while (!exitApplicationCmd_->CanExecute(QVariant()) && workspace_ && workspace_->IsLocked()) {
+        QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+        co_await std::move(pause);
+        if (!self)
+            co_return;
+    }
+    if (exitApplicationCmd_->CanExecute(QVariant()))
+        exitApplicationCmd_->Execute(QVariant());
+}
+
 QCoro::Task<> MainViewModel::ExecuteExitApplicationCmd()
 {
     // Only a close asked while this exit runs brings the offer sooner.
     closeAskedAgain_ = false;
+    exiting_ = true;
+    // However the flow ends; this object may have gone meanwhile.
+    struct Ended {
+        QPointer<MainViewModel> Self;
+        ~Ended()
+        {
+            if (Self)
+                Self->exiting_ = false;
+        }
+    };
+    const Ended ended{this};
     if (workspace_->IsDirty()) {
         QCoro::Task<MessageDialogResponse> asked = dialogs_->ShowYesNoCancelDialogAsync(UnsavedChangesTitle, ExitPrompt);
         const MessageDialogResponse answer = co_await std::move(asked);

@@ -14,8 +14,8 @@
 //     status bar to ActivityReportingService(), the theme switch to IsDarkTheme;
 //   - the studies list and the study area to WorkspaceViewModel() (rebind on
 //     WorkspaceViewModelChanged: the old workspace is disposed and deleted);
-//   - closing: a close request by the user is refused and ExitApplicationCmd runs instead
-//     (when it can execute); the window closes itself on CloseRequested, which is raised only
+//   - closing: a close request by the user is refused and RequestClose runs instead (the exit
+//     flow, ExitApplicationCmd, when it can execute); the window closes itself on CloseRequested, which is raised only
 //     after a completed save or the user's "No", and once no save is underway that nobody
 //     else waits for (SavesUnderway: a preset change waiting its turn, the theme's write). The
 //     status bar says meanwhile which files it waits for; after CloseOfferDelay the user is
@@ -122,9 +122,12 @@ public:
     // Test seam: that time, for this run (zero: CloseOfferDelay again).
     static void SetCloseOfferDelayForTesting(std::chrono::milliseconds delay);
 
-    // The user asked again to close while the exit flow waits for a save (the window's close
-    // box, say): the offer to close without it comes now, not after CloseOfferDelay.
-    void AskAgainToClose() { closeAskedAgain_ = true; }
+    // The user asks to close the window (its close box): the exit flow runs when it can. While
+    // it runs already and waits for a save, or while a save runs that keeps it from running (a
+    // workspace's write, the recent files after an open, held up by another program's lock), the
+    // offer to close without that save comes now, not after CloseOfferDelay; declined, the exit
+    // flow runs once the save has ended.
+    void RequestClose();
 
 signals:
     void IsDarkThemeChanged();
@@ -146,6 +149,8 @@ private:
         bool Saved = false;
     };
     static QCoro::Task<> RunExitSave(QPointer<MainViewModel> self, std::shared_ptr<ExitSave> save);
+    // A close asked while a save keeps the exit flow from running.
+    QCoro::Task<> CloseAfterSavesAsync();
     bool CanExecuteWorkspaceCommand() const;
     void RefreshWorkspaceCommands();
     void Attach(orbalt::WorkspaceViewModel* workspace);
@@ -175,7 +180,10 @@ private:
     QString themeName_ = LightTheme();
     std::unique_ptr<orbalt::WorkspaceViewModel> workspace_;
     bool disposed_ = false;
+    // A close was asked while the exit flow, or a wait for the saves, ran already.
     bool closeAskedAgain_ = false;
+    bool exiting_ = false;
+    bool waitingToClose_ = false;
 
     AsyncRelayCommand* newWorkspaceCmd_ = nullptr;
     AsyncRelayCommand* openWorkspaceCmd_ = nullptr;

@@ -352,7 +352,9 @@ TEST_F(MainViewModelTest, AWorkspaceSaveHeldUpAtExitIsNamedAndOfferedToCloseWith
 
     QCoro::Task<> exiting = main->ExitApplicationCmd()->ExecuteAsync(QVariant());
     WaitOrAbort([&] { return SavesUnderway::Files().contains(path); }, "the workspace's write");
-    main->AskAgainToClose();
+    // The offer comes because the window is asked again to close, not because time passed.
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::hours(1));
+    main->RequestClose();
     WaitOrAbort([&] { return !sandbox.Dialogs->CallsOf(DialogKind::YesNo).empty(); }, "the offer to close");
     const DialogCall offer = sandbox.Dialogs->CallsOf(DialogKind::YesNo).front();
     EXPECT_EQ(offer.Title, QStringLiteral("Still Saving"));
@@ -366,6 +368,38 @@ TEST_F(MainViewModelTest, AWorkspaceSaveHeldUpAtExitIsNamedAndOfferedToCloseWith
     gate->set_value();
     WaitOrAbort([&] { return !SavesUnderway::Any() && !Workspace().IsLocked(); }, "the save's end");
     FileStore::SetBeforeReplaceHookForTesting({});
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds(0));
+}
+
+// A close asked while a save keeps the exit flow from running (the workspace is locked while
+// its write, or the recent files' after an open, waits for another program's lock): the offer
+// to close without it comes at once; declined, the exit flow runs once the save has ended.
+TEST_F(MainViewModelTest, ACloseAskedDuringAHeldUpSaveOffersToCloseWithoutIt)
+{
+    AddStudy();
+    const QString path = sandbox.PathOf("Held.orbalt");
+    sandbox.Dialogs->ChooseSaveFile(path);
+    sandbox.Dialogs->AnswerYesNo(MessageDialogResponse::No);
+    auto gate = std::make_shared<std::promise<void>>();
+    std::shared_future<void> open = gate->get_future().share();
+    FileStore::SetBeforeReplaceHookForTesting([open](const QString&) { open.wait(); });
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::hours(1));
+    QSignalSpy closing(main.get(), &MainViewModel::CloseRequested);
+
+    QCoro::Task<> saving = main->SaveWorkspaceCmd()->ExecuteAsync(QVariant());
+    WaitOrAbort([&] { return SavesUnderway::Files().contains(path); }, "the workspace's write");
+    ASSERT_FALSE(main->ExitApplicationCmd()->CanExecute(QVariant()));
+    main->RequestClose();
+    WaitOrAbort([&] { return !sandbox.Dialogs->CallsOf(DialogKind::YesNo).empty(); }, "the offer to close");
+    EXPECT_EQ(sandbox.Dialogs->CallsOf(DialogKind::YesNo).front().Title, QStringLiteral("Still Saving"));
+    EXPECT_EQ(closing.count(), 0);
+
+    gate->set_value();
+    Await(std::move(saving));
+    WaitOrAbort([&] { return closing.count() == 1; }, "the close once the save ended");
+    EXPECT_TRUE(QFileInfo::exists(path));
+    FileStore::SetBeforeReplaceHookForTesting({});
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds(0));
 }
 
 TEST_F(MainViewModelTest, AFailedSaveLeavesTheFileWholeAndTheWorkspaceDirtyAndSaysWhy)

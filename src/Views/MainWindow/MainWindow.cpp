@@ -511,14 +511,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // Every close goes through the exit flow, which closes the window on CloseRequested.
+    // Every close goes through the exit flow, which closes the window on CloseRequested (or,
+    // while a save keeps it from running, through the offer to close without that save).
     event->ignore();
-    ICommand* exit = viewModel_.ExitApplicationCmd();
-    if (exit != nullptr && exit->CanExecute({}))
-        exit->Execute({});
-    else
-        // The exit flow runs already, waiting for a save: asked again, it offers to close now.
-        viewModel_.AskAgainToClose();
+    viewModel_.RequestClose();
 }
 
 void MainWindow::SetClientResolution(double width, double height)

@@ -515,9 +515,13 @@ QCoro::Task<> MainViewModel::ExecuteExitApplicationCmd()
             // close without them while another program held the file up.
             const QPointer<MainViewModel> self(this);
             const auto save = std::make_shared<ExitSave>();
+            const auto start = std::chrono::steady_clock::now();
             ApplicationErrorSink::RunDetached(RunExitSave(self, save));
             while (!save->Done) {
-                if (SavesUnderway::Any()) {
+                // The save says what it does meanwhile; one that lasts (or a close asked again)
+                // gets the offer at once.
+                if (SavesUnderway::Any() && (closeAskedAgain_ || std::chrono::steady_clock::now() - start >= CloseOfferDelayNow())) {
+                    closeAskedAgain_ = true;
                     QCoro::Task<bool> waited = WaitForSavesAsync();
                     if (!co_await std::move(waited))
                         co_return;
@@ -569,6 +573,12 @@ void MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds delay
     CloseOfferDelaySet() = delay.count();
 }
 
+std::chrono::milliseconds MainViewModel::CloseOfferDelayNow()
+{
+    const std::chrono::milliseconds set{CloseOfferDelaySet().load()};
+    return set.count() > 0 ? set : CloseOfferDelay;
+}
+
 QCoro::Task<> MainViewModel::RunExitSave(QPointer<MainViewModel> self, std::shared_ptr<ExitSave> save)
 {
     if (self) {
@@ -580,8 +590,7 @@ QCoro::Task<> MainViewModel::RunExitSave(QPointer<MainViewModel> self, std::shar
 
 QCoro::Task<bool> MainViewModel::WaitForSavesAsync()
 {
-    const std::chrono::milliseconds set{CloseOfferDelaySet().load()};
-    const std::chrono::milliseconds offerAfter = set.count() > 0 ? set : CloseOfferDelay;
+    const std::chrono::milliseconds offerAfter = CloseOfferDelayNow();
     const auto start = std::chrono::steady_clock::now();
     const QPointer<MainViewModel> self(this);
     QStringList shown;

@@ -141,6 +141,8 @@ private:
     // without them once it has waited CloseOfferDelay. True when the window may close (the
     // saves ended, or the user chose to close without them); false when this object went.
     QCoro::Task<bool> WaitForSavesAsync();
+    // CloseOfferDelay, or the test's.
+    static std::chrono::milliseconds CloseOfferDelayNow();
     // The exit's save of the workspace, run beside the wait for the saves underway (the save
     // holds one while it writes), so that a save held up by another program's lock is named and
     // offered to close without. Its own task: the exit may end before it does.

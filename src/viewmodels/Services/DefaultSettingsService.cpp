@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "documents/DefaultSettingsJson.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/StampedFile.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
@@ -186,6 +187,8 @@ QCoro::Task<QString> DefaultSettingsService::SaveAsync()
 {
     if (!settings_)
         co_return QString();
+    // Closing the program waits for this write, names it, and offers to close without it.
+    SavesUnderway::Hold underway(file_.Path());
     const DefaultSettingsModel saving = *settings_;
     std::optional<MergedSettings> merged;
     QByteArray content;

@@ -23,6 +23,7 @@
 #include "services/Files/StampedFile.h"
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/JsonFilePresetStorage.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "services/RecentFiles/RecentFilesManager.h"
 #include "services/Theme/ThemeSettingsService.h"
 #include "support/Await.h"
@@ -56,6 +57,9 @@ struct ReadFile {
     // Whether the sibling's values are kept at all (the theme holds one choice, the user's).
     bool KeepsTheirs = true;
     std::shared_ptr<void> Owner;
+    // The save is named as underway by its caller, not by itself (a presets file's, by its
+    // manager, from when a change is asked for).
+    bool NamedByItsCaller = false;
 };
 
 bool Has(const QByteArray& content, const char* text) { return content.contains(text); }
@@ -114,7 +118,8 @@ ReadFile Presets(const QString& root)
             [](const QByteArray& content) { return Has(content, "\"Mine\""); },
             QStringLiteral("\u201CSib\u201D"),
             true,
-            owner};
+            owner,
+            true};
 }
 
 DefaultSettingsModel SettingsIn(const QByteArray& content)
@@ -225,8 +230,12 @@ TEST_P(FileFirstMetMissing, ASiblingsWriteIsAChange)
     ASSERT_EQ(QFile::exists(file.Path), c.First == Met::Empty);
 
     int waits = 0;
+    // Whether the save was named as underway each time it waited (closing the program waits
+    // for it, names it and offers to close without it).
+    bool namedWhileWaiting = true;
     StampedFile::SetSettleLooksForTesting(3);
     StampedFile::SetSettleHookForTesting([&](const QString&) {
+        namedWhileWaiting = namedWhileWaiting && SavesUnderway::Files().contains(file.Path);
         if (waits++ == 0 && (c.Does == Sibling::WritesAfterAStall || c.Does == Sibling::HalfWritesThenStalls))
             Put(file.Path, file.Sibling);
     });
@@ -249,6 +258,7 @@ TEST_P(FileFirstMetMissing, ASiblingsWriteIsAChange)
     const bool waited = c.Does == Sibling::WritesAfterAStall || c.Does == Sibling::HalfWritesThenStalls ||
                         (c.Does == Sibling::LeavesItEmpty && c.First == Met::Missing);
     EXPECT_EQ(waits > 0, waited) << waits;
+    EXPECT_TRUE(namedWhileWaiting || file.NamedByItsCaller);
     if (taken && file.KeepsTheirs)
         EXPECT_TRUE(file.HoldsBoth(content)) << content.toStdString();
     else

@@ -65,17 +65,17 @@ QCoro::Task<> DataGridLayoutMenuButton::ApplyDefaultLayout()
     auto grid = std::make_shared<GuardedEventsGrid>(grid_.data());
     auto study = std::make_shared<GuardedLayoutHolder>(study_.data());
     const ViewServices services = services_;
-    bool failed = false;
+    QString failure;
     bool applied = false;
     try {
         QCoro::Task<bool> applying = manager->ApplyDefaultLayout(*grid, *study);
         applied = co_await std::move(applying);
     } catch (...) {
-        failed = true;
+        failure = ApplicationErrorSink::Describe(std::current_exception());
     }
-    if (failed) {
+    if (!failure.isNull()) {
         if (self)
-            co_await self->ShowError(ApplyError);
+            co_await self->ShowError(ApplyError, failure);
         co_return;
     }
     // The file may have gone since the check above: then nothing was changed.
@@ -94,9 +94,10 @@ QCoro::Task<> DataGridLayoutMenuButton::SaveDefaultLayout()
     auto grid = std::make_shared<GuardedEventsGrid>(grid_.data());
     const ViewServices services = services_;
     QString failure;
+    QString notice;
     try {
-        QCoro::Task<> saving = manager->SaveDefaultLayoutAsync(*grid);
-        co_await std::move(saving);
+        QCoro::Task<QString> saving = manager->SaveDefaultLayoutAsync(*grid);
+        notice = co_await std::move(saving);
     } catch (...) {
         failure = ApplicationErrorSink::Describe(std::current_exception());
     }
@@ -107,6 +108,12 @@ QCoro::Task<> DataGridLayoutMenuButton::SaveDefaultLayout()
         co_return;
     }
     services.Transient(QStringLiteral("Layout Saved"));
+    // Another copy's layout replaced, or written over a file it had emptied: said, never silent.
+    if (!notice.isEmpty() && services.Dialogs) {
+        QCoro::Task<> shown =
+            services.Dialogs->ShowInfoDialogAsync(QStringLiteral("Changes From Another Program"), notice);
+        co_await std::move(shown);
+    }
 }
 
 QCoro::Task<> DataGridLayoutMenuButton::ShowError(const char* text, QString reason)

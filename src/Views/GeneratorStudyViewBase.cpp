@@ -99,15 +99,16 @@ QCoro::Task<> GeneratorStudyViewBase::AssignDefaultLayout(std::shared_ptr<orbalt
 {
     const RunningWork counted(std::move(running));
     const auto holder = std::make_shared<GuardedLayoutHolder>(study.data());
-    bool failed = false;
+    QString failure;
     try {
         QCoro::Task<> assigning = manager->AssignDefaultLayoutAsync(*holder);
         co_await std::move(assigning);
     } catch (...) {
-        failed = true;
+        failure = ApplicationErrorSink::Describe(std::current_exception());
     }
-    if (failed) {
-        QCoro::Task<> shown = ShowError(services, QString::fromLatin1(AssignLayoutError));
+    if (!failure.isNull()) {
+        // Why, under the notice, as a failed save of the default says it.
+        QCoro::Task<> shown = ShowError(services, QString::fromLatin1(AssignLayoutError) + QStringLiteral("\r\n") + failure);
         co_await std::move(shown);
     }
 }
@@ -120,15 +121,16 @@ QCoro::Task<> GeneratorStudyViewBase::ApplyLayout(std::shared_ptr<orbalt::DataGr
     const RunningWork counted(std::move(running));
     const auto holder = std::make_shared<GuardedLayoutHolder>(study.data());
     const auto columns = std::make_shared<GuardedEventsGrid>(grid.data());
-    bool failed = false;
+    QString failure;
     try {
         QCoro::Task<> applying = manager->ApplyLayoutAsync(*holder, *columns);
         co_await std::move(applying);
     } catch (...) {
-        failed = true;
+        failure = ApplicationErrorSink::Describe(std::current_exception());
     }
-    if (failed) {
-        QCoro::Task<> shown = ShowError(services, QString::fromLatin1(ApplyLayoutError));
+    if (!failure.isNull()) {
+        // Why, under the notice, as a failed save of the default says it.
+        QCoro::Task<> shown = ShowError(services, QString::fromLatin1(ApplyLayoutError) + QStringLiteral("\r\n") + failure);
         co_await std::move(shown);
     }
 }

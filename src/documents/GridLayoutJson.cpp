@@ -4,6 +4,8 @@
 #include "base/Json/JsonReader.h"
 #include "base/Json/JsonWriter.h"
 #include "documents/DocumentError.h"
+#include "documents/StoredValueReader.h"
+#include "documents/StoredValueWriter.h"
 
 namespace orbalt {
 
@@ -16,15 +18,16 @@ ColumnLayoutRecord ReadColumn(JsonReader& reader)
     if (reader.PeekKind() == JsonValueKind::Null)
         reader.Fail("A column layout is needed here, not null.");
     ColumnLayoutRecord column;
+    StoredValueReader values(reader);
     reader.BeginObject();
     std::string_view member;
     while (reader.NextMember(member)) {
         if (member == "Identifier")
-            column.Identifier = reader.ReadStringOrNull();
+            values.Read(column.Identifier);
         else if (member == "DisplayIndex")
-            column.DisplayIndex = reader.ReadInt32();
+            values.Read(column.DisplayIndex);
         else if (member == "IsVisible")
-            column.IsVisible = reader.ReadBool();
+            values.Read(column.IsVisible);
         else
             reader.SkipValue();
     }
@@ -37,21 +40,17 @@ void GridLayoutJson::Write(JsonWriter& writer, const GridLayoutRecord& layout)
 {
     writer.BeginObject();
     writer.Key("ColumnLayouts");
-    writer.BeginArray();
-    for (const ColumnLayoutRecord& column : layout.ColumnLayouts) {
-        writer.BeginObject();
-        writer.Key("Identifier");
-        if (column.Identifier)
-            writer.String(*column.Identifier);
-        else
-            writer.Null();
-        writer.Key("DisplayIndex");
-        writer.Int(column.DisplayIndex);
-        writer.Key("IsVisible");
-        writer.Bool(column.IsVisible);
-        writer.EndObject();
-    }
-    writer.EndArray();
+    StoredValueWriter::WriteList(writer, layout.ColumnLayouts, layout.NullColumnLayouts,
+                                 [&writer](const ColumnLayoutRecord& column) {
+                                     writer.BeginObject();
+                                     writer.Key("Identifier");
+                                     StoredValueWriter(writer).Write(column.Identifier);
+                                     writer.Key("DisplayIndex");
+                                     writer.Int(column.DisplayIndex);
+                                     writer.Key("IsVisible");
+                                     writer.Bool(column.IsVisible);
+                                     writer.EndObject();
+                                 });
     writer.EndObject();
 }
 
@@ -61,16 +60,11 @@ GridLayoutRecord GridLayoutJson::Read(JsonReader& reader)
     reader.BeginObject();
     std::string_view member;
     while (reader.NextMember(member)) {
-        if (member == "ColumnLayouts") {
-            layout.ColumnLayouts.clear();
-            if (reader.TryReadNull())
-                continue;
-            reader.BeginArray();
-            while (reader.NextElement())
-                layout.ColumnLayouts.push_back(ReadColumn(reader));
-        } else {
+        if (member == "ColumnLayouts")
+            layout.NullColumnLayouts =
+                StoredValueReader::ReadList(reader, layout.ColumnLayouts, [&reader] { return ReadColumn(reader); });
+        else
             reader.SkipValue();
-        }
     }
     return layout;
 }

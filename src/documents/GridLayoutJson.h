@@ -17,7 +17,8 @@ class JsonWriter;
 class GridLayoutJson {
 public:
     static void Write(JsonWriter& writer, const GridLayoutRecord& layout);
-    // An object. "ColumnLayouts": null reads as no columns; in a column a missing
+    // An object. "ColumnLayouts": null reads as no columns and is written back as null while
+    // there are none (the stored values' rule for a null list); in a column a missing
     // "Identifier" reads as null (which names no column and is written back as null), a
     // missing "DisplayIndex" as 0 and a missing "IsVisible" as false. Display indexes are
     // kept as they stand.

@@ -11,6 +11,8 @@ namespace orbalt {
 // per study kind, in the default-layout files.
 struct GridLayoutRecord {
     std::vector<ColumnLayoutRecord> ColumnLayouts;
+    // The list was stored as null: written as null again while it is empty.
+    bool NullColumnLayouts = false;
 
     bool operator==(const GridLayoutRecord&) const = default;
 };

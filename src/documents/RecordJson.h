@@ -166,13 +166,10 @@ private:
         {
             Progress.Member = name;
             Writer.Key(name);
-            if constexpr (IsList<T>::value) {
-                if (NullLists != nullptr && value.empty() && Holds(*NullLists, name)) {
-                    Writer.Null();
-                    return;
-                }
-            }
-            Values.Write(value);
+            if constexpr (IsList<T>::value)
+                Values.WriteList(value, NullLists != nullptr && Holds(*NullLists, name));
+            else
+                Values.Write(value);
         }
     };
 
@@ -211,16 +208,11 @@ private:
                 Present = !(NullReader != nullptr && NeedsValue(value) && NullReader->TryReadNull());
                 if constexpr (IsList<T>::value) {
                     std::erase(NullLists, name);
-                    if (Present && Reader.TryReadNull()) {
-                        value.clear();
+                    if (Present && Values.ReadList(value))
                         NullLists.push_back(name);
-                        Present = true;
-                        ++Index;
-                        return;
-                    }
-                }
-                if (Present)
+                } else if (Present) {
                     Values.Read(value);
+                }
             }
             ++Index;
         }

@@ -24,8 +24,10 @@ namespace orbalt {
 //   possibly null (a study's name and filter), which keep the null;
 // - numbers, flags, date-times, time spans, GUIDs: their forms, null refused;
 // - enumerations: any integer, also one that names no member (kept as read);
-// - lists: arrays; null reads as an empty list (the records hold no "no list"; a study
-//   remembers which of its lists were null, see RecordJson, and a save writes them so);
+// - lists: arrays; null reads as an empty list (the records hold no "no list"): ReadList says
+//   it was null, and whoever holds the list remembers it (a study's lists, see RecordJson; a
+//   grid layout's columns), so that StoredValueWriter::WriteList writes null again while the
+//   list is still empty. Every nullable list of the documents goes through this one rule;
 // - a place or a natal record: an object; null is refused, except where the reader is told
 //   that a place may be absent (a study's place: null reads as Location::AbsentPlace, which
 //   opens the study, fails its run and is written back as null) and for a natal study's own
@@ -66,18 +68,40 @@ public:
     template <class T>
     void Read(std::vector<T>& value)
     {
-        if (reader_.TryReadNull()) {
-            value.clear();
-            return;
-        }
-        std::vector<T> items;
-        reader_.BeginArray();
-        while (reader_.NextElement()) {
+        ReadList(value);
+    }
+    // The events of a study: their own reader (a null element is passed over).
+    bool ReadList(EventList& value)
+    {
+        const bool isNull = reader_.PeekKind() == JsonValueKind::Null;
+        Read(value);
+        return isNull;
+    }
+    // Reads a list of stored values; true when it was null (it is then empty).
+    template <class T>
+    bool ReadList(std::vector<T>& value)
+    {
+        return ReadList(reader_, value, [this] {
             T item{};
             Read(item);
-            items.push_back(std::move(item));
+            return item;
+        });
+    }
+    // Reads a list whose elements `readItem` reads (and gives); true when it was null, which
+    // reads as the empty list.
+    template <class T, class ReadItem>
+    static bool ReadList(JsonReader& reader, std::vector<T>& value, ReadItem readItem)
+    {
+        if (reader.TryReadNull()) {
+            value.clear();
+            return true;
         }
+        std::vector<T> items;
+        reader.BeginArray();
+        while (reader.NextElement())
+            items.push_back(readItem());
         value = std::move(items);
+        return false;
     }
 
 private:

@@ -54,10 +54,32 @@ public:
     template <class T>
     void Write(const std::vector<T>& values)
     {
-        writer_.BeginArray();
+        WriteList(values, false);
+    }
+    void WriteList(const EventList& values, bool readAsNull)
+    {
+        if (readAsNull && values.empty())
+            writer_.Null();
+        else
+            Write(values);
+    }
+    // A list read as null (StoredValueReader::ReadList) is written as null while it is empty.
+    template <class T>
+    void WriteList(const std::vector<T>& values, bool readAsNull)
+    {
+        WriteList(writer_, values, readAsNull, [this](const T& value) { Write(value); });
+    }
+    template <class T, class WriteItem>
+    static void WriteList(JsonWriter& writer, const std::vector<T>& values, bool readAsNull, WriteItem writeItem)
+    {
+        if (readAsNull && values.empty()) {
+            writer.Null();
+            return;
+        }
+        writer.BeginArray();
         for (const T& value : values)
-            Write(value);
-        writer_.EndArray();
+            writeItem(value);
+        writer.EndArray();
     }
 
 private:

@@ -25,6 +25,7 @@
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "base/TextExcerpt.h"
 #include "services/ShownText.h"
 #include "time_zone_lookup/ITimeZoneLookup.h"
@@ -105,6 +106,8 @@ public:
     // not written (IOError). The list is not changed by a save that fails.
     QCoro::Task<QString> SaveAsync()
     {
+        // Closing the program waits for this write, names it, and offers to close without it.
+        SavesUnderway::Hold underway(file_.Path());
         // The texts of 200,000 records, and their merge, would hold the window for seconds.
         auto prepare = [records = items_.Items()]() mutable {
             return std::make_shared<const Written>(Written::Of(std::move(records)));

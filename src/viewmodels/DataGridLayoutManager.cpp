@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QFileInfo>
 
+#include "documents/DocumentError.h"
 #include "documents/GridLayoutJson.h"
 #include "services/Files/FileStore.h"
 #include "services/Mvvm/SavesUnderway.h"
@@ -14,7 +16,7 @@ namespace orbalt {
 
 DataGridLayoutManager::DataGridLayoutManager(QString layoutKey, const QString& productFolder)
     : layoutKey_(std::move(layoutKey)),
-      filePath_(QDir(productFolder).filePath(layoutKey_ + QStringLiteral(".json")))
+      file_(QDir(productFolder).filePath(layoutKey_ + QStringLiteral(".json")))
 {
     QDir().mkpath(productFolder);
 }
@@ -62,12 +64,25 @@ QCoro::Task<bool> DataGridLayoutManager::LoadDefaultLayoutAsync()
 {
     if (loaded_)
         co_return true;
-    QCoro::Task<std::optional<QByteArray>> reading = FileStore::ReadAllAsync(filePath_);
+    QCoro::Task<std::optional<QByteArray>> reading = file_.ReadAsync();
     std::optional<QByteArray> bytes = co_await std::move(reading);
+    stamped_ = true;
     if (!bytes)
         co_return false;
-    std::optional<std::vector<ColumnLayout>> layouts =
-        ReadLayout(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    std::optional<std::vector<ColumnLayout>> layouts;
+    QString unusable;
+    try {
+        layouts = ReadLayout(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    } catch (const DocumentError& error) {
+        unusable = QString::fromUtf8(error.what());
+    }
+    if (!unusable.isNull()) {
+        // The presets' policy for an unusable file: kept from being overwritten and named once.
+        // Another form of the kind may have done so already.
+        if (QFileInfo::exists(file_.Path()) && FileStore::SetAside(file_.Path(), unusable))
+            file_.StampAs(std::nullopt);
+        co_return false;
+    }
     if (!layouts)
         co_return false;
     defaultLayout_ = std::move(*layouts);
@@ -147,17 +162,45 @@ QCoro::Task<bool> DataGridLayoutManager::ApplyDefaultLayout(IEventsGrid& grid, I
     co_return true;
 }
 
-QCoro::Task<> DataGridLayoutManager::SaveDefaultLayoutAsync(const IEventsGrid& grid)
+QCoro::Task<QString> DataGridLayoutManager::SaveDefaultLayoutAsync(const IEventsGrid& grid)
 {
     // Nobody waits for this write: closing the program does.
-    SavesUnderway::Hold underway(filePath_);
+    SavesUnderway::Hold underway(file_.Path());
     // The default in hand changes only with the file: a refused save leaves both as they were.
     std::vector<ColumnLayout> captured = CaptureGrid(grid);
     const std::string text = WriteLayout(captured);
-    QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-    QCoro::Task<> written = FileStore::WriteAllAsync(filePath_, std::move(bytes));
-    co_await std::move(written);
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    // What the file holds is compared with what it held when first met here: read now when no
+    // form read it yet (an unusable file is set aside first, never written over).
+    if (!stamped_) {
+        QCoro::Task<bool> loading = LoadDefaultLayoutAsync();
+        co_await std::move(loading);
+    }
+    struct Merged {
+        QByteArray Content;
+        QString Notice;
+    };
+    const QString path = file_.Path();
+    // A layout is one arrangement, not a list of records to merge: the one saved here is the
+    // user's choice, and the one another copy saved meanwhile is named as replaced. A text that
+    // is no layout may be that copy's write half done: it throws, and the file is waited for.
+    auto merge = [&captured, &bytes, &path](QByteArray current) -> QCoro::Task<std::optional<Merged>> {
+        const std::optional<std::vector<ColumnLayout>> theirs =
+            ReadLayout(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
+        if (!theirs)
+            co_return std::nullopt;
+        Merged merged{bytes, {}};
+        if (*theirs != captured)
+            merged.Notice = StampedFile::ChangedNotice(path) +
+                            QStringLiteral(" The layout saved there was replaced by the one saved here.");
+        co_return merged;
+    };
+    QCoro::Task<std::optional<Merged>> writing = file_.WriteAsync<Merged>(bytes, merge);
+    std::optional<Merged> merged = co_await std::move(writing);
+    stamped_ = true;
     defaultLayout_ = std::move(captured);
+    loaded_ = true;
+    co_return merged ? merged->Notice : file_.ReplacedNotice();
 }
 
 }  // namespace orbalt

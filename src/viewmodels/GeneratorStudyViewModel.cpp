@@ -341,6 +341,7 @@ void GeneratorStudyViewModel::SetSelectedEvent(std::shared_ptr<const Event> even
 void GeneratorStudyViewModel::LoadDataGridLayout(std::vector<ColumnLayout> layouts)
 {
     dataGridLayoutIsNull_ = false;
+    columnLayoutsNull_ = false;
     const QSignalBlocker blocker(dataGridLayout_);
     dataGridLayout_->Assign(std::move(layouts));
 }
@@ -348,11 +349,14 @@ void GeneratorStudyViewModel::LoadDataGridLayout(std::vector<ColumnLayout> layou
 void GeneratorStudyViewModel::LoadDataGridLayout(const GridLayoutRecord& record)
 {
     LoadDataGridLayout(DataGridLayoutManager::FromRecord(record));
+    columnLayoutsNull_ = record.NullColumnLayouts;
 }
 
 GridLayoutRecord GeneratorStudyViewModel::DataGridLayoutRecord() const
 {
-    return DataGridLayoutManager::ToRecord(dataGridLayout_->ColumnLayouts());
+    GridLayoutRecord record = DataGridLayoutManager::ToRecord(dataGridLayout_->ColumnLayouts());
+    record.NullColumnLayouts = columnLayoutsNull_;
+    return record;
 }
 
 void GeneratorStudyViewModel::ResetForCopy()

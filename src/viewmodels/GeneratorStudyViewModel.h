@@ -218,6 +218,8 @@ private:
     StudyServices services_;
     orbalt::DataGridLayout* dataGridLayout_ = nullptr;
     bool dataGridLayoutIsNull_ = false;
+    // The layout's column list was stored as null (written so again while it is empty).
+    bool columnLayoutsNull_ = false;
     EventsTableModel* events_ = nullptr;
     std::vector<EnumOption> zodiacSystemItems_;
     std::vector<EnumOption> coordinateOriginItems_;

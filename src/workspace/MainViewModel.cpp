@@ -286,6 +286,8 @@ QCoro::Task<bool> MainViewModel::SaveTo(QString path, bool saveAs, bool updateRe
         workspace->SetIsLocked(true);
         bool changedMeanwhile = false;
         try {
+            // Closing the program waits for the write, names it, and offers to close without it.
+            SavesUnderway::Hold underway(path);
             QCoro::Task<> save = saveAs ? repository_->SaveWorkspaceAs(path, workspace)
                                         : repository_->SaveWorkspace(path, workspace);
             co_await std::move(save);
@@ -449,16 +451,92 @@ QCoro::Task<> MainViewModel::ExecuteSaveWorkspaceAsCmd()
     co_await std::move(save);
 }
 
+void MainViewModel::RequestClose()
+{
+    if (exitApplicationCmd_->CanExecute(QVariant())) {
+        exitApplicationCmd_->Execute(QVariant());
+        return;
+    }
+    if (exiting_ || waitingToClose_) {
+        closeAskedAgain_ = true;
+        return;
+    }
+    if (SavesUnderway::Any())
+        ApplicationErrorSink::RunDetached(CloseAfterSavesAsync());
+}
+
+QCoro::Task<> MainViewModel::CloseAfterSavesAsync()
+{
+    const QPointer<MainViewModel> self(this);
+    waitingToClose_ = true;
+    closeAskedAgain_ = true;
+    QCoro::Task<bool> waited = WaitForSavesAsync();
+    const bool mayClose = co_await std::move(waited);
+    if (!self)
+        co_return;
+    waitingToClose_ = false;
+    if (!mayClose)
+        co_return;
+    if (SavesUnderway::LeftUnwritten()) {
+        emit CloseRequested();
+        co_return;
+    }
+    // Declined: the close goes on as the exit flow once the flow that saved has ended.
+    while (!exitApplicationCmd_->CanExecute(QVariant()) && workspace_ && workspace_->IsLocked()) {
+        QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+        co_await std::move(pause);
+        if (!self)
+            co_return;
+    }
+    if (exitApplicationCmd_->CanExecute(QVariant()))
+        exitApplicationCmd_->Execute(QVariant());
+}
+
 QCoro::Task<> MainViewModel::ExecuteExitApplicationCmd()
 {
+    // Only a close asked while this exit runs brings the offer sooner.
+    closeAskedAgain_ = false;
+    exiting_ = true;
+    // However the flow ends; this object may have gone meanwhile.
+    struct Ended {
+        QPointer<MainViewModel> Self;
+        ~Ended()
+        {
+            if (Self)
+                Self->exiting_ = false;
+        }
+    };
+    const Ended ended{this};
     if (workspace_->IsDirty()) {
         QCoro::Task<MessageDialogResponse> asked = dialogs_->ShowYesNoCancelDialogAsync(UnsavedChangesTitle, ExitPrompt);
         const MessageDialogResponse answer = co_await std::move(asked);
         if (answer == MessageDialogResponse::Yes) {
-            // The window closes only once the changes are safely in a file.
-            QCoro::Task<bool> save = SaveWorkspaceAsync(false);
-            const bool saved = co_await std::move(save);
-            if (!saved)
+            // The window closes only once the changes are safely in a file, or the user chose to
+            // close without them while another program held the file up.
+            const QPointer<MainViewModel> self(this);
+            const auto save = std::make_shared<ExitSave>();
+            const auto start = std::chrono::steady_clock::now();
+            ApplicationErrorSink::RunDetached(RunExitSave(self, save));
+            while (!save->Done) {
+                // The save says what it does meanwhile; one that lasts (or a close asked again)
+                // gets the offer at once.
+                if (SavesUnderway::Any() && (closeAskedAgain_ || std::chrono::steady_clock::now() - start >= CloseOfferDelayNow())) {
+                    closeAskedAgain_ = true;
+                    QCoro::Task<bool> waited = WaitForSavesAsync();
+                    if (!co_await std::move(waited))
+                        co_return;
+                    if (SavesUnderway::LeftUnwritten()) {
+                        emit CloseRequested();
+                        co_return;
+                    }
+                    continue;
+                }
+                QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+                co_await std::move(pause);
+                if (!self)
+                    co_return;
+            }
+            if (!save->Saved)
                 co_return;
         } else if (answer != MessageDialogResponse::No) {
             co_return;
@@ -495,10 +573,24 @@ void MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds delay
     CloseOfferDelaySet() = delay.count();
 }
 
-QCoro::Task<bool> MainViewModel::WaitForSavesAsync()
+std::chrono::milliseconds MainViewModel::CloseOfferDelayNow()
 {
     const std::chrono::milliseconds set{CloseOfferDelaySet().load()};
-    const std::chrono::milliseconds offerAfter = set.count() > 0 ? set : CloseOfferDelay;
+    return set.count() > 0 ? set : CloseOfferDelay;
+}
+
+QCoro::Task<> MainViewModel::RunExitSave(QPointer<MainViewModel> self, std::shared_ptr<ExitSave> save)
+{
+    if (self) {
+        QCoro::Task<bool> saving = self->SaveWorkspaceAsync(false);
+        save->Saved = co_await std::move(saving);
+    }
+    save->Done = true;
+}
+
+QCoro::Task<bool> MainViewModel::WaitForSavesAsync()
+{
+    const std::chrono::milliseconds offerAfter = CloseOfferDelayNow();
     const auto start = std::chrono::steady_clock::now();
     const QPointer<MainViewModel> self(this);
     QStringList shown;
@@ -510,7 +602,8 @@ QCoro::Task<bool> MainViewModel::WaitForSavesAsync()
             // Short, the names first: the status bar is as narrow as the studies list.
             activity_->ActivityUnderway(QStringLiteral("Saving %1").arg(QuotedFileNames(files)));
         }
-        if (!offered && std::chrono::steady_clock::now() - start >= offerAfter) {
+        if (!offered && (closeAskedAgain_ || std::chrono::steady_clock::now() - start >= offerAfter)) {
+            closeAskedAgain_ = false;
             // A write another program holds up (its lock, a slow network folder) may never end.
             offered = true;
             QStringList paths;

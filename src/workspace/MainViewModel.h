@@ -14,8 +14,8 @@
 //     status bar to ActivityReportingService(), the theme switch to IsDarkTheme;
 //   - the studies list and the study area to WorkspaceViewModel() (rebind on
 //     WorkspaceViewModelChanged: the old workspace is disposed and deleted);
-//   - closing: a close request by the user is refused and ExitApplicationCmd runs instead
-//     (when it can execute); the window closes itself on CloseRequested, which is raised only
+//   - closing: a close request by the user is refused and RequestClose runs instead (the exit
+//     flow, ExitApplicationCmd, when it can execute); the window closes itself on CloseRequested, which is raised only
 //     after a completed save or the user's "No", and once no save is underway that nobody
 //     else waits for (SavesUnderway: a preset change waiting its turn, the theme's write). The
 //     status bar says meanwhile which files it waits for; after CloseOfferDelay the user is
@@ -26,6 +26,7 @@
 #include <memory>
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QString>
 
 #include "services/Activity/IActivityReportingService.h"
@@ -121,6 +122,13 @@ public:
     // Test seam: that time, for this run (zero: CloseOfferDelay again).
     static void SetCloseOfferDelayForTesting(std::chrono::milliseconds delay);
 
+    // The user asks to close the window (its close box): the exit flow runs when it can. While
+    // it runs already and waits for a save, or while a save runs that keeps it from running (a
+    // workspace's write, the recent files after an open, held up by another program's lock), the
+    // offer to close without that save comes now, not after CloseOfferDelay; declined, the exit
+    // flow runs once the save has ended.
+    void RequestClose();
+
 signals:
     void IsDarkThemeChanged();
     void WorkspaceViewModelChanged();
@@ -133,6 +141,18 @@ private:
     // without them once it has waited CloseOfferDelay. True when the window may close (the
     // saves ended, or the user chose to close without them); false when this object went.
     QCoro::Task<bool> WaitForSavesAsync();
+    // CloseOfferDelay, or the test's.
+    static std::chrono::milliseconds CloseOfferDelayNow();
+    // The exit's save of the workspace, run beside the wait for the saves underway (the save
+    // holds one while it writes), so that a save held up by another program's lock is named and
+    // offered to close without. Its own task: the exit may end before it does.
+    struct ExitSave {
+        bool Done = false;
+        bool Saved = false;
+    };
+    static QCoro::Task<> RunExitSave(QPointer<MainViewModel> self, std::shared_ptr<ExitSave> save);
+    // A close asked while a save keeps the exit flow from running.
+    QCoro::Task<> CloseAfterSavesAsync();
     bool CanExecuteWorkspaceCommand() const;
     void RefreshWorkspaceCommands();
     void Attach(orbalt::WorkspaceViewModel* workspace);
@@ -162,6 +182,10 @@ private:
     QString themeName_ = LightTheme();
     std::unique_ptr<orbalt::WorkspaceViewModel> workspace_;
     bool disposed_ = false;
+    // A close was asked while the exit flow, or a wait for the saves, ran already.
+    bool closeAskedAgain_ = false;
+    bool exiting_ = false;
+    bool waitingToClose_ = false;
 
     AsyncRelayCommand* newWorkspaceCmd_ = nullptr;
     AsyncRelayCommand* openWorkspaceCmd_ = nullptr;

@@ -151,10 +151,26 @@ TEST(GridLayoutJson, WritesAndReadsALayoutFile)
     EXPECT_EQ(GridLayoutJson::WriteDocument({}), Crlf("{\n  \"ColumnLayouts\": []\n}"));
 }
 
+// A default-layout file, or a study's layout, whose column list is null is written back with
+// null while it has no columns; one given columns is written as a list again.
+TEST(GridLayoutJson, ANullColumnListIsWrittenBackAsNullWhileItIsEmpty)
+{
+    const std::string stored = Crlf("{\n  \"ColumnLayouts\": null\n}");
+    std::optional<GridLayoutRecord> layout = GridLayoutJson::ReadDocument(stored);
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->ColumnLayouts.empty());
+    EXPECT_EQ(GridLayoutJson::WriteDocument(*layout), stored);
+    layout->ColumnLayouts.push_back({std::string("DateTime"), 0, true});
+    EXPECT_TRUE(GridLayoutJson::WriteDocument(*layout).starts_with(Crlf("{\n  \"ColumnLayouts\": [")));
+    // A later duplicate decides, as for every list.
+    EXPECT_EQ(GridLayoutJson::WriteDocument(*GridLayoutJson::ReadDocument(R"({"ColumnLayouts": null, "ColumnLayouts": []})")),
+              Crlf("{\n  \"ColumnLayouts\": []\n}"));
+}
+
 TEST(GridLayoutJson, ReadsNullsAndMissingMembersAsEmpty)
 {
     EXPECT_FALSE(GridLayoutJson::ReadDocument("null"));
-    EXPECT_EQ(GridLayoutJson::ReadDocument(R"({"ColumnLayouts": null})"), GridLayoutRecord{});
+    EXPECT_EQ(GridLayoutJson::ReadDocument(R"({"ColumnLayouts": null})")->ColumnLayouts, GridLayoutRecord{}.ColumnLayouts);
     EXPECT_EQ(GridLayoutJson::ReadDocument(R"({"ColumnLayouts": [{"IsVisible": true, "Identifier": null}, {}]})"),
               (GridLayoutRecord{{{std::nullopt, 0, true}, {std::nullopt, 0, false}}}));
     for (const char* refused : {R"({"ColumnLayouts": [{"DisplayIndex": null}]})",

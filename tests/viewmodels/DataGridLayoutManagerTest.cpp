@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <numeric>
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "base/Errors.h"
 #include "documents/GridLayoutJson.h"
 
 #include "services/Files/FileStore.h"
+#include "services/Files/StampedFile.h"
 #include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
 #include "support/ReadOnlyFile.h"
 #include "workspace/StudyTestSupport.h"
 #include "viewmodels/DataGridLayoutManager.h"
@@ -88,7 +93,24 @@ protected:
     {
         return std::make_unique<ScriptedStudyViewModel>(std::make_shared<ScriptedStudy>(), recording.Bundle());
     }
-    void TearDown() override { FileStore::SetBeforeReplaceHookForTesting({}); }
+    void TearDown() override
+    {
+        FileStore::SetBeforeReplaceHookForTesting({});
+        StampedFile::SetSettleHookForTesting({});
+        StampedFile::SetSettleLooksForTesting(0);
+    }
+    // The grid's arrangement as a save stores it.
+    static std::optional<std::vector<ColumnLayout>> CaptureOf(const FakeGrid& grid)
+    {
+        return DataGridLayoutManager::ReadLayout(DataGridLayoutManager::WriteLayout(Captured(grid)));
+    }
+    static std::vector<ColumnLayout> Captured(const FakeGrid& grid)
+    {
+        std::vector<ColumnLayout> layouts;
+        for (int column = 0; column < grid.ColumnCount(); ++column)
+            layouts.push_back({grid.ColumnIdentifier(column), grid.DisplayIndex(column), grid.IsColumnVisible(column)});
+        return layouts;
+    }
     QTemporaryDir folder;
     RecordingServices recording;
 };
@@ -332,9 +354,124 @@ TEST_F(DataGridLayoutManagerTest, AFileHoldingNullIsNoDefaultAndABrokenFileFails
     Await(manager.AssignDefaultLayoutAsync(*study));
     EXPECT_TRUE(study->DataGridLayout().IsEmpty());
 
-    FileStore::WriteAll(path, QByteArray("{\"ColumnLayouts\": [ {"));
-    DataGridLayoutManager broken("ScriptedDataGridLayout", folder.path());
-    EXPECT_ANY_THROW(Await(broken.AssignDefaultLayoutAsync(*study)));
+    // A file that cannot be read fails the caller, naming it.
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+        DataGridLayoutManager locked("ScriptedDataGridLayout", folder.path());
+        try {
+            Await(locked.AssignDefaultLayoutAsync(*study));
+            ADD_FAILURE() << "no failure";
+        } catch (const IOError& error) {
+            EXPECT_NE(std::string(error.what()).find("ScriptedDataGridLayout.json"), std::string::npos) << error.what();
+        }
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// A default-layout file whose content is no layout (a write cut short, another program's
+// damage) is treated as an unusable presets file is: set aside under a dated name, the user
+// told once naming the file and why, and read as no default, so that every form still opens;
+// the next save of the default makes the file anew.
+struct UnusableLayoutCase {
+    const char* Name;
+    const char* Content;
+};
+
+void PrintTo(const UnusableLayoutCase& c, std::ostream* out) { *out << c.Name; }
+
+class UnusableLayoutFile : public DataGridLayoutManagerTest,
+                           public testing::WithParamInterface<UnusableLayoutCase> {};
+
+TEST_P(UnusableLayoutFile, IsSetAsideAndNamedOnceAndTheFormsOpen)
+{
+    const QString path = folder.filePath("ScriptedDataGridLayout.json");
+    FileStore::WriteAll(path, QByteArray(GetParam().Content));
+    ErrorSinkRecorder errors;
+    DataGridLayoutManager manager("ScriptedDataGridLayout", folder.path());
+    auto study = NewStudy();
+    EXPECT_NO_THROW(Await(manager.AssignDefaultLayoutAsync(*study)));
+    FakeGrid grid(Columns);
+    EXPECT_NO_THROW(Await(manager.ApplyLayoutAsync(*NewStudy(), grid)));
+    EXPECT_TRUE(study->DataGridLayout().IsEmpty());
+    EXPECT_EQ(grid.Shown(), Columns);
+
+    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(FileStore::ReadAll(QDir(folder.path()).filePath(aside[0])), QByteArray(GetParam().Content));
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(errors.Errors()[0].Message.contains(QStringLiteral("ScriptedDataGridLayout.json")))
+        << errors.Errors()[0].Message.toStdString();
+
+    FakeGrid arranged(Columns);
+    arranged.SetDisplayIndex(4, 0);
+    Await(manager.SaveDefaultLayoutAsync(arranged));
+    EXPECT_EQ(DataGridLayoutManager::ReadLayout(FileStore::ReadAll(path)->toStdString()), CaptureOf(arranged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnusableLayoutFile,
+    testing::Values(UnusableLayoutCase{"HalfWritten", "{\"ColumnLayouts\": [ {"},
+                    UnusableLayoutCase{"NoObject", "[]"},
+                    UnusableLayoutCase{"NullColumn", "{\"ColumnLayouts\": [null]}"},
+                    UnusableLayoutCase{"NoJson", "\x01\x02garbage"}),
+    [](const testing::TestParamInfo<UnusableLayoutCase>& info) { return std::string(info.param.Name); });
+
+// Another copy of the program saved its default after this one read the file: this save writes
+// the layout saved here and says it replaced the other one; one that finds the same layout says
+// nothing.
+TEST_F(DataGridLayoutManagerTest, ASaveOverAnotherCopysDefaultSaysSo)
+{
+    const QString path = folder.filePath("ScriptedDataGridLayout.json");
+    FakeGrid first(Columns);
+    {
+        DataGridLayoutManager writer("ScriptedDataGridLayout", folder.path());
+        Await(writer.SaveDefaultLayoutAsync(first));
+    }
+    DataGridLayoutManager manager("ScriptedDataGridLayout", folder.path());
+    Await(manager.AssignDefaultLayoutAsync(*NewStudy()));
+
+    FakeGrid theirs(Columns);
+    theirs.SetColumnVisible(3, false);
+    FileStore::WriteAll(path, QByteArray::fromStdString(DataGridLayoutManager::WriteLayout(Captured(theirs))));
+    FakeGrid ours(Columns);
+    ours.SetDisplayIndex(0, 4);
+    const QString notice = Await(manager.SaveDefaultLayoutAsync(ours));
+    EXPECT_TRUE(notice.startsWith(StampedFile::ChangedNotice(path))) << notice.toStdString();
+    EXPECT_EQ(DataGridLayoutManager::ReadLayout(FileStore::ReadAll(path)->toStdString()), CaptureOf(ours));
+
+    // The other copy saved the very layout saved here: nothing to tell.
+    FileStore::WriteAll(path, QByteArray::fromStdString(DataGridLayoutManager::WriteLayout(Captured(ours)) + "\r\n"));
+    EXPECT_EQ(Await(manager.SaveDefaultLayoutAsync(ours)), QString());
+}
+
+// A file met half written at a save is waited for, as every stamped file is; one that stays
+// unreadable fails the save and is left as it is.
+TEST_F(DataGridLayoutManagerTest, ASaveWaitsForAHalfWrittenFileAndNeverWritesOverAnUnreadableOne)
+{
+    const QString path = folder.filePath("ScriptedDataGridLayout.json");
+    DataGridLayoutManager manager("ScriptedDataGridLayout", folder.path());
+    Await(manager.AssignDefaultLayoutAsync(*NewStudy()));
+    FakeGrid theirs(Columns);
+    theirs.SetColumnVisible(2, false);
+    const QByteArray whole = QByteArray::fromStdString(DataGridLayoutManager::WriteLayout(Captured(theirs)));
+    FileStore::WriteAll(path, whole.left(40));
+    int waits = 0;
+    StampedFile::SetSettleHookForTesting([&](const QString& waited) {
+        if (waited == path && ++waits == 1)
+            FileStore::WriteAll(path, whole);
+    });
+    FakeGrid ours(Columns);
+    const QString notice = Await(manager.SaveDefaultLayoutAsync(ours));
+    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(notice.startsWith(StampedFile::ChangedNotice(path))) << notice.toStdString();
+
+    const QByteArray damaged("{\"ColumnLayouts\": [ {\"Ident");
+    FileStore::WriteAll(path, damaged);
+    StampedFile::SetSettleHookForTesting({});
+    StampedFile::SetSettleLooksForTesting(2);
+    EXPECT_THROW(Await(manager.SaveDefaultLayoutAsync(ours)), IOError);
+    StampedFile::SetSettleLooksForTesting(0);
+    EXPECT_EQ(FileStore::ReadAll(path), damaged);
 }
 
 TEST_F(DataGridLayoutManagerTest, AnyChangeOfTheStudysLayoutMarksItDirtyButReadingOneDoesNot)

@@ -158,6 +158,17 @@ const CloseCase Closes[] = {
          main.SetIsDarkTheme(true);
      },
      {}},
+    {"RecentFilesBeingWritten",
+     [](MainViewModel& main, Underway& underway) {
+         auto gate = std::make_shared<std::promise<void>>();
+         std::shared_future<void> open = gate->get_future().share();
+         // The path a workspace just opened is still being added to the list (another program
+         // holds the list's lock, say).
+         FileStore::SetBeforeReplaceHookForTesting([open](const QString&) { open.wait(); });
+         underway.Release = [gate] { gate->set_value(); };
+         underway.Changes.push_back(main.RecentFilesManager().AddOrUpdateAsync(QStringLiteral("/w/Opened.orbalt")));
+     },
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainViewModelClose, ::testing::ValuesIn(Closes),

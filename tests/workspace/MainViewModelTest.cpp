@@ -21,6 +21,7 @@
 
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/RelayCommand.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "services/RecentFiles/RecentFilesManager.h"
 #include "services/Theme/ThemeSettingsService.h"
 #include "support/Await.h"
@@ -332,6 +333,73 @@ TEST_F(MainViewModelTest, SavingOnExitWritesTheFileAndPutsItFirstInTheRecentFile
     EXPECT_EQ(RecentPaths().value(0), sandbox.PathOf("Exit.orbalt"));
     // The save picker suggested the workspace's name at that time.
     EXPECT_EQ(sandbox.Dialogs->CallsOf(DialogKind::SaveFile).back().Prefill, "New workspace");
+}
+
+// A workspace saved at Exit whose write is held up (another program keeps the file's lock):
+// the exit says which file it waits for and offers to close without it, at once when the user
+// asks again to close; before, it waited on with no offer and took no close. Yes closes.
+TEST_F(MainViewModelTest, AWorkspaceSaveHeldUpAtExitIsNamedAndOfferedToCloseWithout)
+{
+    AddStudy();
+    const QString path = sandbox.PathOf("Held.orbalt");
+    sandbox.Dialogs->AnswerYesNoCancel(MessageDialogResponse::Yes);
+    sandbox.Dialogs->ChooseSaveFile(path);
+    sandbox.Dialogs->AnswerYesNo(MessageDialogResponse::Yes);
+    auto gate = std::make_shared<std::promise<void>>();
+    std::shared_future<void> open = gate->get_future().share();
+    FileStore::SetBeforeReplaceHookForTesting([open](const QString&) { open.wait(); });
+    QSignalSpy closing(main.get(), &MainViewModel::CloseRequested);
+
+    QCoro::Task<> exiting = main->ExitApplicationCmd()->ExecuteAsync(QVariant());
+    WaitOrAbort([&] { return SavesUnderway::Files().contains(path); }, "the workspace's write");
+    // The offer comes because the window is asked again to close, not because time passed.
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::hours(1));
+    main->RequestClose();
+    WaitOrAbort([&] { return !sandbox.Dialogs->CallsOf(DialogKind::YesNo).empty(); }, "the offer to close");
+    const DialogCall offer = sandbox.Dialogs->CallsOf(DialogKind::YesNo).front();
+    EXPECT_EQ(offer.Title, QStringLiteral("Still Saving"));
+    EXPECT_TRUE(offer.Message.contains(QDir::toNativeSeparators(path))) << offer.Message.toStdString();
+    EXPECT_TRUE(sandbox.Activity->Texts.contains(QStringLiteral("Busy: Saving \u201CHeld.orbalt\u201D")))
+        << sandbox.Activity->Texts.join(" | ").toStdString();
+    Await(std::move(exiting));
+    EXPECT_EQ(closing.count(), 1);
+
+    // The save ends on its own once let go (the program would have ended before).
+    gate->set_value();
+    WaitOrAbort([&] { return !SavesUnderway::Any() && !Workspace().IsLocked(); }, "the save's end");
+    FileStore::SetBeforeReplaceHookForTesting({});
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds(0));
+}
+
+// A close asked while a save keeps the exit flow from running (the workspace is locked while
+// its write, or the recent files' after an open, waits for another program's lock): the offer
+// to close without it comes at once; declined, the exit flow runs once the save has ended.
+TEST_F(MainViewModelTest, ACloseAskedDuringAHeldUpSaveOffersToCloseWithoutIt)
+{
+    AddStudy();
+    const QString path = sandbox.PathOf("Held.orbalt");
+    sandbox.Dialogs->ChooseSaveFile(path);
+    sandbox.Dialogs->AnswerYesNo(MessageDialogResponse::No);
+    auto gate = std::make_shared<std::promise<void>>();
+    std::shared_future<void> open = gate->get_future().share();
+    FileStore::SetBeforeReplaceHookForTesting([open](const QString&) { open.wait(); });
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::hours(1));
+    QSignalSpy closing(main.get(), &MainViewModel::CloseRequested);
+
+    QCoro::Task<> saving = main->SaveWorkspaceCmd()->ExecuteAsync(QVariant());
+    WaitOrAbort([&] { return SavesUnderway::Files().contains(path); }, "the workspace's write");
+    ASSERT_FALSE(main->ExitApplicationCmd()->CanExecute(QVariant()));
+    main->RequestClose();
+    WaitOrAbort([&] { return !sandbox.Dialogs->CallsOf(DialogKind::YesNo).empty(); }, "the offer to close");
+    EXPECT_EQ(sandbox.Dialogs->CallsOf(DialogKind::YesNo).front().Title, QStringLiteral("Still Saving"));
+    EXPECT_EQ(closing.count(), 0);
+
+    gate->set_value();
+    Await(std::move(saving));
+    WaitOrAbort([&] { return closing.count() == 1; }, "the close once the save ended");
+    EXPECT_TRUE(QFileInfo::exists(path));
+    FileStore::SetBeforeReplaceHookForTesting({});
+    MainViewModel::SetCloseOfferDelayForTesting(std::chrono::milliseconds(0));
 }
 
 TEST_F(MainViewModelTest, AFailedSaveLeavesTheFileWholeAndTheWorkspaceDirtyAndSaysWhy)

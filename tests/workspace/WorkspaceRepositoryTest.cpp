@@ -271,6 +271,50 @@ TEST_F(WorkspaceRepositoryTest, AnotherWritersTimelineAndSentencesAreWrittenBack
     EXPECT_EQ(WorkspaceSandbox::ReadFile(sandbox.PathOf("Copy/Research.orbalt")).toStdString(), text);
 }
 
+// Every collection a document may hold as null comes back as null from a Save without edits,
+// through the study view models and back: one rule for them all.
+struct NullCollectionCase {
+    const char* Name;
+    const char* Find;
+    const char* Replace;
+};
+
+void PrintTo(const NullCollectionCase& c, std::ostream* out) { *out << c.Name; }
+
+class WorkspaceNullCollections : public WorkspaceRepositoryTest,
+                                 public testing::WithParamInterface<NullCollectionCase> {};
+
+TEST_P(WorkspaceNullCollections, ComeBackAsNullFromASaveWithoutEdits)
+{
+    std::string text = fixtures::GoldenWorkspace();
+    // (The golden solar-limit study is heliocentric, which its kind opens geocentric.)
+    for (const auto& [find, replace] : std::vector<std::pair<std::string, std::string>>{
+             {"\"CoordinateOrigin\": 2,", "\"CoordinateOrigin\": 0,"}, {GetParam().Find, GetParam().Replace}}) {
+        const std::size_t at = text.find(find);
+        ASSERT_NE(at, std::string::npos) << find;
+        text.replace(at, find.size(), replace);
+    }
+    WorkspaceSandbox::WriteFile(sandbox.PathOf("Research.orbalt"), QByteArray::fromStdString(text));
+    auto workspace = Open(sandbox.PathOf("Research.orbalt"));
+    for (const auto& study : workspace->StudyViewModels().Items())
+        if (auto* timeline = qobject_cast<TimelineStudyViewModel*>(study.get()))
+            WaitUntilLoaded(*timeline);
+    QDir().mkpath(sandbox.PathOf("Copy"));
+    Save(sandbox.PathOf("Copy/Research.orbalt"), *workspace);
+    const std::string written = WorkspaceSandbox::ReadFile(sandbox.PathOf("Copy/Research.orbalt")).toStdString();
+    EXPECT_TRUE(written == text) << written.substr(std::min(written.size(), text.find(GetParam().Replace)), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkspaceNullCollections,
+    testing::Values(
+        NullCollectionCase{"ColumnLayouts", "\"ColumnLayouts\": []", "\"ColumnLayouts\": null"},
+        NullCollectionCase{"BodyList", "\"InnerBodies\": [],", "\"InnerBodies\": null,"},
+        NullCollectionCase{"Events", "\"Events\": [],", "\"Events\": null,"},
+        NullCollectionCase{"DataGridLayout", "\"DataGridLayout\": {\r\n        \"ColumnLayouts\": []\r\n      },",
+                           "\"DataGridLayout\": null,"}),
+    [](const testing::TestParamInfo<NullCollectionCase>& info) { return std::string(info.param.Name); });
+
 // A name and a filter stored as null, once edited, are written as the texts given.
 TEST_F(WorkspaceRepositoryTest, ANullNameAndFilterEditedAreWrittenAsText)
 {

@@ -389,7 +389,11 @@ void MainWindow::RebuildRecentFiles()
         QString header = RecentFileHeader::Text(item.FilePath(), metrics, width);
         header.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a path shows as it is written
         QAction* action = recentFilesMenu_->addAction(header);
-        action->setToolTip(item.FilePath());
+        // A path no file could have (a stored text of megabytes) is shown cut, and broken so
+        // that the tooltip stays on the screen.
+        action->setToolTip(ShownText::IsWhole(item.FilePath(), RecentFileHeader::LongestPath)
+                               ? item.FilePath()
+                               : ShownText::Breakable(ShownText::Bounded(item.FilePath())));
         // A file named "About …" or "Quit …" stays in the list.
         action->setMenuRole(QAction::NoRole);
         const QString path = item.FilePath();
@@ -507,11 +511,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // Every close goes through the exit flow, which closes the window on CloseRequested.
+    // Every close goes through the exit flow, which closes the window on CloseRequested (or,
+    // while a save keeps it from running, through the offer to close without that save).
     event->ignore();
-    ICommand* exit = viewModel_.ExitApplicationCmd();
-    if (exit != nullptr && exit->CanExecute({}))
-        exit->Execute({});
+    viewModel_.RequestClose();
 }
 
 void MainWindow::SetClientResolution(double width, double height)

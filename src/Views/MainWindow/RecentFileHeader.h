@@ -20,10 +20,14 @@ public:
     // the File menu) and at most this many average characters on a wide screen.
     static constexpr int ScreenShareDivisor = 2;
     static constexpr int MostCharacters = 80;
+    // The longest path an entry's tooltip shows whole: the longest the system takes; a stored
+    // path longer than any file's is shown cut.
+    static constexpr qsizetype LongestPath = 4096;
 
     // The path whole when it fits in `width` pixels; otherwise its folder cut in the middle
     // with the file's name after it, or, where the name alone is too wide, the whole path cut
-    // in the middle (its start and the name's end stay).
+    // in the middle (its start and the name's end stay). Only the ends of a path of any length
+    // are measured.
     static QString Text(const QString& path, const QFontMetrics& metrics, int width);
     // The width an entry's text may take on the screen (none: the primary screen).
     static int Width(const QFontMetrics& metrics, const QScreen* screen);

@@ -9,6 +9,8 @@
 #include "services/Files/FileStore.h"
 #include "services/Files/ListFileMerge.h"
 #include "services/JsonConverters/JsonText.h"
+#include "services/Mvvm/SavesUnderway.h"
+#include "services/ShownText.h"
 
 namespace orbalt {
 
@@ -28,7 +30,8 @@ RecentFilesManager::RecentFilesManager(std::shared_ptr<IAppDataService> appData,
       appData_(std::move(appData)),
       stored_(std::make_shared<Stored>(QDir(FolderMade(appData_->AppFolder())).filePath(QStringLiteral("RecentFiles.json"))))
 {
-    recentFilePaths_.SetDisplayText([](const FilePathItem& item) { return QVariant(item.FilePath()); });
+    // A stored path of any length is shown cut; the entry keeps it whole.
+    recentFilePaths_.SetDisplayText([](const FilePathItem& item) { return QVariant(ShownText::Bounded(item.FilePath())); });
 }
 
 void RecentFilesManager::Load()
@@ -42,17 +45,26 @@ void RecentFilesManager::Load()
     loaded_ = true;
     recentFilePaths_.Clear();
     std::vector<FilePathItem> items;
+    std::optional<QByteArray> content;
     try {
-        std::optional<QByteArray> content = FileStore::ReadAll(stored_->File.Path());
-        stored_->File.StampAs(content);
-        if (!content)
-            return;
-        items = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
-        stored_->Known = items;
+        content = FileStore::ReadAll(stored_->File.Path());
     } catch (...) {
-        // A missing, locked or malformed list is no list; the next save writes a new one.
+        // A list that cannot be read is no list; the next save's read of it fails, saying why.
         return;
     }
+    stored_->File.StampAs(content);
+    if (!content || content->isEmpty())
+        return;
+    try {
+        items = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
+    } catch (const std::exception& error) {
+        // An unusable list is kept from being overwritten and named, as every such file is; the
+        // next save writes a new one.
+        if (FileStore::SetAside(stored_->File.Path(), QString::fromUtf8(error.what())))
+            stored_->File.StampAs(std::nullopt);
+        return;
+    }
+    stored_->Known = items;
     recentFilePaths_.ResetTo(std::move(items));
     SetIsRecentFileAvailable(recentFilePaths_.size() > 0);
 }
@@ -82,6 +94,8 @@ QCoro::Task<> RecentFilesManager::RemoveAsync(QString filePath)
 
 QCoro::Task<> RecentFilesManager::SaveAsync()
 {
+    // Closing the program waits for this write, names it, and offers to close without it.
+    SavesUnderway::Hold underway(stored_->File.Path());
     std::vector<FilePathItem> ours = recentFilePaths_.Items();
     std::string text = ToJson(ours);
     QByteArray content(text.data(), static_cast<qsizetype>(text.size()));
@@ -110,16 +124,15 @@ std::optional<std::vector<FilePathItem>> RecentFilesManager::MergedWith(const st
                                                                         const std::vector<FilePathItem>& ours,
                                                                         const QByteArray& current)
 {
-    std::vector<FilePathItem> theirs;
-    try {
-        JsonReader reader(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
+    // Only the JSON null holds nothing to keep. A text that is no list throws: it may be another
+    // copy's write half done, which the save waits for, and never writes over unseen.
+    const std::string_view text(current.constData(), static_cast<std::size_t>(current.size()));
+    {
+        JsonReader reader(text);
         if (reader.TryReadNull())
             return std::nullopt;
-        theirs = FromJson(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
-    } catch (...) {
-        // A list that is none holds nothing to keep, as at the load.
-        return std::nullopt;
     }
+    const std::vector<FilePathItem> theirs = FromJson(text);
     // A path is the record, and its own name: the order is no part of it.
     auto entriesOf = [](const std::vector<FilePathItem>& items) {
         std::vector<ListFileMerge::Entry> entries;

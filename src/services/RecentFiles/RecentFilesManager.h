@@ -14,11 +14,14 @@
 namespace orbalt {
 
 // The file holds a JSON array, newest first, of objects with the one member "FilePath". Loading
-// never fails (a missing, unreadable or malformed file leaves the list empty); saving writes the
+// never fails (a missing, unreadable or malformed file leaves the list empty; a malformed one is
+// set aside, as an unusable presets file is, and the user told); saving writes the
 // whole list, atomically, and a failure reaches the caller. Another copy of the program writes
 // the file too: a save takes in the paths it added since this list was read or last written
 // (after this copy's own, within the most entries kept) and drops those it removed, through the
-// StampedFile, which waits for a file met half written.
+// StampedFile, which waits for a file met half written and leaves one that stays unreadable as
+// it is (the save fails, saying so). A save holds SavesUnderway, so that closing the program
+// waits for it and names it.
 class RecentFilesManager final : public IRecentFilesManager {
     Q_OBJECT
 
@@ -55,7 +58,7 @@ private:
     };
 
     // `ours` merged with the paths of the file's `current` content, against `known`; none when
-    // that holds no list (null, or a text that is none).
+    // that holds null. A JsonError for a text that is no list.
     static std::optional<std::vector<FilePathItem>> MergedWith(const std::vector<FilePathItem>& known,
                                                                const std::vector<FilePathItem>& ours,
                                                                const QByteArray& current);

@@ -60,11 +60,17 @@ QCoro::Task<> ThemeSettingsService::SaveThemeAsync(QString themeName)
         writer.String(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
         std::string text = writer.TakeText();
         QByteArray content(text.data(), static_cast<qsizetype>(text.size()));
-        // Whatever another copy left there, the choice made now is the one to keep.
+        // Whatever another copy chose there, the choice made now is the one to keep. A text that
+        // is no theme may be that copy's write half done: it throws, and the save waits for it.
         struct Chosen {
             QByteArray Content;
         };
-        auto ours = [content](QByteArray) -> QCoro::Task<std::optional<Chosen>> { co_return Chosen{content}; };
+        auto ours = [content](QByteArray current) -> QCoro::Task<std::optional<Chosen>> {
+            JsonReader reader(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
+            reader.ReadStringOrNull();
+            reader.ReadEnd();
+            co_return Chosen{content};
+        };
         co_await file->WriteAsync<Chosen>(content, ours);
     } catch (...) {
         // The user chose a theme; a lost choice is worth telling, not worth stopping for.

@@ -9,6 +9,7 @@
 
 #include "base/Json/JsonValueKey.h"
 #include "documents/DefaultSettingsJson.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "services/Files/FileStore.h"
 #include "services/Files/StampedFile.h"
 #include "services/Files/UnusableFile.h"
@@ -203,6 +204,8 @@ QCoro::Task<QString> DefaultSettingsService::SaveAsync()
 {
     if (!settings_)
         co_return QString();
+    // Closing the program waits for this write, names it, and offers to close without it.
+    SavesUnderway::Hold underway(file_.Path());
     const DefaultSettingsModel saving = *settings_;
     std::optional<MergedSettings> merged;
     QByteArray content;

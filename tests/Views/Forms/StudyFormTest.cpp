@@ -279,6 +279,37 @@ TEST_F(StudyFormTest, SavingOverAReadOnlyDefaultLayoutSaysWhichFileAndWhy)
     EXPECT_EQ(test::BytesOf(path), stored);
 }
 
+// A default layout file that cannot be read (here a folder at its name) fails the layout's
+// apply on the form's opening and on the layout button alike, and each error says why,
+// naming the file, under its notice; before, only a failed save said why.
+TEST_F(StudyFormTest, AFailedApplyOfTheDefaultLayoutSaysWhichFileAndWhy)
+{
+    form->SetDataContext(study.get());
+    const QString path = form->DataGridLayoutManager()->FilePath();
+    ASSERT_TRUE(QDir().mkpath(path));
+    const struct {
+        const char* Name;
+        const char* Notice;
+        bool ByButton;
+    } ways[] = {{"OnOpening", GeneratorStudyViewBase::ApplyLayoutError, false},
+                {"ByTheButton", DataGridLayoutMenuButton::ApplyError, true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        const int before = services.Dialogs->CountOf(test::DialogKind::Error);
+        study = std::make_unique<test::ScriptedStudyViewModel>(model, recording.Bundle());
+        form = std::make_unique<StudyForm>(ScriptedDescription());
+        ShowStudyAndSettle();
+        if (way.ByButton)
+            Await(form->LayoutButton()->ApplyDefaultLayout());
+        test::WaitOrAbort([&] { return services.Dialogs->CountOf(test::DialogKind::Error) > before; }, "the error");
+        const test::DialogCall error = services.Dialogs->CallsOf(test::DialogKind::Error).back();
+        EXPECT_TRUE(error.Message.startsWith(QString::fromLatin1(way.Notice) + QStringLiteral("\r\n")))
+            << error.Message.toStdString();
+        EXPECT_TRUE(error.Message.contains(QDir::toNativeSeparators(path))) << error.Message.toStdString();
+    }
+    QDir(path).removeRecursively();
+}
+
 // A form that goes while its layout button writes or reads the default layout (a new
 // workspace, a deleted study) leaves the manager to the file work: the file is still written
 // or read, the outcome still shown, and the manager goes when that work ends.

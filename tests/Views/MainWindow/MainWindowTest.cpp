@@ -25,6 +25,7 @@
 
 #include "Views/DialogAnswerer.h"
 #include "Views/MainWindow/MainWindow.h"
+#include "Views/MainWindow/RecentFileHeader.h"
 #include "Views/MainWindow/StudiesListView.h"
 #include "Views/MainWindow/StudyContentArea.h"
 #include "Views/Forms/StudyForms.h"
@@ -583,6 +584,27 @@ TEST_F(MainWindowTest, ALongRecentPathShowsItsFileNameAndIsWholeInItsTooltip)
     const int screenWidth = window_->screen()->availableGeometry().width();
     EXPECT_LE(file->sizeHint().width() + recent->sizeHint().width(), screenWidth)
         << "the submenu covers the File menu";
+}
+
+// A stored path of megabytes (no file has one) held the window and the Recent Files menu for
+// minutes while its whole text was laid out: the entry shows the path's ends with the name, its
+// tooltip a cut that stays on the screen, and the list keeps the path as stored.
+TEST_F(MainWindowTest, ARecentPathOfMegabytesShowsItsEndsAndIsKeptWhole)
+{
+    const QString path = QStringLiteral("/data/") + QString(16 << 20, u'd') + QStringLiteral("/Moon.orbalt");
+    QCoro::waitFor(app_->MainViewModel()->RecentFilesManager().AddOrUpdateAsync(path));
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+
+    QMenu* recent = window_->RecentFilesMenu();
+    ASSERT_EQ(recent->actions().size(), 1);
+    QAction* entry = recent->actions().front();
+    EXPECT_TRUE(entry->text().startsWith(QStringLiteral("/data/"))) << entry->text().left(200).toStdString();
+    EXPECT_TRUE(entry->text().endsWith(QStringLiteral("/Moon.orbalt"))) << entry->text().right(200).toStdString();
+    EXPECT_LE(entry->text().size(), 2 * RecentFileHeader::MostCharacters);
+    EXPECT_TRUE(entry->toolTip().startsWith(QStringLiteral("/data/ddd"))) << entry->toolTip().left(200).toStdString();
+    EXPECT_LT(entry->toolTip().size(), RecentFileHeader::LongestPath);
+    EXPECT_EQ(app_->MainViewModel()->RecentFilesManager().RecentFilePaths()[0].FilePath().size(), path.size());
 }
 
 // The screenshot size is no key of the user's: Shift+W from a tab bar took a maximised

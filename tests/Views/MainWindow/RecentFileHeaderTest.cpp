@@ -46,6 +46,16 @@ const HeaderCase Headers[] = {
      QStringLiteral("/srv/"), QStringLiteral("nnn.orbalt")},
     {"NoFolder", QString(300, u'm') + QStringLiteral(".orbalt"), false, QStringLiteral("mmm"),
      QStringLiteral("mmm.orbalt")},
+    // A stored path of megabytes: only its ends are measured, which the entry shows as it shows
+    // any path too wide (laid out whole, it held the window for minutes).
+    {"HugeFolderKeepsTheName", QStringLiteral("/data/") + QString(16 << 20, u'f') + QStringLiteral("/Moon.orbalt"),
+     false, QStringLiteral("/data/"), QStringLiteral("/Moon.orbalt")},
+    {"HugeNameKeepsItsEnd", QStringLiteral("/srv/") + QString(16 << 20, u'n') + QStringLiteral(".orbalt"), false,
+     QStringLiteral("/srv/"), QStringLiteral("nnn.orbalt")},
+    {"HugeWithoutAFolder", QString(16 << 20, u'm') + QStringLiteral(".orbalt"), false, QStringLiteral("mmm"),
+     QStringLiteral("mmm.orbalt")},
+    {"HugeEmojiName", QStringLiteral("/m/") + Repeated(QStringLiteral("\U0001F319"), 1 << 20), false,
+     QStringLiteral("/m/"), QStringLiteral("\U0001F319")},
 };
 
 class RecentFileHeaderTest : public testing::TestWithParam<HeaderCase> {

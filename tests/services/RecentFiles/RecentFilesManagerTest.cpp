@@ -10,8 +10,11 @@
 #include "base/Errors.h"
 #include "services/AppData/AppDataService.h"
 #include "services/Files/FileStore.h"
+#include "services/Files/StampedFile.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "services/RecentFiles/RecentFilesManager.h"
 #include "support/Await.h"
+#include "support/ErrorSinkRecorder.h"
 
 namespace orbalt {
 namespace {
@@ -20,6 +23,8 @@ using test::Await;
 
 class RecentFilesManagerTest : public testing::Test {
 protected:
+    void TearDown() override { StampedFile::SetSettleLooksForTesting(0); }
+
     QString FilePath() const { return QDir(appData_->AppFolder()).filePath("RecentFiles.json"); }
 
     void Put(const QByteArray& content) const
@@ -153,6 +158,55 @@ TEST_F(RecentFilesManagerTest, AManagerGoneWhileItsListIsWrittenIsNotTouchedWhen
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(Content().contains("/w/last.orbalt"));
+}
+
+// Closing the program waits for a save of the list as for every other file's: the save names
+// its file while it runs.
+TEST_F(RecentFilesManagerTest, ASaveIsNamedAsUnderwayUntilItsWriteEnds)
+{
+    manager_.Load();
+    QCoro::Task<> added = manager_.AddOrUpdateAsync("/w/a.orbalt");
+    EXPECT_TRUE(SavesUnderway::Files().contains(FilePath()));
+    Await(std::move(added));
+    EXPECT_FALSE(SavesUnderway::Files().contains(FilePath()));
+    EXPECT_TRUE(Content().contains("/w/a.orbalt"));
+}
+
+// Another copy's list that stays half written, or holds no list, is no list with nothing to
+// keep: the save fails saying so and leaves the file as it is.
+TEST_F(RecentFilesManagerTest, AListThatStaysUnreadableFailsTheSaveAndIsLeftAsItIs)
+{
+    manager_.Load();
+    StampedFile::SetSettleLooksForTesting(2);
+    for (const QByteArray& theirs : {QByteArray(R"([{"FilePath":"/w/sibling.orbalt"},{"FileP)"),
+                                     QByteArray(R"({"FilePath":"/w/sibling.orbalt"})")}) {
+        Put(theirs);
+        EXPECT_THROW(Await(manager_.AddOrUpdateAsync("/w/mine.orbalt")), IOError) << theirs.toStdString();
+        EXPECT_EQ(Content(), theirs);
+    }
+}
+
+// A list that cannot be used at the start is set aside and named, as any unusable file of the
+// program's own: the next save makes a new one, and the old content is still there.
+TEST_F(RecentFilesManagerTest, AnUnusableListAtTheStartIsSetAsideAndNamed)
+{
+    const QByteArray broken(R"([{"FilePath":"/w/a.orbalt"}, {"FilePath": 5}])");
+    Put(broken);
+    test::ErrorSinkRecorder errors;
+    manager_.Load();
+    EXPECT_TRUE(manager_.RecentFilePaths().empty());
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(errors.Errors()[0].Message.contains(QDir::toNativeSeparators(FilePath())))
+        << errors.Errors()[0].Message.toStdString();
+    const QStringList aside = QDir(appData_->AppFolder()).entryList({QStringLiteral("RecentFiles.json.unreadable-*")});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QDir(appData_->AppFolder()).filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), broken);
+
+    Await(manager_.AddOrUpdateAsync("/w/b.orbalt"));
+    EXPECT_TRUE(Content().contains("/w/b.orbalt")) << Content().toStdString();
+    EXPECT_FALSE(Content().contains("/w/a.orbalt")) << Content().toStdString();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "services/Files/StampedFile.h"
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/JsonFilePresetStorage.h"
+#include "services/Mvvm/SavesUnderway.h"
 #include "services/RecentFiles/RecentFilesManager.h"
 #include "services/Theme/ThemeSettingsService.h"
 #include "support/Await.h"
@@ -56,6 +57,9 @@ struct ReadFile {
     // Whether the sibling's values are kept at all (the theme holds one choice, the user's).
     bool KeepsTheirs = true;
     std::shared_ptr<void> Owner;
+    // The save is named as underway by its caller, not by itself (a presets file's, by its
+    // manager, from when a change is asked for).
+    bool NamedByItsCaller = false;
 };
 
 bool Has(const QByteArray& content, const char* text) { return content.contains(text); }
@@ -114,7 +118,8 @@ ReadFile Presets(const QString& root)
             [](const QByteArray& content) { return Has(content, "\"Mine\""); },
             QStringLiteral("\u201CSib\u201D"),
             true,
-            owner};
+            owner,
+            true};
 }
 
 DefaultSettingsModel SettingsIn(const QByteArray& content)
@@ -183,8 +188,9 @@ ReadFile RecentFiles(const QString& root)
 enum class Met { Missing, Empty };
 // What the sibling does before the save: writes its content whole; creates the file empty and
 // writes its content once the save has waited a moment (truncated, then stalled); creates it
-// empty for good; or nothing.
-enum class Sibling { Writes, WritesAfterAStall, LeavesItEmpty, Nothing };
+// empty for good; writes the first half of its content and the rest once the save has waited a
+// moment (a write in place that stalls); or nothing.
+enum class Sibling { Writes, WritesAfterAStall, LeavesItEmpty, HalfWritesThenStalls, Nothing };
 
 struct FileCase {
     std::string Name;
@@ -224,15 +230,20 @@ TEST_P(FileFirstMetMissing, ASiblingsWriteIsAChange)
     ASSERT_EQ(QFile::exists(file.Path), c.First == Met::Empty);
 
     int waits = 0;
+    // Whether the save was named as underway each time it waited (closing the program waits
+    // for it, names it and offers to close without it).
+    bool namedWhileWaiting = true;
     StampedFile::SetSettleLooksForTesting(3);
     StampedFile::SetSettleHookForTesting([&](const QString&) {
-        if (waits++ == 0 && c.Does == Sibling::WritesAfterAStall)
+        namedWhileWaiting = namedWhileWaiting && SavesUnderway::Files().contains(file.Path);
+        if (waits++ == 0 && (c.Does == Sibling::WritesAfterAStall || c.Does == Sibling::HalfWritesThenStalls))
             Put(file.Path, file.Sibling);
     });
     switch (c.Does) {
     case Sibling::Writes: Put(file.Path, file.Sibling); break;
     case Sibling::WritesAfterAStall:
     case Sibling::LeavesItEmpty: Put(file.Path, ""); break;
+    case Sibling::HalfWritesThenStalls: Put(file.Path, file.Sibling.left(file.Sibling.size() / 2)); break;
     case Sibling::Nothing: break;
     }
 
@@ -241,10 +252,13 @@ TEST_P(FileFirstMetMissing, ASiblingsWriteIsAChange)
     QFile stored(file.Path);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     const QByteArray content = stored.readAll();
-    const bool taken = c.Does == Sibling::Writes || c.Does == Sibling::WritesAfterAStall;
-    // Only a file met empty where the copy met it missing is waited for.
-    const bool waited = c.Does == Sibling::WritesAfterAStall || (c.Does == Sibling::LeavesItEmpty && c.First == Met::Missing);
+    const bool taken = c.Does == Sibling::Writes || c.Does == Sibling::WritesAfterAStall ||
+                       c.Does == Sibling::HalfWritesThenStalls;
+    // Only a file met empty where the copy met it missing, or met half written, is waited for.
+    const bool waited = c.Does == Sibling::WritesAfterAStall || c.Does == Sibling::HalfWritesThenStalls ||
+                        (c.Does == Sibling::LeavesItEmpty && c.First == Met::Missing);
     EXPECT_EQ(waits > 0, waited) << waits;
+    EXPECT_TRUE(namedWhileWaiting || file.NamedByItsCaller);
     if (taken && file.KeepsTheirs)
         EXPECT_TRUE(file.HoldsBoth(content)) << content.toStdString();
     else
@@ -279,6 +293,7 @@ std::vector<FileCase> FileCases()
         {"MissingThenWritten", Met::Missing, Sibling::Writes},
         {"MissingThenWrittenAfterAStall", Met::Missing, Sibling::WritesAfterAStall},
         {"MissingThenEmptyForGood", Met::Missing, Sibling::LeavesItEmpty},
+        {"MissingThenHalfWrittenAfterAStall", Met::Missing, Sibling::HalfWritesThenStalls},
         {"MissingStillMissing", Met::Missing, Sibling::Nothing},
         {"EmptyThenWritten", Met::Empty, Sibling::Writes},
         {"EmptyStillEmpty", Met::Empty, Sibling::Nothing},

@@ -28,6 +28,7 @@ set(orbalt_unity_identifier "[A-Za-z_][A-Za-z0-9_]*")
 # Comments, texts and characters dropped, continued lines joined, directives dropped (their
 # #define names and #include paths read first).
 function(orbalt_unity_read path text_out defines_out includes_out)
+  set_property(GLOBAL APPEND PROPERTY ORBALT_UNITY_FILES_READ "${path}")
   file(READ "${path}" text)
   string(REPLACE "\r\n" "\n" text "${text}")
   string(REGEX REPLACE "\\\\[ \t]*\n" "" text "${text}")
@@ -415,5 +416,11 @@ function(orbalt_test_unity_groups target)
     string(REPLACE "|" ";" members "${group}")
     set_source_files_properties(${members} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${target}_${number}")
   endforeach()
+  # The groups hold only while the files read for them say what they said: an edit of any
+  # of them (a name added to a test file or to a header it reads) groups the files anew
+  # before the next build compiles them.
+  get_property(read GLOBAL PROPERTY ORBALT_UNITY_FILES_READ)
+  list(REMOVE_DUPLICATES read)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${read})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()

@@ -11,7 +11,6 @@
 #include "services/Mvvm/AsyncRelayCommand.h"
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/RelayCommand.h"
-#include "services/Mvvm/ThreadHandOff.h"
 #include "viewmodels/EventMemoryRelease.h"
 #include "workspace/StudyTestSupport.h"
 #include "workspace/TimelineStudyViewModel.h"
@@ -56,7 +55,6 @@ protected:
     int Releases()
     {
         Background::WaitForDone();
-        ThreadHandOff::Acquire();
         return releases.load();
     }
 

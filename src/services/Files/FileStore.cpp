@@ -474,7 +474,7 @@ void Drain(const QString& key)
                 request.Pieces->Fail(std::current_exception());
             request.Promise->setException(std::current_exception());
         }
-        ThreadHandOff::Release();
+        ThreadHandOff::Release(ThreadHandOff::TokenOf(request.Promise->future()));
         request.Promise->finish();
     }
 }
@@ -612,9 +612,7 @@ QString FileStore::WaitingForAnotherWriter(const QString& path)
 
 bool FileStore::WaitForWrites(int msecs)
 {
-    const bool done = WritePool().waitForDone(msecs);
-    ThreadHandOff::Acquire();
-    return done;
+    return ThreadHandOff::WaitForDone(WritePool(), msecs);
 }
 
 void FileStore::WriteAll(const QString& path, const QByteArray& content)

@@ -70,8 +70,8 @@ public:
         return pool;
     }
 
-    // Waits until every function started so far has ended.
-    static void WaitForDone() { Pool().waitForDone(); }
+    // Waits until every function started so far has ended, and takes over what they wrote.
+    static void WaitForDone() { ThreadHandOff::WaitForDone(Pool()); }
 
 private:
     // Runs the work on the pool; its error ends the promise, and what it wrote is handed over
@@ -85,7 +85,7 @@ private:
             } catch (...) {
                 promise->setException(std::current_exception());
             }
-            ThreadHandOff::Release();
+            ThreadHandOff::Release(ThreadHandOff::TokenOf(promise->future()));
             promise->finish();
         });
     }

@@ -7,9 +7,9 @@
 //     NatalRecordsImport import = co_await HandedBack::Await(Background::Run(parse));
 //     HandedBack::Wait(FileStore::StartWrite(path, content));   // blocks this thread
 //
-// A plain co_await of a future that is already finished, or a blocking wait, passes through
-// no event of Qt's, so nothing tells ThreadSanitizer that the waiting thread now reads what the
-// task wrote (see ThreadHandOff); these do.
+// Qt's wait or co_await alone tells ThreadSanitizer nothing: these take over the future's own
+// hand-over (see ThreadHandOff), so that the waiting thread reads what the task wrote before
+// it ended, and only that.
 
 #include <exception>
 #include <utility>
@@ -39,10 +39,10 @@ public:
         try {
             future.waitForFinished();
         } catch (...) {
-            ThreadHandOff::Acquire();
+            ThreadHandOff::Acquire(ThreadHandOff::TokenOf(future));
             throw;
         }
-        ThreadHandOff::Acquire();
+        ThreadHandOff::Acquire(ThreadHandOff::TokenOf(future));
     }
 
     template <typename T>
@@ -61,7 +61,7 @@ public:
         } catch (...) {
             error = std::current_exception();
         }
-        ThreadHandOff::Acquire();
+        ThreadHandOff::Acquire(ThreadHandOff::TokenOf(future));
         if (error)
             std::rethrow_exception(error);
     }

@@ -2,14 +2,11 @@
 
 #include <utility>
 
+#include <QFuture>
 #include <QRunnable>
 #include <QThreadPool>
 
 #if defined(__SANITIZE_THREAD__)
-#include <mutex>
-
-#include <QtGlobal>
-
 extern "C" {
 void __tsan_acquire(void* address);
 void __tsan_release(void* address);
@@ -19,55 +16,44 @@ void __tsan_release(void* address);
 namespace orbalt {
 
 #if defined(__SANITIZE_THREAD__)
-namespace {
-
-// One mark for every hand-over: a thread that takes over is ordered after every hand-over
-// made before, which is at most as strict as Qt's queues themselves.
-char handOffMark;
-
-bool AcquireBeforeEvent(void**)
+void ThreadHandOff::Release(const void* token)
 {
-    __tsan_acquire(&handOffMark);
-    return false;  // the event goes on to its receiver
+    __tsan_release(const_cast<void*>(token));
 }
 
-void WatchEvents()
+void ThreadHandOff::Acquire(const void* token)
 {
-    static std::once_flag registered;
-    std::call_once(registered, [] { QInternal::registerCallback(QInternal::EventNotifyCallback, AcquireBeforeEvent); });
+    __tsan_acquire(const_cast<void*>(token));
 }
 
-}  // namespace
-
-void ThreadHandOff::Release()
+const void* ThreadHandOff::TokenOf(const QFuture<void>& future)
 {
-    WatchEvents();
-    __tsan_release(&handOffMark);
-}
-
-void ThreadHandOff::Acquire()
-{
-    WatchEvents();
-    __tsan_acquire(&handOffMark);
+    // The result store lives in the state the future and its promise share, as long as it
+    // does, and no code of the project's changes it.
+    return &QFutureInterfaceBase::get(future).resultStoreBase();
 }
 #else
-void ThreadHandOff::Release() {}
-void ThreadHandOff::Acquire() {}
+void ThreadHandOff::Release(const void*) {}
+void ThreadHandOff::Acquire(const void*) {}
+const void* ThreadHandOff::TokenOf(const QFuture<void>&) { return nullptr; }
 #endif
 
 namespace {
 
 class HandedOffTask final : public QRunnable {
 public:
-    explicit HandedOffTask(std::function<void()> task) : task_(std::move(task)) {}
+    HandedOffTask(QThreadPool& pool, std::function<void()> task) : pool_(pool), task_(std::move(task)) {}
 
     void run() override
     {
-        ThreadHandOff::Acquire();
+        ThreadHandOff::Acquire(this);
         task_();
+        task_ = nullptr;  // what it captured goes before the pool's waiters take over
+        ThreadHandOff::Release(&pool_);
     }
 
 private:
+    QThreadPool& pool_;
     std::function<void()> task_;
 };
 
@@ -75,9 +61,16 @@ private:
 
 void ThreadHandOff::Start(QThreadPool& pool, std::function<void()> task)
 {
-    auto* runnable = new HandedOffTask(std::move(task));  // the pool deletes it once run
-    Release();
+    auto* runnable = new HandedOffTask(pool, std::move(task));  // the pool deletes it once run
+    Release(runnable);
     pool.start(runnable);
+}
+
+bool ThreadHandOff::WaitForDone(QThreadPool& pool, int msecs)
+{
+    const bool done = pool.waitForDone(msecs);
+    Acquire(&pool);
+    return done;
 }
 
 }  // namespace orbalt

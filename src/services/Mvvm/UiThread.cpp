@@ -17,23 +17,26 @@ namespace {
 
 // The posted function, as Qt holds it: Qt frees it on whichever thread lets go of it last,
 // the poster on its way out of the post when the UI thread has run it already, and the count
-// that decides that lives in Qt, out of ThreadSanitizer's sight. Its last move, into the
-// object Qt queues, hands it over; the run hands it back once it is done with it; and its
-// free takes it over first, so that the free (what it captured included) is ordered after the
-// run wherever it happens, and the run after the function was made.
+// that decides that lives in Qt, out of ThreadSanitizer's sight. The object itself is the
+// token of its delivery: its last move, into the object Qt queues, hands it over; the run
+// takes it over and hands it back once it is done with it; and its free takes it over first,
+// so that the free (what it captured included) is ordered after the run wherever it happens,
+// and the run after the function was made. What the poster writes after the post is ordered
+// before nothing.
 class PostedWork {
 public:
     explicit PostedWork(std::function<void()> work) : work_(std::move(work)) {}
-    PostedWork(PostedWork&& other) noexcept : work_(std::move(other.work_)) { ThreadHandOff::Release(); }
+    PostedWork(PostedWork&& other) noexcept : work_(std::move(other.work_)) { ThreadHandOff::Release(this); }
     PostedWork& operator=(PostedWork&&) = delete;
     PostedWork(const PostedWork&) = delete;
     PostedWork& operator=(const PostedWork&) = delete;
-    ~PostedWork() { ThreadHandOff::Acquire(); }
+    ~PostedWork() { ThreadHandOff::Acquire(this); }
 
     void operator()()
     {
+        ThreadHandOff::Acquire(this);
         work_();
-        ThreadHandOff::Release();
+        ThreadHandOff::Release(this);
     }
 
 private:
@@ -61,7 +64,6 @@ void UiThread::Post(QObject* context, std::function<void()> work)
     }
     if (context == nullptr)
         return;
-    ThreadHandOff::Release();
     QMetaObject::invokeMethod(context, PostedWork(std::move(work)), Qt::QueuedConnection);
 }
 

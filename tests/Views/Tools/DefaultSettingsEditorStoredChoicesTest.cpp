@@ -71,47 +71,7 @@ const StoredChoiceCase StoredChoiceCases[] = {
 
 void PrintTo(const StoredChoiceCase& choice, std::ostream* out) { *out << choice.Name; }
 
-class DefaultSettingsEditorStoredChoicesTest : public testing::TestWithParam<StoredChoiceCase> {
-protected:
-    void SetUp() override
-    {
-        locale_ = std::make_unique<test::LocaleScope>(GetParam().Locale);
-        {
-            DefaultSettingsService other(
-                sandbox_.ProductFolder(),
-                std::shared_ptr<const ITimeZoneLookup>(&test::SharedTimeZoneLookup(), [](const ITimeZoneLookup*) {}),
-                DefaultSettingsFormat::Json());
-            GetParam().Store(other.GetSettings());
-            test::Await(other.SaveAsync());
-        }
-        AppOptions options = sandbox_.Options();
-        options.MessageDialogs = nullptr;
-        app_ = test::StartWithRealWindows(options);
-        ASSERT_NE(app_, nullptr);
-        editor_ = test::OpenDefaultSettingsEditor(*app_);
-        ASSERT_NE(editor_, nullptr);
-    }
-
-    void TearDown() override
-    {
-        test::HideTopLevelWindows();
-        app_.reset();
-        locale_.reset();
-    }
-
-    DefaultSettingsModel Stored() const
-    {
-        QFile file(QDir(sandbox_.ProductFolder()).filePath(QStringLiteral("DefaultSettings.json")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::string text = file.readAll().toStdString();
-        return DefaultSettingsJson::ReadDocument(text, [] { return DefaultSettingsModel(); }).value_or(DefaultSettingsModel());
-    }
-
-    std::unique_ptr<test::LocaleScope> locale_;
-    test::AppSandbox sandbox_;
-    std::unique_ptr<App> app_;
-    QPointer<DefaultSettingsEditorWindow> editor_;
-};
+class DefaultSettingsEditorStoredChoicesTest : public test::StoredDefaultsEditorTest<StoredChoiceCase> {};
 
 // A stored value is no edit: the box is marked and the window's line says why, naming the box
 // and its block, from the moment the editor opens; and every way of closing closes at once,

@@ -87,47 +87,7 @@ const StoredValueCase StoredValueCases[] = {
 
 void PrintTo(const StoredValueCase& value, std::ostream* out) { *out << value.Name; }
 
-class DefaultSettingsEditorStoredValuesTest : public testing::TestWithParam<StoredValueCase> {
-protected:
-    void SetUp() override
-    {
-        locale_ = std::make_unique<test::LocaleScope>(GetParam().Locale);
-        {
-            DefaultSettingsService other(
-                sandbox_.ProductFolder(),
-                std::shared_ptr<const ITimeZoneLookup>(&test::SharedTimeZoneLookup(), [](const ITimeZoneLookup*) {}),
-                DefaultSettingsFormat::Json());
-            GetParam().Store(other.GetSettings());
-            test::Await(other.SaveAsync());
-        }
-        AppOptions options = sandbox_.Options();
-        options.MessageDialogs = nullptr;
-        app_ = test::StartWithRealWindows(options);
-        ASSERT_NE(app_, nullptr);
-        editor_ = test::OpenDefaultSettingsEditor(*app_);
-        ASSERT_NE(editor_, nullptr);
-    }
-
-    void TearDown() override
-    {
-        test::HideTopLevelWindows();
-        app_.reset();
-        locale_.reset();
-    }
-
-    DefaultSettingsModel Stored() const
-    {
-        QFile file(QDir(sandbox_.ProductFolder()).filePath(QStringLiteral("DefaultSettings.json")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::string text = file.readAll().toStdString();
-        return DefaultSettingsJson::ReadDocument(text, [] { return DefaultSettingsModel(); }).value_or(DefaultSettingsModel());
-    }
-
-    std::unique_ptr<test::LocaleScope> locale_;
-    test::AppSandbox sandbox_;
-    std::unique_ptr<App> app_;
-    QPointer<DefaultSettingsEditorWindow> editor_;
-};
+class DefaultSettingsEditorStoredValuesTest : public test::StoredDefaultsEditorTest<StoredValueCase> {};
 
 // The stored value is marked from the moment the editor opens, with the study's rule as its
 // reason on the window's line; it is no edit, so every way of closing closes at once.

@@ -18,42 +18,15 @@
 #include "natal_locations/LocationsDataService.h"
 #include "natal_locations/NatalRecordsDataService.h"
 #include "support/Await.h"
+#include "viewmodels/Services/SavedOnceFile.h"
 #include "viewmodels/Services/DefaultSettingsService.h"
 
 namespace orbalt {
 namespace {
 
-std::shared_ptr<const ITimeZoneLookup> Lookup()
+test::SavedOnceFile NatalRecords(const QString& root)
 {
-    return std::shared_ptr<const ITimeZoneLookup>(&test::SharedTimeZoneLookup(), [](const ITimeZoneLookup*) {});
-}
-
-// A copy that saved its file once; the other program's rewrite of it; the copy's next save.
-struct Respelled {
-    QString Path;
-    std::function<QString()> SaveChange;
-    std::shared_ptr<void> Owner;
-};
-
-Respelled Locations(const QString& root)
-{
-    auto service = std::make_shared<LocationsDataService>(QDir(root).filePath("VexoData"), Lookup());
-    test::Await(service->LoadAsync());
-    service->Assign({Location("Paris", "Europe/Paris", 48.8566, 2.3522, 115)});
-    test::Await(service->SaveAsync());
-    return {service->FilePath(),
-            [service] {
-                std::vector<Location> locations = service->Locations().Items();
-                locations.push_back(Location("Tokyo", "Asia/Tokyo", 35.68, 139.69, 40));
-                service->Assign(std::move(locations));
-                return test::Await(service->SaveAsync());
-            },
-            service};
-}
-
-Respelled NatalRecords(const QString& root)
-{
-    auto service = std::make_shared<NatalRecordsDataService>(QDir(root).filePath("VexoData"), Lookup());
+    auto service = std::make_shared<NatalRecordsDataService>(QDir(root).filePath("VexoData"), test::SavedFilesLookup());
     test::Await(service->LoadAsync());
     service->Assign({NatalRecord("Ada", test::Local(1815, 12, 10, 12), "Europe/London", "London", 51.5, -0.12, 11)});
     test::Await(service->SaveAsync());
@@ -67,9 +40,9 @@ Respelled NatalRecords(const QString& root)
             service};
 }
 
-Respelled DefaultSettings(const QString& root)
+test::SavedOnceFile DefaultSettings(const QString& root)
 {
-    auto service = std::make_shared<DefaultSettingsService>(root, Lookup(), DefaultSettingsFormat::Json());
+    auto service = std::make_shared<DefaultSettingsService>(root, test::SavedFilesLookup(), DefaultSettingsFormat::Json());
     service->GetSettings().AspectOrb = 4;
     test::Await(service->SaveAsync());
     return {service->FilePath(),
@@ -79,7 +52,7 @@ Respelled DefaultSettings(const QString& root)
 
 struct SpellingCase {
     const char* Name;
-    Respelled (*Start)(const QString& root);
+    test::SavedOnceFile (*Start)(const QString& root);
     // The other program's rewrite: what it spells otherwise, and its one real change.
     std::function<void(QByteArray& content)> Rewrite;
     // What the notice names, and what it must not.
@@ -97,7 +70,7 @@ protected:
 TEST_P(EqualValuesSpelledOtherwise, AreNoChange)
 {
     const SpellingCase& c = GetParam();
-    const Respelled file = c.Start(root_.path());
+    const test::SavedOnceFile file = c.Start(root_.path());
     QFile stored(file.Path);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     QByteArray content = stored.readAll();
@@ -116,7 +89,7 @@ TEST_P(EqualValuesSpelledOtherwise, AreNoChange)
 INSTANTIATE_TEST_SUITE_P(
     Cases, EqualValuesSpelledOtherwise,
     testing::Values(
-        SpellingCase{"LocationsWithAFraction", &Locations,
+        SpellingCase{"LocationsWithAFraction", &test::SavedLocations,
                      [](QByteArray& content) {
                          content.replace("\"Height\":115", "\"Height\":115.0");
                          content.replace("}]", R"(},{"Name":"Sib","TimeZoneId":"UTC","Latitude":1,"Longitude":2,"Height":3}])");

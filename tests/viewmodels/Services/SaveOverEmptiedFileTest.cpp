@@ -15,42 +15,14 @@
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/JsonFilePresetStorage.h"
 #include "support/Await.h"
+#include "viewmodels/Services/SavedOnceFile.h"
 #include "support/ErrorSinkRecorder.h"
 #include "viewmodels/Services/DefaultSettingsService.h"
 
 namespace orbalt {
 namespace {
 
-std::shared_ptr<const ITimeZoneLookup> Lookup()
-{
-    return std::shared_ptr<const ITimeZoneLookup>(&test::SharedTimeZoneLookup(), [](const ITimeZoneLookup*) {});
-}
-
-// One file that this program reads once and writes back whole, as a copy of the program that
-// has saved it once sees it: its path, and a save of a change that gives the notice.
-struct SavedFile {
-    QString Path;
-    std::function<QString()> SaveChange;
-    // What keeps the save's objects alive.
-    std::shared_ptr<void> Owner;
-};
-
-SavedFile Locations(const QString& root)
-{
-    auto service = std::make_shared<LocationsDataService>(QDir(root).filePath("VexoData"), Lookup());
-    test::Await(service->LoadAsync());
-    service->Assign({Location("Paris", "Europe/Paris", 48.8566, 2.3522, 115)});
-    test::Await(service->SaveAsync());
-    return {service->FilePath(),
-            [service] {
-                service->Assign({Location("Paris", "Europe/Paris", 48.8566, 2.3522, 115),
-                                 Location("Tokyo", "Asia/Tokyo", 35.68, 139.69, 40)});
-                return test::Await(service->SaveAsync());
-            },
-            service};
-}
-
-SavedFile Presets(const QString& root)
+test::SavedOnceFile Presets(const QString& root)
 {
     auto appData = std::make_shared<AppDataService>("Orbalt", "VexoData", root);
     auto storage = std::make_shared<JsonFilePresetStorage<AspectsPreset>>("AspectPresets", *appData, false);
@@ -66,9 +38,9 @@ SavedFile Presets(const QString& root)
             owner};
 }
 
-SavedFile DefaultSettings(const QString& root)
+test::SavedOnceFile DefaultSettings(const QString& root)
 {
-    auto service = std::make_shared<DefaultSettingsService>(root, Lookup(), DefaultSettingsFormat::Json());
+    auto service = std::make_shared<DefaultSettingsService>(root, test::SavedFilesLookup(), DefaultSettingsFormat::Json());
     service->GetSettings().AspectOrb = 4;
     test::Await(service->SaveAsync());
     return {service->FilePath(),
@@ -83,7 +55,7 @@ enum class Left { Removed, Emptied, Null };
 
 struct OverwriteCase {
     const char* Name;
-    SavedFile (*Start)(const QString& root);
+    test::SavedOnceFile (*Start)(const QString& root);
     Left What;
     // Words of the notice that tell what the save found.
     const char* Told;
@@ -102,7 +74,7 @@ protected:
 TEST_P(SaveOverEmptiedFile, WritesItAnewAndSaysSo)
 {
     const OverwriteCase& c = GetParam();
-    const SavedFile file = c.Start(root_.path());
+    const test::SavedOnceFile file = c.Start(root_.path());
     if (c.What == Left::Removed) {
         ASSERT_TRUE(QFile::remove(file.Path));
     } else {
@@ -129,7 +101,7 @@ TEST_P(SaveOverEmptiedFile, WritesItAnewAndSaysSo)
 TEST(SaveOverEmptiedFileUnchanged, SaysNothing)
 {
     QTemporaryDir root;
-    auto service = std::make_shared<DefaultSettingsService>(root.path(), Lookup(), DefaultSettingsFormat::Json());
+    auto service = std::make_shared<DefaultSettingsService>(root.path(), test::SavedFilesLookup(), DefaultSettingsFormat::Json());
     service->GetSettings().AspectOrb = 4;
     EXPECT_EQ(test::Await(service->SaveAsync()), QString());
     service->GetSettings().AspectOrb = 5;
@@ -138,9 +110,9 @@ TEST(SaveOverEmptiedFileUnchanged, SaysNothing)
 
 // clang-format off
 const OverwriteCase Overwrites[] = {
-    {"LocationsRemoved", &Locations, Left::Removed, "gone"},
-    {"LocationsEmptied", &Locations, Left::Emptied, "still empty"},
-    {"LocationsNull", &Locations, Left::Null, "held null"},
+    {"LocationsRemoved", &test::SavedLocations, Left::Removed, "gone"},
+    {"LocationsEmptied", &test::SavedLocations, Left::Emptied, "still empty"},
+    {"LocationsNull", &test::SavedLocations, Left::Null, "held null"},
     {"PresetsRemoved", &Presets, Left::Removed, "gone"},
     {"PresetsEmptied", &Presets, Left::Emptied, "still empty"},
     {"PresetsNull", &Presets, Left::Null, "held null"},

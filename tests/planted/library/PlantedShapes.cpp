@@ -1,0 +1,10 @@
+#include "planted/PlantedShapes.h"
+
+namespace orbalt::planted {
+
+int LibrarySideOf(const Shape& shape)
+{
+    return SideOf(shape);
+}
+
+}  // namespace orbalt::planted

@@ -23,6 +23,7 @@ struct RunSlots::Entry {
     void EndCanceled()
     {
         Promise.setException(std::make_exception_ptr(OperationCanceledError()));
+        ThreadHandOff::Release(ThreadHandOff::TokenOf(Promise.future()));
         Promise.finish();
     }
 };
@@ -109,7 +110,7 @@ void RunSlots::Serve()
         } catch (...) {
             entry->Promise.setException(std::current_exception());
         }
-        ThreadHandOff::Release();
+        ThreadHandOff::Release(ThreadHandOff::TokenOf(entry->Promise.future()));
         entry->Promise.finish();
         entry.reset();
         lock.lock();

@@ -1,6 +1,8 @@
 #include "viewmodels/DataGridLayoutManager.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +15,25 @@
 #include "viewmodels/IEventsGrid.h"
 
 namespace orbalt {
+
+namespace {
+
+void TellOfCopyLeftOnce(const QString& path)
+{
+    static std::mutex mutex;
+    static std::set<QString> told;
+    {
+        std::lock_guard lock(mutex);
+        if (told.count(path) != 0)
+            return;
+    }
+    if (FileStore::TellOfCopyLeft(path)) {
+        std::lock_guard lock(mutex);
+        told.insert(path);
+    }
+}
+
+}  // namespace
 
 DataGridLayoutManager::DataGridLayoutManager(QString layoutKey, const QString& productFolder)
     : layoutKey_(std::move(layoutKey)),
@@ -83,6 +104,9 @@ QCoro::Task<bool> DataGridLayoutManager::LoadDefaultLayoutAsync()
             file_.StampAs(std::nullopt);
         co_return false;
     }
+    // A layout that reads may still be a save cut short: its whole copy is named, once a run,
+    // however many forms of the kind read the file.
+    TellOfCopyLeftOnce(file_.Path());
     if (!layouts)
         co_return false;
     defaultLayout_ = std::move(*layouts);

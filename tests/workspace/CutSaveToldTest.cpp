@@ -2,7 +2,8 @@
 // file new at its head and old at its tail, with its whole old content kept beside it. Whatever
 // the file then reads as, its owner is told where that copy is when the file is opened and when
 // it is saved, for every file a save may write into: the workspace, the two shared lists, a
-// presets file and the default settings. A save that ended whole leaves nothing to tell.
+// presets file, the default settings, the theme and the recent files. A save that ended whole
+// leaves nothing to tell.
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@
 #include "services/Files/FileStore.h"
 #include "services/Presets/AspectsPreset.h"
 #include "services/Presets/JsonFilePresetStorage.h"
+#include "services/RecentFiles/RecentFilesManager.h"
+#include "services/Theme/ThemeSettingsService.h"
 #include "services/Files/UnprivilegedUser.h"
 #include "services/Mvvm/ICommand.h"
 #include "support/Await.h"
@@ -40,7 +43,7 @@
 namespace orbalt::test {
 namespace {
 
-enum class Kind { Workspace, Locations, NatalRecords, Presets, DefaultSettings };
+enum class Kind { Workspace, Locations, NatalRecords, Presets, DefaultSettings, Theme, RecentFiles };
 
 // How the other user's save of the file ended.
 enum class Cut {
@@ -86,6 +89,8 @@ protected:
         case Kind::NatalRecords: return QDir(appData_->SharedFolder()).filePath("NatalRecords.json");
         case Kind::Presets: return QDir(appData_->SharedFolder()).filePath("AspectPresets.json");
         case Kind::DefaultSettings: return QDir(appData_->AppFolder()).filePath("DefaultSettings.json");
+        case Kind::Theme: return appData_->GetThemeSettingsFilePath();
+        case Kind::RecentFiles: return QDir(appData_->AppFolder()).filePath("RecentFiles.json");
         }
         return {};
     }
@@ -137,6 +142,16 @@ protected:
             Await(scratch.Defaults->SaveAsync());
             return WorkspaceSandbox::ReadFile(scratch.Defaults->FilePath());
         }
+        case Kind::Theme:
+            // The file holds one theme's name; a name the program does not know reads as Light.
+            return QByteArray("\"") + QByteArray::fromStdString(names.front()) + "\"";
+        case Kind::RecentFiles: {
+            RecentFilesManager manager(scratch.AppData);
+            manager.Load();
+            for (auto name = names.rbegin(); name != names.rend(); ++name)
+                Await(manager.AddOrUpdateAsync(scratch.PathOf(QString::fromStdString(*name + ".orbalt"))));
+            return WorkspaceSandbox::ReadFile(QDir(scratch.AppData->AppFolder()).filePath("RecentFiles.json"));
+        }
         }
         return {};
     }
@@ -144,7 +159,7 @@ protected:
     // Lays the file as the case's cut save leaves it, the copy of its old content beside it.
     void Lay()
     {
-        const bool list = GetParam().File != Kind::DefaultSettings;
+        const bool list = GetParam().File != Kind::DefaultSettings && GetParam().File != Kind::Theme;
         const QByteArray old = TextOf(list ? std::vector<std::string>{"Beta", "Omega"} : std::vector<std::string>{"Omega"});
         const QByteArray ours = TextOf({"Alpha"});
         ASSERT_TRUE(old.contains("Omega") && ours.contains("Alpha"));
@@ -201,6 +216,14 @@ protected:
                                                                      DefaultSettingsFormat::Json());
                 defaults_->GetSettings();
                 break;
+            case Kind::Theme:
+                theme_ = std::make_unique<ThemeSettingsService>(appData_);
+                openedTheme_ = theme_->LoadTheme();
+                break;
+            case Kind::RecentFiles:
+                recentFiles_ = std::make_unique<RecentFilesManager>(appData_);
+                recentFiles_->Load();
+                break;
             }
         } catch (const std::exception& error) {
             return error.what();
@@ -217,6 +240,8 @@ protected:
         case Kind::NatalRecords: Await(natalRecords_->SaveAsync()); break;
         case Kind::Presets: Await(presets_->SaveAsync(loadedPresets_)); break;
         case Kind::DefaultSettings: Await(defaults_->SaveAsync()); break;
+        case Kind::Theme: Await(theme_->SaveThemeAsync(openedTheme_)); break;
+        case Kind::RecentFiles: Await(recentFiles_->SaveAsync()); break;
         }
     }
 
@@ -249,6 +274,9 @@ protected:
     std::unique_ptr<Presets> presets_;
     std::vector<std::shared_ptr<AspectsPreset>> loadedPresets_;
     std::unique_ptr<DefaultSettingsService> defaults_;
+    std::unique_ptr<ThemeSettingsService> theme_;
+    QString openedTheme_;
+    std::unique_ptr<RecentFilesManager> recentFiles_;
     std::optional<QString> copy_;
     ErrorSinkRecorder errors_;
 };
@@ -307,7 +335,9 @@ std::vector<CutCase> CutCases()
                                                   {"Locations", Kind::Locations},
                                                   {"NatalRecords", Kind::NatalRecords},
                                                   {"Presets", Kind::Presets},
-                                                  {"DefaultSettings", Kind::DefaultSettings}};
+                                                  {"DefaultSettings", Kind::DefaultSettings},
+                                                  {"Theme", Kind::Theme},
+                                                  {"RecentFiles", Kind::RecentFiles}};
     const std::pair<const char*, Cut> cuts[] = {{"CutLeavesAFileThatReads", Cut::LeavesAFileThatReads},
                                                 {"CutLeavesAFileThatDoesNotRead", Cut::LeavesAFileThatDoesNotRead},
                                                 {"CutAfterTheLastByte", Cut::AfterTheLastByte},

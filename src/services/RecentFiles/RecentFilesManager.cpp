@@ -53,8 +53,12 @@ void RecentFilesManager::Load()
         return;
     }
     stored_->File.StampAs(content);
-    if (!content || content->isEmpty())
+    if (!content)
         return;
+    if (content->isEmpty()) {
+        FileStore::TellOfCopyLeft(stored_->File.Path());
+        return;
+    }
     try {
         items = FromJson(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
     } catch (const std::exception& error) {
@@ -64,6 +68,8 @@ void RecentFilesManager::Load()
             stored_->File.StampAs(std::nullopt);
         return;
     }
+    // A list that reads may still be a save cut short, new at its head and old at its tail.
+    FileStore::TellOfCopyLeft(stored_->File.Path());
     stored_->Known = items;
     recentFilePaths_.ResetTo(std::move(items));
     SetIsRecentFileAvailable(recentFilePaths_.size() > 0);

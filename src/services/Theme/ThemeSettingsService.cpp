@@ -29,6 +29,8 @@ QString ThemeSettingsService::LoadTheme()
         file_->StampAs(content);
         if (!content)
             return light;
+        // Whatever it reads as, the file may be a save cut short; its whole copy is named.
+        FileStore::TellOfCopyLeft(file_->Path());
         return ThemeOf(std::string_view(content->constData(), static_cast<std::size_t>(content->size())));
     } catch (...) {
         return light;

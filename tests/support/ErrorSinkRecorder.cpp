@@ -7,6 +7,9 @@ namespace orbalt::test {
 
 ErrorSinkRecorder::ErrorSinkRecorder()
 {
+    // Reports posted before this recorder was made (by an earlier test's save, say) are not
+    // this recorder's: they reach the handler they were meant for.
+    ProcessEvents();
     previous_ = ApplicationErrorSink::SetHandler([this](const ApplicationError& error) { errors_.push_back(error); });
 }
 

@@ -299,9 +299,15 @@ TEST_F(StudyFormTest, AFailedApplyOfTheDefaultLayoutSaysWhichFileAndWhy)
         study = std::make_unique<test::ScriptedStudyViewModel>(model, recording.Bundle());
         form = std::make_unique<StudyForm>(ScriptedDescription());
         ShowStudyAndSettle();
-        if (way.ByButton)
+        // The form's opening fails its apply first; the button's apply then fails on its own.
+        test::WaitOrAbort([&] { return services.Dialogs->CountOf(test::DialogKind::Error) > before; },
+                          "the opening's error");
+        if (way.ByButton) {
+            const int opened = services.Dialogs->CountOf(test::DialogKind::Error);
             Await(form->LayoutButton()->ApplyDefaultLayout());
-        test::WaitOrAbort([&] { return services.Dialogs->CountOf(test::DialogKind::Error) > before; }, "the error");
+            test::WaitOrAbort([&] { return services.Dialogs->CountOf(test::DialogKind::Error) > opened; },
+                              "the button's error");
+        }
         const test::DialogCall error = services.Dialogs->CallsOf(test::DialogKind::Error).back();
         EXPECT_TRUE(error.Message.startsWith(QString::fromLatin1(way.Notice) + QStringLiteral("\r\n")))
             << error.Message.toStdString();

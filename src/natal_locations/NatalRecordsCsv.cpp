@@ -231,8 +231,13 @@ std::optional<NatalRecord> NatalRecordsCsv::ParseCsvLine(std::string_view line, 
     const double latitude = ReadCoordinate(fields[3], PlaceRules::Latitude);
     const double longitude = ReadCoordinate(fields[4], PlaceRules::Longitude);
     const double height = ReadCoordinate(fields[5], PlaceRules::Height);
-    return NatalRecord(std::move(name), *natalDateTime, ZoneOf(lookup, latitude, longitude), std::move(locationName),
+    NatalRecord record(std::move(name), *natalDateTime, ZoneOf(lookup, latitude, longitude), std::move(locationName),
                        latitude, longitude, height);
+    // Nor for a moment whose instant in universal time lies outside it (a late hour of the
+    // last day west of Greenwich), as the searches judge it.
+    if (const std::string refused = NatalRecordRules::MomentRefusal(record, *natalDateTime); !refused.empty())
+        throw FormatError(refused);
+    return record;
 }
 
 std::vector<std::string> NatalRecordsCsv::ParseCsvFields(std::string_view line)

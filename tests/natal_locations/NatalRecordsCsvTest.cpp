@@ -1,4 +1,5 @@
 #include <exception>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,13 @@ const BadLine BadLines[] = {
     // No chart can be cast for a day the ephemeris does not cover.
     {"NatalDateAfterTheEphemeris", "B,4000-01-01 12:00:00,P,1,2,3",
      "The natal date 4000-01-01 lies outside the ephemeris, 0001-01-01 to 3499-12-31."},
+    // Nor for a moment of a covered day whose instant in universal time lies outside it.
+    {"NatalMomentLastDayLateInNewYork", "B,3499-12-31 23:30:00,New York,40.7128,-74.006,33",
+     "The natal moment 3499-12-31 23:30 in America/New_York is 3500-01-01 04:30 UT, after the ephemeris ends at "
+     "3500-01-01 00:00 UT."},
+    {"NatalMomentFirstDayEarlyInTokyo", "B,0001-01-01 00:30:00,Tokyo,35.6762,139.6503,131",
+     "The natal moment 0001-01-01 00:30 in Asia/Tokyo is 0000-12-31 15:11 UT, before the ephemeris begins at "
+     "0001-01-01 00:00 UT."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, NatalRecordsCsvBadLine, testing::ValuesIn(BadLines),
@@ -220,6 +228,39 @@ TEST(NatalRecordsCsv, LinesWithABlankNameAreSkippedAndCounted)
     // The blank line is no record line.
     EXPECT_EQ(import.SkippedWithoutName, 2u);
 }
+
+// A moment of the first or last day whose instant in universal time the ephemeris still covers
+// is taken, in the record's own zone.
+struct InsideMoment {
+    const char* name;
+    std::string line;
+    const char* zone;
+    LocalDateTime natal;
+};
+
+void PrintTo(const InsideMoment& moment, std::ostream* out) { *out << moment.name; }
+
+class NatalRecordsCsvInsideMoment : public testing::TestWithParam<InsideMoment> {};
+
+TEST_P(NatalRecordsCsvInsideMoment, IsTakenInTheRecordsZone)
+{
+    const auto read = Import(Header + GetParam().line + "\r\n");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].TimeZoneId(), GetParam().zone);
+    EXPECT_EQ(read[0].NatalDateTime(), GetParam().natal);
+}
+
+const InsideMoment InsideMoments[] = {
+    // 23:30 UT.
+    {"LastDayEveningInNewYork", "B,3499-12-31 18:30:00,New York,40.7128,-74.006,33", "America/New_York",
+     LocalDateTime::FromFields(3499, 12, 31, 18, 30)},
+    // 00:11 UT.
+    {"FirstDayMorningInTokyo", "B,0001-01-01 09:30:00,Tokyo,35.6762,139.6503,131", "Asia/Tokyo",
+     LocalDateTime::FromFields(1, 1, 1, 9, 30)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, NatalRecordsCsvInsideMoment, testing::ValuesIn(InsideMoments),
+                         [](const testing::TestParamInfo<InsideMoment>& info) { return std::string(info.param.name); });
 
 // The poles and the date line themselves are places.
 TEST(NatalRecordsCsv, CoordinatesAtTheirLimitsAreAccepted)

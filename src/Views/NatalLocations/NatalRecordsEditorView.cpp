@@ -42,6 +42,17 @@ QString ShortDateFormat()
     return DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern());
 }
 
+// Why no chart can be cast at the row's moment, read in its zone as the searches read it (a
+// late hour of the last day west of Greenwich): the date and the time cells both say so, as
+// either may be the one to change. A day outside the ephemeris is the date cell's own reason.
+QString MomentRefusal(const QObject& row)
+{
+    const NatalRecord record = Row(row).ToNatalRecord();
+    if (!NatalRecordRules::DayRefusal(record.NatalDateTime()).empty())
+        return {};
+    return QString::fromStdString(NatalRecordRules::MomentRefusal(record, record.NatalDateTime()));
+}
+
 EditorColumn DateColumn()
 {
     EditorColumn column;
@@ -80,7 +91,8 @@ EditorColumn DateColumn()
                                  : QStringLiteral("\"%1\" is not a valid %2: %3").arg(ShownText::Bounded(typed), name, problem);
     };
     column.StoredRefusal = [](const QObject& row) {
-        return QString::fromStdString(NatalRecordRules::DayRefusal(Row(row).NatalDate()));
+        const std::string day = NatalRecordRules::DayRefusal(Row(row).NatalDate());
+        return day.empty() ? MomentRefusal(row) : QString::fromStdString(day);
     };
     return column;
 }
@@ -103,6 +115,7 @@ EditorColumn TimeColumn()
         Row(row).SetNatalTime(std::chrono::duration_cast<Ticks>(std::chrono::milliseconds(time->msecsSinceStartOfDay())));
         return true;
     };
+    column.StoredRefusal = MomentRefusal;
     return column;
 }
 

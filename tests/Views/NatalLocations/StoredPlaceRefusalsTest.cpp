@@ -289,5 +289,76 @@ TEST_P(TypedPlaceRefusals, AreRefusedByTheSameRule)
 INSTANTIATE_TEST_SUITE_P(Cases, TypedPlaceRefusals, testing::ValuesIn(TypedPlaceCases),
                          [](const testing::TestParamInfo<TypedPlaceCase>& info) { return std::string(info.param.Name); });
 
+// A natal moment typed into the record's cells is judged as the searches judge it: its instant
+// in universal time, read in the zone of the place typed. One outside the ephemeris, though
+// its day is covered, marks the date and the time cells with the reason a study gives; the
+// cell typed last is the door it came in by.
+struct TypedMomentCase {
+    const char* Name;
+    const char* Latitude;
+    const char* Longitude;
+    const char* Date;  // as en_US types it
+    const char* Time;
+    bool TimeTypedLast;
+    std::string Reason;  // empty for a moment the searches take
+};
+
+const std::string NewYorkLate =
+    "The natal moment 3499-12-31 23:30 in America/New_York is 3500-01-01 04:30 UT, after the ephemeris ends at "
+    "3500-01-01 00:00 UT.";
+
+const TypedMomentCase TypedMomentCases[] = {
+    {"LastDayLateInNewYorkDateTypedLast", "40.7128", "-74.006", "12/31/3499", "23:30", false, NewYorkLate},
+    {"LastDayLateInNewYorkTimeTypedLast", "40.7128", "-74.006", "12/31/3499", "23:30", true, NewYorkLate},
+    {"FirstDayEarlyInTokyo", "35.6762", "139.6503", "01/01/0001", "00:30", false,
+     "The natal moment 0001-01-01 00:30 in Asia/Tokyo is 0000-12-31 15:11 UT, before the ephemeris begins at "
+     "0001-01-01 00:00 UT."},
+    // 23:30 UT and 00:11 UT: just inside.
+    {"LastDayEveningInNewYork", "40.7128", "-74.006", "12/31/3499", "18:30", true, ""},
+    {"FirstDayMorningInTokyo", "35.6762", "139.6503", "01/01/0001", "09:30", false, ""},
+};
+
+void PrintTo(const TypedMomentCase& moment, std::ostream* out) { *out << moment.Name; }
+
+class TypedMomentCells : public test::ListEditorsFixture, public testing::WithParamInterface<TypedMomentCase> {};
+
+TEST_P(TypedMomentCells, AreMarkedWithTheReasonTheSearchesGive)
+{
+    const test::LocaleScope culture("en_US");
+    ASSERT_TRUE(mainWindow_.Show());
+    QPointer<ListEditorWindow> editor = new NatalRecordsEditorView(
+        natalRecords_, dialogs_, std::make_shared<NatalRecordsExchangeService>(test::Lookup()),
+        std::make_shared<test::ScriptedDialogService>(), test::Lookup(), &mainWindow_);
+    editor->open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+    editor->AddButton()->click();
+    test::RunPosted();
+    if (editor->Grid()->IsEditing())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EditorTableModel& model = *editor->Model();
+    const auto type = [&](int column, const char* text) {
+        ASSERT_TRUE(model.setData(model.index(0, column), QString::fromLatin1(text), Qt::EditRole)) << text;
+    };
+    const TypedMomentCase& moment = GetParam();
+    type(4, moment.Latitude);
+    type(5, moment.Longitude);
+    type(moment.TimeTypedLast ? 1 : 2, moment.TimeTypedLast ? moment.Date : moment.Time);
+    type(moment.TimeTypedLast ? 2 : 1, moment.TimeTypedLast ? moment.Time : moment.Date);
+    test::RunPosted();
+
+    for (int column : {1, 2}) {
+        EXPECT_EQ(model.index(0, column).data(ItemsEditorDelegate::StoredRefusalRole).toString().toStdString(),
+                  moment.Reason)
+            << column;
+    }
+    EXPECT_EQ(InputError::Reason(editor->Grid()).toStdString(), moment.Reason.empty() ? "" : "Row 1: " + moment.Reason);
+    answers_.Click("No");
+    editor->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return editor.isNull(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedMomentCells, testing::ValuesIn(TypedMomentCases),
+                         [](const testing::TestParamInfo<TypedMomentCase>& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace orbalt

@@ -17,6 +17,7 @@
 #include "support/Await.h"
 #include "support/ErrorSinkRecorder.h"
 #include "support/ReadOnlyFile.h"
+#include "support/SaveCutShort.h"
 #include "workspace/StudyTestSupport.h"
 #include "viewmodels/DataGridLayoutManager.h"
 #include "viewmodels/IEventsGrid.h"
@@ -378,6 +379,31 @@ struct UnusableLayoutCase {
 };
 
 void PrintTo(const UnusableLayoutCase& c, std::ostream* out) { *out << c.Name; }
+
+// A default layout that a save cut short left beside its whole copy reads, and every form of
+// the kind applies it; the copy is named once a run, however many forms read the file.
+TEST_F(DataGridLayoutManagerTest, ACutSaveOfTheDefaultIsNamedOnceHoweverManyFormsReadIt)
+{
+    const QString path = folder.filePath("CutDataGridLayout.json");
+    FileStore::WriteAll(path, QByteArray(DataGridLayoutManager::WriteLayout({{"EventMetrics[1]", 0, true}}).c_str()));
+    const QByteArray cut(DataGridLayoutManager::WriteLayout({{"EventMetrics[2]", 0, true}}).c_str());
+    ASSERT_NO_FATAL_FAILURE(CutShortAt(path, cut, "written"));
+    const std::optional<QString> copy = FileStore::CopyLeftByASaveCutShort(path);
+    ASSERT_TRUE(copy.has_value());
+
+    ErrorSinkRecorder errors;
+    for (const char* form : {"first", "second"}) {
+        SCOPED_TRACE(form);
+        DataGridLayoutManager manager("CutDataGridLayout", folder.path());
+        FakeGrid grid(Columns);
+        Await(manager.ApplyLayoutAsync(*NewStudy(), grid));
+        EXPECT_EQ(grid.Shown().front(), "EventMetrics[2]");
+    }
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_EQ(errors.Errors()[0].Title, FileStore::SaveCutShortTitle());
+    EXPECT_TRUE(errors.Errors()[0].Message.contains(QDir::toNativeSeparators(*copy)))
+        << errors.Errors()[0].Message.toStdString();
+}
 
 class UnusableLayoutFile : public DataGridLayoutManagerTest,
                            public testing::WithParamInterface<UnusableLayoutCase> {};

@@ -1,7 +1,9 @@
 // Planted fault, built only with ORBALT_PLANT_FAULTS=ON: under ThreadSanitizer the test must
 // fail with the sanitizer's report of a race in an error type's own destructor, run by the
 // worker that let go of the failed task's error last. A silent run means such a race in one
-// of the project's error types would go unseen too.
+// of the project's error types would go unseen too. While .ci/tsan.supp still hides the
+// release of an exception's last reference, the run is silent: this shows what those lines
+// hide, and fails once they go.
 
 #include <chrono>
 #include <memory>

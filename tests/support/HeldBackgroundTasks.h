@@ -7,6 +7,7 @@
 #include <QFuture>
 
 #include "services/Mvvm/Background.h"
+#include "services/Mvvm/HandedBack.h"
 
 namespace orbalt::test {
 
@@ -28,8 +29,10 @@ public:
             released_ = true;
         }
         changed_.notify_all();
-        for (QFuture<void>& ended : ended_)
-            ended.waitForFinished();
+        // Taken over through the tasks' own ends: a task's last touch of this object (its
+        // lock's release) comes before the memory goes, for the sanitizer too.
+        for (const QFuture<void>& ended : ended_)
+            HandedBack::Wait(ended);
     }
     HeldBackgroundTasks(const HeldBackgroundTasks&) = delete;
     HeldBackgroundTasks& operator=(const HeldBackgroundTasks&) = delete;

@@ -59,6 +59,14 @@ protected:
         return QTest::qWaitForWindowExposed(view);
     }
 
+    // A natal records editor over the test's list, with an exchange and pickers of its own.
+    QPointer<NatalRecordsEditorView> NewNatalRecordsEditor()
+    {
+        return new NatalRecordsEditorView(natalRecords_, dialogs_,
+                                          std::make_shared<NatalRecordsExchangeService>(test::Lookup()),
+                                          std::make_shared<test::ScriptedDialogService>(), test::Lookup(), &mainWindow_);
+    }
+
     // Types a value into a cell as the grid would commit it.
     static bool Edit(ListEditorWindow& editor, int row, int column, const QString& text)
     {
@@ -174,10 +182,7 @@ TEST_F(EditorWindows, WithDamagedZoneDataANewPlaceAndItsTypedCoordinatesEndNothi
 
 TEST_F(EditorWindows, NatalRecordsCloseButtonYesSavesTheDateAndTimeTypedInTheCells)
 {
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
     EXPECT_EQ(editor->windowTitle().toStdString(), "Natal Records Editor");
     editor->AddButton()->click();
@@ -202,10 +207,7 @@ TEST_F(EditorWindows, NatalRecordsCloseButtonYesSavesTheDateAndTimeTypedInTheCel
 
 TEST_F(EditorWindows, NatalRecordsCtrlSSavesAndTheCloseBoxThenClosesAtOnce)
 {
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
     editor->AddButton()->click();
     ASSERT_TRUE(Edit(*editor, 0, 0, "Grace"));
@@ -233,10 +235,7 @@ TEST_F(EditorWindows, WhileASaveRunsTheGridIsGreyedAndTakesNoEdit)
     test::Await(other.LoadAsync());
     other.Assign({person("Ada"), person("Grace")});
     test::Await(other.SaveAsync());
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
     ASSERT_TRUE(Edit(*editor, 0, 0, "Ada L"));
 
@@ -269,10 +268,7 @@ TEST_F(EditorWindows, WhileASaveRunsTheGridIsGreyedAndTakesNoEdit)
 // on typing would close the editor, and the grid has it back once the save is done.
 TEST_F(EditorWindows, ASaveFromTheKeyboardKeepsItOffCloseAndGivesItBackToTheGrid)
 {
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
     editor->AddButton()->click();
     ASSERT_TRUE(Edit(*editor, 0, 0, "Grace"));
@@ -301,10 +297,7 @@ TEST_F(EditorWindows, AHugeStoredNameIsShownCutAndKeptWholeUntilChanged)
 {
     const std::string huge(50 << 20, 'n');
     natalRecords_->Assign({NatalRecord(huge, test::Local(1990, 5, 6, 7, 8), "Europe/London", "London", 51.5, 0, 0)});
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
     ASSERT_EQ(editor->Model()->rowCount(), 1);
     const QString shown = ShownText::Bounded(QString::fromStdString(huge));
@@ -376,10 +369,7 @@ TEST_F(EditorWindows, ALongNameIsEditedWholeInItsCell)
 // bar showed only its chevron.
 TEST_F(EditorWindows, NatalRecordsMenuBarShowsItsMenusAndNoOverflowButton)
 {
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
     QMenuBar* bar = editor->MenuBar();
     ASSERT_EQ(bar->actions().size(), 2);
@@ -398,6 +388,15 @@ TEST_F(EditorWindows, NatalRecordsMenuBarShowsItsMenusAndNoOverflowButton)
 class EditorCellTyping : public EditorWindows, public testing::WithParamInterface<const char*> {
 public:
     static QLineEdit* CellEditor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+    // Adds a row and leaves the cell the Add put in edit, so that each case edits its own cell.
+    static void AddARowOutOfEdit(ListEditorWindow& editor)
+    {
+        editor.AddButton()->click();
+        test::RunPosted();
+        if (editor.Grid()->IsEditing())
+            QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    }
 
     // Puts a cell in edit, types over its text and presses Enter.
     static void TypeIntoCell(ListEditorWindow& editor, int row, int column, const QString& text)
@@ -466,10 +465,7 @@ TEST_P(EditorCellTyping, NumberCellsTakeACommaAsTheDecimalPointAndRefuseGroupSep
     const test::LocaleScope culture(GetParam());
     QPointer<LocationsEditorView> editor = new LocationsEditorView(locations_, dialogs_, test::Lookup(), &mainWindow_);
     ASSERT_TRUE(Open(editor.data()));
-    editor->AddButton()->click();
-    test::RunPosted();
-    if (editor->Grid()->IsEditing())
-        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    AddARowOutOfEdit(*editor);
     ASSERT_TRUE(Edit(*editor, 0, 0, "Ankara"));
     TypeCommaNumbers(*editor, {{1, "Latitude", "Latitude"}, {2, "Longitude", "Longitude"}, {3, "Height", "Height (feet)"}});
     if (HasFailure())
@@ -555,15 +551,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(EditorCellTyping, NatalRecordNumberCellsTakeACommaAsTheDecimalPoint)
 {
     const test::LocaleScope culture(GetParam());
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
-    editor->AddButton()->click();
-    test::RunPosted();
-    if (editor->Grid()->IsEditing())
-        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    AddARowOutOfEdit(*editor);
     TypeCommaNumbers(*editor, {{4, "Latitude", "Latitude"}, {5, "Longitude", "Longitude"}, {6, "Height", "Height (ft)"}});
 }
 
@@ -575,15 +565,9 @@ TEST_P(EditorCellTyping, TheDateCellReadsATwoDigitYearInTheCulturesWindow)
     const QString format = DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern());
     if (DateFieldFormats::FamilyOf(format) == DateFieldFormats::Family::YearFirst)
         GTEST_SKIP() << "a date cell that starts with the year has four slots for it";
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
-    editor->AddButton()->click();
-    test::RunPosted();
-    if (editor->Grid()->IsEditing())
-        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    AddARowOutOfEdit(*editor);
     // Day and month in the culture's order, as the cell shows them: "1503" or "0315".
     QString dayAndMonth = DateFieldFormats::FormatShortDate(QDate(2000, 3, 15), format);
     dayAndMonth.remove(DateFieldFormats::SeparatorOf(format));
@@ -614,15 +598,9 @@ TEST_P(EditorCellTyping, TheDateCellNamesADayTheCalendarDoesNotHave)
 {
     const test::LocaleScope culture(GetParam());
     const QString format = DateFieldFormats::ShortDateFormat(DateFieldFormats::CurrentShortDatePattern());
-    auto exchange = std::make_shared<NatalRecordsExchangeService>(test::Lookup());
-    auto pickers = std::make_shared<test::ScriptedDialogService>();
-    QPointer<NatalRecordsEditorView> editor =
-        new NatalRecordsEditorView(natalRecords_, dialogs_, exchange, pickers, test::Lookup(), &mainWindow_);
+    QPointer<NatalRecordsEditorView> editor = NewNatalRecordsEditor();
     ASSERT_TRUE(Open(editor.data()));
-    editor->AddButton()->click();
-    test::RunPosted();
-    if (editor->Grid()->IsEditing())
-        QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    AddARowOutOfEdit(*editor);
     const auto* row = qobject_cast<const ObservableNatalRecord*>(editor->Model()->RowObject(0));
     ASSERT_NE(row, nullptr);
     const LocalDateTime before = row->NatalDate();

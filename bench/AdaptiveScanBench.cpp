@@ -19,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/SwissEphemerisCallLog.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
@@ -49,7 +50,7 @@ using bench::Greenwich;
 
 LocalDateTime Year(int year) { return LocalDateTime::FromFields(year, 1, 1); }
 
-using Study = std::function<std::future<std::vector<Event>>(ScanMode)>;
+using Study = std::function<TaskFuture<std::vector<Event>>(ScanMode)>;
 
 template <typename Generator>
 std::shared_ptr<Generator> Build(int from, int to, ScanMode mode, ReferencePlane plane = ReferencePlane::Ecliptic)
@@ -74,7 +75,7 @@ NatalRecord Chart()
                        40.7128, -74.006, 33.0);
 }
 
-std::future<std::vector<Event>> LunarPhases(ScanMode mode)
+TaskFuture<std::vector<Event>> LunarPhases(ScanMode mode)
 {
     const std::vector<MoonPhaseType> all{
         MoonPhaseType::NewMoon,       MoonPhaseType::WaxingCrescent, MoonPhaseType::FirstQuarter,
@@ -83,43 +84,43 @@ std::future<std::vector<Event>> LunarPhases(ScanMode mode)
     return Build<LunarPhasesGenerator>(1900, 2100, mode)->GetAsync(all, [](int) {}, {});
 }
 
-std::future<std::vector<Event>> SignIngresses(ScanMode mode)
+TaskFuture<std::vector<Event>> SignIngresses(ScanMode mode)
 {
     return Build<SignIngressesGenerator>(1900, 2100, mode)->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> MoonSignIngresses(ScanMode mode)
+TaskFuture<std::vector<Event>> MoonSignIngresses(ScanMode mode)
 {
     return Build<SignIngressesGenerator>(1900, 2100, mode)->GetAsync(bench::GeocentricBodies(1, 1), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> HotspotTransits(ScanMode mode)
+TaskFuture<std::vector<Event>> HotspotTransits(ScanMode mode)
 {
     return Build<HotspotTransitsGenerator>(1950, 2000, mode)
         ->GetAsync(bench::GeocentricBodies(0, 9), {12.5, 101.25, 200.0, 359.99}, [](int) {}, {});
 }
 
-std::future<std::vector<Event>> HouseIngresses(ScanMode mode)
+TaskFuture<std::vector<Event>> HouseIngresses(ScanMode mode)
 {
     auto generator = Build<HouseIngressesGenerator>(1950, 2000, mode);
     const NatalRecord chart = Chart();
     return generator->GetAsync(chart, chart.NatalDateTime(), bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> MundaneAspects(ScanMode mode)
+TaskFuture<std::vector<Event>> MundaneAspects(ScanMode mode)
 {
     return Build<MundaneAspectsGenerator>(1990, 2000, mode)
         ->GetAsync(bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9), Ptolemaic, [](int) {}, {});
 }
 
-std::future<std::vector<Event>> AspectHotspots(ScanMode mode)
+TaskFuture<std::vector<Event>> AspectHotspots(ScanMode mode)
 {
     return Build<AspectHotspotsGenerator>(1990, 2000, mode)
         ->GetAsync(8.0, bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9), Ptolemaic, {15.0, 200.0},
                    [](int) {}, {});
 }
 
-std::future<std::vector<Event>> TransitingAspects(ScanMode mode)
+TaskFuture<std::vector<Event>> TransitingAspects(ScanMode mode)
 {
     const NatalRecord chart = Chart();
     return Build<TransitingAspectsGenerator>(1990, 2000, mode)
@@ -130,7 +131,7 @@ std::future<std::vector<Event>> TransitingAspects(ScanMode mode)
 // The Sun, the Moon and Mercury against Mars and Jupiter, each aspect lit up when it falls
 // within a degree of a natal planet.
 template <typename Generator>
-std::future<std::vector<Event>> PairActivations(ScanMode mode, std::vector<double> angles)
+TaskFuture<std::vector<Event>> PairActivations(ScanMode mode, std::vector<double> angles)
 {
     const NatalRecord chart = Chart();
     return Build<Generator>(1990, 2000, mode)
@@ -138,41 +139,41 @@ std::future<std::vector<Event>> PairActivations(ScanMode mode, std::vector<doubl
                    std::move(angles), bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> AspectActivations(ScanMode mode)
+TaskFuture<std::vector<Event>> AspectActivations(ScanMode mode)
 {
     return PairActivations<AspectActivationsGenerator>(mode, Ptolemaic);
 }
 
-std::future<std::vector<Event>> ConjunctionActivations(ScanMode mode)
+TaskFuture<std::vector<Event>> ConjunctionActivations(ScanMode mode)
 {
     return PairActivations<ConjunctionActivationsGenerator>(mode, {0.0});
 }
 
-std::future<std::vector<Event>> NodalTransits(ScanMode mode)
+TaskFuture<std::vector<Event>> NodalTransits(ScanMode mode)
 {
     return Build<NodalTransitsGenerator>(1950, 2000, mode)->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> SolarLimitTransits(ScanMode mode)
+TaskFuture<std::vector<Event>> SolarLimitTransits(ScanMode mode)
 {
     return BuildEquatorial<SolarLimitTransitsGenerator>(1950, 2000, mode)
         ->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> MundaneParallels(ScanMode mode)
+TaskFuture<std::vector<Event>> MundaneParallels(ScanMode mode)
 {
     return BuildEquatorial<MundaneParallelsGenerator>(1990, 2000, mode)
         ->GetAsync(bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> BalancedParallels(ScanMode mode)
+TaskFuture<std::vector<Event>> BalancedParallels(ScanMode mode)
 {
     auto generator = BuildEquatorial<BalancedParallelsGenerator>(1990, 2000, mode);
     generator->SetOrb(5.0);
     return generator->GetAsync(bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> MidpointParallels(ScanMode mode)
+TaskFuture<std::vector<Event>> MidpointParallels(ScanMode mode)
 {
     auto generator = BuildEquatorial<MidpointParallelsGenerator>(1995, 2000, mode);
     generator->SetOrb(10.0);
@@ -180,7 +181,7 @@ std::future<std::vector<Event>> MidpointParallels(ScanMode mode)
                                bench::GeocentricBodies(0, 4), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> TransitingParallels(ScanMode mode)
+TaskFuture<std::vector<Event>> TransitingParallels(ScanMode mode)
 {
     const NatalRecord chart = Chart();
     return BuildEquatorial<TransitingParallelsGenerator>(1990, 2000, mode)
@@ -188,7 +189,7 @@ std::future<std::vector<Event>> TransitingParallels(ScanMode mode)
                    [](int) {}, {});
 }
 
-std::future<std::vector<Event>> TransitingMidpointParallels(ScanMode mode)
+TaskFuture<std::vector<Event>> TransitingMidpointParallels(ScanMode mode)
 {
     const NatalRecord chart = Chart();
     auto generator = BuildEquatorial<TransitingMidpointParallelsGenerator>(1990, 2000, mode);
@@ -197,7 +198,7 @@ std::future<std::vector<Event>> TransitingMidpointParallels(ScanMode mode)
                                bench::GeocentricBodies(0, 9), bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> ParallelActivations(ScanMode mode)
+TaskFuture<std::vector<Event>> ParallelActivations(ScanMode mode)
 {
     const NatalRecord chart = Chart();
     return BuildEquatorial<ParallelActivationsGenerator>(1990, 2000, mode)
@@ -241,7 +242,7 @@ double CallsPerEvent(const Study& study, ScanMode mode, std::size_t& events)
 {
     SwissEphemerisCallLog log;
     std::size_t calls = 0;
-    std::future<std::vector<Event>> search = study(mode);
+    TaskFuture<std::vector<Event>> search = study(mode);
     while (search.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         calls += log.TakeCalls().size();
     const std::vector<Event> found = search.get();

@@ -5,7 +5,6 @@
 // or less on a machine with eight cores, whose count the "cores" counter prints).
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +12,7 @@
 
 #include "BenchSupport.h"
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/LunarPhasesGenerator.h"
 #include "events/generators/SignIngressesGenerator.h"
@@ -32,19 +32,19 @@ const std::vector<MoonPhaseType> allPhases{
     MoonPhaseType::WaxingGibbous, MoonPhaseType::FullMoon,       MoonPhaseType::WaningGibbous,
     MoonPhaseType::LastQuarter,   MoonPhaseType::WaningCrescent};
 
-std::future<std::vector<Event>> StartLunarPhases()
+TaskFuture<std::vector<Event>> StartLunarPhases()
 {
     return std::make_shared<LunarPhasesGenerator>(Geocentric(), Greenwich(), start, end, nullptr)
         ->GetAsync(allPhases, [](int) {}, {});
 }
 
-std::future<std::vector<Event>> StartSignIngresses()
+TaskFuture<std::vector<Event>> StartSignIngresses()
 {
     return std::make_shared<SignIngressesGenerator>(Geocentric(), Greenwich(), start, end, nullptr)
         ->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-using StartSearch = std::future<std::vector<Event>> (*)();
+using StartSearch = TaskFuture<std::vector<Event>> (*)();
 
 void MeasureOneSearch(benchmark::State& state, StartSearch startSearch)
 {
@@ -61,7 +61,7 @@ void RestartPool(int workers)
 double TogetherMs(StartSearch startSearch, int count)
 {
     auto begin = std::chrono::steady_clock::now();
-    std::vector<std::future<std::vector<Event>>> searches;
+    std::vector<TaskFuture<std::vector<Event>>> searches;
     for (int i = 0; i < count; ++i)
         searches.push_back(startSearch());
     for (auto& search : searches)

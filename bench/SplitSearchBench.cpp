@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,6 +23,7 @@
 
 #include "BenchSupport.h"
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/LunarPhasesGenerator.h"
 #include "events/generators/MundaneAspectsGenerator.h"
@@ -43,16 +43,16 @@ const std::vector<MoonPhaseType> allPhases{
     MoonPhaseType::WaxingGibbous, MoonPhaseType::FullMoon,       MoonPhaseType::WaningGibbous,
     MoonPhaseType::LastQuarter,   MoonPhaseType::WaningCrescent};
 
-using Study = std::function<std::future<std::vector<Event>>(const SearchSplit&)>;
+using Study = std::function<TaskFuture<std::vector<Event>>(const SearchSplit&)>;
 
-std::future<std::vector<Event>> LunarPhases(const SearchSplit& split)
+TaskFuture<std::vector<Event>> LunarPhases(const SearchSplit& split)
 {
     auto generator = std::make_shared<LunarPhasesGenerator>(Geocentric(), Greenwich(), Year(1900), Year(2100), nullptr);
     generator->SetSplit(split);
     return generator->GetAsync(allPhases, [](int) {}, {});
 }
 
-std::future<std::vector<Event>> SignIngresses(const SearchSplit& split)
+TaskFuture<std::vector<Event>> SignIngresses(const SearchSplit& split)
 {
     auto generator =
         std::make_shared<SignIngressesGenerator>(Geocentric(), Greenwich(), Year(1900), Year(2100), nullptr);
@@ -60,7 +60,7 @@ std::future<std::vector<Event>> SignIngresses(const SearchSplit& split)
     return generator->GetAsync(bench::GeocentricBodies(0, 9), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> MundaneAspects(const SearchSplit& split)
+TaskFuture<std::vector<Event>> MundaneAspects(const SearchSplit& split)
 {
     auto generator =
         std::make_shared<MundaneAspectsGenerator>(Geocentric(), Greenwich(), Year(1900), Year(2000), nullptr);
@@ -131,7 +131,7 @@ void SingleAgainstSplit(benchmark::State& state, Study study)
 double EightTogetherMs(const SearchSplit& split)
 {
     return Milliseconds([&] {
-        std::vector<std::future<std::vector<Event>>> studies;
+        std::vector<TaskFuture<std::vector<Event>>> studies;
         for (int i = 0; i < 8; ++i)
             studies.push_back(LunarPhases(split));
         for (auto& study : studies)
@@ -155,7 +155,7 @@ void EightLunarPhaseStudies(benchmark::State& state)
     state.counters["load1"] = LoadAverage();
 }
 
-std::future<std::vector<Event>> SignIngressesUntil(const std::stop_token& token)
+TaskFuture<std::vector<Event>> SignIngressesUntil(const std::stop_token& token)
 {
     auto generator =
         std::make_shared<SignIngressesGenerator>(Geocentric(), Greenwich(), Year(1900), Year(2100), nullptr);

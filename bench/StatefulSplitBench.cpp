@@ -9,7 +9,6 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,6 +18,7 @@
 
 #include "BenchSupport.h"
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/GrandTrinesGenerator.h"
 #include "events/generators/HeliacalPhenomenonGenerator.h"
@@ -35,7 +35,7 @@ using bench::Greenwich;
 
 LocalDateTime Year(int year) { return LocalDateTime::FromFields(year, 1, 1); }
 
-using Study = std::function<std::future<std::vector<Event>>(const SearchSplit&)>;
+using Study = std::function<TaskFuture<std::vector<Event>>(const SearchSplit&)>;
 
 template <typename Generator>
 std::shared_ptr<Generator> Make(const Location& place, const SearchSplit& split)
@@ -45,13 +45,13 @@ std::shared_ptr<Generator> Make(const Location& place, const SearchSplit& split)
     return generator;
 }
 
-std::future<std::vector<Event>> HeliacalPhenomena(const SearchSplit& split)
+TaskFuture<std::vector<Event>> HeliacalPhenomena(const SearchSplit& split)
 {
     const Location cairo("Cairo", "Africa/Cairo", 30.04, 31.24, 75.0);
     return Make<HeliacalPhenomenonGenerator>(cairo, split)->GetAsync(bench::GeocentricBodies(2, 6), [](int) {}, {});
 }
 
-std::future<std::vector<Event>> SolarEclipses(const SearchSplit& split)
+TaskFuture<std::vector<Event>> SolarEclipses(const SearchSplit& split)
 {
     return Make<SolarEclipseGenerator>(Greenwich(), split)
         ->GetAsync({SolarEclipseType::Total, SolarEclipseType::Annular, SolarEclipseType::Hybrid,
@@ -59,19 +59,19 @@ std::future<std::vector<Event>> SolarEclipses(const SearchSplit& split)
                    [](int) {}, {});
 }
 
-std::future<std::vector<Event>> LunarEclipses(const SearchSplit& split)
+TaskFuture<std::vector<Event>> LunarEclipses(const SearchSplit& split)
 {
     return Make<LunarEclipseGenerator>(Greenwich(), split)
         ->GetAsync({LunarEclipseType::Total, LunarEclipseType::Partial, LunarEclipseType::Penumbral}, [](int) {}, {});
 }
 
-std::future<std::vector<Event>> GrandTrines(const SearchSplit& split)
+TaskFuture<std::vector<Event>> GrandTrines(const SearchSplit& split)
 {
     const std::vector<Body> planets = bench::GeocentricBodies(0, 9);
     return Make<GrandTrinesGenerator>(Greenwich(), split)->GetAsync(planets, planets, planets, 6.0, [](int) {}, {});
 }
 
-std::future<std::vector<Event>> RetrogradeCycles(const SearchSplit& split)
+TaskFuture<std::vector<Event>> RetrogradeCycles(const SearchSplit& split)
 {
     return Make<RetrogradeCyclesGenerator>(Greenwich(), split)->GetAsync(bench::GeocentricBodies(2, 9), [](int) {}, {});
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -13,12 +12,14 @@
 #include <QEventLoop>
 
 #include "BenchSupport.h"
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
 #include "ephemeris/DateTimeUTC.h"
-#include "services/Mvvm/AsyncRelayCommand.h"
-#include "viewmodels/StudyKindTable.h"
 #include "models/LunarPhasesStudy.h"
 #include "models/SearchInputs.h"
+#include "services/Mvvm/AsyncRelayCommand.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
+#include "viewmodels/StudyKindTable.h"
 #include "workspace/StudyWorkspaceBase.h"
 #include "workspace/TimelineStudyViewModel.h"
 
@@ -66,9 +67,9 @@ public:
     std::vector<EventMetric> ExportMetrics() const override { return {}; }
 
 private:
-    std::future<std::vector<Event>> StartSearch(SearchInputs&) override
+    TaskFuture<std::vector<Event>> StartSearch(SearchInputs&) override
     {
-        std::promise<std::vector<Event>> promise;
+        TaskPromise<std::vector<Event>> promise;
         promise.set_value(events_);
         return promise.get_future();
     }

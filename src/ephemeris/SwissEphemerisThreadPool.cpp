@@ -176,7 +176,7 @@ void ExecuteWorkItem(SwissEphemerisThreadPool::WorkItem& item)
     }
     item.Work = nullptr;
     ResetSwissEphemeris();
-    item.Done(error);
+    item.Done(std::move(error));
 }
 
 void WorkerThreadLoop(int index)

@@ -11,6 +11,8 @@
 #include <type_traits>
 
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
 
 namespace orbalt {
 
@@ -37,22 +39,23 @@ public:
 
     // Queues `work`; the future carries its result, its error, or an OperationCanceledError
     // when the token fired before the work started. A token that has already fired queues
-    // nothing.
+    // nothing. The error is handed to the future whole (see TaskState).
     // The item has a lane of its own.
     template <typename Work>
-    static std::future<std::invoke_result_t<Work>> RunAsync(Work work, std::stop_token token = {});
+    static TaskFuture<std::invoke_result_t<Work>> RunAsync(Work work, std::stop_token token = {});
 
     // A lane not used before, for the items of one run.
     static std::uint64_t NewLane();
     // Queues `work` on the lane, with RunAsync's contract.
     template <typename Work>
-    static std::future<std::invoke_result_t<Work>> Submit(std::uint64_t lane, Work work, std::stop_token token = {});
+    static TaskFuture<std::invoke_result_t<Work>> Submit(std::uint64_t lane, Work work, std::stop_token token = {});
     // Queues `work` on the lane; `done` is called exactly once, on the worker after the work
     // and the library's reset, with no error when the work returned, else with its error
     // or the OperationCanceledError of an item whose token fired before it started (then on
     // the pool's completion thread, or on the calling thread when the token had fired
     // before the call) or that the pool's shutdown abandoned (then possibly on the calling
-    // thread). `done` must not throw.
+    // thread). `done` must not throw. It is given the only reference to the error: it hands
+    // it on moved, so that the error goes with whoever takes it last (see TaskState).
     static void Post(std::uint64_t lane, std::function<void()> work, std::function<void(std::exception_ptr)> done,
                      std::stop_token token = {});
 
@@ -82,19 +85,19 @@ private:
 };
 
 template <typename Work>
-std::future<std::invoke_result_t<Work>> SwissEphemerisThreadPool::RunAsync(Work work, std::stop_token token)
+TaskFuture<std::invoke_result_t<Work>> SwissEphemerisThreadPool::RunAsync(Work work, std::stop_token token)
 {
     return Submit(NewLane(), std::move(work), std::move(token));
 }
 
 template <typename Work>
-std::future<std::invoke_result_t<Work>> SwissEphemerisThreadPool::Submit(std::uint64_t lane, Work work,
-                                                                         std::stop_token token)
+TaskFuture<std::invoke_result_t<Work>> SwissEphemerisThreadPool::Submit(std::uint64_t lane, Work work,
+                                                                        std::stop_token token)
 {
     using Result = std::invoke_result_t<Work>;
     EnsureInitialized();
-    auto promise = std::make_shared<std::promise<Result>>();
-    std::future<Result> future = promise->get_future();
+    auto promise = std::make_shared<TaskPromise<Result>>();
+    TaskFuture<Result> future = promise->get_future();
     if (token.stop_requested()) {
         promise->set_exception(std::make_exception_ptr(OperationCanceledError()));
         return future;
@@ -114,7 +117,7 @@ std::future<std::invoke_result_t<Work>> SwissEphemerisThreadPool::Submit(std::ui
         },
         [promise, value](std::exception_ptr error) {
             if (error) {
-                promise->set_exception(error);
+                promise->set_exception(std::move(error));
             } else if constexpr (std::is_void_v<Result>) {
                 promise->set_value();
             } else {

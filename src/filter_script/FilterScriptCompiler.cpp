@@ -2,24 +2,25 @@
 
 #include <exception>
 
+#include "base/TaskThread.h"
 #include "filter_script/FilterParser.h"
 #include "filter_script/FilterScriptCompilationException.h"
 #include "filter_script/SyntaxTreeFilterScriptRunner.h"
 
 namespace orbalt {
 
-std::future<std::shared_ptr<IFilterScriptRunner>> FilterScriptCompiler::CompileAsync(
+TaskFuture<std::shared_ptr<IFilterScriptRunner>> FilterScriptCompiler::CompileAsync(
     std::string scriptText, const FilterGlobalsType& globalsType)
 {
-    return std::async(std::launch::async,
-                      [scriptText = std::move(scriptText), type = &globalsType]() -> std::shared_ptr<IFilterScriptRunner> {
-                          return std::make_shared<SyntaxTreeFilterScriptRunner>(Parse(scriptText), type);
-                      });
+    return TaskThread::Run(
+        [scriptText = std::move(scriptText), type = &globalsType]() -> std::shared_ptr<IFilterScriptRunner> {
+            return std::make_shared<SyntaxTreeFilterScriptRunner>(Parse(scriptText), type);
+        });
 }
 
-std::future<std::shared_ptr<const SyntaxNode>> FilterScriptCompiler::CompileInternal(std::string scriptText)
+TaskFuture<std::shared_ptr<const SyntaxNode>> FilterScriptCompiler::CompileInternal(std::string scriptText)
 {
-    return std::async(std::launch::async, [scriptText = std::move(scriptText)] { return Parse(scriptText); });
+    return TaskThread::Run([scriptText = std::move(scriptText)] { return Parse(scriptText); });
 }
 
 std::shared_ptr<const SyntaxNode> FilterScriptCompiler::Parse(const std::string& scriptText)

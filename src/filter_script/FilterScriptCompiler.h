@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 
+#include "base/TaskFuture.h"
 #include "filter_script/FilterGlobalsType.h"
 #include "filter_script/IFilterScriptRunner.h"
 #include "filter_script/SyntaxNode.h"
@@ -18,17 +18,17 @@ public:
     // HelioFilterBodyPositions). The parse runs on a background thread; its failure
     // arrives through the future as a FilterScriptCompilationException.
     template <typename Globals>
-    static std::future<std::shared_ptr<IFilterScriptRunner>> CompileAsync(std::string scriptText)
+    static TaskFuture<std::shared_ptr<IFilterScriptRunner>> CompileAsync(std::string scriptText)
     {
         return CompileAsync(std::move(scriptText), Globals::Type());
     }
-    static std::future<std::shared_ptr<IFilterScriptRunner>> CompileAsync(std::string scriptText,
-                                                                          const FilterGlobalsType& globalsType);
+    static TaskFuture<std::shared_ptr<IFilterScriptRunner>> CompileAsync(std::string scriptText,
+                                                                         const FilterGlobalsType& globalsType);
 
     // The parsed expression, on a background thread. Syntax errors fail with "Syntax errors
     // in filter script:" and one line per error with its position; any other failure is
     // wrapped in "Failed to compile filter script: ".
-    static std::future<std::shared_ptr<const SyntaxNode>> CompileInternal(std::string scriptText);
+    static TaskFuture<std::shared_ptr<const SyntaxNode>> CompileInternal(std::string scriptText);
 
 private:
     static std::shared_ptr<const SyntaxNode> Parse(const std::string& scriptText);

@@ -1,5 +1,6 @@
 #include "models/AspectActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/AspectActivationEventFactory.h"
 #include "events/generators/AspectActivationsGenerator.h"
 #include "models/DefaultSettingsModel.h"
@@ -18,7 +19,7 @@ void AspectActivationsStudy::AssignModelDefaults(const DefaultSettingsModel& def
     TransitOrb = defaults.TransitOrb;
 }
 
-std::future<std::vector<Event>> AspectActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> AspectActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<AspectActivationsGenerator>();
     return generator.GetAsync(NatalRecord(), NatalDateTime(), TransitOrb, InnerBodies, OuterBodies, Aspects,

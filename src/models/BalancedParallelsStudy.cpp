@@ -1,5 +1,6 @@
 #include "models/BalancedParallelsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/BalancedParallelEventFactory.h"
 #include "events/generators/BalancedParallelsGeneratorBase.h"
 #include "events/generators/BalancedParallelsGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> BalancedParallelsStudy::ExportMetrics() const
     return BalancedParallelEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> BalancedParallelsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> BalancedParallelsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<BalancedParallelsGeneratorBase>(BalancedParallelsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, Orb, in.FilterRunner, EventType));

@@ -1,5 +1,6 @@
 #include "models/ConjunctionActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/ConjunctionActivationEventFactory.h"
 #include "events/generators/ConjunctionActivationsGenerator.h"
 #include "models/DefaultSettingsModel.h"
@@ -18,7 +19,7 @@ void ConjunctionActivationsStudy::AssignModelDefaults(const DefaultSettingsModel
     TransitOrb = defaults.TransitOrb;
 }
 
-std::future<std::vector<Event>> ConjunctionActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> ConjunctionActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<ConjunctionActivationsGenerator>();
     return generator.GetAsync(NatalRecord(), NatalDateTime(), TransitOrb, InnerBodies, OuterBodies, TransitingAspects,

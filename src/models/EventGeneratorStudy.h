@@ -1,12 +1,12 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "filter_script/IFilterScriptRunner.h"
 #include "models/GeneratorStudy.h"
 
@@ -55,7 +55,7 @@ protected:
 private:
     // Builds the kind's generator from the inputs (keeping it in them for the length of the
     // run) and starts its search with the kind's own members in the generator's order.
-    virtual std::future<std::vector<Event>> StartSearch(SearchInputs& inputs) = 0;
+    virtual TaskFuture<std::vector<Event>> StartSearch(SearchInputs& inputs) = 0;
 
     std::optional<std::string> filterScript_ = std::string();
     std::shared_ptr<IFilterScriptRunner> filterScriptRunner_;

@@ -1,5 +1,6 @@
 #include "models/GrandTrineActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/GrandTrineActivationEventFactory.h"
 #include "events/generators/GrandTrineActivationsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> GrandTrineActivationsStudy::ExportMetrics() const
     return GrandTrineActivationEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> GrandTrineActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> GrandTrineActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<GrandTrineActivationsGenerator>();
     return generator.GetAsync(AspectOrb, NatalRecord(), NatalDateTime(), TransitOrb, InnerBodies, MiddleBodies,

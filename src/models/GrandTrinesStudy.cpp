@@ -1,5 +1,6 @@
 #include "models/GrandTrinesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/GrandTrineEventFactory.h"
 #include "events/generators/GrandTrinesGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> GrandTrinesStudy::ExportMetrics() const
     return GrandTrineEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> GrandTrinesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> GrandTrinesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<GrandTrinesGenerator>();
     return generator.GetAsync(InnerBodies, MiddleBodies, OuterBodies, AspectOrb, in.Progress, in.Token);

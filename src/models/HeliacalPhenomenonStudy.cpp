@@ -1,5 +1,6 @@
 #include "models/HeliacalPhenomenonStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/HeliacalPhenomenonEventFactory.h"
 #include "events/generators/HeliacalEventsGeneratorFactory.h"
 #include "events/generators/HeliacalPhenomenonGeneratorBase.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> HeliacalPhenomenonStudy::ExportMetrics() const
     return HeliacalPhenomenonEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> HeliacalPhenomenonStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> HeliacalPhenomenonStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<HeliacalPhenomenonGeneratorBase>(HeliacalEventsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

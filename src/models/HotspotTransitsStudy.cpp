@@ -1,5 +1,6 @@
 #include "models/HotspotTransitsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/HotspotTransitEventFactory.h"
 #include "events/generators/HotspotTransitsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> HotspotTransitsStudy::ExportMetrics() const
     return HotspotTransitEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> HotspotTransitsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> HotspotTransitsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<HotspotTransitsGenerator>();
     return generator.GetAsync(Bodies, HotspotDegrees, in.Progress, in.Token);

@@ -1,5 +1,6 @@
 #include "models/HouseIngressesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/HouseIngressEventFactory.h"
 #include "events/generators/HouseIngressesGenerator.h"
 #include "models/DefaultSettingsModel.h"
@@ -18,7 +19,7 @@ void HouseIngressesStudy::AssignModelDefaults(const DefaultSettingsModel& defaul
     HouseSystem = defaults.HouseSystem;
 }
 
-std::future<std::vector<Event>> HouseIngressesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> HouseIngressesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<HouseIngressesGenerator>();
     generator.SetHouseSystem(HouseSystem);

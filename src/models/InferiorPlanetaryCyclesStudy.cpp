@@ -1,5 +1,6 @@
 #include "models/InferiorPlanetaryCyclesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/InferiorPlanetaryCycleEventFactory.h"
 #include "events/generators/InferiorPlanetaryCyclesGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> InferiorPlanetaryCyclesStudy::ExportMetrics() const
     return InferiorPlanetaryCycleEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> InferiorPlanetaryCyclesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> InferiorPlanetaryCyclesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<InferiorPlanetaryCyclesGenerator>();
     return generator.GetAsync(Bodies, in.Progress, in.Token);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "models/EventGeneratorStudy.h"
 
@@ -29,7 +30,7 @@ public:
     std::vector<EventMetric> ExportMetrics() const override;
 
 private:
-    std::future<std::vector<Event>> StartSearch(SearchInputs& in) override;
+    TaskFuture<std::vector<Event>> StartSearch(SearchInputs& in) override;
 };
 
 }  // namespace orbalt

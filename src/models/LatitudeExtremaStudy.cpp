@@ -1,5 +1,6 @@
 #include "models/LatitudeExtremaStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/LatitudeExtremumEventFactory.h"
 #include "events/generators/ExtremaGeneratorBase.h"
 #include "events/generators/LatitudeExtremaGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> LatitudeExtremaStudy::ExportMetrics() const
     return LatitudeExtremumEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> LatitudeExtremaStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> LatitudeExtremaStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<ExtremaGeneratorBase>(LatitudeExtremaGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

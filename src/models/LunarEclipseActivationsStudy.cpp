@@ -1,5 +1,6 @@
 #include "models/LunarEclipseActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/LunarEclipseActivationEventFactory.h"
 #include "events/generators/LunarEclipseActivationsGenerator.h"
 #include "models/DefaultSettingsModel.h"
@@ -18,7 +19,7 @@ void LunarEclipseActivationsStudy::AssignModelDefaults(const DefaultSettingsMode
     TransitOrb = defaults.TransitOrb;
 }
 
-std::future<std::vector<Event>> LunarEclipseActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> LunarEclipseActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<LunarEclipseActivationsGenerator>();
     return generator.GetAsync(NatalRecord(), NatalDateTime(), TransitOrb, LunarEclipseTypes, TransitingAspects,

@@ -1,5 +1,6 @@
 #include "models/LunarEclipseHotspotsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/LunarEclipseHotspotEventFactory.h"
 #include "events/generators/LunarEclipseHotspotsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> LunarEclipseHotspotsStudy::ExportMetrics() const
     return LunarEclipseHotspotEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> LunarEclipseHotspotsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> LunarEclipseHotspotsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<LunarEclipseHotspotsGenerator>();
     return generator.GetAsync(TransitOrb, LunarEclipseTypes, HotspotDegrees, in.Progress, in.Token);

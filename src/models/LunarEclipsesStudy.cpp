@@ -1,5 +1,6 @@
 #include "models/LunarEclipsesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/LunarEclipseEventFactory.h"
 #include "events/generators/LunarEclipseGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> LunarEclipsesStudy::ExportMetrics() const
     return LunarEclipseEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> LunarEclipsesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> LunarEclipsesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<LunarEclipseGenerator>();
     return generator.GetAsync(LunarEclipseTypes, in.Progress, in.Token);

@@ -1,5 +1,6 @@
 #include "models/LunarPhasesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/LunarPhaseEventFactory.h"
 #include "events/generators/LunarPhasesGenerator.h"
 #include "models/SearchInputs.h"
@@ -18,7 +19,7 @@ std::vector<EventMetric> LunarPhasesStudy::ExportMetrics() const
     return LunarPhaseEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> LunarPhasesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> LunarPhasesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<LunarPhasesGenerator>();
     return generator.GetAsync(MoonPhaseTypes, in.Progress, in.Token);

@@ -1,5 +1,6 @@
 #include "models/MaximumElongationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/MaximumElongationEventFactory.h"
 #include "events/generators/MaximumElongationsGeneratorBase.h"
 #include "events/generators/MaximumElongationsGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> MaximumElongationsStudy::ExportMetrics() const
     return MaximumElongationEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> MaximumElongationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> MaximumElongationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<MaximumElongationsGeneratorBase>(MaximumElongationsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

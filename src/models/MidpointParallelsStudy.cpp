@@ -1,5 +1,6 @@
 #include "models/MidpointParallelsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/MidpointParallelEventFactory.h"
 #include "events/generators/MidpointParallelsGeneratorBase.h"
 #include "events/generators/MidpointParallelsGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> MidpointParallelsStudy::ExportMetrics() const
     return MidpointParallelEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> MidpointParallelsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> MidpointParallelsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<MidpointParallelsGeneratorBase>(MidpointParallelsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, Orb, in.FilterRunner, EventType));

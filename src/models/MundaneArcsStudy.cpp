@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "base/TaskFuture.h"
 #include "events/factories/MundaneArcEventFactory.h"
 #include "events/generators/MundaneArcsGenerator.h"
 #include "models/SearchInputs.h"
@@ -19,7 +20,7 @@ LocalDateTime MundaneArcsStudy::SearchStart() const
     return LocalDateTime(date::local_time<Ticks>(std::chrono::floor<date::days>(start)) + StartTime);
 }
 
-std::future<std::vector<Event>> MundaneArcsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> MundaneArcsStudy::StartSearch(SearchInputs& in)
 {
     in.Start = SearchStart();
     auto& generator = in.Make<MundaneArcsGenerator>();

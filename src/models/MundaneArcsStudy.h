@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "models/EventGeneratorStudy.h"
 
@@ -38,7 +39,7 @@ public:
     LocalDateTime SearchStart() const;
 
 private:
-    std::future<std::vector<Event>> StartSearch(SearchInputs& in) override;
+    TaskFuture<std::vector<Event>> StartSearch(SearchInputs& in) override;
 };
 
 }  // namespace orbalt

@@ -1,5 +1,6 @@
 #include "models/MundaneAspectsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/MundaneAspectEventFactory.h"
 #include "events/generators/MundaneAspectsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> MundaneAspectsStudy::ExportMetrics() const
     return MundaneAspectEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> MundaneAspectsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> MundaneAspectsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<MundaneAspectsGenerator>();
     return generator.GetAsync(InnerBodies, OuterBodies, Aspects, in.Progress, in.Token);

@@ -1,5 +1,6 @@
 #include "models/MundaneParallelsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/MundaneParallelEventFactory.h"
 #include "events/generators/MundaneParallelsGeneratorBase.h"
 #include "events/generators/MundaneParallelsGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> MundaneParallelsStudy::ExportMetrics() const
     return MundaneParallelEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> MundaneParallelsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> MundaneParallelsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<MundaneParallelsGeneratorBase>(MundaneParallelsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

@@ -1,5 +1,6 @@
 #include "models/MundaneStationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/MundaneStationEventFactory.h"
 #include "events/generators/MundaneStationsGeneratorBase.h"
 #include "events/generators/MundaneStationsGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> MundaneStationsStudy::ExportMetrics() const
     return MundaneStationEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> MundaneStationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> MundaneStationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<MundaneStationsGeneratorBase>(MundaneStationsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

@@ -1,5 +1,6 @@
 #include "models/NodalTransitsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/NodalTransitEventFactory.h"
 #include "events/generators/NodalTransitsGeneratorBase.h"
 #include "events/generators/NodalTransitsGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> NodalTransitsStudy::ExportMetrics() const
     return NodalTransitEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> NodalTransitsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> NodalTransitsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<NodalTransitsGeneratorBase>(
         NodalTransitsGeneratorFactory::Create(in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

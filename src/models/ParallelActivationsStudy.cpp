@@ -1,5 +1,6 @@
 #include "models/ParallelActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/ParallelActivationEventFactory.h"
 #include "events/generators/ParallelActivationsGeneratorBase.h"
 #include "events/generators/ParallelActivationsGeneratorFactory.h"
@@ -19,7 +20,7 @@ void ParallelActivationsStudy::AssignModelDefaults(const DefaultSettingsModel& d
     TransitOrb = defaults.TransitOrb;
 }
 
-std::future<std::vector<Event>> ParallelActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> ParallelActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<ParallelActivationsGeneratorBase>(ParallelActivationsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

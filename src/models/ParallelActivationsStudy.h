@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "events/EventTypeEnums.h"
 #include "models/NatalStudy.h"
@@ -41,7 +42,7 @@ public:
     void AssignModelDefaults(const DefaultSettingsModel& defaults) override;
 
 private:
-    std::future<std::vector<Event>> StartSearch(SearchInputs& in) override;
+    TaskFuture<std::vector<Event>> StartSearch(SearchInputs& in) override;
 };
 
 }  // namespace orbalt

@@ -1,5 +1,6 @@
 #include "models/RetrogradeCyclesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/RetrogradeCycleEventFactory.h"
 #include "events/generators/RetrogradeCyclesGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> RetrogradeCyclesStudy::ExportMetrics() const
     return RetrogradeCycleEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> RetrogradeCyclesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> RetrogradeCyclesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<RetrogradeCyclesGenerator>();
     return generator.GetAsync(Bodies, in.Progress, in.Token);

@@ -1,5 +1,6 @@
 #include "models/SignIngressesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/SignIngressEventFactory.h"
 #include "events/generators/SignIngressesGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> SignIngressesStudy::ExportMetrics() const
     return SignIngressEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> SignIngressesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> SignIngressesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<SignIngressesGenerator>();
     return generator.GetAsync(Bodies, in.Progress, in.Token);

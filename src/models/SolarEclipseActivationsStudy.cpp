@@ -1,5 +1,6 @@
 #include "models/SolarEclipseActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/SolarEclipseActivationEventFactory.h"
 #include "events/generators/SolarEclipseActivationsGenerator.h"
 #include "models/DefaultSettingsModel.h"
@@ -18,7 +19,7 @@ void SolarEclipseActivationsStudy::AssignModelDefaults(const DefaultSettingsMode
     TransitOrb = defaults.TransitOrb;
 }
 
-std::future<std::vector<Event>> SolarEclipseActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> SolarEclipseActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<SolarEclipseActivationsGenerator>();
     return generator.GetAsync(NatalRecord(), NatalDateTime(), TransitOrb, SolarEclipseTypes, TransitingAspects,

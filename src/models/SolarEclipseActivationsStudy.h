@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/EphemerisEnums.h"
 #include "models/NatalStudy.h"
@@ -39,7 +40,7 @@ public:
     void AssignModelDefaults(const DefaultSettingsModel& defaults) override;
 
 private:
-    std::future<std::vector<Event>> StartSearch(SearchInputs& in) override;
+    TaskFuture<std::vector<Event>> StartSearch(SearchInputs& in) override;
 };
 
 }  // namespace orbalt

@@ -1,5 +1,6 @@
 #include "models/SolarEclipseHotspotsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/SolarEclipseHotspotEventFactory.h"
 #include "events/generators/SolarEclipseHotspotsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> SolarEclipseHotspotsStudy::ExportMetrics() const
     return SolarEclipseHotspotEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> SolarEclipseHotspotsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> SolarEclipseHotspotsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<SolarEclipseHotspotsGenerator>();
     return generator.GetAsync(TransitOrb, SolarEclipseTypes, HotspotDegrees, in.Progress, in.Token);

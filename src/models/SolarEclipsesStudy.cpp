@@ -1,5 +1,6 @@
 #include "models/SolarEclipsesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/SolarEclipseEventFactory.h"
 #include "events/generators/SolarEclipseGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> SolarEclipsesStudy::ExportMetrics() const
     return SolarEclipseEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> SolarEclipsesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> SolarEclipsesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<SolarEclipseGenerator>();
     return generator.GetAsync(SolarEclipseTypes, in.Progress, in.Token);

@@ -1,5 +1,6 @@
 #include "models/SolarLimitTransitsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/SolarLimitTransitEventFactory.h"
 #include "events/generators/SolarLimitTransitsGeneratorBase.h"
 #include "events/generators/SolarLimitTransitsGeneratorFactory.h"
@@ -23,7 +24,7 @@ std::vector<EventMetric> SolarLimitTransitsStudy::ExportMetrics() const
     return SolarLimitTransitEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> SolarLimitTransitsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> SolarLimitTransitsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<SolarLimitTransitsGeneratorBase>(SolarLimitTransitsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

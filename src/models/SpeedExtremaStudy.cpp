@@ -1,5 +1,6 @@
 #include "models/SpeedExtremaStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/SpeedExtremumEventFactory.h"
 #include "events/generators/ExtremaGeneratorBase.h"
 #include "events/generators/SpeedExtremaGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> SpeedExtremaStudy::ExportMetrics() const
     return SpeedExtremumEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> SpeedExtremaStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> SpeedExtremaStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<ExtremaGeneratorBase>(
         SpeedExtremaGeneratorFactory::Create(in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

@@ -1,5 +1,6 @@
 #include "models/StationActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/StationActivationEventFactory.h"
 #include "events/generators/StationActivationsGeneratorBase.h"
 #include "events/generators/StationActivationsGeneratorFactory.h"
@@ -19,7 +20,7 @@ void StationActivationsStudy::AssignModelDefaults(const DefaultSettingsModel& de
     TransitOrb = defaults.TransitOrb;
 }
 
-std::future<std::vector<Event>> StationActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> StationActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<StationActivationsGeneratorBase>(StationActivationsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

@@ -1,5 +1,6 @@
 #include "models/StationHotspotsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/StationHotspotEventFactory.h"
 #include "events/generators/StationHotspotsGeneratorBase.h"
 #include "events/generators/StationHotspotsGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> StationHotspotsStudy::ExportMetrics() const
     return StationHotspotEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> StationHotspotsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> StationHotspotsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<StationHotspotsGeneratorBase>(StationHotspotsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

@@ -1,5 +1,6 @@
 #include "models/StelliumActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/StelliumActivationEventFactory.h"
 #include "events/generators/StelliumActivationsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> StelliumActivationsStudy::ExportMetrics() const
     return StelliumActivationEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> StelliumActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> StelliumActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<StelliumActivationsGenerator>();
     return generator.GetAsync(AspectOrb, NatalRecord(), NatalDateTime(), TransitOrb, InnerBodies, MiddleBodies,

@@ -1,5 +1,6 @@
 #include "models/SuperiorPlanetaryCyclesStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/SuperiorPlanetaryCycleEventFactory.h"
 #include "events/generators/SuperiorPlanetaryCyclesGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> SuperiorPlanetaryCyclesStudy::ExportMetrics() const
     return SuperiorPlanetaryCycleEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> SuperiorPlanetaryCyclesStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> SuperiorPlanetaryCyclesStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<SuperiorPlanetaryCyclesGenerator>();
     return generator.GetAsync(Bodies, in.Progress, in.Token);

@@ -1,5 +1,6 @@
 #include "models/TSquareActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/TSquareActivationEventFactory.h"
 #include "events/generators/TSquareActivationsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> TSquareActivationsStudy::ExportMetrics() const
     return TSquareActivationEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> TSquareActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> TSquareActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<TSquareActivationsGenerator>();
     return generator.GetAsync(AspectOrb, NatalRecord(), NatalDateTime(), TransitOrb, InnerBodies, MiddleBodies,

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "models/ConfigurationFiguresStudy.h"
 
 namespace orbalt {
@@ -19,7 +20,7 @@ public:
     std::vector<EventMetric> ExportMetrics() const override;
 
 private:
-    std::future<std::vector<Event>> StartSearch(SearchInputs& in) override;
+    TaskFuture<std::vector<Event>> StartSearch(SearchInputs& in) override;
 };
 
 }  // namespace orbalt

@@ -1,5 +1,6 @@
 #include "models/TransitingAspectsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/TransitingAspectEventFactory.h"
 #include "events/generators/TransitingAspectsGenerator.h"
 #include "models/DefaultSettingsModel.h"
@@ -18,7 +19,7 @@ void TransitingAspectsStudy::AssignModelDefaults(const DefaultSettingsModel& def
     TransitOrb = defaults.TransitOrb;
 }
 
-std::future<std::vector<Event>> TransitingAspectsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> TransitingAspectsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<TransitingAspectsGenerator>();
     return generator.GetAsync(NatalRecord(), NatalDateTime(), TransitOrb, TransitingBodies, NatalBodies,

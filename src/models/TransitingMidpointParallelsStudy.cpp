@@ -1,5 +1,6 @@
 #include "models/TransitingMidpointParallelsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/TransitingMidpointParallelEventFactory.h"
 #include "events/generators/TransitingMidpointParallelsGeneratorBase.h"
 #include "events/generators/TransitingMidpointParallelsGeneratorFactory.h"
@@ -19,7 +20,7 @@ void TransitingMidpointParallelsStudy::AssignModelDefaults(const DefaultSettings
     Orb = defaults.TransitOrb;
 }
 
-std::future<std::vector<Event>> TransitingMidpointParallelsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> TransitingMidpointParallelsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator =
         in.Adopt<TransitingMidpointParallelsGeneratorBase>(TransitingMidpointParallelsGeneratorFactory::Create(

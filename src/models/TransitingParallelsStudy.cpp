@@ -1,5 +1,6 @@
 #include "models/TransitingParallelsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/TransitingParallelEventFactory.h"
 #include "events/generators/TransitingParallelsGeneratorBase.h"
 #include "events/generators/TransitingParallelsGeneratorFactory.h"
@@ -12,7 +13,7 @@ std::vector<EventMetric> TransitingParallelsStudy::ExportMetrics() const
     return TransitingParallelEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> TransitingParallelsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> TransitingParallelsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Adopt<TransitingParallelsGeneratorBase>(TransitingParallelsGeneratorFactory::Create(
         in.Ephemeris, in.Location, in.Start, in.End, in.FilterRunner, EventType));

@@ -1,5 +1,6 @@
 #include "models/YodActivationsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/YodActivationEventFactory.h"
 #include "events/generators/YodActivationsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> YodActivationsStudy::ExportMetrics() const
     return YodActivationEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> YodActivationsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> YodActivationsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<YodActivationsGenerator>();
     return generator.GetAsync(AspectOrb, NatalRecord(), NatalDateTime(), TransitOrb, InnerBodies, MiddleBodies,

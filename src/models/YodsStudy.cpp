@@ -1,5 +1,6 @@
 #include "models/YodsStudy.h"
 
+#include "base/TaskFuture.h"
 #include "events/factories/YodEventFactory.h"
 #include "events/generators/YodsGenerator.h"
 #include "models/SearchInputs.h"
@@ -11,7 +12,7 @@ std::vector<EventMetric> YodsStudy::ExportMetrics() const
     return YodEventFactory(ReferencePlane()).Metrics();
 }
 
-std::future<std::vector<Event>> YodsStudy::StartSearch(SearchInputs& in)
+TaskFuture<std::vector<Event>> YodsStudy::StartSearch(SearchInputs& in)
 {
     auto& generator = in.Make<YodsGenerator>();
     return generator.GetAsync(InnerBodies, MiddleBodies, OuterBodies, AspectOrb, in.Progress, in.Token);

@@ -14,14 +14,18 @@ public:
     TimeZoneDataError(const std::filesystem::path& file, const std::string& problem)
         : std::runtime_error("The time-zone boundary file \"" + file.string() + "\" " + problem +
                              ". Run scripts/setup to fetch the time-zone data again."),
-          file_(file)
+          file_(file),
+          problem_(problem)
     {
     }
 
     const std::filesystem::path& File() const noexcept { return file_; }
+    // What is wrong with the file ("is missing", "cannot be read"...).
+    const std::string& Problem() const noexcept { return problem_; }
 
 private:
     std::filesystem::path file_;
+    std::string problem_;
 };
 
 }  // namespace orbalt

@@ -88,11 +88,9 @@ TimeZoneLookup::TimeZoneLookup(const std::filesystem::path& dataFolder, FileChec
     const auto indexFile = dataFolder / IndexFileName;
     try {
         ReadIndex(indexFile);
-    } catch (const TimeZoneDataError&) {
+    } catch (const TimeZoneDataError& error) {
         // Whatever needs no look-up goes on; each look-up fails with this error.
-        std::promise<void> failed;
-        failed.set_exception(std::current_exception());
-        fileCheck_ = failed.get_future().share();
+        EndFileCheck(CheckFailure{error.File(), error.Problem()});
         return;
     }
 
@@ -100,19 +98,29 @@ TimeZoneLookup::TimeZoneLookup(const std::filesystem::path& dataFolder, FileChec
         fileCheckPassed_.store(true, std::memory_order_release);
         return;
     }
-    std::promise<void> outcome;
-    fileCheck_ = outcome.get_future().share();
-    fileChecker_ = std::jthread([indexFile, tilesFile = tilesFile_, outcome = std::move(outcome)](
-                                    std::stop_token stop) mutable {
+    fileChecker_ = std::jthread([this, indexFile](std::stop_token stop) {
+        std::optional<CheckFailure> failure;
         try {
             // The small index first: a damaged one is told at once.
             CheckSha256(indexFile, PinnedSha256Of(IndexFileName), stop);
-            CheckSha256(tilesFile, PinnedSha256Of(TilesFileName), stop);
-            outcome.set_value();
-        } catch (...) {
-            outcome.set_exception(std::current_exception());
+            CheckSha256(tilesFile_, PinnedSha256Of(TilesFileName), stop);
+        } catch (const TimeZoneDataError& error) {
+            failure.emplace(CheckFailure{error.File(), error.Problem()});
+        } catch (const std::exception& error) {
+            failure.emplace(CheckFailure{tilesFile_, std::string("cannot be checked (") + error.what() + ")"});
         }
+        EndFileCheck(std::move(failure));
     });
+}
+
+void TimeZoneLookup::EndFileCheck(std::optional<CheckFailure> failure)
+{
+    {
+        std::lock_guard lock(checkMutex_);
+        checkFailure_ = std::move(failure);
+        checked_ = true;
+    }
+    checkEnded_.notify_all();
 }
 
 void TimeZoneLookup::ReadIndex(const std::filesystem::path& indexFile)
@@ -151,7 +159,12 @@ std::filesystem::path TimeZoneLookup::DataFolderBeside(const std::filesystem::pa
 void TimeZoneLookup::AwaitFileCheck() const
 {
     // Raises the check's TimeZoneDataError, at every look-up, for as long as the lookup lives.
-    fileCheck_.get();
+    {
+        std::unique_lock lock(checkMutex_);
+        checkEnded_.wait(lock, [this] { return checked_; });
+        if (checkFailure_)
+            throw TimeZoneDataError(checkFailure_->File, checkFailure_->Problem);
+    }
     fileCheckPassed_.store(true, std::memory_order_release);
 }
 

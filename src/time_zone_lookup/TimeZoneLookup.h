@@ -1,12 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -88,8 +89,22 @@ private:
     mutable std::mutex loadMutex_;
     mutable std::vector<std::unique_ptr<const ZoneTile>> loaded_;
     mutable std::size_t tileBytes_ = 0;
-    // The sha256 check: its outcome, and a flag that spares the look-ups the wait once it held.
-    std::shared_future<void> fileCheck_;
+    // What the files' check found wrong. Each look-up raises an error of its own made from it:
+    // one error object thrown on several threads would be freed with its last reference,
+    // wherever that is, by a count the thread sanitizer cannot see.
+    struct CheckFailure {
+        std::filesystem::path File;
+        std::string Problem;
+    };
+    // Ends the files' check, with what it found wrong, if anything.
+    void EndFileCheck(std::optional<CheckFailure> failure);
+
+    // The sha256 check: whether it has ended and what it found, and a flag that spares the
+    // look-ups the wait once it held.
+    mutable std::mutex checkMutex_;
+    mutable std::condition_variable checkEnded_;
+    bool checked_ = false;
+    std::optional<CheckFailure> checkFailure_;
     mutable std::atomic<bool> fileCheckPassed_{false};
     // Last, so that it stops (and is joined) before anything else goes.
     std::jthread fileChecker_;

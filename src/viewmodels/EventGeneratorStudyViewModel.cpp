@@ -1,7 +1,6 @@
 #include "viewmodels/EventGeneratorStudyViewModel.h"
 
 #include <algorithm>
-#include <future>
 #include <limits>
 #include <optional>
 
@@ -11,12 +10,13 @@
 #include "base/EnumExtensions.h"
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/DateBounds.h"
-#include "models/DateRangeRules.h"
 #include "filter_script/FilterScriptCompilationException.h"
 #include "filter_script/FilterScriptCompiler.h"
 #include "filter_script/GeoFilterBodyPositions.h"
 #include "filter_script/HelioFilterBodyPositions.h"
+#include "models/DateRangeRules.h"
 #include "services/CommandManagers/FilterScriptPresetCommandManager.h"
 #include "services/CommandManagers/IFilterScriptPresetTarget.h"
 #include "services/Mvvm/ApplicationErrorSink.h"
@@ -176,7 +176,7 @@ bool EventGeneratorStudyViewModel::IsCompiledFilterStale() const
 }
 
 HandedFuture<std::shared_ptr<IFilterScriptRunner>> EventGeneratorStudyViewModel::WhenCompiled(
-    std::shared_ptr<std::future<std::shared_ptr<IFilterScriptRunner>>> compiled)
+    std::shared_ptr<TaskFuture<std::shared_ptr<IFilterScriptRunner>>> compiled)
 {
     return Background::Run([compiled] { return compiled->get(); });
 }
@@ -190,7 +190,7 @@ QCoro::Task<> EventGeneratorStudyViewModel::CompileForCurrentOrigin()
 {
     QPointer<EventGeneratorStudyViewModel> self(this);
     const bool heliocentric = IsHeliocentric(eventModel_->CoordinateOrigin());
-    auto compiled = std::make_shared<std::future<std::shared_ptr<IFilterScriptRunner>>>(
+    auto compiled = std::make_shared<TaskFuture<std::shared_ptr<IFilterScriptRunner>>>(
         heliocentric ? FilterScriptCompiler::CompileAsync<HelioFilterBodyPositions>(eventModel_->FilterScript())
                      : FilterScriptCompiler::CompileAsync<GeoFilterBodyPositions>(eventModel_->FilterScript()));
     // GCC 12 mishandles temporaries inside a co_await expression: every awaited task is made
@@ -244,7 +244,7 @@ void EventGeneratorStudyViewModel::CopyEventsToGrid()
     }
 }
 
-QFuture<void> EventGeneratorStudyViewModel::StartSearch(std::shared_ptr<EventGeneratorStudy> model,
+HandedFuture<void> EventGeneratorStudyViewModel::StartSearch(std::shared_ptr<EventGeneratorStudy> model,
                                                         std::stop_token token)
 {
     // Reports come from a worker thread; each is posted to the UI thread through the sink,

@@ -23,20 +23,19 @@
 // the filter's presets menu to FilterScriptPresets().
 
 #include <cstddef>
-#include <future>
 #include <utility>
 #include <vector>
 #include <memory>
 
 #include <QCoro/QCoroTask>
-#include <QFuture>
 #include <QString>
 
+#include "base/TaskFuture.h"
+#include "models/EventGeneratorStudy.h"
+#include "models/EventStats.h"
 #include "services/CommandManagers/IFilterScriptPresetTarget.h"
 #include "services/Mvvm/HandedFuture.h"
 #include "services/Presets/FilterScriptPreset.h"
-#include "models/EventGeneratorStudy.h"
-#include "models/EventStats.h"
 #include "viewmodels/GeneratorStudyViewModel.h"
 
 namespace orbalt {
@@ -129,9 +128,9 @@ private:
 
     // Starts the search of the run's model in a run slot with the given stop token; the study
     // says that it waits while every slot is taken.
-    QFuture<void> StartSearch(std::shared_ptr<EventGeneratorStudy> model, std::stop_token token);
+    HandedFuture<void> StartSearch(std::shared_ptr<EventGeneratorStudy> model, std::stop_token token);
     static HandedFuture<std::shared_ptr<IFilterScriptRunner>> WhenCompiled(
-        std::shared_ptr<std::future<std::shared_ptr<IFilterScriptRunner>>> compiled);
+        std::shared_ptr<TaskFuture<std::shared_ptr<IFilterScriptRunner>>> compiled);
     // The statistics of the grid's events, on a worker.
     static HandedFuture<EventStats> ComputeStats(EventList events);
     // The run's guarded part: search, copy to the grid, statistics, EventsGenerated.

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <utility>
 
-#include <QFuture>
 
 #include "base/SystemMemory.h"
 #include "services/Mvvm/Background.h"
@@ -27,7 +26,7 @@ void Release()
         releaseWaiting = false;
         SystemMemory::ReleaseFreeMemory();
     };
-    [[maybe_unused]] QFuture<void> released = Background::Run(release);
+    [[maybe_unused]] HandedFuture<void> released = Background::Run(release);
 }
 
 }  // namespace

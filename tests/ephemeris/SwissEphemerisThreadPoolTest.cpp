@@ -12,6 +12,8 @@
 
 #include "TestSupport.h"
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
+#include "base/TaskThread.h"
 #include "ephemeris/EphemerisFactory.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 
@@ -93,7 +95,7 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileEveryWorkerIsBusyEndsAtOn
     std::stop_source source;
     std::atomic<bool> ran{false};
     const std::uint64_t lane = SwissEphemerisThreadPool::NewLane();
-    std::vector<std::future<void>> queued;
+    std::vector<TaskFuture<void>> queued;
     for (int i = 0; i < 3; ++i)
         queued.push_back(SwissEphemerisThreadPool::Submit(lane, [&] { ran = true; }, source.get_token()));
     std::atomic<bool> otherRan{false};
@@ -168,7 +170,7 @@ TEST_F(SwissEphemerisThreadPoolTest, SeveralItemsRunAtOnceWithTheSameResults)
     // The first four items wait for each other before they compute, so they can only
     // finish by running at once, one on each worker.
     std::latch allStarted(4);
-    std::vector<std::future<std::pair<double, std::string>>> together;
+    std::vector<TaskFuture<std::pair<double, std::string>>> together;
     for (int body = 0; body < 8; ++body)
         together.push_back(SwissEphemerisThreadPool::RunAsync([&, body] {
             if (body < 4)
@@ -189,7 +191,7 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemsQueuedWhileThePoolShutsDownFailInstead
 {
     SwissEphemerisThreadPool::InitializeAsync(1).get();
     std::latch started(1), release(1);
-    std::promise<std::future<int>> queuedLate;
+    std::promise<TaskFuture<int>> queuedLate;
     // The running item queues another one once the shutdown has begun: no worker will ever
     // take it.
     auto running = SwissEphemerisThreadPool::RunAsync([&] {
@@ -199,11 +201,11 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemsQueuedWhileThePoolShutsDownFailInstead
     });
     started.wait();
     auto waiting = SwissEphemerisThreadPool::RunAsync([] { return 2; });
-    auto shutdown = std::async(std::launch::async, [] { SwissEphemerisThreadPool::Shutdown(); });
+    auto shutdown = TaskThread::Run([] { SwissEphemerisThreadPool::Shutdown(); });
     // The waiting item fails as soon as the shutdown has taken the queue.
     EXPECT_THROW(waiting.get(), OperationCanceledError);
     release.count_down();
-    std::future<int> late = queuedLate.get_future().get();
+    TaskFuture<int> late = queuedLate.get_future().get();
     EXPECT_THROW(late.get(), OperationCanceledError);
     running.get();
     shutdown.get();
@@ -217,7 +219,7 @@ TEST_F(SwissEphemerisThreadPoolTest, QueueingWaitsForAStartOnAnotherThread)
     std::once_flag told;
     const auto tell = [&] { std::call_once(told, [&] { waiting.count_down(); }); };
     SwissEphemerisThreadPool::SetStartWaitObserver(tell);
-    auto queued = std::async(std::launch::async, [&] {
+    auto queued = TaskThread::Run([&] {
         try {
             return SwissEphemerisThreadPool::RunAsync([] { return 5; }).get();
         } catch (...) {
@@ -248,7 +250,7 @@ TEST_F(SwissEphemerisThreadPoolTest, LanesTakeTurnsForTheWorkers)
     };
     const std::uint64_t long1 = SwissEphemerisThreadPool::NewLane(), long2 = SwissEphemerisThreadPool::NewLane();
     ASSERT_NE(long1, long2);
-    std::vector<std::future<void>> items;
+    std::vector<TaskFuture<void>> items;
     for (char name : std::string("abcd"))
         items.push_back(SwissEphemerisThreadPool::Submit(long1, record(name)));
     items.push_back(SwissEphemerisThreadPool::RunAsync(record('X')));
@@ -329,7 +331,7 @@ TEST_F(SwissEphemerisThreadPoolTest, PostCompletesEveryItemOnceWhateverBecomesOf
     });
     busy.wait();
     SwissEphemerisThreadPool::Post(lane, [] {}, done("abandoned"));
-    auto shutdown = std::async(std::launch::async, [] { SwissEphemerisThreadPool::Shutdown(); });
+    auto shutdown = TaskThread::Run([] { SwissEphemerisThreadPool::Shutdown(); });
     for (;; std::this_thread::yield()) {
         std::lock_guard lock(mutex);
         if (ends.size() == 6)

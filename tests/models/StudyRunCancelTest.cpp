@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <functional>
-#include <future>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -10,6 +9,8 @@
 
 #include "TestSupport.h"
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
 #include "events/generators/StopCheck.h"
 #include "models/EventGeneratorStudy.h"
 #include "models/SearchInputs.h"
@@ -34,13 +35,13 @@ public:
     std::vector<EventMetric> ExportMetrics() const override { return {}; }
 
 private:
-    std::future<std::vector<Event>> StartSearch(SearchInputs&) override
+    TaskFuture<std::vector<Event>> StartSearch(SearchInputs&) override
     {
         std::vector<Event> events;
         for (std::size_t i = 0; i < count_; ++i)
             events.push_back(Event(DateTimeUTC(2460676.5 + static_cast<double>(i) * 0.01), "Etc/UTC",
                                    EventType::SpeedMaximum, "", {"Moon"}));
-        std::promise<std::vector<Event>> found;
+        TaskPromise<std::vector<Event>> found;
         found.set_value(std::move(events));
         delivered_();
         return found.get_future();

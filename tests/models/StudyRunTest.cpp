@@ -1,6 +1,5 @@
 #include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -13,6 +12,7 @@
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
 #include "base/SystemMemory.h"
+#include "base/TaskThread.h"
 #include "events/generators/RunOutgrewMemoryError.h"
 #include "models/StudyKinds.h"
 
@@ -77,7 +77,7 @@ TEST_F(StudyRunTest, AStopRequestedWhileTheSearchRunsEndsIt)
     auto study = SunIngresses(Local(1000, 1, 1), Local(3000, 1, 1));
     std::stop_source stop;
     std::atomic<bool> stopped = false;
-    auto run = std::async(std::launch::async, [&] {
+    auto run = TaskThread::Run([&] {
         study->GenerateEvents(
             [&](int percent) {
                 if (percent >= 1 && !stopped.exchange(true))

@@ -47,7 +47,7 @@ TEST_P(PlantedPostRaceTest, AWriteAfterThePostRacesWithThePostedFunction)
         });
         member = 5;
     };
-    QFuture<void> ended = Background::Run(task);
+    HandedFuture<void> ended = Background::Run(task);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const QDeadlineTimer deadline(std::chrono::seconds(10));
     while (!ran && !deadline.hasExpired())

@@ -109,6 +109,4 @@ T Await(HandedFuture<T> future)
     return detail::Run<T>(HandedBack::Await(std::move(future)));
 }
 
-inline void Await(QFuture<void> future) { detail::Run<void>(HandedBack::Await(std::move(future))); }
-
 }  // namespace orbalt::test

@@ -4,8 +4,6 @@
 #include <mutex>
 #include <vector>
 
-#include <QFuture>
-
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
 
@@ -31,7 +29,7 @@ public:
         changed_.notify_all();
         // Taken over through the tasks' own ends: a task's last touch of this object (its
         // lock's release) comes before the memory goes, for the sanitizer too.
-        for (const QFuture<void>& ended : ended_)
+        for (const HandedFuture<void>& ended : ended_)
             HandedBack::Wait(ended);
     }
     HeldBackgroundTasks(const HeldBackgroundTasks&) = delete;
@@ -50,7 +48,7 @@ private:
     std::condition_variable changed_;
     int running_ = 0;
     bool released_ = false;
-    std::vector<QFuture<void>> ended_;
+    std::vector<HandedFuture<void>> ended_;
 };
 
 }  // namespace orbalt::test

@@ -4,7 +4,6 @@
 // model, a workspace, default presets, and a service bundle that records the status texts.
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -13,13 +12,15 @@
 
 #include "TestSupport.h"
 #include "base/Errors.h"
-#include "support/ScriptedDialogService.h"
-#include "workspace/IDefaultPresets.h"
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
 #include "models/EventGeneratorStudy.h"
 #include "models/SearchInputs.h"
-#include "workspace/StudyWorkspaceBase.h"
+#include "support/ScriptedDialogService.h"
 #include "viewmodels/EventGeneratorStudyViewModel.h"
 #include "viewmodels/StudyViewModel.h"
+#include "workspace/IDefaultPresets.h"
+#include "workspace/StudyWorkspaceBase.h"
 
 namespace orbalt::test {
 
@@ -52,9 +53,9 @@ public:
     std::vector<EventMetric> ExportMetrics() const override { return {EventMetric{"Number", 0}}; }
 
 private:
-    std::future<std::vector<Event>> StartSearch(SearchInputs& inputs) override
+    TaskFuture<std::vector<Event>> StartSearch(SearchInputs& inputs) override
     {
-        std::promise<std::vector<Event>> promise;
+        TaskPromise<std::vector<Event>> promise;
         try {
             promise.set_value(Search(inputs.Token, inputs.Progress));
         } catch (...) {

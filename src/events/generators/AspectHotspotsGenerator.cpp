@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/AspectHotspotEventFactory.h"
 #include "events/generators/AspectPairScan.h"
@@ -9,11 +10,11 @@
 
 namespace orbalt {
 
-std::future<std::vector<Event>> AspectHotspotsGenerator::GetAsync(double transitOrb, std::vector<Body> innerBodies,
-                                                                  std::vector<Body> outerBodies,
-                                                                  std::vector<double> aspectAngles,
-                                                                  std::vector<double> hotspotDegrees,
-                                                                  ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> AspectHotspotsGenerator::GetAsync(double transitOrb, std::vector<Body> innerBodies,
+                                                                 std::vector<Body> outerBodies,
+                                                                 std::vector<double> aspectAngles,
+                                                                 std::vector<double> hotspotDegrees,
+                                                                 ProgressCallback progress, std::stop_token token)
 {
     try {
         aspectAngles = ZodiacDegrees(std::move(aspectAngles), "aspectAngles");

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "events/Event.h"
 #include "events/generators/TwoBodyAspectGeneratorBase.h"
@@ -17,10 +17,10 @@ class AspectHotspotsGenerator : public TwoBodyAspectGeneratorBase {
 public:
     using TwoBodyAspectGeneratorBase::TwoBodyAspectGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(double transitOrb, std::vector<Body> innerBodies,
-                                             std::vector<Body> outerBodies, std::vector<double> aspectAngles,
-                                             std::vector<double> hotspotDegrees, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(double transitOrb, std::vector<Body> innerBodies,
+                                            std::vector<Body> outerBodies, std::vector<double> aspectAngles,
+                                            std::vector<double> hotspotDegrees, ProgressCallback progress,
+                                            std::stop_token token);
 
     // The scan on the calling thread, appending to `events` (unsorted, no intervals).
     void FindEvents(double transitOrb, const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,

@@ -16,6 +16,8 @@
 
 #include "base/Errors.h"
 #include "base/SystemMemory.h"
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/Event.h"
 #include "events/generators/RunMemoryGuard.h"
@@ -100,13 +102,11 @@ public:
         FinishPieces Finish;
     };
 
-    static std::future<std::vector<Event>> Start(const ScanGrid& grid, const SearchSplit& split, Search search,
-                                                 std::function<void(int)> progress, std::stop_token token)
+    static TaskFuture<std::vector<Event>> Start(const ScanGrid& grid, const SearchSplit& split, Search search,
+                                                std::function<void(int)> progress, std::stop_token token)
     {
         if (token.stop_requested()) {
-            std::promise<std::vector<Event>> cancelled;
-            cancelled.set_exception(std::make_exception_ptr(OperationCanceledError()));
-            return cancelled.get_future();
+            return TaskFuture<std::vector<Event>>::Failed(std::make_exception_ptr(OperationCanceledError()));
         }
         const std::size_t workers = static_cast<std::size_t>(std::max(1, SwissEphemerisThreadPool::WorkerCount()));
         std::size_t maxPieces = std::max<std::size_t>(1, split.PiecesPerWorker) * workers;
@@ -115,7 +115,7 @@ public:
         const std::size_t lanes = std::max<std::size_t>(1, search.Lanes);
         auto run = std::make_shared<ChainedSearchRun>(grid, grid.Cut(maxPieces, split.MinStepsPerPiece), lanes,
                                                       std::move(search), std::move(progress));
-        std::future<std::vector<Event>> future = run->result_.get_future();
+        TaskFuture<std::vector<Event>> future = run->result_.get_future();
         run->callerStop_.emplace(token, StopPieces{&run->stop_});
         run->lane_ = SwissEphemerisThreadPool::NewLane();
         for (std::size_t index = 0; index < run->count_; ++index)
@@ -354,6 +354,10 @@ private:
             }
         } catch (...) {
             error_ = std::current_exception();
+        }
+        // Completed once the handler is over: the error is then held by this run alone, and
+        // handed over whole.
+        if (error_) {
             Complete();
             return;
         }
@@ -410,14 +414,15 @@ private:
         NextRound();
     }
 
+    // Ends the run's future. A piece's error is moved into it: the run keeps no reference to
+    // an error it hands over, so the error is freed where it is taken.
     void Complete() noexcept
     {
-        try {
-            if (error_)
-                result_.set_exception(error_);
-            else if (cancelled_ || stop_.stop_requested())
-                result_.set_exception(std::make_exception_ptr(OperationCanceledError()));
-            else {
+        std::exception_ptr failure = std::move(error_);
+        if (!failure) {
+            try {
+                if (cancelled_ || stop_.stop_requested())
+                    throw OperationCanceledError();
                 // A cancel that comes once the pieces are done ends the run all the same:
                 // the join, the clean-up and the sort look at the token as they go, and
                 // what they made is not handed on when it came at their very end.
@@ -425,13 +430,15 @@ private:
                 if (stop_.stop_requested())
                     throw OperationCanceledError();
                 result_.set_value(std::move(events));
-            }
-        } catch (...) {
-            try {
-                result_.set_exception(std::current_exception());
             } catch (...) {
-                // The promise was already satisfied: nothing is left to tell.
+                failure = std::current_exception();
             }
+        }
+        try {
+            if (failure)
+                result_.set_exception(std::move(failure));
+        } catch (const std::future_error&) {
+            // The future was already ended: nothing is left to tell.
         }
         // What the pieces found and nobody took goes now, not with the last work item.
         std::vector<std::vector<Item>>().swap(items_);
@@ -455,7 +462,7 @@ private:
     RunMemoryGuard memory_;
     std::vector<std::optional<State>> atStart_;
     std::vector<std::optional<State>> atEnd_;
-    std::promise<std::vector<Event>> result_;
+    TaskPromise<std::vector<Event>> result_;
 
     std::mutex mutex_;
     std::size_t remaining_;
@@ -499,17 +506,15 @@ std::vector<Item> JoinInOrder(std::vector<std::vector<Item>>& pieces, StopCheck 
 // Starts a chained run over the grid of `step` days on [first, last]; a grid that cannot be
 // made (a step that is not a positive number of days) fails the returned future.
 template <typename Item, typename State>
-std::future<std::vector<Event>> StartChainedSearch(double first, double last, double step, const SearchSplit& split,
-                                                   typename ChainedSearchRun<Item, State>::Search search,
-                                                   std::function<void(int)> progress, std::stop_token token)
+TaskFuture<std::vector<Event>> StartChainedSearch(double first, double last, double step, const SearchSplit& split,
+                                                  typename ChainedSearchRun<Item, State>::Search search,
+                                                  std::function<void(int)> progress, std::stop_token token)
 {
     std::optional<ScanGrid> grid;
     try {
         grid.emplace(first, last, step);
     } catch (...) {
-        std::promise<std::vector<Event>> refused;
-        refused.set_exception(std::current_exception());
-        return refused.get_future();
+        return TaskFuture<std::vector<Event>>::Failed(std::current_exception());
     }
     return ChainedSearchRun<Item, State>::Start(*grid, split, std::move(search), std::move(progress),
                                                 std::move(token));

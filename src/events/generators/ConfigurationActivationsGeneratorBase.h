@@ -1,11 +1,11 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/Event.h"
@@ -26,11 +26,11 @@ public:
     // The natal date-time is read in the natal record's zone; a zone the database does
     // not know, or an instant outside the supported range ("Natal Date"), fails the
     // returned future before anything is queued.
-    std::future<std::vector<Event>> GetAsync(double aspectOrb, NatalRecord natalRecord, LocalDateTime natalDateTime,
-                                             double transitOrb, std::vector<Body> innerBodies,
-                                             std::vector<Body> middleBodies, std::vector<Body> outerBodies,
-                                             std::vector<Body> natalBodies, ProgressCallback progress,
-                                             std::stop_token token)
+    TaskFuture<std::vector<Event>> GetAsync(double aspectOrb, NatalRecord natalRecord, LocalDateTime natalDateTime,
+                                            double transitOrb, std::vector<Body> innerBodies,
+                                            std::vector<Body> middleBodies, std::vector<Body> outerBodies,
+                                            std::vector<Body> natalBodies, ProgressCallback progress,
+                                            std::stop_token token)
     {
         return RunActivationSearch<EventFactory>(FigureKind, ActivationEventType, aspectOrb, std::move(natalRecord),
                                                  natalDateTime, transitOrb, std::move(innerBodies),

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "events/Event.h"
 #include "events/EventType.h"
@@ -20,9 +20,9 @@ class ConfigurationFiguresGeneratorBase : public ConfigurationGeneratorBase {
 public:
     using ConfigurationGeneratorBase::ConfigurationGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> middleBodies,
-                                             std::vector<Body> outerBodies, double aspectOrb, ProgressCallback progress,
-                                             std::stop_token token)
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> middleBodies,
+                                            std::vector<Body> outerBodies, double aspectOrb, ProgressCallback progress,
+                                            std::stop_token token)
     {
         return RunConfigurationSearch<EventFactory>(FigureKind, FigureEventType, std::move(innerBodies),
                                                     std::move(middleBodies), std::move(outerBodies), aspectOrb,

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <functional>
-#include <future>
 #include <optional>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/NatalRecord.h"
@@ -56,23 +56,23 @@ protected:
 
     // One event per configuration moment that the filter keeps.
     template <typename Factory>
-    std::future<std::vector<Event>> RunConfigurationSearch(ConfigurationFigure::Kind kind, EventType eventType,
-                                                           std::vector<Body> innerBodies,
-                                                           std::vector<Body> middleBodies,
-                                                           std::vector<Body> outerBodies, double aspectOrb,
-                                                           ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> RunConfigurationSearch(ConfigurationFigure::Kind kind, EventType eventType,
+                                                          std::vector<Body> innerBodies,
+                                                          std::vector<Body> middleBodies,
+                                                          std::vector<Body> outerBodies, double aspectOrb,
+                                                          ProgressCallback progress, std::stop_token token);
 
     // One event per configuration moment and natal body that a transiting body of the
     // configuration stands on, within the transit orb. The natal date-time is read in the
     // natal record's zone; a zone the database does not know, or an instant outside the
     // supported range ("Natal Date"), fails the returned future before anything is queued.
     template <typename Factory>
-    std::future<std::vector<Event>> RunActivationSearch(ConfigurationFigure::Kind kind, EventType eventType,
-                                                        double aspectOrb, NatalRecord natalRecord,
-                                                        LocalDateTime natalDateTime, double transitOrb,
-                                                        std::vector<Body> innerBodies, std::vector<Body> middleBodies,
-                                                        std::vector<Body> outerBodies, std::vector<Body> natalBodies,
-                                                        ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> RunActivationSearch(ConfigurationFigure::Kind kind, EventType eventType,
+                                                       double aspectOrb, NatalRecord natalRecord,
+                                                       LocalDateTime natalDateTime, double transitOrb,
+                                                       std::vector<Body> innerBodies, std::vector<Body> middleBodies,
+                                                       std::vector<Body> outerBodies, std::vector<Body> natalBodies,
+                                                       ProgressCallback progress, std::stop_token token);
 
     // The scan of one piece of the run, on the calling thread; hands each configuration
     // moment to `onMoment`.
@@ -100,7 +100,7 @@ private:
 };
 
 template <typename Factory>
-std::future<std::vector<Event>> ConfigurationGeneratorBase::RunConfigurationSearch(
+TaskFuture<std::vector<Event>> ConfigurationGeneratorBase::RunConfigurationSearch(
     ConfigurationFigure::Kind kind, EventType eventType, std::vector<Body> innerBodies, std::vector<Body> middleBodies,
     std::vector<Body> outerBodies, double aspectOrb, ProgressCallback progress, std::stop_token token)
 {
@@ -124,7 +124,7 @@ std::future<std::vector<Event>> ConfigurationGeneratorBase::RunConfigurationSear
 }
 
 template <typename Factory>
-std::future<std::vector<Event>> ConfigurationGeneratorBase::RunActivationSearch(
+TaskFuture<std::vector<Event>> ConfigurationGeneratorBase::RunActivationSearch(
     ConfigurationFigure::Kind kind, EventType eventType, double aspectOrb, NatalRecord natalRecord,
     LocalDateTime natalDateTime, double transitOrb, std::vector<Body> innerBodies, std::vector<Body> middleBodies,
     std::vector<Body> outerBodies, std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)

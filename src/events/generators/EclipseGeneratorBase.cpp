@@ -1,5 +1,8 @@
 #include "events/generators/EclipseGeneratorBase.h"
 
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
+
 namespace orbalt {
 
 namespace {
@@ -8,11 +11,9 @@ constexpr int EarthNbr = 14;
 
 }  // namespace
 
-std::future<std::vector<Event>> EclipseGeneratorBase::EmptyResult()
+TaskFuture<std::vector<Event>> EclipseGeneratorBase::EmptyResult()
 {
-    std::promise<std::vector<Event>> promise;
-    promise.set_value({});
-    return promise.get_future();
+    return TaskFuture<std::vector<Event>>::Ready();
 }
 
 int EclipseGeneratorBase::EclipseBodyNbr(int geocentricBodyNbr) const

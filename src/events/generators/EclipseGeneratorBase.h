@@ -1,13 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <future>
 #include <span>
 #include <stop_token>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/ChainedSearchRun.h"
@@ -40,26 +40,26 @@ public:
 
 protected:
     template <typename Kind, typename Factory>
-    std::future<std::vector<Event>> GetEclipsesAsync(orbalt::EventType eventType,
-                                                     std::vector<typename Kind::EclipseType> eclipseTypes,
-                                                     ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> GetEclipsesAsync(orbalt::EventType eventType,
+                                                    std::vector<typename Kind::EclipseType> eclipseTypes,
+                                                    ProgressCallback progress, std::stop_token token);
 
     template <typename Kind, typename Factory>
-    std::future<std::vector<Event>> GetEclipseHotspotsAsync(orbalt::EventType eventType, double transitOrb,
-                                                            std::vector<typename Kind::EclipseType> eclipseTypes,
-                                                            std::vector<double> hotspots, ProgressCallback progress,
-                                                            std::stop_token token);
+    TaskFuture<std::vector<Event>> GetEclipseHotspotsAsync(orbalt::EventType eventType, double transitOrb,
+                                                           std::vector<typename Kind::EclipseType> eclipseTypes,
+                                                           std::vector<double> hotspots, ProgressCallback progress,
+                                                           std::stop_token token);
 
     template <typename Kind, typename Factory>
-    std::future<std::vector<Event>> GetEclipseActivationsAsync(orbalt::EventType eventType, NatalRecord natalRecord,
-                                                               const LocalDateTime& natalDateTime, double transitOrb,
-                                                               std::vector<typename Kind::EclipseType> eclipseTypes,
-                                                               std::vector<double> aspectAngles,
-                                                               std::vector<Body> natalBodies, ProgressCallback progress,
-                                                               std::stop_token token);
+    TaskFuture<std::vector<Event>> GetEclipseActivationsAsync(orbalt::EventType eventType, NatalRecord natalRecord,
+                                                              const LocalDateTime& natalDateTime, double transitOrb,
+                                                              std::vector<typename Kind::EclipseType> eclipseTypes,
+                                                              std::vector<double> aspectAngles,
+                                                              std::vector<Body> natalBodies, ProgressCallback progress,
+                                                              std::stop_token token);
 
 private:
-    static std::future<std::vector<Event>> EmptyResult();
+    static TaskFuture<std::vector<Event>> EmptyResult();
 
     // Earth in a heliocentric study, else the Sun or the Moon.
     int EclipseBodyNbr(int geocentricBodyNbr) const;
@@ -80,8 +80,8 @@ private:
     // worker before a piece's walk and gives the handler(greatest, timing, position of the
     // eclipse body, events) of each eclipse.
     template <typename Kind, typename MakeHandler>
-    std::future<std::vector<Event>> RunEclipseWalk(int searchFlag, MakeHandler makeHandler,
-                                                   ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> RunEclipseWalk(int searchFlag, MakeHandler makeHandler,
+                                                  ProgressCallback progress, std::stop_token token);
 };
 
 template <typename Kind>
@@ -94,9 +94,9 @@ void EclipseGeneratorBase::SearchNext(Walk<Kind>& walk, int searchFlag)
 }
 
 template <typename Kind, typename MakeHandler>
-std::future<std::vector<Event>> EclipseGeneratorBase::RunEclipseWalk(int searchFlag, MakeHandler makeHandler,
-                                                                     ProgressCallback progress,
-                                                                     std::stop_token token)
+TaskFuture<std::vector<Event>> EclipseGeneratorBase::RunEclipseWalk(int searchFlag, MakeHandler makeHandler,
+                                                                    ProgressCallback progress,
+                                                                    std::stop_token token)
 {
     using Run = ChainedSearchRun<Event, Walk<Kind>>;
     const double end = end_.JulianDayNbr();
@@ -147,7 +147,7 @@ std::future<std::vector<Event>> EclipseGeneratorBase::RunEclipseWalk(int searchF
 }
 
 template <typename Kind, typename Factory>
-std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipsesAsync(
+TaskFuture<std::vector<Event>> EclipseGeneratorBase::GetEclipsesAsync(
     orbalt::EventType eventType, std::vector<typename Kind::EclipseType> eclipseTypes, ProgressCallback progress,
     std::stop_token token)
 {
@@ -171,7 +171,7 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipsesAsync(
 }
 
 template <typename Kind, typename Factory>
-std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseHotspotsAsync(
+TaskFuture<std::vector<Event>> EclipseGeneratorBase::GetEclipseHotspotsAsync(
     orbalt::EventType eventType, double transitOrb, std::vector<typename Kind::EclipseType> eclipseTypes,
     std::vector<double> hotspots, ProgressCallback progress, std::stop_token token)
 {
@@ -204,7 +204,7 @@ std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseHotspotsAsync(
 }
 
 template <typename Kind, typename Factory>
-std::future<std::vector<Event>> EclipseGeneratorBase::GetEclipseActivationsAsync(
+TaskFuture<std::vector<Event>> EclipseGeneratorBase::GetEclipseActivationsAsync(
     orbalt::EventType eventType, NatalRecord natalRecord, const LocalDateTime& natalDateTime, double transitOrb,
     std::vector<typename Kind::EclipseType> eclipseTypes, std::vector<double> aspectAngles,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)

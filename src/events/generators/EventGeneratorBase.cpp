@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/NumberFormat.h"
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
 #include "ephemeris/DateBounds.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/MetricText.h"
@@ -155,11 +157,9 @@ std::vector<double> EventGeneratorBase::ZodiacDegrees(std::vector<double> degree
     return degrees;
 }
 
-std::future<std::vector<Event>> EventGeneratorBase::Refused(std::exception_ptr error)
+TaskFuture<std::vector<Event>> EventGeneratorBase::Refused(std::exception_ptr error)
 {
-    std::promise<std::vector<Event>> refused;
-    refused.set_exception(std::move(error));
-    return refused.get_future();
+    return TaskFuture<std::vector<Event>>::Failed(std::move(error));
 }
 
 void EventGeneratorBase::SetObserverIfTopocentric()

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +14,7 @@
 
 #include "base/Errors.h"
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/DateTimeUTC.h"
@@ -119,21 +119,21 @@ protected:
     // appends their intervals; the future carries the list, the search's error, or the
     // cancellation.
     template <typename FindEvents>
-    std::future<std::vector<Event>> RunSearch(FindEvents findEvents, std::stop_token token);
+    TaskFuture<std::vector<Event>> RunSearch(FindEvents findEvents, std::stop_token token);
 
     // A search whose steps do not depend on each other, cut into pieces of the grid of
     // `step` days over the window (see SplitSearchRun): `findPiece(piece, events)` runs on a
     // worker for each piece, takes its positions at piece.First() and scans the piece.
     // Progress, cancellation and errors keep the contract of RunSearch's scans.
     template <typename FindPiece>
-    std::future<std::vector<Event>> RunSplitSearch(double step, ProgressCallback progress, std::stop_token token,
-                                                   FindPiece findPiece);
+    TaskFuture<std::vector<Event>> RunSplitSearch(double step, ProgressCallback progress, std::stop_token token,
+                                                  FindPiece findPiece);
 
     // A split search over one list of bodies, on the grid of the bodies' step:
     // `findPiece(bodies, piece, events)` for each piece.
     template <typename FindPiece>
-    std::future<std::vector<Event>> RunSplitBodiesSearch(std::vector<Body> bodies, ProgressCallback progress,
-                                                         std::stop_token token, FindPiece findPiece)
+    TaskFuture<std::vector<Event>> RunSplitBodiesSearch(std::vector<Body> bodies, ProgressCallback progress,
+                                                        std::stop_token token, FindPiece findPiece)
     {
         const double step = ephemeris_->EphemerisBodies().StepSize(bodies);
         return RunSplitSearch(step, std::move(progress), std::move(token),
@@ -148,9 +148,9 @@ protected:
     // returned future before anything is queued; then
     // `findPiece(natalRecord, natalInstant, piece, events)` runs for each piece.
     template <typename FindPiece>
-    std::future<std::vector<Event>> RunSplitNatalSearch(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
-                                                        double step, ProgressCallback progress, std::stop_token token,
-                                                        FindPiece findPiece)
+    TaskFuture<std::vector<Event>> RunSplitNatalSearch(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
+                                                       double step, ProgressCallback progress, std::stop_token token,
+                                                       FindPiece findPiece)
     {
         DateTimeUTC natalInstant;
         try {
@@ -184,7 +184,7 @@ protected:
     // empty list that looks like a finished search.
     static std::vector<double> ZodiacDegrees(std::vector<double> degrees, const std::string& parameterName);
     // The result of a search refused before anything was queued.
-    static std::future<std::vector<Event>> Refused(std::exception_ptr error);
+    static TaskFuture<std::vector<Event>> Refused(std::exception_ptr error);
 
     // Sets the study's observer on the worker when the origin is topocentric.
     void SetObserverIfTopocentric();
@@ -276,7 +276,7 @@ protected:
 };
 
 template <typename FindEvents>
-std::future<std::vector<Event>> EventGeneratorBase::RunSearch(FindEvents findEvents, std::stop_token token)
+TaskFuture<std::vector<Event>> EventGeneratorBase::RunSearch(FindEvents findEvents, std::stop_token token)
 {
     return SwissEphemerisThreadPool::RunAsync(
         [self = shared_from_this(), findEvents = std::move(findEvents), token]() mutable {
@@ -291,8 +291,8 @@ std::future<std::vector<Event>> EventGeneratorBase::RunSearch(FindEvents findEve
 }
 
 template <typename FindPiece>
-std::future<std::vector<Event>> EventGeneratorBase::RunSplitSearch(double step, ProgressCallback progress,
-                                                                   std::stop_token token, FindPiece findPiece)
+TaskFuture<std::vector<Event>> EventGeneratorBase::RunSplitSearch(double step, ProgressCallback progress,
+                                                                  std::stop_token token, FindPiece findPiece)
 {
     std::optional<ScanGrid> grid;
     try {

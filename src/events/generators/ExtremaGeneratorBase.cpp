@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
 #include "events/generators/ChainedSearchRun.h"
 
 namespace orbalt {
@@ -83,14 +84,14 @@ ExtremaGeneratorBase::ExtremaGeneratorBase(std::shared_ptr<Ephemeris> ephemeris,
 {
 }
 
-std::future<std::vector<Event>> ExtremaGeneratorBase::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                                               std::stop_token token)
+TaskFuture<std::vector<Event>> ExtremaGeneratorBase::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                                              std::stop_token token)
 {
     return RunExtremaSearch(std::move(bodies), std::move(progress), std::move(token));
 }
 
-std::future<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vector<Body> bodies,
-                                                                       ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> ExtremaGeneratorBase::RunExtremaSearch(std::vector<Body> bodies,
+                                                                      ProgressCallback progress, std::stop_token token)
 {
     std::unordered_map<std::string, int> nameTable;
     std::unordered_map<std::string, double> thresholds;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <span>
 #include <stop_token>
@@ -9,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/EphemerisBodies.h"
@@ -105,8 +105,8 @@ public:
 
     static bool IsMaximum(orbalt::EventType eventType);
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                            std::stop_token token);
 
 protected:
     // The scan of one piece of the search range, appending the raw extremes to `candidates`;
@@ -124,8 +124,8 @@ protected:
     // Widens the range and scans it, split over the pool (each step of the scan finds the
     // extremes between its two samples alone), then runs the clean-up filters on the pieces'
     // extremes joined in the order of the pieces, which is the order one scan finds them in.
-    std::future<std::vector<Event>> RunExtremaSearch(std::vector<Body> bodies, ProgressCallback progress,
-                                                     std::stop_token token);
+    TaskFuture<std::vector<Event>> RunExtremaSearch(std::vector<Body> bodies, ProgressCallback progress,
+                                                    std::stop_token token);
 
     // Calls takeStep(i, previous, current) for each step of body i's window that ends within
     // the piece. The run's own steps only cut the search range into pieces and count the

@@ -8,6 +8,8 @@
 
 #include "base/Errors.h"
 #include "base/NumberFormat.h"
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "events/generators/ChainedSearchRun.h"
 
@@ -39,23 +41,19 @@ bool HeliacalPhenomenonGeneratorBase::IsNoPhenomenonError(const std::string& lib
     return false;
 }
 
-std::future<std::vector<Event>> HeliacalPhenomenonGeneratorBase::GetAsync(std::vector<Body> bodies,
-                                                                          ProgressCallback progress,
-                                                                          std::stop_token token)
+TaskFuture<std::vector<Event>> HeliacalPhenomenonGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                         ProgressCallback progress,
+                                                                         std::stop_token token)
 {
     if (ephemeris_->CoordinateOrigin() == CoordinateOrigin::Heliocentric) {
-        std::promise<std::vector<Event>> failed;
-        failed.set_exception(std::make_exception_ptr(InvalidOperationError(
+        return TaskFuture<std::vector<Event>>::Failed(std::make_exception_ptr(InvalidOperationError(
             "Heliacal events are not supported for heliocentric coordinate systems. Use geocentric or topocentric "
             "coordinates.")));
-        return failed.get_future();
     }
     const double start = start_.JulianDayNbr();
     const double end = end_.JulianDayNbr();
     if (!(start < end) || bodies.empty()) {
-        std::promise<std::vector<Event>> empty;
-        empty.set_value({});
-        return empty.get_future();
+        return TaskFuture<std::vector<Event>>::Ready();
     }
     // A body's walk depends on no other body's: each body is a walk of the run, cut into
     // pieces of its own, so that a piece scanned again is one body's stretch, beside the

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <future>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/EclipseRecords.h"
 #include "events/Event.h"
@@ -31,8 +31,8 @@ public:
     using EventGeneratorBase::EventGeneratorBase;
 
     // Fails at once for the heliocentric origin.
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                            std::stop_token token);
 
     // Turns one phenomenon the library found for the body into at most one event.
     virtual void ProcessHeliacalEvent(const Body& body, const HeliacalTiming& timing,

@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/factories/HotspotTransitEventFactory.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> HotspotTransitsGenerator::GetAsync(std::vector<Body> bodies,
-                                                                   std::vector<double> hotspotDegrees,
-                                                                   ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> HotspotTransitsGenerator::GetAsync(std::vector<Body> bodies,
+                                                                  std::vector<double> hotspotDegrees,
+                                                                  ProgressCallback progress, std::stop_token token)
 {
     try {
         hotspotDegrees = ZodiacDegrees(std::move(hotspotDegrees), "hotspotDegrees");

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "events/Event.h"
 #include "events/generators/EventGeneratorBase.h"
@@ -17,8 +17,8 @@ public:
     using EventGeneratorBase::EventGeneratorBase;
 
     // Each degree is matched in list order; a degree listed twice gives its events twice.
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, std::vector<double> hotspotDegrees,
-                                             ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, std::vector<double> hotspotDegrees,
+                                            ProgressCallback progress, std::stop_token token);
 
 private:
     void FindEvents(const std::vector<Body>& bodies, const std::vector<double>& hotspotDegrees,

@@ -3,15 +3,16 @@
 #include <array>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/HouseIngressEventFactory.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> HouseIngressesGenerator::GetAsync(NatalRecord natalRecord,
-                                                                  const LocalDateTime& natalDateTime,
-                                                                  std::vector<Body> transitingBodies,
-                                                                  ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> HouseIngressesGenerator::GetAsync(NatalRecord natalRecord,
+                                                                 const LocalDateTime& natalDateTime,
+                                                                 std::vector<Body> transitingBodies,
+                                                                 ProgressCallback progress, std::stop_token token)
 {
     const double step = ephemeris_->EphemerisBodies().StepSize(transitingBodies);
     return RunSplitNatalSearch(

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/EphemerisEnums.h"
 #include "ephemeris/NatalRecord.h"
@@ -25,9 +25,9 @@ public:
 
     // The natal date-time is local time in the natal record's own zone. A natal instant
     // outside the supported dates faults the returned future before anything is queued.
-    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
-                                             std::vector<Body> transitingBodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
+                                            std::vector<Body> transitingBodies, ProgressCallback progress,
+                                            std::stop_token token);
 
 private:
     void FindEvents(const NatalRecord& natalRecord, const DateTimeUTC& natalInstant,

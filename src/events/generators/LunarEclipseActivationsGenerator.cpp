@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/factories/LunarEclipseActivationEventFactory.h"
 #include "events/generators/LunarEclipseKind.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> LunarEclipseActivationsGenerator::GetAsync(
+TaskFuture<std::vector<Event>> LunarEclipseActivationsGenerator::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<LunarEclipseType> eclipseTypes,
     std::vector<double> aspectAngles, std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {

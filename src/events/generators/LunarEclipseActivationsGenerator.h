@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "events/generators/EclipseGeneratorBase.h"
 
 namespace orbalt {
@@ -16,10 +16,10 @@ public:
 
     // A natal date-time outside the supported range raises an argument-out-of-range
     // error named "Natal Date" before anything is searched.
-    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
-                                             std::vector<LunarEclipseType> eclipseTypes,
-                                             std::vector<double> aspectAngles, std::vector<Body> natalBodies,
-                                             ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
+                                            std::vector<LunarEclipseType> eclipseTypes,
+                                            std::vector<double> aspectAngles, std::vector<Body> natalBodies,
+                                            ProgressCallback progress, std::stop_token token);
 };
 
 }  // namespace orbalt

@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/factories/LunarEclipseEventFactory.h"
 #include "events/generators/LunarEclipseKind.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> LunarEclipseGenerator::GetAsync(std::vector<LunarEclipseType> eclipseTypes,
-                                                                ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> LunarEclipseGenerator::GetAsync(std::vector<LunarEclipseType> eclipseTypes,
+                                                               ProgressCallback progress, std::stop_token token)
 {
     return GetEclipsesAsync<LunarEclipseKind, LunarEclipseEventFactory>(
         EventType::LunarEclipse, std::move(eclipseTypes), std::move(progress), std::move(token));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "events/generators/EclipseGeneratorBase.h"
 
 namespace orbalt {
@@ -14,9 +14,9 @@ class LunarEclipseHotspotsGenerator : public EclipseGeneratorBase {
 public:
     using EclipseGeneratorBase::EclipseGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(double transitOrb, std::vector<LunarEclipseType> eclipseTypes,
-                                             std::vector<double> hotspots, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(double transitOrb, std::vector<LunarEclipseType> eclipseTypes,
+                                            std::vector<double> hotspots, ProgressCallback progress,
+                                            std::stop_token token);
 };
 
 }  // namespace orbalt

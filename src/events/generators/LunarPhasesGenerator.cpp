@@ -8,10 +8,11 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Format.h"
 #include "ephemeris/SwissEphemeris.h"
-#include "events/factories/LunarPhaseEventFactory.h"
 #include "ephemeris/ZodiacMath.h"
+#include "events/factories/LunarPhaseEventFactory.h"
 #include "events/generators/IllinoisRootFinder.h"
 #include "events/generators/LunationModel.h"
 #include "events/generators/StepFunction.h"
@@ -60,8 +61,8 @@ std::string MoonType(double angle, const BodyPosition& moon)
 
 }  // namespace
 
-std::future<std::vector<Event>> LunarPhasesGenerator::GetAsync(std::vector<MoonPhaseType> phases,
-                                                               ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> LunarPhasesGenerator::GetAsync(std::vector<MoonPhaseType> phases,
+                                                              ProgressCallback progress, std::stop_token token)
 {
     const std::array<Body, 1> moonOnly = {MoonBody()};
     return RunSplitSearch(ephemeris_->EphemerisBodies().StepSize(moonOnly), std::move(progress), std::move(token),

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <future>
 #include <map>
 #include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/EphemerisEnums.h"
 #include "events/Event.h"
 #include "events/generators/TwoBodyAspectGeneratorBase.h"
@@ -32,8 +32,8 @@ public:
     static constexpr double SunCrossingTolerance = 5e-10;
 
     // The phases are searched in the order given; a phase listed twice is reported twice.
-    std::future<std::vector<Event>> GetAsync(std::vector<MoonPhaseType> phases, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<MoonPhaseType> phases, ProgressCallback progress,
+                                            std::stop_token token);
 
     // The phase's angle of the Moon from the Sun: its value times 45 degrees.
     static double MoonPhaseTypeToAngle(MoonPhaseType phaseType);

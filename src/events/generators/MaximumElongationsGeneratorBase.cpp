@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/TurnSearch.h"
@@ -25,9 +26,9 @@ double ElongationDirected(double a, double b)
 
 }  // namespace
 
-std::future<std::vector<Event>> MaximumElongationsGeneratorBase::GetAsync(std::vector<Body> bodies,
-                                                                          ProgressCallback progress,
-                                                                          std::stop_token token)
+TaskFuture<std::vector<Event>> MaximumElongationsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                         ProgressCallback progress,
+                                                                         std::stop_token token)
 {
     return RunSplitSearch(ScanStep, std::move(progress), std::move(token),
                           [this, bodies = std::move(bodies)](const ScanPiece& piece, std::vector<Event>& events) {

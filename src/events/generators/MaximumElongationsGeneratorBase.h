@@ -1,10 +1,10 @@
 #pragma once
 
-#include <future>
 #include <optional>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "events/Event.h"
@@ -32,8 +32,8 @@ public:
 
     static constexpr double ScanStep = 1.0 / 24.0;  // days
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                            std::stop_token token);
 
 protected:
     // The sides a generator reports: the concrete classes stand for one choice each, and

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/AdaptiveWalk.h"
 #include "events/generators/BodyPairsFactory.h"
@@ -19,11 +20,11 @@ using TriadPositions = std::array<BodyPosition, 3>;
 
 }  // namespace
 
-std::future<std::vector<Event>> MidpointParallelsGeneratorBase::GetAsync(std::vector<Body> innerBodies,
-                                                                         std::vector<Body> outerBodies,
-                                                                         std::vector<Body> transitingBodies,
-                                                                         ProgressCallback progress,
-                                                                         std::stop_token token)
+TaskFuture<std::vector<Event>> MidpointParallelsGeneratorBase::GetAsync(std::vector<Body> innerBodies,
+                                                                        std::vector<Body> outerBodies,
+                                                                        std::vector<Body> transitingBodies,
+                                                                        ProgressCallback progress,
+                                                                        std::stop_token token)
 {
     // The fastest body of all three lists sets the step.
     const double step =

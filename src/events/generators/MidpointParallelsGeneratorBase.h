@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "events/Event.h"
@@ -26,9 +26,9 @@ public:
     double Orb() const { return orb_; }
     void SetOrb(double orb) { orb_ = orb; }
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> outerBodies,
-                                             std::vector<Body> transitingBodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+                                            std::vector<Body> transitingBodies, ProgressCallback progress,
+                                            std::stop_token token);
 
     // (pair first, pair second, transiting body) for every pair and every transiting body
     // that is not one of the pair's own.

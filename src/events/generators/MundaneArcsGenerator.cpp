@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/MundaneArcEventFactory.h"
 #include "events/generators/StepFunction.h"
@@ -34,8 +35,8 @@ double SmallestArc(const std::vector<double>& arcs)
 
 }  // namespace
 
-std::future<std::vector<Event>> MundaneArcsGenerator::GetAsync(std::vector<Body> bodies, std::vector<double> arcs,
-                                                               ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> MundaneArcsGenerator::GetAsync(std::vector<Body> bodies, std::vector<double> arcs,
+                                                              ProgressCallback progress, std::stop_token token)
 {
     // One work item, not split over the pool: an arc is counted from the body's longitude
     // at the start, through its net travel summed step by step and the multiples bracketing

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "events/Event.h"
 #include "events/generators/EventGeneratorBase.h"
@@ -18,8 +18,8 @@ class MundaneArcsGenerator : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, std::vector<double> arcs,
-                                             ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, std::vector<double> arcs,
+                                            ProgressCallback progress, std::stop_token token);
 
     // The search on the calling thread, appending to `events` (unsorted, no intervals).
     // An arc of 0 or one that is not a finite number, or an arc so small that its step

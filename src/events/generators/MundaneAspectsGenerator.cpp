@@ -2,16 +2,17 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/factories/MundaneAspectEventFactory.h"
 #include "events/generators/AspectPairScan.h"
 #include "events/generators/BodyPairsFactory.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> MundaneAspectsGenerator::GetAsync(std::vector<Body> innerBodies,
-                                                                  std::vector<Body> outerBodies,
-                                                                  std::vector<double> aspectAngles,
-                                                                  ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> MundaneAspectsGenerator::GetAsync(std::vector<Body> innerBodies,
+                                                                 std::vector<Body> outerBodies,
+                                                                 std::vector<double> aspectAngles,
+                                                                 ProgressCallback progress, std::stop_token token)
 {
     try {
         aspectAngles = ZodiacDegrees(std::move(aspectAngles), "aspectAngles");

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "events/Event.h"
 #include "events/generators/TwoBodyAspectGeneratorBase.h"
@@ -18,9 +18,9 @@ class MundaneAspectsGenerator : public TwoBodyAspectGeneratorBase {
 public:
     using TwoBodyAspectGeneratorBase::TwoBodyAspectGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> outerBodies,
-                                             std::vector<double> aspectAngles, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+                                            std::vector<double> aspectAngles, ProgressCallback progress,
+                                            std::stop_token token);
 
     // The scan on the calling thread, appending to `events` (unsorted, no intervals).
     void FindEvents(const std::vector<Body>& innerBodies, const std::vector<Body>& outerBodies,

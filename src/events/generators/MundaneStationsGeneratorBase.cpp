@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/factories/MundaneStationEventFactory.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> MundaneStationsGeneratorBase::GetAsync(std::vector<Body> bodies,
-                                                                       ProgressCallback progress,
-                                                                       std::stop_token token)
+TaskFuture<std::vector<Event>> MundaneStationsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                      ProgressCallback progress,
+                                                                      std::stop_token token)
 {
     return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
                                 [this](auto&... arguments) { FindEvents(arguments...); });

@@ -1,5 +1,7 @@
 #include "events/generators/NatalMoment.h"
 
+#include "base/TaskFuture.h"
+#include "base/TaskPromise.h"
 #include "ephemeris/DateBounds.h"
 
 namespace orbalt {
@@ -11,11 +13,9 @@ DateTimeUTC NatalMoment::Resolve(const NatalRecord& natalRecord, const LocalDate
     return natal;
 }
 
-std::future<std::vector<Event>> NatalMoment::Refused(std::exception_ptr error)
+TaskFuture<std::vector<Event>> NatalMoment::Refused(std::exception_ptr error)
 {
-    std::promise<std::vector<Event>> refused;
-    refused.set_exception(error);
-    return refused.get_future();
+    return TaskFuture<std::vector<Event>>::Failed(std::move(error));
 }
 
 }  // namespace orbalt

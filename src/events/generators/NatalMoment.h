@@ -1,10 +1,10 @@
 #pragma once
 
 #include <exception>
-#include <future>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/Event.h"
@@ -21,7 +21,7 @@ public:
     static DateTimeUTC Resolve(const NatalRecord& natalRecord, const LocalDateTime& natalDateTime);
 
     // The result of a search refused before it was queued.
-    static std::future<std::vector<Event>> Refused(std::exception_ptr error);
+    static TaskFuture<std::vector<Event>> Refused(std::exception_ptr error);
 };
 
 }  // namespace orbalt

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "events/generators/StepFunction.h"
 
@@ -15,9 +16,9 @@ constexpr int LatitudeComponent = 1;
 
 }  // namespace
 
-std::future<std::vector<Event>> NodalTransitsGeneratorBase::GetAsync(std::vector<Body> bodies,
-                                                                     ProgressCallback progress,
-                                                                     std::stop_token token)
+TaskFuture<std::vector<Event>> NodalTransitsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                    ProgressCallback progress,
+                                                                    std::stop_token token)
 {
     return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
                                 [this](auto&... arguments) { FindEvents(arguments...); });

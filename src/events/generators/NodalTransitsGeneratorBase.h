@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "events/Event.h"
@@ -20,8 +20,8 @@ class NodalTransitsGeneratorBase : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                            std::stop_token token);
 
 protected:
     // The nodes a generator reports: the concrete classes stand for one choice each, and

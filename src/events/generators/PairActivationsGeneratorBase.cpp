@@ -1,8 +1,10 @@
 #include "events/generators/PairActivationsGeneratorBase.h"
 
+#include "base/TaskFuture.h"
+
 namespace orbalt {
 
-std::future<std::vector<Event>> PairActivationsGeneratorBase::GetAsync(
+TaskFuture<std::vector<Event>> PairActivationsGeneratorBase::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> innerBodies,
     std::vector<Body> outerBodies, std::vector<double> aspectAngles, std::vector<Body> natalBodies,
     ProgressCallback progress, std::stop_token token)

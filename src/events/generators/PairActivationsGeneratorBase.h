@@ -1,12 +1,12 @@
 #pragma once
 
-#include <future>
 #include <span>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/Event.h"
@@ -28,10 +28,10 @@ public:
     // The natal date-time is read in the natal record's zone; a zone the database does
     // not know, or an instant outside the supported range ("Natal Date"), fails the
     // returned future before anything is queued.
-    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
-                                             std::vector<Body> innerBodies, std::vector<Body> outerBodies,
-                                             std::vector<double> aspectAngles, std::vector<Body> natalBodies,
-                                             ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
+                                            std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+                                            std::vector<double> aspectAngles, std::vector<Body> natalBodies,
+                                            ProgressCallback progress, std::stop_token token);
 
     // The scan of one piece on the calling thread, appending to `events` (unsorted, no
     // intervals).

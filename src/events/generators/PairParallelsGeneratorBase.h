@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <future>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "events/Event.h"
@@ -25,8 +25,8 @@ class PairParallelsGeneratorBase : public ParallelAspectGeneratorBase {
 public:
     using ParallelAspectGeneratorBase::ParallelAspectGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> outerBodies,
-                                             ProgressCallback progress, std::stop_token token)
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+                                            ProgressCallback progress, std::stop_token token)
     {
         const double step = ephemeris_->EphemerisBodies().StepSize(innerBodies);
         return RunSplitSearch(step, std::move(progress), std::move(token),

@@ -3,11 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "base/TaskFuture.h"
 #include "events/generators/BodyPairsFactory.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> ParallelActivationsGeneratorBase::GetAsync(
+TaskFuture<std::vector<Event>> ParallelActivationsGeneratorBase::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> innerBodies,
     std::vector<Body> outerBodies, std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/NatalRecord.h"
@@ -32,10 +32,10 @@ public:
 
     // The natal date-time is read in the natal record's zone and must lie in the supported
     // range ("Natal Date"); otherwise the result carries the error and nothing is queued.
-    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
-                                             std::vector<Body> innerBodies, std::vector<Body> outerBodies,
-                                             std::vector<Body> natalBodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
+                                            std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+                                            std::vector<Body> natalBodies, ProgressCallback progress,
+                                            std::stop_token token);
 
     // The instant in [left, right] at which the crossing test fires, by halving the bracket
     // until it is narrower than 5e-10 day; the declinations at left are the sampled ones.

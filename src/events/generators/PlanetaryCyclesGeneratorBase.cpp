@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Format.h"
 #include "events/MetricText.h"
 #include "events/generators/ChainedSearchRun.h"
@@ -33,8 +34,8 @@ PlanetaryCyclesGeneratorBase::PlanetaryCyclesGeneratorBase(std::shared_ptr<Ephem
 {
 }
 
-std::future<std::vector<Event>> PlanetaryCyclesGeneratorBase::GetAsync(std::vector<Body> bodies,
-                                                                       ProgressCallback progress, std::stop_token token)
+TaskFuture<std::vector<Event>> PlanetaryCyclesGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                      ProgressCallback progress, std::stop_token token)
 {
     // Split over the pool. Each body's cycle carries its stage and the moments found so far
     // from step to step; but every retrograde station a scan meets, waiting for a cycle to

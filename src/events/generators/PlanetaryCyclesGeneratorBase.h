@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "events/generators/PlanetaryCycle.h"
 #include "events/generators/TwoBodyAspectGeneratorBase.h"
 
@@ -20,8 +20,8 @@ namespace orbalt {
 // first solar event, the event type and the factory.
 class PlanetaryCyclesGeneratorBase : public TwoBodyAspectGeneratorBase {
 public:
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                            std::stop_token token);
 
 protected:
     using EventBuilder =

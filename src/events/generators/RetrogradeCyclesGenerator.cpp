@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Format.h"
 #include "events/MetricText.h"
 #include "events/factories/RetrogradeCycleEventFactory.h"
@@ -29,8 +30,8 @@ constexpr double RetrogradeWarmUpDays = 400.0;
 
 }  // namespace
 
-std::future<std::vector<Event>> RetrogradeCyclesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                                                    std::stop_token token)
+TaskFuture<std::vector<Event>> RetrogradeCyclesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                                                   std::stop_token token)
 {
     // Split over the pool. A cycle runs across steps (the stage each body has reached decides
     // what the next step looks for), so each piece first follows the cycles over a warm-up

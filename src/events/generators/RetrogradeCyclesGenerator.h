@@ -1,12 +1,12 @@
 #pragma once
 
-#include <future>
 #include <optional>
 #include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "events/generators/EventGeneratorBase.h"
 #include "events/generators/RetrogradeCycle.h"
 
@@ -22,8 +22,8 @@ class RetrogradeCyclesGenerator : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                            std::stop_token token);
 
     static std::vector<RetrogradeCycle> GetRetrogradeCycles(int count);
 

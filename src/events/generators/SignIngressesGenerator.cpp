@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/factories/SignIngressEventFactory.h"
 
 namespace orbalt {
@@ -12,8 +13,8 @@ const std::array<double, 12>& SignIngressesGenerator::SignBoundaries()
     return boundaries;
 }
 
-std::future<std::vector<Event>> SignIngressesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                                                 std::stop_token token)
+TaskFuture<std::vector<Event>> SignIngressesGenerator::GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                                                std::stop_token token)
 {
     return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
                                 [this](auto&... arguments) { FindEvents(arguments...); });

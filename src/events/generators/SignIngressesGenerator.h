@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "events/Event.h"
 #include "events/generators/EventGeneratorBase.h"
@@ -17,8 +17,8 @@ class SignIngressesGenerator : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                            std::stop_token token);
 
     // 0, 30, ..., 330 degrees, in this order.
     static const std::array<double, 12>& SignBoundaries();

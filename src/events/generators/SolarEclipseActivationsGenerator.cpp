@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/factories/SolarEclipseActivationEventFactory.h"
 #include "events/generators/SolarEclipseKind.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> SolarEclipseActivationsGenerator::GetAsync(
+TaskFuture<std::vector<Event>> SolarEclipseActivationsGenerator::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<SolarEclipseType> eclipseTypes,
     std::vector<double> aspectAngles, std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "events/generators/EclipseGeneratorBase.h"
 
 namespace orbalt {
@@ -13,8 +13,8 @@ class SolarEclipseGenerator : public EclipseGeneratorBase {
 public:
     using EclipseGeneratorBase::EclipseGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<SolarEclipseType> eclipseTypes, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<SolarEclipseType> eclipseTypes, ProgressCallback progress,
+                                            std::stop_token token);
 };
 
 }  // namespace orbalt

@@ -2,16 +2,17 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/factories/SolarEclipseHotspotEventFactory.h"
 #include "events/generators/SolarEclipseKind.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> SolarEclipseHotspotsGenerator::GetAsync(double transitOrb,
-                                                                        std::vector<SolarEclipseType> eclipseTypes,
-                                                                        std::vector<double> hotspots,
-                                                                        ProgressCallback progress,
-                                                                        std::stop_token token)
+TaskFuture<std::vector<Event>> SolarEclipseHotspotsGenerator::GetAsync(double transitOrb,
+                                                                       std::vector<SolarEclipseType> eclipseTypes,
+                                                                       std::vector<double> hotspots,
+                                                                       ProgressCallback progress,
+                                                                       std::stop_token token)
 {
     return GetEclipseHotspotsAsync<SolarEclipseKind, SolarEclipseHotspotEventFactory>(
         EventType::SolarEclipseHotspot, transitOrb, std::move(eclipseTypes), std::move(hotspots), std::move(progress),

@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/DateTimeUTC.h"
 
 namespace orbalt {
@@ -19,9 +20,9 @@ constexpr double ObliquityDrift = 0.001;
 
 }  // namespace
 
-std::future<std::vector<Event>> SolarLimitTransitsGeneratorBase::GetAsync(std::vector<Body> bodies,
-                                                                          ProgressCallback progress,
-                                                                          std::stop_token token)
+TaskFuture<std::vector<Event>> SolarLimitTransitsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                         ProgressCallback progress,
+                                                                         std::stop_token token)
 {
     return RunSplitBodiesSearch(std::move(bodies), std::move(progress), std::move(token),
                                 [this](auto&... arguments) { FindEvents(arguments...); });

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "events/Event.h"
@@ -21,8 +21,8 @@ class SolarLimitTransitsGeneratorBase : public EventGeneratorBase {
 public:
     using EventGeneratorBase::EventGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, ProgressCallback progress,
+                                            std::stop_token token);
 
     // Refines the instant in [previous, current] at which the declination equals the
     // threshold, applies the filter and adds the event.

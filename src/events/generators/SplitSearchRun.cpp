@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/generators/ChainedSearchRun.h"
 #include "events/generators/EventGeneratorBase.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> SplitSearchRun::Start(const ScanGrid& grid, const SearchSplit& split,
-                                                      FindPiece findPiece, std::function<void(int)> progress,
-                                                      std::stop_token token)
+TaskFuture<std::vector<Event>> SplitSearchRun::Start(const ScanGrid& grid, const SearchSplit& split,
+                                                     FindPiece findPiece, std::function<void(int)> progress,
+                                                     std::stop_token token)
 {
     using Run = ChainedSearchRun<Event, NoScanState>;
     Run::Search search;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "events/Event.h"
 #include "events/generators/ScanGrid.h"
 #include "events/generators/ScanPiece.h"
@@ -28,8 +28,8 @@ public:
 
     SplitSearchRun() = delete;
 
-    static std::future<std::vector<Event>> Start(const ScanGrid& grid, const SearchSplit& split, FindPiece findPiece,
-                                                 std::function<void(int)> progress, std::stop_token token);
+    static TaskFuture<std::vector<Event>> Start(const ScanGrid& grid, const SearchSplit& split, FindPiece findPiece,
+                                                std::function<void(int)> progress, std::stop_token token);
 };
 
 }  // namespace orbalt

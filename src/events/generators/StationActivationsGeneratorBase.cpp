@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/StationActivationEventFactory.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> StationActivationsGeneratorBase::GetAsync(
+TaskFuture<std::vector<Event>> StationActivationsGeneratorBase::GetAsync(
     NatalRecord natalRecord, const LocalDateTime& natalDateTime, double transitOrb, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {

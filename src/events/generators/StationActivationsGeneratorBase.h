@@ -1,11 +1,11 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/NatalRecord.h"
@@ -24,10 +24,10 @@ public:
 
     // The natal date-time is local time in the natal record's own zone. A natal instant
     // outside the supported dates faults the returned future before anything is queued.
-    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
-                                             double transitOrb, std::vector<Body> transitingBodies,
-                                             std::vector<Body> natalBodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(NatalRecord natalRecord, const LocalDateTime& natalDateTime,
+                                            double transitOrb, std::vector<Body> transitingBodies,
+                                            std::vector<Body> natalBodies, ProgressCallback progress,
+                                            std::stop_token token);
 
 protected:
     using NatalPositions = std::vector<std::pair<Body, BodyPosition>>;

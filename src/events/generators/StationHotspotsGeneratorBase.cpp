@@ -3,15 +3,16 @@
 #include <span>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/StationHotspotEventFactory.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> StationHotspotsGeneratorBase::GetAsync(std::vector<Body> bodies,
-                                                                       std::vector<double> hotspotDegrees,
-                                                                       double transitOrb, ProgressCallback progress,
-                                                                       std::stop_token token)
+TaskFuture<std::vector<Event>> StationHotspotsGeneratorBase::GetAsync(std::vector<Body> bodies,
+                                                                      std::vector<double> hotspotDegrees,
+                                                                      double transitOrb, ProgressCallback progress,
+                                                                      std::stop_token token)
 {
     try {
         hotspotDegrees = ZodiacDegrees(std::move(hotspotDegrees), "hotspotDegrees");

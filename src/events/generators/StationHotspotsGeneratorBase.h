@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "events/Event.h"
@@ -19,8 +19,8 @@ class StationHotspotsGeneratorBase : public StationDetectionGeneratorBase {
 public:
     using StationDetectionGeneratorBase::StationDetectionGeneratorBase;
 
-    std::future<std::vector<Event>> GetAsync(std::vector<Body> bodies, std::vector<double> hotspotDegrees,
-                                             double transitOrb, ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(std::vector<Body> bodies, std::vector<double> hotspotDegrees,
+                                            double transitOrb, ProgressCallback progress, std::stop_token token);
 
 protected:
     // Adds an event for each degree within the orb of the station (the orb itself

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/factories/TransitingAspectEventFactory.h"
 #include "events/generators/AdaptiveWalk.h"
@@ -10,7 +11,7 @@
 
 namespace orbalt {
 
-std::future<std::vector<Event>> TransitingAspectsGenerator::GetAsync(
+TaskFuture<std::vector<Event>> TransitingAspectsGenerator::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, std::vector<double> aspectAngles, ProgressCallback progress, std::stop_token token)
 {

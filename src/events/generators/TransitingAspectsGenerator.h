@@ -1,10 +1,10 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/Event.h"
@@ -23,10 +23,10 @@ public:
     // not know, or an instant outside the supported range ("Natal Date"), fails the
     // returned future before anything is queued. The transit orb takes no part: every
     // exact aspect is reported.
-    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
-                                             std::vector<Body> transitingBodies, std::vector<Body> natalBodies,
-                                             std::vector<double> aspectAngles, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime, double transitOrb,
+                                            std::vector<Body> transitingBodies, std::vector<Body> natalBodies,
+                                            std::vector<double> aspectAngles, ProgressCallback progress,
+                                            std::stop_token token);
 
     // The scan on the calling thread, appending to `events` (unsorted, no intervals). A
     // natal body listed twice is an argument error.

@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/BodyPairsFactory.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> TransitingMidpointParallelsGeneratorBase::GetAsync(
+TaskFuture<std::vector<Event>> TransitingMidpointParallelsGeneratorBase::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, std::vector<Body> innerBodies, std::vector<Body> outerBodies,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {

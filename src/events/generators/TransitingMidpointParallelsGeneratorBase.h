@@ -1,11 +1,11 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/NatalRecord.h"
@@ -33,10 +33,10 @@ public:
 
     // The natal date-time is read in the natal record's zone and must lie in the supported
     // range ("Natal Date"); otherwise the result carries the error and nothing is queued.
-    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime,
-                                             std::vector<Body> innerBodies, std::vector<Body> outerBodies,
-                                             std::vector<Body> natalBodies, ProgressCallback progress,
-                                             std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime,
+                                            std::vector<Body> innerBodies, std::vector<Body> outerBodies,
+                                            std::vector<Body> natalBodies, ProgressCallback progress,
+                                            std::stop_token token);
 
 private:
     // Takes both positions at the event time and adds one event per natal body within the orb

@@ -6,13 +6,14 @@
 #include <cstddef>
 #include <utility>
 
+#include "base/TaskFuture.h"
 #include "events/generators/AdaptiveWalk.h"
 #include "events/generators/BodyPairsFactory.h"
 #include "events/generators/BodySampleCache.h"
 
 namespace orbalt {
 
-std::future<std::vector<Event>> TransitingParallelsGeneratorBase::GetAsync(
+TaskFuture<std::vector<Event>> TransitingParallelsGeneratorBase::GetAsync(
     NatalRecord natalRecord, LocalDateTime natalDateTime, std::vector<Body> transitingBodies,
     std::vector<Body> natalBodies, ProgressCallback progress, std::stop_token token)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 
 #include "base/LocalDateTime.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/NatalRecord.h"
@@ -25,9 +25,9 @@ public:
 
     // The natal date-time is read in the natal record's zone and must lie in the supported
     // range ("Natal Date"); otherwise the result carries the error and nothing is queued.
-    std::future<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime,
-                                             std::vector<Body> transitingBodies, std::vector<Body> natalBodies,
-                                             ProgressCallback progress, std::stop_token token);
+    TaskFuture<std::vector<Event>> GetAsync(NatalRecord natalRecord, LocalDateTime natalDateTime,
+                                            std::vector<Body> transitingBodies, std::vector<Body> natalBodies,
+                                            ProgressCallback progress, std::stop_token token);
 
 private:
     // The instant in the step at which the transiting declination reaches the threshold.

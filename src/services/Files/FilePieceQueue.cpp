@@ -4,17 +4,12 @@
 
 namespace orbalt {
 
-void FilePieceQueue::ThrowIfFailed() const
-{
-    if (failure_)
-        std::rethrow_exception(failure_);
-}
-
-void FilePieceQueue::Put(std::string_view piece)
+bool FilePieceQueue::Put(std::string_view piece)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return failure_ || !started_ || pending_.size() < MaxPending; });
-    ThrowIfFailed();
+    changed_.wait(lock, [this] { return failed_ || !started_ || pending_.size() < MaxPending; });
+    if (failed_)
+        return false;
     std::string buffer;
     if (!spare_.empty()) {
         buffer = std::move(spare_.back());
@@ -23,14 +18,17 @@ void FilePieceQueue::Put(std::string_view piece)
     buffer.assign(piece);
     pending_.push_back(std::move(buffer));
     changed_.notify_all();
+    return true;
 }
 
-void FilePieceQueue::Close()
+bool FilePieceQueue::Close()
 {
     std::lock_guard lock(mutex_);
-    ThrowIfFailed();
+    if (failed_)
+        return false;
     closed_ = true;
     changed_.notify_all();
+    return true;
 }
 
 void FilePieceQueue::Abandon()
@@ -66,10 +64,10 @@ FilePieceQueue::Next FilePieceQueue::Take(std::string& piece)
     return Next::Piece;
 }
 
-void FilePieceQueue::Fail(std::exception_ptr error)
+void FilePieceQueue::Fail()
 {
     std::lock_guard lock(mutex_);
-    failure_ = std::move(error);
+    failed_ = true;
     pending_.clear();
     changed_.notify_all();
 }

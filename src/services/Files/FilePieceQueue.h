@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
-#include <exception>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -22,11 +21,11 @@ public:
 
     enum class Next { Piece, End, Abandoned };
 
-    // The maker's side. Put copies the piece; both rethrow the writer's failure, so that the
-    // maker stops at once.
-    void Put(std::string_view piece);
+    // The maker's side. Put copies the piece. Both are false once the write has failed, so
+    // that the maker stops at once; the write's error is its future's.
+    bool Put(std::string_view piece);
     // Every piece is in: the writer completes the file.
-    void Close();
+    bool Close();
     // The content will not be complete: the writer drops the file.
     void Abandon();
 
@@ -35,12 +34,10 @@ public:
     // The next piece into `piece` (whose earlier buffer goes back to the maker): Piece, or
     // End once the maker closed the queue and every piece is taken, or Abandoned.
     Next Take(std::string& piece);
-    // The write failed: the maker's next call rethrows `error`.
-    void Fail(std::exception_ptr error);
+    // The write failed: the maker's next call is refused.
+    void Fail();
 
 private:
-    void ThrowIfFailed() const;
-
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::string> pending_;
@@ -48,7 +45,7 @@ private:
     bool started_ = false;
     bool closed_ = false;
     bool abandoned_ = false;
-    std::exception_ptr failure_;
+    bool failed_ = false;
 };
 
 }  // namespace orbalt

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPromise>
 #include <QRegularExpression>
 #include <QThreadPool>
 
@@ -43,6 +42,7 @@
 #include "services/Mvvm/ApplicationErrorSink.h"
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
+#include "services/Mvvm/HandedPromise.h"
 #include "services/Mvvm/ThreadHandOff.h"
 #include "services/Mvvm/WaitsUnderway.h"
 
@@ -59,9 +59,8 @@ struct WriteRequest {
     // how it must still stand then (a document too large to be read again).
     std::optional<FileStamp> Expected;
     std::optional<FileStatusStamp> ExpectedStatus;
-    // Ends once the new content is in place; how the file then stands is put in Written first.
-    std::shared_ptr<QPromise<void>> Promise;
-    std::shared_ptr<std::optional<FileStatusStamp>> Written;
+    // Ends once the new content is in place, with how the file then stands.
+    std::shared_ptr<HandedPromise<FileStatusStamp>> Written;
 
     bool Conditional() const { return Expected || ExpectedStatus; }
 };
@@ -467,15 +466,18 @@ void Drain(const QString& key)
             request = std::move(queue->second.Pending.front());
             queue->second.Pending.pop_front();
         }
-        try {
-            request.Written->emplace(WriteNamingTheCopyLeft(key, request));
-        } catch (...) {
-            if (request.Pieces)
-                request.Pieces->Fail(std::current_exception());
-            request.Promise->setException(std::current_exception());
-        }
-        ThreadHandOff::Release(ThreadHandOff::TokenOf(request.Promise->future()));
-        request.Promise->finish();
+        auto write = [&key, &request] {
+            try {
+                return WriteNamingTheCopyLeft(key, request);
+            } catch (...) {
+                // The maker of a streamed write's pieces stops at once, and takes the error
+                // from the write's future.
+                if (request.Pieces)
+                    request.Pieces->Fail();
+                throw;
+            }
+        };
+        request.Written->Complete(write);
     }
 }
 
@@ -567,9 +569,9 @@ QCoro::Task<std::optional<QByteArray>> FileStore::ReadAllAsync(QString path)
     co_return content;
 }
 
-QFuture<void> FileStore::StartWrite(const QString& path, QByteArray content)
+HandedFuture<FileStatusStamp> FileStore::StartWrite(const QString& path, QByteArray content)
 {
-    return Enqueue(path, std::move(content), nullptr, std::nullopt, std::nullopt).Ended();
+    return Enqueue(path, std::move(content), nullptr, std::nullopt, std::nullopt);
 }
 
 HandedFuture<FileStatusStamp> FileStore::StartStreamedWrite(const QString& path,
@@ -585,17 +587,15 @@ HandedFuture<FileStatusStamp> FileStore::Enqueue(const QString& path, QByteArray
                                                  std::optional<FileStatusStamp> expectedStatus)
 {
     QString key = KeyOf(path);
-    auto promise = std::make_shared<QPromise<void>>();
-    auto written = std::make_shared<std::optional<FileStatusStamp>>();
-    HandedFuture<FileStatusStamp> future(promise->future(), written);
-    promise->start();
+    auto written = std::make_shared<HandedPromise<FileStatusStamp>>();
+    HandedFuture<FileStatusStamp> future = written->Future();
     bool startDrain = false;
     {
         StoreState& state = State();
         std::lock_guard lock(state.Mutex);
         auto [queue, created] = state.Queues.try_emplace(key);
         queue->second.Pending.push_back(WriteRequest{std::move(content), std::move(pieces), std::move(expected),
-                                                     std::move(expectedStatus), promise, written});
+                                                     std::move(expectedStatus), written});
         // A queue that exists already has its drain running; it will take this request too.
         startDrain = created;
     }
@@ -622,14 +622,14 @@ void FileStore::WriteAll(const QString& path, const QByteArray& content)
 
 QCoro::Task<> FileStore::WriteAllAsync(QString path, QByteArray content)
 {
-    QCoro::Task<> writing = HandedBack::Await(StartWrite(path, std::move(content)));
+    QCoro::Task<FileStatusStamp> writing = HandedBack::Await(StartWrite(path, std::move(content)));
     co_await std::move(writing);
 }
 
 QCoro::Task<> FileStore::WriteAllIfUnchangedAsync(QString path, QByteArray content, FileStamp expected)
 {
-    QCoro::Task<> writing =
-        HandedBack::Await(Enqueue(path, std::move(content), nullptr, std::move(expected), std::nullopt).Ended());
+    QCoro::Task<FileStatusStamp> writing =
+        HandedBack::Await(Enqueue(path, std::move(content), nullptr, std::move(expected), std::nullopt));
     co_await std::move(writing);
 }
 

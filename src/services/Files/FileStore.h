@@ -92,7 +92,6 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
-#include <QFuture>
 #include <QString>
 
 #include "base/Errors.h"
@@ -125,7 +124,7 @@ public:
     static QCoro::Task<> WriteAllIfUnchangedAsync(QString path, QByteArray content, FileStamp expected);
 
     // Queues a write and gives its future, for callers that are not coroutines.
-    static QFuture<void> StartWrite(const QString& path, QByteArray content);
+    static HandedFuture<FileStatusStamp> StartWrite(const QString& path, QByteArray content);
     // Queues a write whose content comes in pieces through `pieces` (see FileWriteStream). Given
     // `unlessChangedFrom` (how the file stood when the caller last read or wrote it), it writes
     // only while the file still stands so, or nothing is there, when its turn comes and right

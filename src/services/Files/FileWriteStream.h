@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include <QFuture>
 #include <QString>
 
 #include "services/Files/FileStatusStamp.h"
@@ -41,6 +40,8 @@ public:
     HandedFuture<FileStatusStamp> Finish();
 
 private:
+    [[noreturn]] void ThrowWriteError();
+
     std::shared_ptr<FilePieceQueue> pieces_;
     HandedFuture<FileStatusStamp> written_;
     bool finished_ = false;

@@ -3,8 +3,8 @@
 // How to use
 // ----------
 // Runs a function on a worker thread of the program's own pool and gives its result as a
-// HandedFuture (a task without a result: the QFuture of its end), which a coroutine takes
-// over through HandedBack without blocking the UI thread:
+// HandedFuture, which a coroutine takes over through HandedBack without blocking the UI
+// thread:
 //
 //     auto merge = [sources] { return Merge(sources); };
 //     QCoro::Task<std::vector<Event>> merging = HandedBack::Await(Background::Run(merge));
@@ -22,18 +22,14 @@
 // (QtConcurrent::run would wrap it into QUnhandledException). The function must not touch view
 // models or anything else that belongs to the UI thread: capture its inputs by value.
 
-#include <exception>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
-#include <QCoro/QCoroFuture>
-#include <QFuture>
-#include <QPromise>
 #include <QThreadPool>
 
 #include "services/Mvvm/HandedFuture.h"
+#include "services/Mvvm/HandedPromise.h"
 #include "services/Mvvm/ThreadHandOff.h"
 
 namespace orbalt {
@@ -43,24 +39,15 @@ public:
     Background() = delete;
 
     template <typename Function, typename Result = std::invoke_result_t<std::decay_t<Function>&>>
-    static HandedFutureOf<Result> Run(Function&& function)
+    static HandedFuture<Result> Run(Function&& function)
     {
-        auto promise = std::make_shared<QPromise<void>>();
-        promise->start();
-        if constexpr (std::is_void_v<Result>) {
-            Start(promise, [function = std::decay_t<Function>(std::forward<Function>(function))]() mutable {
-                function();
-            });
-            return promise->future();
-        } else {
-            auto result = std::make_shared<std::optional<Result>>();
-            HandedFuture<Result> future(promise->future(), result);
-            Start(promise,
-                  [result, function = std::decay_t<Function>(std::forward<Function>(function))]() mutable {
-                      result->emplace(function());
-                  });
-            return future;
-        }
+        auto promise = std::make_shared<HandedPromise<Result>>();
+        HandedFuture<Result> future = promise->Future();
+        ThreadHandOff::Start(Pool(),
+                             [promise, function = std::decay_t<Function>(std::forward<Function>(function))]() mutable {
+                                 promise->Complete(function);
+                             });
+        return future;
     }
 
     // The pool the functions run on, as many threads as the machine has cores.
@@ -72,23 +59,6 @@ public:
 
     // Waits until every function started so far has ended, and takes over what they wrote.
     static void WaitForDone() { ThreadHandOff::WaitForDone(Pool()); }
-
-private:
-    // Runs the work on the pool; its error ends the promise, and what it wrote is handed over
-    // before the promise ends.
-    template <typename Work>
-    static void Start(std::shared_ptr<QPromise<void>> promise, Work work)
-    {
-        ThreadHandOff::Start(Pool(), [promise, work = std::move(work)]() mutable {
-            try {
-                work();
-            } catch (...) {
-                promise->setException(std::current_exception());
-            }
-            ThreadHandOff::Release(ThreadHandOff::TokenOf(promise->future()));
-            promise->finish();
-        });
-    }
 };
 
 }  // namespace orbalt

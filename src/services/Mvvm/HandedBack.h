@@ -1,17 +1,15 @@
 #pragma once
 
 // Takes over what a task on another thread handed back: its result, or the error it ended
-// with, which is thrown here. The task must mark its hand-over (Background::Run, the file
-// store's writes).
+// with, which is thrown here. The task must mark its hand-over (HandedPromise does).
 //
 //     NatalRecordsImport import = co_await HandedBack::Await(Background::Run(parse));
 //     HandedBack::Wait(FileStore::StartWrite(path, content));   // blocks this thread
 //
 // Qt's wait or co_await alone tells ThreadSanitizer nothing: these take over the future's own
 // hand-over (see ThreadHandOff), so that the waiting thread reads what the task wrote before
-// it ended, and only that.
+// it ended, and only that. The outcome is taken once (see HandedFuture).
 
-#include <exception>
 #include <utility>
 
 #include <QCoro/QCoroFuture>
@@ -30,40 +28,38 @@ public:
     template <typename T>
     static T Wait(const HandedFuture<T>& future)
     {
-        Wait(future.Ended());
-        return future.Result();
+        WaitForEnd(future.Ended());
+        if constexpr (std::is_void_v<T>)
+            future.Take();
+        else
+            return future.Take();
     }
 
-    static void Wait(QFuture<void> future)
+    // Waits for the task's end without taking its outcome (a write whose failure is told
+    // elsewhere, a test that holds a task).
+    template <typename T>
+    static void WaitForEnd(const HandedFuture<T>& future)
     {
-        try {
-            future.waitForFinished();
-        } catch (...) {
-            ThreadHandOff::Acquire(ThreadHandOff::TokenOf(future));
-            throw;
-        }
-        ThreadHandOff::Acquire(ThreadHandOff::TokenOf(future));
+        WaitForEnd(future.Ended());
     }
 
     template <typename T>
     static QCoro::Task<T> Await(HandedFuture<T> future)
     {
-        QCoro::Task<> ending = Await(future.Ended());
-        co_await std::move(ending);
-        co_return future.Result();
+        QFuture<void> ended = future.Ended();
+        co_await ended;
+        ThreadHandOff::Acquire(ThreadHandOff::TokenOf(ended));
+        if constexpr (std::is_void_v<T>)
+            future.Take();
+        else
+            co_return future.Take();
     }
 
-    static QCoro::Task<> Await(QFuture<void> future)
+private:
+    static void WaitForEnd(QFuture<void> ended)
     {
-        std::exception_ptr error;
-        try {
-            co_await future;
-        } catch (...) {
-            error = std::current_exception();
-        }
-        ThreadHandOff::Acquire(ThreadHandOff::TokenOf(future));
-        if (error)
-            std::rethrow_exception(error);
+        ended.waitForFinished();
+        ThreadHandOff::Acquire(ThreadHandOff::TokenOf(ended));
     }
 };
 

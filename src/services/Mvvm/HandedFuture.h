@@ -1,25 +1,27 @@
 #pragma once
 
-// What a task with a result hands back from another thread (Background::Run, the file store's
-// writes): the future of the task's end, which carries its error if it failed, and the result
-// itself, which the task puts in before it ends. HandedBack takes it over:
+// What a task hands back from another thread (Background::Run, a study's run slot, the file
+// store's writes): the future of the task's end, to await or watch, and the task's outcome,
+// its result or its error, which the task sets before it ends. HandedBack takes it over:
 //
 //     HandedFuture<EventList> merging = Background::Run(merge);
 //     QCoro::Task<EventList> taking = HandedBack::Await(std::move(merging));
 //
-// The result is kept beside Qt's future rather than in Qt's result store. Qt's store is
-// written and freed by Qt's own code compiled into the project, and ordered by counts inside
-// Qt that ThreadSanitizer cannot see, so a race in a result's destructor, run on whichever
-// thread let go of the future last, could not be told from Qt's own bookkeeping. Here the
-// last holder of the result frees it through a shared pointer, whose count the sanitizer
-// sees: the free is ordered after every read of the result, in the project's own code.
+// Qt's future carries only the end: neither the result nor the error lies in Qt's state.
+// Qt's state is written and freed by Qt's own code, ordered by counts inside Qt that
+// ThreadSanitizer cannot see, and an error in it goes with whichever reference is dropped
+// last. The outcome is kept beside it (see TaskState): the task moves its only reference to
+// an error in, and the thread that takes the outcome moves it out and rethrows it, so the
+// error is freed there, after every use of it; a result is freed by the last holder, ordered
+// by a shared pointer's count. A race in an error's or a result's destructor then shows.
+// The outcome is taken once.
 
 #include <memory>
-#include <optional>
-#include <type_traits>
 #include <utility>
 
 #include <QFuture>
+
+#include "base/TaskState.h"
 
 namespace orbalt {
 
@@ -27,28 +29,24 @@ template <typename T>
 class HandedFuture {
 public:
     HandedFuture() = default;
-    // `result` is filled by the task before it ends `ended` without an error.
-    HandedFuture(QFuture<void> ended, std::shared_ptr<const std::optional<T>> result)
-        : ended_(std::move(ended)), result_(std::move(result))
+    HandedFuture(QFuture<void> ended, std::shared_ptr<TaskState<T>> outcome)
+        : ended_(std::move(ended)), outcome_(std::move(outcome))
     {
     }
 
-    // The future of the task's end, to wait for or await; it throws the task's error.
+    // The future of the task's end, to watch; it carries no error: the outcome is taken
+    // through HandedBack.
     const QFuture<void>& Ended() const { return ended_; }
+    bool IsFinished() const { return ended_.isFinished(); }
 
 private:
     friend class HandedBack;
 
-    // The result once the task has ended without an error; HandedBack reads it, ordered after
-    // the task's writes.
-    const T& Result() const { return result_->value(); }
+    // The outcome once the task has ended: its result, or its error thrown here.
+    typename TaskState<T>::Stored Take() const { return outcome_->Take(); }
 
     QFuture<void> ended_;
-    std::shared_ptr<const std::optional<T>> result_;
+    std::shared_ptr<TaskState<T>> outcome_;
 };
-
-// What a task with a result of type T hands back; a task without a result, just its end.
-template <typename T>
-using HandedFutureOf = std::conditional_t<std::is_void_v<T>, QFuture<void>, HandedFuture<T>>;
 
 }  // namespace orbalt

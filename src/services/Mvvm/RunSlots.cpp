@@ -5,27 +5,21 @@
 #include <optional>
 #include <utility>
 
-#include <QPromise>
 #include <QThread>
 
 #include "base/Errors.h"
-#include "services/Mvvm/ThreadHandOff.h"
+#include "services/Mvvm/HandedPromise.h"
 
 namespace orbalt {
 
 struct RunSlots::Entry {
     std::function<void()> Work;
     std::function<void()> Started;
-    QPromise<void> Promise;
+    HandedPromise<void> Promise;
     // Drops the run while it waits; reset by the thread that takes it, before it runs.
     std::optional<std::stop_callback<std::function<void()>>> OnStop;
 
-    void EndCanceled()
-    {
-        Promise.setException(std::make_exception_ptr(OperationCanceledError()));
-        ThreadHandOff::Release(ThreadHandOff::TokenOf(Promise.future()));
-        Promise.finish();
-    }
+    void EndCanceled() { Promise.Fail(std::make_exception_ptr(OperationCanceledError())); }
 };
 
 RunSlots::RunSlots(int count) : slots_(std::max(1, count)) {}
@@ -52,8 +46,7 @@ RunSlots::Ticket RunSlots::Run(std::function<void()> work, std::stop_token token
     auto entry = std::make_shared<Entry>();
     entry->Work = std::move(work);
     entry->Started = std::move(started);
-    entry->Promise.start();
-    Ticket ticket{entry->Promise.future(), false};
+    Ticket ticket{entry->Promise.Future(), false};
     // Watching before the run is queued: a stop from another thread that comes once the run
     // is queued waits for the lock and then finds it; one that came before is seen under the lock.
     const Entry* key = entry.get();
@@ -105,13 +98,7 @@ void RunSlots::Serve()
         entry->OnStop.reset();
         if (entry->Started)
             entry->Started();
-        try {
-            entry->Work();
-        } catch (...) {
-            entry->Promise.setException(std::current_exception());
-        }
-        ThreadHandOff::Release(ThreadHandOff::TokenOf(entry->Promise.future()));
-        entry->Promise.finish();
+        entry->Promise.Complete(entry->Work);
         entry.reset();
         lock.lock();
         --running_;

@@ -29,14 +29,14 @@
 #include <thread>
 #include <vector>
 
-#include <QFuture>
+#include "services/Mvvm/HandedFuture.h"
 
 namespace orbalt {
 
 class RunSlots {
 public:
     struct Ticket {
-        QFuture<void> Ended;
+        HandedFuture<void> Ended;
         // No slot was free: the run waits for one.
         bool Waiting = false;
     };

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <functional>
-#include <future>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/SwissEphemerisCallLog.h"
+#include "events/generators/AscendingNodeTransitsGenerator.h"
 #include "events/generators/AspectActivationsGenerator.h"
 #include "events/generators/AspectHotspotsGenerator.h"
-#include "events/generators/AscendingNodeTransitsGenerator.h"
 #include "events/generators/BalancedParallelsGenerator.h"
 #include "events/generators/ConjunctionActivationsGenerator.h"
 #include "events/generators/CrossingHorizon.h"
@@ -52,7 +52,7 @@ struct Settings {
     LocalDateTime Start, End;
 };
 
-using RunSearch = std::function<std::future<std::vector<Event>>(const Settings&, ScanMode)>;
+using RunSearch = std::function<TaskFuture<std::vector<Event>>(const Settings&, ScanMode)>;
 
 struct EquivalenceCase {
     const char* Name;

@@ -1,10 +1,10 @@
-#include <future>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/TaskFuture.h"
 #include "events/generators/SignIngressesGenerator.h"
 #include "filter_script/FilterScriptCompiler.h"
 #include "filter_script/GeoFilterBodyPositions.h"
@@ -29,7 +29,7 @@ TEST_F(ConcurrentRunsTest, RunsOfOneFilteredGeneratorAtOnceEachGiveTheSingleRuns
     const std::vector<Event> alone = Search(*generator, moon);
     ASSERT_GT(alone.size(), 50u);
 
-    std::vector<std::future<std::vector<Event>>> runs;
+    std::vector<TaskFuture<std::vector<Event>>> runs;
     for (int run = 0; run < 4; ++run)
         runs.push_back(generator->GetAsync(moon, IgnoreProgress(), {}));
     for (auto& run : runs)

@@ -8,6 +8,7 @@
 
 #include "GeneratorTestSupport.h"
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/NatalRecord.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/factories/LunarEclipseEventFactory.h"
@@ -299,7 +300,7 @@ TEST_F(EclipseGeneratorsTest, ANatalDateOutsideTheSupportedRangeIsRejected)
 }
 
 // Every eclipse search, run over 2000-2100 with the given types.
-std::vector<std::function<std::future<std::vector<Event>>(const ProgressCallback&, std::stop_token)>> AllSearches(
+std::vector<std::function<TaskFuture<std::vector<Event>>(const ProgressCallback&, std::stop_token)>> AllSearches(
     const std::vector<Solar>& solarTypes, const std::vector<Lunar>& lunarTypes, const LocalDateTime& start,
     const LocalDateTime& end)
 {

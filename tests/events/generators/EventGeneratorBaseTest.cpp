@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "base/Culture.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/DateBounds.h"
 #include "ephemeris/EphemerisBodiesFactory.h"
 #include "ephemeris/EphemerisFactory.h"
@@ -38,8 +39,8 @@ public:
     std::vector<double> Samples;
     std::vector<int> Percents;
 
-    std::future<std::vector<Event>> GetAsync(double step, std::stop_token token, int cancelAfter = -1,
-                                             std::stop_source* source = nullptr)
+    TaskFuture<std::vector<Event>> GetAsync(double step, std::stop_token token, int cancelAfter = -1,
+                                            std::stop_source* source = nullptr)
     {
         SetSplit(SearchSplit::SinglePiece());
         return RunSplitSearch(step, [this](int percent) { Percents.push_back(percent); }, std::move(token),

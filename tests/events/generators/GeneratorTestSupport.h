@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,6 +24,7 @@
 #include "TestSupport.h"
 #include "base/Culture.h"
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/EphemerisBodiesFactory.h"
 #include "ephemeris/EphemerisFactory.h"
@@ -110,7 +110,7 @@ inline ProgressCallback IgnoreProgress()
 
 // The result of a search. A search that never completes is caught by the test program's
 // time limit, not by a clock here: a loaded machine or a sanitizer may make any search slow.
-inline std::vector<Event> Await(std::future<std::vector<Event>> future) { return future.get(); }
+inline std::vector<Event> Await(TaskFuture<std::vector<Event>> future) { return future.get(); }
 
 // Runs a whole single-body search and waits for its list.
 template <typename Generator>

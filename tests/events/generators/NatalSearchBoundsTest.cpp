@@ -1,5 +1,4 @@
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "GeneratorTestSupport.h"
 #include "TestSupport.h"
 #include "base/Errors.h"
+#include "base/TaskFuture.h"
 #include "events/generators/AspectActivationsGenerator.h"
 #include "events/generators/ConjunctionActivationsGenerator.h"
 #include "events/generators/TransitingAspectsGenerator.h"
@@ -17,7 +17,7 @@ namespace {
 
 using namespace orbalt::test;
 
-using NatalSearch = std::function<std::future<std::vector<Event>>(const NatalRecord&, LocalDateTime)>;
+using NatalSearch = std::function<TaskFuture<std::vector<Event>>(const NatalRecord&, LocalDateTime)>;
 
 struct NatalSearchCase {
     const char* Name;

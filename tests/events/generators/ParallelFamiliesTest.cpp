@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <functional>
-#include <future>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/generators/BalancedParallelsGeneratorBase.h"
 #include "events/generators/BalancedParallelsGeneratorFactory.h"
@@ -44,7 +44,7 @@ struct SearchRun {
     std::function<void(int)> OnProgress;
     std::stop_token Token;
 
-    std::future<std::vector<Event>> Get(const std::function<std::future<std::vector<Event>>(SearchRun&)>& family)
+    TaskFuture<std::vector<Event>> Get(const std::function<TaskFuture<std::vector<Event>>(SearchRun&)>& family)
     {
         return family(*this);
     }
@@ -69,7 +69,7 @@ struct Family {
     bool Natal;
     bool UsesOuter, UsesOthers;
     bool OuterSetsStep, OthersSetStep;
-    std::function<std::future<std::vector<Event>>(SearchRun&)> Search;
+    std::function<TaskFuture<std::vector<Event>>(SearchRun&)> Search;
 };
 
 std::vector<Family> Families()

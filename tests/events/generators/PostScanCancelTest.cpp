@@ -2,7 +2,6 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <future>
 #include <memory>
 #include <ostream>
 #include <stop_token>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/TaskFuture.h"
 #include "events/generators/ChainedSearchRun.h"
 #include "events/generators/HeliacalPhenomenonGenerator.h"
 #include "events/generators/InferiorPlanetaryCyclesGenerator.h"
@@ -194,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, PostScanStepTest, testing::ValuesIn(postScanStep
 // every piece has scanned all its steps, and the run is in the work after the scan.
 struct RunCase {
     const char* Name;
-    std::function<std::future<std::vector<Event>>(ProgressCallback, std::stop_token)> Start;
+    std::function<TaskFuture<std::vector<Event>>(ProgressCallback, std::stop_token)> Start;
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.Name; }
 
 template <typename Generator>
-std::function<std::future<std::vector<Event>>(ProgressCallback, std::stop_token)> BodiesRun(
+std::function<TaskFuture<std::vector<Event>>(ProgressCallback, std::stop_token)> BodiesRun(
     CoordinateOrigin origin, std::vector<int> bodies, const LocalDateTime& start, const LocalDateTime& end)
 {
     return [=](ProgressCallback progress, std::stop_token token) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/NatalRecord.h"
 #include "events/generators/HotspotTransitsGenerator.h"
 #include "events/generators/HouseIngressesGenerator.h"
@@ -30,7 +31,7 @@ using test::Local;
 
 class SingleBodySearchRunTest : public test::PoolTest {};
 
-using Search = std::function<std::future<std::vector<Event>>()>;
+using Search = std::function<TaskFuture<std::vector<Event>>()>;
 
 const std::vector<MoonPhaseType> AllPhases = {
     MoonPhaseType::NewMoon,    MoonPhaseType::WaxingCrescent, MoonPhaseType::FirstQuarter,
@@ -124,7 +125,7 @@ TEST_F(SingleBodySearchRunTest, SearchGivesTheSameEventsAloneOrBesideSevenOthers
         EXPECT_FALSE(alone.back().empty());
     }
 
-    std::vector<std::future<std::vector<Event>>> together;
+    std::vector<TaskFuture<std::vector<Event>>> together;
     for (const Search& search : searches)
         together.push_back(search());
     for (std::size_t i = 0; i < searches.size(); ++i)
@@ -184,7 +185,7 @@ TEST_F(SingleBodySearchRunTest, CancellingMidRunReturnsNoEvents)
     // Two hundred years of phases; cancelled once a few percent are done.
     auto generator = std::make_shared<LunarPhasesGenerator>(test::Geocentric(), test::Greenwich(), Local(1900, 1, 1),
                                                             Local(2100, 1, 1), nullptr);
-    std::future<std::vector<Event>> future = generator->GetAsync(
+    TaskFuture<std::vector<Event>> future = generator->GetAsync(
         AllPhases,
         [&](int percent) {
             if (percent >= 3 && !requested) {
@@ -234,7 +235,7 @@ TEST_F(SingleBodySearchRunTest, ErrorInsideASearchFaultsItAndThePoolServesTheNex
 
     // Every worker still serves.
     std::vector<Search> searches = EightSearches();
-    std::vector<std::future<std::vector<Event>>> futures;
+    std::vector<TaskFuture<std::vector<Event>>> futures;
     for (const Search& search : searches)
         futures.push_back(search());
     for (auto& future : futures)

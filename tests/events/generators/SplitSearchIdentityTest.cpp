@@ -1,5 +1,4 @@
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/AspectActivationsGenerator.h"
 #include "events/generators/AspectHotspotsGenerator.h"
@@ -65,7 +65,7 @@ std::shared_ptr<Generator> Build(const Settings& settings, const SearchSplit& sp
     return generator;
 }
 
-using RunSearch = std::function<std::future<std::vector<Event>>(const Settings&, const SearchSplit&)>;
+using RunSearch = std::function<TaskFuture<std::vector<Event>>(const Settings&, const SearchSplit&)>;
 
 struct IdentityCase {
     const char* Name;

@@ -1,7 +1,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <future>
 #include <latch>
 #include <memory>
 #include <mutex>
@@ -16,6 +15,7 @@
 #include "GeneratorTestSupport.h"
 #include "base/NumberFormat.h"
 #include "base/SystemMemory.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/generators/EventGeneratorBase.h"
 #include "events/generators/RunOutgrewMemoryError.h"
@@ -30,8 +30,8 @@ public:
     using EventGeneratorBase::EventGeneratorBase;
     using Probe = std::function<void(double)>;
 
-    std::future<std::vector<Event>> Split(double step, ProgressCallback progress, std::stop_token token,
-                                          Probe probe = {})
+    TaskFuture<std::vector<Event>> Split(double step, ProgressCallback progress, std::stop_token token,
+                                         Probe probe = {})
     {
         return RunSplitSearch(step, std::move(progress), token,
                               [this, probe](const ScanPiece& piece, std::vector<Event>& events) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/TaskFuture.h"
 #include "events/generators/GrandTrineActivationsGenerator.h"
 #include "events/generators/GrandTrinesGenerator.h"
 #include "events/generators/HeliacalPhenomenonGenerator.h"
@@ -94,7 +94,7 @@ std::shared_ptr<Generator> Build(const Settings& settings, const SearchSplit& sp
     return generator;
 }
 
-using RunSearch = std::function<std::future<std::vector<Event>>(const Settings&, const SearchSplit&)>;
+using RunSearch = std::function<TaskFuture<std::vector<Event>>(const Settings&, const SearchSplit&)>;
 
 struct IdentityCase {
     const char* Name;

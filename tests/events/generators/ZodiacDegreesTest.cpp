@@ -1,6 +1,5 @@
 #include <cmath>
 #include <functional>
-#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorTestSupport.h"
+#include "base/TaskFuture.h"
 #include "ephemeris/ZodiacMath.h"
 #include "events/generators/AspectActivationsGenerator.h"
 #include "events/generators/AspectHotspotsGenerator.h"
@@ -26,7 +26,7 @@ namespace orbalt::test {
 namespace {
 
 using Degrees = std::vector<double>;
-using Search = std::function<std::future<std::vector<Event>>(const Degrees&)>;
+using Search = std::function<TaskFuture<std::vector<Event>>(const Degrees&)>;
 
 template <typename Generator>
 std::shared_ptr<Generator> Make()
@@ -114,7 +114,7 @@ TEST_P(ZodiacDegreesTest, ADegreeThatIsNotAFiniteNumberIsRefused)
     for (double unusable : {std::nan(""), std::numeric_limits<double>::infinity(),
                             -std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(unusable);
-        std::future<std::vector<Event>> refused = GetParam().Run({90.0, unusable});
+        TaskFuture<std::vector<Event>> refused = GetParam().Run({90.0, unusable});
         try {
             refused.get();
             FAIL() << "the search ran";

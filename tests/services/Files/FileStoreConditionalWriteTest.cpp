@@ -5,12 +5,12 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFuture>
 #include <QTemporaryDir>
 
 #include "services/Files/FileChangedMeanwhile.h"
 #include "services/Files/FileStamp.h"
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/HandedBack.h"
 #include "support/Await.h"
 
 namespace orbalt {
@@ -84,12 +84,12 @@ TEST(FileStoreConditionalWriteOrderTest, AnEarlierWriteOfTheFileCountsAsAChange)
     QTemporaryDir folder;
     const QString path = folder.filePath("Presets.json");
     Put(path, "[1]");
-    QFuture<void> earlier = FileStore::StartWrite(path, "[2]");
+    HandedFuture<FileStatusStamp> earlier = FileStore::StartWrite(path, "[2]");
 
     EXPECT_THROW(test::Await(FileStore::WriteAllIfUnchangedAsync(path, "[3]", FileStamp::Of(QByteArray("[1]")))),
                  FileChangedMeanwhile);
 
-    earlier.waitForFinished();
+    HandedBack::Wait(earlier);
     EXPECT_EQ(ContentOf(path), QByteArray("[2]"));
     // Over what the file now holds it writes.
     test::Await(FileStore::WriteAllIfUnchangedAsync(path, "[3]", FileStamp::Of(QByteArray("[2]"))));

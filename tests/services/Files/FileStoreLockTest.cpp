@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFuture>
 #include <QTemporaryDir>
 
 #include "base/Errors.h"
@@ -90,7 +89,7 @@ TEST_P(FileStoreTwoNamesTest, TwoSavesThroughTwoNamesOfOneFileDoNotMix)
                   0);
     }
     CountWaits();
-    QFuture<void> shortSave;
+    HandedFuture<FileStatusStamp> shortSave;
     std::atomic<bool> first{true};
     FileStore::SetBeforeReplaceHookForTesting([&](const QString&) {
         if (!first.exchange(false))

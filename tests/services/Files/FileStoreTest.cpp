@@ -106,11 +106,11 @@ TEST_F(FileStoreTest, TheTemporaryFileOfAWriteCutShortIsRemovedAtTheNextSave)
 TEST_F(FileStoreTest, WritesToOneFileLandInTheOrderTheyWereAskedFor)
 {
     QString path = PathOf("ThemeSettings.json");
-    std::vector<QFuture<void>> writes;
+    std::vector<HandedFuture<FileStatusStamp>> writes;
     for (int index = 0; index < 40; ++index)
         writes.push_back(FileStore::StartWrite(path, QByteArray(1000 - index, 'a' + index % 26)));
-    for (QFuture<void>& write : writes)
-        write.waitForFinished();
+    for (const HandedFuture<FileStatusStamp>& write : writes)
+        HandedBack::Wait(write);
 
     EXPECT_EQ(Content(path), QByteArray(961, 'a' + 39 % 26));
 }
@@ -120,7 +120,7 @@ TEST_F(FileStoreTest, BlockingWritesFromEveryBackgroundThreadStillFinish)
     QThreadPool& background = Background::Pool();
     int threads = background.maxThreadCount();
     background.setMaxThreadCount(2);
-    std::vector<QFuture<void>> writers;
+    std::vector<HandedFuture<void>> writers;
     for (int index = 0; index < 2; ++index) {
         QString path = PathOf(QString("Export%1.csv").arg(index));
         auto write = [path] { FileStore::WriteAll(path, "Date,Event"); };
@@ -128,8 +128,8 @@ TEST_F(FileStoreTest, BlockingWritesFromEveryBackgroundThreadStillFinish)
     }
     // With the writes queued on the background pool this would wait forever (the test's time
     // limit is the hang guard).
-    for (QFuture<void>& writer : writers)
-        writer.waitForFinished();
+    for (const HandedFuture<void>& writer : writers)
+        HandedBack::Wait(writer);
     background.setMaxThreadCount(threads);
 
     EXPECT_EQ(Content(PathOf("Export1.csv")), "Date,Event");

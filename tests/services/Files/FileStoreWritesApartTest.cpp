@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFuture>
 #include <QThread>
 
 #include "services/Files/FileStore.h"
+#include "services/Mvvm/HandedBack.h"
 #include "support/FileStoreSandbox.h"
 #include "support/ReadOnlyFile.h"
 
@@ -30,8 +30,8 @@ protected:
         // Another program lets go: the waiting writes go on.
         for (int handle : locks_)
             ::close(handle);
-        for (QFuture<void>& write : waiting_)
-            write.waitForFinished();
+        for (const HandedFuture<FileStatusStamp>& write : waiting_)
+            HandedBack::Wait(write);
         test::FileStoreSandbox::TearDown();
     }
 
@@ -47,7 +47,7 @@ protected:
     }
 
     std::vector<int> locks_;
-    std::vector<QFuture<void>> waiting_;
+    std::vector<HandedFuture<FileStatusStamp>> waiting_;
 };
 
 TEST_F(FileStoreWritesApartTest, AnotherFilesWriteLandsWhileFilesWaitForAnotherProgramsLock)
@@ -63,7 +63,7 @@ TEST_F(FileStoreWritesApartTest, AnotherFilesWriteLandsWhileFilesWaitForAnotherP
     EXPECT_EQ(test::BytesOf(PathOf("Presets.json")), QByteArray("[2]"));
     // The others still wait for their locks, which are still held.
     for (int index = 0; index < held; ++index)
-        EXPECT_FALSE(waiting_[index].isFinished()) << "file " << index;
+        EXPECT_FALSE(waiting_[index].IsFinished()) << "file " << index;
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 // ordered after the read.
 
 #include <atomic>
+#include <latch>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <utility>
@@ -25,6 +28,7 @@
 #include "services/Files/FileWriteStream.h"
 #include "services/Mvvm/Background.h"
 #include "services/Mvvm/HandedBack.h"
+#include "services/Mvvm/RunSlots.h"
 #include "support/Await.h"
 
 namespace orbalt {
@@ -161,6 +165,88 @@ TEST(HandedBackTest, AnAwaitOfAFinishedTaskWithoutAResultShowsWhatItWrote)
 
     EXPECT_EQ(written, Names());
 }
+
+std::atomic<std::thread::id> errorFreedOn;
+
+// An error that tells on which thread it went.
+class TrackedError : public IOError {
+public:
+    TrackedError() : IOError("Could not write the file '/tmp/Moon.orbalt': No space left on device") {}
+    ~TrackedError() override { errorFreedOn = std::this_thread::get_id(); }
+};
+
+// Holds the task's side of its future (its captures) until the test has done with the error.
+struct Lingering {
+    explicit Lingering(std::shared_ptr<std::latch> taken) : Taken(std::move(taken)) {}
+    ~Lingering() { Taken->wait(); }
+    std::shared_ptr<std::latch> Taken;
+};
+
+// A door through which a failed task's error comes back: a task that throws TrackedError and
+// whose thread lets go of its captures only once `taken` is counted down.
+struct FailingDoor {
+    const char* Name;
+    HandedFuture<void> (*Start)(std::shared_ptr<std::latch> taken);
+};
+
+void PrintTo(const FailingDoor& door, std::ostream* out) { *out << door.Name; }
+
+class HandedErrorTest : public testing::TestWithParam<FailingDoor> {};
+
+// The error is freed where it is taken, after its last use there, whoever lets go last: a
+// race in an error type's destructor is then the destructor's own, for the sanitizer too.
+TEST_P(HandedErrorTest, IsFreedOnTheThreadThatTookIt)
+{
+    errorFreedOn = std::thread::id();
+    auto taken = std::make_shared<std::latch>(1);
+    {
+        HandedFuture<void> failed = GetParam().Start(taken);
+        try {
+            HandedBack::Wait(failed);
+            ADD_FAILURE() << "the task's error was not thrown";
+        } catch (const TrackedError& error) {
+            EXPECT_STREQ(error.what(), "Could not write the file '/tmp/Moon.orbalt': No space left on device");
+        }
+    }
+    EXPECT_EQ(errorFreedOn.load(), std::this_thread::get_id());
+    taken->count_down();
+    Background::WaitForDone();
+}
+
+TEST_P(HandedErrorTest, IsFreedOnTheThreadThatAwaitedIt)
+{
+    errorFreedOn = std::thread::id();
+    auto taken = std::make_shared<std::latch>(1);
+    {
+        QCoro::Task<> failing = HandedBack::Await(GetParam().Start(taken));
+        EXPECT_THROW(test::Await(std::move(failing)), TrackedError);
+    }
+    EXPECT_EQ(errorFreedOn.load(), std::this_thread::get_id());
+    taken->count_down();
+    Background::WaitForDone();
+}
+
+RunSlots& TestSlots()
+{
+    static RunSlots runSlots(2);
+    return runSlots;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HandedErrorTest,
+    testing::Values(FailingDoor{"Background",
+                                [](std::shared_ptr<std::latch> taken) {
+                                    auto lingering = std::make_shared<Lingering>(std::move(taken));
+                                    return Background::Run([lingering] { throw TrackedError(); });
+                                }},
+                    FailingDoor{"RunSlot",
+                                [](std::shared_ptr<std::latch> taken) {
+                                    auto lingering = std::make_shared<Lingering>(std::move(taken));
+                                    return TestSlots()
+                                        .Run([lingering] { throw TrackedError(); }, std::stop_token())
+                                        .Ended;
+                                }}),
+    [](const testing::TestParamInfo<FailingDoor>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orbalt

@@ -45,7 +45,7 @@ protected:
     // Declared first, so that the slots (which join their threads) go after the runs are let go.
     RunSlots slots_{GetParam().Slots};
     test::HeldRuns held_;
-    std::vector<QFuture<void>> running_;
+    std::vector<HandedFuture<void>> running_;
 };
 
 TEST_P(RunSlotsTest, ARunBeyondTheSlotsWaitsAndACancelEndsItAtOnce)
@@ -60,13 +60,13 @@ TEST_P(RunSlotsTest, ARunBeyondTheSlotsWaitsAndACancelEndsItAtOnce)
     stop.request_stop();
 
     // Ended by the cancel itself, while every slot is still held.
-    ASSERT_TRUE(extra.Ended.isFinished());
+    ASSERT_TRUE(extra.Ended.IsFinished());
     EXPECT_THROW(HandedBack::Wait(extra.Ended), OperationCanceledError);
     EXPECT_EQ(held_.Entered(), GetParam().Slots);
-    for (const QFuture<void>& run : running_)
-        EXPECT_FALSE(run.isFinished());
+    for (const HandedFuture<void>& run : running_)
+        EXPECT_FALSE(run.IsFinished());
     held_.LetGo();
-    for (QFuture<void>& run : running_)
+    for (HandedFuture<void>& run : running_)
         HandedBack::Wait(run);
     EXPECT_FALSE(ran);
     EXPECT_FALSE(started);

@@ -56,11 +56,8 @@ private:
     TaskFuture<std::vector<Event>> StartSearch(SearchInputs& inputs) override
     {
         TaskPromise<std::vector<Event>> promise;
-        try {
-            promise.set_value(Search(inputs.Token, inputs.Progress));
-        } catch (...) {
-            promise.set_exception(std::current_exception());
-        }
+        auto search = [this, &inputs] { return Search(inputs.Token, inputs.Progress); };
+        promise.Complete(search);
         return promise.get_future();
     }
 };

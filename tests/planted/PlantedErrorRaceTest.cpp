@@ -1,11 +1,12 @@
 // Planted fault, built only with ORBALT_PLANT_FAULTS=ON: under ThreadSanitizer the test must
 // fail with the sanitizer's report of a race in an error type's own destructor. The failed
-// task's error is freed where it is taken, on the waiting thread; the worker writes what the
-// destructor writes after it has handed the error over. A silent run means such a race in one
-// of the project's error types would go unseen too (as it did while the suppressions hid every
-// release of an exception's last reference).
+// task's error is freed where it is taken, on the waiting thread, when the exception pointer
+// that holds it last lets it go; the worker writes what the destructor writes after it has
+// handed the error over. A silent run means such a race in one of the project's error types
+// would go unseen too: a suppression that matches the exception pointer's release hides it.
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -42,7 +43,16 @@ TEST(PlantedErrorRaceTest, AnErrorsDestructorRacesWithTheWorkersLaterWrite)
     auto lingering = std::make_shared<Lingering>();
     HandedFuture<void> failed = Background::Run([lingering] { throw PlantedError(); });
     lingering.reset();
-    EXPECT_THROW(HandedBack::Wait(failed), PlantedError);
+    // The waiter keeps the error as the program's handlers do, then lets it go: the last
+    // reference goes through the exception pointer's own release.
+    std::exception_ptr error;
+    try {
+        HandedBack::Wait(failed);
+    } catch (const PlantedError&) {
+        error = std::current_exception();
+    }
+    ASSERT_TRUE(error);
+    error = nullptr;
     Background::WaitForDone();
     EXPECT_NE(plantedErrorMark, 0);
 }

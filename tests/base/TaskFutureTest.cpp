@@ -3,7 +3,6 @@
 // thread holds on to its end of the future. The standard future keeps a reference in the state
 // both ends share, so its error goes with the end let go of last, often the task's.
 
-#include <atomic>
 #include <future>
 #include <latch>
 #include <memory>
@@ -14,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TrackedError.h"
 #include "base/TaskFuture.h"
 #include "base/TaskPromise.h"
 #include "base/TaskThread.h"
@@ -21,14 +21,7 @@
 namespace orbalt {
 namespace {
 
-std::atomic<std::thread::id> errorFreedOn;
-
-// An error that tells on which thread it went.
-class TrackedError : public std::runtime_error {
-public:
-    TrackedError() : std::runtime_error("The ephemeris file 'sepl_18.se1' is missing.") {}
-    ~TrackedError() override { errorFreedOn = std::this_thread::get_id(); }
-};
+using test::TrackedError;
 
 // A failed task on another thread, which lets go of its end of the future only once `taken`
 // is counted down (after this thread took the error and let it go), where it can.
@@ -43,7 +36,7 @@ class TaskErrorTest : public testing::TestWithParam<FailedTask> {};
 
 TEST_P(TaskErrorTest, IsFreedOnTheThreadThatTookIt)
 {
-    errorFreedOn = std::thread::id();
+    TrackedError::FreedOn() = std::thread::id();
     auto taken = std::make_shared<std::latch>(1);
     TaskFuture<int> future = GetParam().Start(taken);
     try {
@@ -53,11 +46,11 @@ TEST_P(TaskErrorTest, IsFreedOnTheThreadThatTookIt)
         EXPECT_STREQ(error.what(), "The ephemeris file 'sepl_18.se1' is missing.");
     }
     EXPECT_FALSE(future.valid());
-    EXPECT_EQ(errorFreedOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(TrackedError::FreedOn().load(), std::this_thread::get_id());
     taken->count_down();
 }
 
-int Fail() { throw TrackedError(); }
+int Fail() { throw TrackedError("The ephemeris file 'sepl_18.se1' is missing."); }
 
 INSTANTIATE_TEST_SUITE_P(
     , TaskErrorTest,

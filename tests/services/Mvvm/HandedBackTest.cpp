@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "TrackedError.h"
 #include "base/Errors.h"
 #include "services/Files/FileStatusStamp.h"
 #include "services/Files/FileStore.h"
@@ -166,14 +167,12 @@ TEST(HandedBackTest, AnAwaitOfAFinishedTaskWithoutAResultShowsWhatItWrote)
     EXPECT_EQ(written, Names());
 }
 
-std::atomic<std::thread::id> errorFreedOn;
+using test::TrackedError;
 
-// An error that tells on which thread it went.
-class TrackedError : public IOError {
-public:
-    TrackedError() : IOError("Could not write the file '/tmp/Moon.orbalt': No space left on device") {}
-    ~TrackedError() override { errorFreedOn = std::this_thread::get_id(); }
-};
+[[noreturn]] void FailTracked()
+{
+    throw TrackedError("Could not write the file '/tmp/Moon.orbalt': No space left on device");
+}
 
 // Holds the task's side of its future (its captures) until the test has done with the error.
 struct Lingering {
@@ -197,7 +196,7 @@ class HandedErrorTest : public testing::TestWithParam<FailingDoor> {};
 // race in an error type's destructor is then the destructor's own, for the sanitizer too.
 TEST_P(HandedErrorTest, IsFreedOnTheThreadThatTookIt)
 {
-    errorFreedOn = std::thread::id();
+    TrackedError::FreedOn() = std::thread::id();
     auto taken = std::make_shared<std::latch>(1);
     {
         HandedFuture<void> failed = GetParam().Start(taken);
@@ -208,20 +207,20 @@ TEST_P(HandedErrorTest, IsFreedOnTheThreadThatTookIt)
             EXPECT_STREQ(error.what(), "Could not write the file '/tmp/Moon.orbalt': No space left on device");
         }
     }
-    EXPECT_EQ(errorFreedOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(TrackedError::FreedOn().load(), std::this_thread::get_id());
     taken->count_down();
     Background::WaitForDone();
 }
 
 TEST_P(HandedErrorTest, IsFreedOnTheThreadThatAwaitedIt)
 {
-    errorFreedOn = std::thread::id();
+    TrackedError::FreedOn() = std::thread::id();
     auto taken = std::make_shared<std::latch>(1);
     {
         QCoro::Task<> failing = HandedBack::Await(GetParam().Start(taken));
         EXPECT_THROW(test::Await(std::move(failing)), TrackedError);
     }
-    EXPECT_EQ(errorFreedOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(TrackedError::FreedOn().load(), std::this_thread::get_id());
     taken->count_down();
     Background::WaitForDone();
 }
@@ -237,13 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailingDoor{"Background",
                                 [](std::shared_ptr<std::latch> taken) {
                                     auto lingering = std::make_shared<Lingering>(std::move(taken));
-                                    return Background::Run([lingering] { throw TrackedError(); });
+                                    return Background::Run([lingering] { FailTracked(); });
                                 }},
                     FailingDoor{"RunSlot",
                                 [](std::shared_ptr<std::latch> taken) {
                                     auto lingering = std::make_shared<Lingering>(std::move(taken));
                                     return TestSlots()
-                                        .Run([lingering] { throw TrackedError(); }, std::stop_token())
+                                        .Run([lingering] { FailTracked(); }, std::stop_token())
                                         .Ended;
                                 }}),
     [](const testing::TestParamInfo<FailingDoor>& info) { return std::string(info.param.Name); });

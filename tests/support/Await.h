@@ -1,7 +1,8 @@
 #pragma once
 
-// Waits for a task (or a QFuture) in a test, running the event loop meanwhile, and gives its
-// result or rethrows its error. (QCoro::waitFor would wait forever for a task that fails.)
+// Waits for a coroutine's task (or a HandedFuture) in a test, running the event loop meanwhile,
+// and gives its result or rethrows its error. (QCoro::waitFor would wait forever for a task
+// that fails.)
 //
 //     test::Await(manager.AddPresetAsync(preset));
 //     std::optional<QByteArray> bytes = test::Await(FileStore::ReadAllAsync(path));
@@ -14,7 +15,6 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
-#include <QFuture>
 #include <QTimer>
 
 #include "services/Mvvm/HandedBack.h"

@@ -181,8 +181,9 @@ struct Lingering {
     std::shared_ptr<std::latch> Taken;
 };
 
-// A door through which a failed task's error comes back: a task that throws TrackedError and
-// whose thread lets go of its captures only once `taken` is counted down.
+// A door through which a failed task's error comes back: a task that throws TrackedError and,
+// where the door's thread alone holds its captures, lets go of them only once `taken` is
+// counted down.
 struct FailingDoor {
     const char* Name;
     HandedFuture<void> (*Start)(std::shared_ptr<std::latch> taken);
@@ -235,15 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
     , HandedErrorTest,
     testing::Values(FailingDoor{"Background",
                                 [](std::shared_ptr<std::latch> taken) {
-                                    auto lingering = std::make_shared<Lingering>(std::move(taken));
-                                    return Background::Run([lingering] { FailTracked(); });
+                                    // Held by the task alone: let go of only on its thread.
+                                    return Background::Run(
+                                        [lingering = std::make_shared<Lingering>(std::move(taken))] { FailTracked(); });
                                 }},
                     FailingDoor{"RunSlot",
-                                [](std::shared_ptr<std::latch> taken) {
-                                    auto lingering = std::make_shared<Lingering>(std::move(taken));
-                                    return TestSlots()
-                                        .Run([lingering] { FailTracked(); }, std::stop_token())
-                                        .Ended;
+                                // The run's entry, which holds its work, may go on either thread.
+                                [](std::shared_ptr<std::latch>) {
+                                    return TestSlots().Run([] { FailTracked(); }, std::stop_token()).Ended;
                                 }}),
     [](const testing::TestParamInfo<FailingDoor>& info) { return std::string(info.param.Name); });
 

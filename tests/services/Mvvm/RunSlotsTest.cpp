@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFuture>
 #include <QThreadPool>
 
 #include "base/Errors.h"

@@ -15,6 +15,7 @@
 // be told from that free. Here the only counts are the mutex and the shared pointer's, which
 // it sees.
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <future>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <stop_token>
 #include <vector>
 

@@ -10,6 +10,7 @@
 // hand-over (see ThreadHandOff), so that the waiting thread reads what the task wrote before
 // it ended, and only that. The outcome is taken once (see HandedFuture).
 
+#include <type_traits>
 #include <utility>
 
 #include <QCoro/QCoroFuture>

@@ -281,7 +281,9 @@ TEST_F(StudyFormTest, SavingOverAReadOnlyDefaultLayoutSaysWhichFileAndWhy)
 
 // A default layout file that cannot be read (here a folder at its name) fails the layout's
 // apply on the form's opening and on the layout button alike, and each error says why,
-// naming the file, under its notice; before, only a failed save said why.
+// naming the file, under its notice; before, only a failed save said why. Each way's error is
+// found by its notice: the layout read that the first form's data context started may fail
+// too, and its error may come late.
 TEST_F(StudyFormTest, AFailedApplyOfTheDefaultLayoutSaysWhichFileAndWhy)
 {
     form->SetDataContext(study.get());
@@ -293,25 +295,29 @@ TEST_F(StudyFormTest, AFailedApplyOfTheDefaultLayoutSaysWhichFileAndWhy)
         bool ByButton;
     } ways[] = {{"OnOpening", GeneratorStudyViewBase::ApplyLayoutError, false},
                 {"ByTheButton", DataGridLayoutMenuButton::ApplyError, true}};
+    const auto errorsUnder = [this](const char* notice) {
+        QStringList messages;
+        for (const test::DialogCall& call : services.Dialogs->CallsOf(test::DialogKind::Error))
+            if (call.Message.startsWith(QString::fromLatin1(notice) + QStringLiteral("\r\n")))
+                messages << call.Message;
+        return messages;
+    };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
-        const int before = services.Dialogs->CountOf(test::DialogKind::Error);
+        const qsizetype before = errorsUnder(way.Notice).size();
+        const qsizetype openingsBefore = errorsUnder(GeneratorStudyViewBase::ApplyLayoutError).size();
         study = std::make_unique<test::ScriptedStudyViewModel>(model, recording.Bundle());
         form = std::make_unique<StudyForm>(ScriptedDescription());
         ShowStudyAndSettle();
         // The form's opening fails its apply first; the button's apply then fails on its own.
-        test::WaitOrAbort([&] { return services.Dialogs->CountOf(test::DialogKind::Error) > before; },
-                          "the opening's error");
-        if (way.ByButton) {
-            const int opened = services.Dialogs->CountOf(test::DialogKind::Error);
+        test::WaitOrAbort(
+            [&] { return errorsUnder(GeneratorStudyViewBase::ApplyLayoutError).size() > openingsBefore; },
+            "the opening's error");
+        if (way.ByButton)
             Await(form->LayoutButton()->ApplyDefaultLayout());
-            test::WaitOrAbort([&] { return services.Dialogs->CountOf(test::DialogKind::Error) > opened; },
-                              "the button's error");
-        }
-        const test::DialogCall error = services.Dialogs->CallsOf(test::DialogKind::Error).back();
-        EXPECT_TRUE(error.Message.startsWith(QString::fromLatin1(way.Notice) + QStringLiteral("\r\n")))
-            << error.Message.toStdString();
-        EXPECT_TRUE(error.Message.contains(QDir::toNativeSeparators(path))) << error.Message.toStdString();
+        test::WaitOrAbort([&] { return errorsUnder(way.Notice).size() > before; }, "the way's error");
+        const QString error = errorsUnder(way.Notice).back();
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
     }
     QDir(path).removeRecursively();
 }

@@ -55,7 +55,7 @@ public:
     // the pool's completion thread, or on the calling thread when the token had fired
     // before the call) or that the pool's shutdown abandoned (then possibly on the calling
     // thread). `done` must not throw. It is given the only reference to the error: it hands
-    // it on moved, so that the error goes with whoever takes it last (see TaskState).
+    // it on moved, so that the error is freed by whoever takes it (see TaskState).
     static void Post(std::uint64_t lane, std::function<void()> work, std::function<void(std::exception_ptr)> done,
                      std::stop_token token = {});
 

@@ -36,8 +36,8 @@ public:
             return future.Take();
     }
 
-    // Waits for the task's end without taking its outcome (a write whose failure is told
-    // elsewhere, a test that holds a task).
+    // Waits for the task's end without taking its outcome (an abandoned write, whose
+    // failure nobody needs).
     template <typename T>
     static void WaitForEnd(const HandedFuture<T>& future)
     {
